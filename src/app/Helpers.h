@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+// The small text, number, file and profile helpers every part of the program uses.
+// They keep no state; their behaviour at the edges is relied on by the pages.
+
+// The folder of the program's own file, without a final "/" ("" for the root), so
+// that "/IO Files/name" can always be appended.
+std::string GetProgramFolder();
+
+// A database number: "H'" or "h'" hexadecimal, "D'" or "d'" decimal (at most 11
+// characters after the prefix are read), else base 10 or 2 when asked for exactly
+// that, hexadecimal otherwise. Reads as a 32-bit unsigned conversion: leading white
+// space and a sign, "0x" in hexadecimal, saturation at 4294967295, a minus giving the
+// two's complement, 0 for no digits or no text.
+std::uint32_t ParseNumber(const char* text, int base);
+inline std::uint32_t ParseNumber(const std::string& text, int base)
+{
+    return ParseNumber(text.c_str(), base);
+}
+
+// The standard 32-bit unsigned conversion (base 0 for automatic 0x/0/decimal),
+// the same on every machine.
+std::uint32_t StrToUl32(const char* text, int base);
+
+// The leading decimal number of the text, 0.0 for none or no text.
+double ParseDouble(const char* text);
+inline double ParseDouble(const std::string& text) { return ParseDouble(text.c_str()); }
+
+// Two 8-bit register values whose product (each plus 1) best approaches
+// t * 0.001 / c counts; ties keep the first pair found, larger A first.
+void FindPrescalerPair(unsigned& a, unsigned& b, float t, float c);
+
+// Moves the entries named in the order list ("A;B;") to the front, in that order;
+// the comments move with their entries.
+void SortParameterList(std::span<std::string> names, std::span<std::string> comments,
+                       std::string order, int count);
+
+// "Checksum:%d" of the signed sum of the text's bytes.
+std::string MakeChecksumLine(const std::string& text);
+
+// The text before the first "=", or the whole text when it has none.
+std::string GetKeyPart(const std::string& text);
+
+// The text after the first "=" (all of it when it has none) cut at each ";".
+// Slot k holds piece k; an empty piece gives an empty slot.
+std::vector<std::string> SplitValueList(const std::string& text);
+
+// The text without its blanks (other white space stays); a zero ends the text.
+std::string RemoveBlanks(const std::string& text);
+
+// A value of the program's INI (an empty file path) or of the given INI file, at
+// most 511 characters; empty when absent.
+std::string ReadProfileValue(const std::string& section, const std::string& key,
+                             const std::string& file = {});
+bool WriteProfileValue(const std::string& section, const std::string& key,
+                       const std::string& value, const std::string& file = {});
+
+// The program's own INI: its folder, "/", its base name and ".ini".
+std::string GetProgramIniPath();
+
+// The file exists and opens for reading (a folder gives false).
+bool FileExists(const std::string& path);
+inline bool FileExistsStr(const std::string& path) { return FileExists(path); }
+
+// A file can be written in the folder of the given file path.
+bool IsFolderWritable(const std::string& path);
+inline bool IsFolderWritableStr(const std::string& path) { return IsFolderWritable(path); }
+
+// The next token of a settings line: the text up to its first blank, ":" or "=";
+// the token and that one delimiter are removed from the text.
+std::string CutToken(std::string& text);
+
+// The first entry of a "," list, up to its last path separator.
+std::string GetFirstPathFolder(const std::string& list);

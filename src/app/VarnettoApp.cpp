@@ -1,0 +1,265 @@
+#include "app/VarnettoApp.h"
+
+#include "app/DatabaseFiles.h"
+#include "app/Helpers.h"
+#include "platform/Files.h"
+#include "platform/Profile.h"
+#include "platform/Text.h"
+#include "platform/UiHost.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+CVarnettoApp* g_theApp = nullptr;
+
+constexpr const char* kProductName = "Varnetto";
+constexpr const char* kFileSection = "Database_File";
+
+std::string Cut(std::string text, size_t length)
+{
+    if (text.size() > length)
+        text.resize(length);
+    return text;
+}
+
+std::string ReadIndexValue(const std::string& section, const std::string& key,
+                           const std::string& file)
+{
+    return GetPrivateProfileString(section, key, "", kProfileBufferSize, file);
+}
+
+// A stored sum: "H'"/"h'" hexadecimal, anything else with automatic base.
+std::uint32_t ParseStoredChecksum(const std::string& text)
+{
+    if (text.size() >= 2 && (text[0] == 'H' || text[0] == 'h') && text[1] == '\'')
+        return StrToUl32(text.c_str() + 2, 16);
+    return StrToUl32(text.c_str(), 0);
+}
+
+std::string Numbered(const char* format, int n)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, format, n);
+    return buffer;
+}
+
+// Names listed on Windows may separate folders with "\".
+std::string WithSlashes(std::string name)
+{
+    for (char& c : name)
+        if (c == '\\')
+            c = '/';
+    return name;
+}
+
+[[noreturn]] void ExitWithMessage(const std::string& message)
+{
+    AfxMessageBox(message);
+    AfxExitProcess(1);
+}
+
+const std::string kNoLine;
+
+} // namespace
+
+const std::string& SeriesRecord::DefLine(int k, int j) const
+{
+    if (k < 1 || k > kMaxConfigurations || j < 1)
+        return kNoLine;
+    const auto& lines = pszDefLine[size_t(k)];
+    return size_t(j) < lines.size() ? lines[size_t(j)] : kNoLine;
+}
+
+CVarnettoApp::CVarnettoApp(std::string programPath, std::vector<std::string> arguments)
+    : CWinApp(std::move(programPath), std::move(arguments)), m_Series(kMaxDbFiles + 1)
+{
+    g_theApp = this;
+}
+
+CVarnettoApp::~CVarnettoApp()
+{
+    if (g_theApp == this)
+        g_theApp = nullptr;
+}
+
+CVarnettoApp& theApp()
+{
+    if (!g_theApp) {
+        std::fputs("Varnetto: no application object\n", stderr);
+        std::abort();
+    }
+    return *g_theApp;
+}
+
+std::string CVarnettoApp::GetDatabaseIniPath()
+{
+    return GetProgramFolder() + "/" + kProductName + ".ini";
+}
+
+bool CVarnettoApp::InitInstance()
+{
+    if (!AfxOleInit()) {
+        AfxMessageBox("Error:Initialize OLE");
+        m_nExitCode = 1;
+        return false;
+    }
+    if (VerifyDatabaseFiles() == 1) {
+        AfxMessageBox("No Database file located!\n\nApplication will now exit.");
+        m_nExitCode = 1;
+        return false;
+    }
+    LoadSeriesIndex();
+    LoadSeriesConfiguration(1);
+
+    CCommandLineInfo commandLine;
+    ParseCommandLine(commandLine);
+    m_strCmdLineFile = commandLine.m_strFileName;
+
+    m_nExitCode = 0;
+    return false;
+}
+
+std::optional<CVarnettoApp::LocatedFile>
+CVarnettoApp::LocateDatabaseFile(const std::string& name, bool ioFilesOnly)
+{
+    const std::string folder = GetProgramFolder();
+    const std::string relative = WithSlashes(name);
+    const std::string inIoFiles = "/IO Files/" + relative;
+    if (const auto found = FindFileNoCase(folder + inIoFiles); found && FileExists(*found))
+        return LocatedFile{*found, inIoFiles};
+    if (ioFilesOnly)
+        return std::nullopt;
+    if (const auto found = FindFileNoCase(folder + "/" + relative); found && FileExists(*found))
+        return LocatedFile{*found, "/" + relative};
+    return std::nullopt;
+}
+
+CVarnettoApp::LocatedFile CVarnettoApp::RequireDatabaseFile(const std::string& name)
+{
+    if (auto located = LocateDatabaseFile(name, false))
+        return *located;
+    ExitWithMessage("Missing IO Files: \"/" + WithSlashes(name) +
+                    "\".\n\nApplication will now exit!");
+}
+
+int CVarnettoApp::VerifyDatabaseFiles()
+{
+    const std::string ini = GetDatabaseIniPath();
+    const bool writeMode =
+        EqualsNoCase(ReadIndexValue(kFileSection, "Debug", ini), "create_checksum");
+    int i = 1;
+    for (; i <= kMaxDbFiles; ++i) {
+        const std::string key = Numbered("File%d", i);
+        const std::string name = ReadIndexValue(kFileSection, key, ini);
+        if (name.empty())
+            break;
+        m_szDbFile[size_t(i)] = Cut(name, kDbFileNameLength);
+        const std::uint32_t stored =
+            ParseStoredChecksum(ReadIndexValue(kFileSection, key + "_Checksum", ini));
+
+        const LocatedFile file = RequireDatabaseFile(m_szDbFile[size_t(i)]);
+        const std::uint16_t sum = ComputeFileChecksum(file.fullPath);
+        m_wDbChecksum[size_t(i)] = sum;
+
+        if (writeMode) {
+            char value[16];
+            std::snprintf(value, sizeof value, "H'%04X", unsigned(sum));
+            WritePrivateProfileString(kFileSection, key + "_Checksum", std::string(value), ini);
+        } else if (stored != sum) {
+            ExitWithMessage("IO Files: \"" + file.shownPath +
+                            "\" is being altered!\n\nApplication will now exit!");
+        }
+    }
+    return i;
+}
+
+int CVarnettoApp::LoadSeriesIndex()
+{
+    int r = 1;
+    for (; r <= kMaxDbFiles; ++r) {
+        if (m_szDbFile[size_t(r)].empty())
+            break;
+        const std::string file = RequireDatabaseFile(m_szDbFile[size_t(r)]).fullPath;
+        SeriesRecord& record = m_Series[size_t(r)];
+        if (std::string series = ReadIndexValue("Database", "Series", file); !series.empty())
+            record.szSeries = Cut(series, kIndexTextLength);
+        if (std::string group = ReadIndexValue("Database", "Group", file); !group.empty())
+            record.szGroup = Cut(group, kIndexTextLength);
+        for (int j = 1; j <= kMaxParts; ++j) {
+            const std::string part = ReadIndexValue("Database", Numbered("Part_No_%d", j), file);
+            if (part.empty())
+                break;
+            record.szPartNo[size_t(j)] = Cut(part, kIndexTextLength);
+        }
+        for (int j = 1; j <= kMaxColors; ++j) {
+            const std::string color = ReadIndexValue("Database", Numbered("Color_%d", j), file);
+            if (color.empty())
+                break;
+            record.szColor[size_t(j)] = Cut(color, kColorLineLength);
+        }
+    }
+    return r;
+}
+
+int CVarnettoApp::LoadSeriesConfiguration(int group)
+{
+    if (group < 1 || group > kMaxDbFiles) {
+        AfxMessageBox("Too much data entry in DB that GUI can handle!!!,\n\n4002");
+        return 0;
+    }
+    SeriesRecord& record = m_Series[size_t(group)];
+    if (!record.szConfiguration[1].empty())
+        return 0;
+
+    // Configurations come from "IO Files" only, never from the program folder.
+    const std::string listed = GetProgramFolder() + "/IO Files/" + WithSlashes(m_szDbFile[size_t(group)]);
+    const auto located = LocateDatabaseFile(m_szDbFile[size_t(group)], true);
+    const std::string file = located ? located->fullPath : listed;
+
+    const std::string configurationSection = "Configuration_" + record.szGroup;
+    for (int k = 1; k <= kMaxConfigurations; ++k) {
+        const std::string name =
+            ReadIndexValue(configurationSection, Numbered("Configuration_%d", k), file);
+        if (name.empty())
+            break;
+        record.szConfiguration[size_t(k)] = Cut(name, kIndexTextLength);
+    }
+    const std::string resourceSection = "ResourceID_" + record.szGroup;
+    for (int k = 1; k <= kMaxConfigurations; ++k) {
+        const std::string type = ReadIndexValue(resourceSection, Numbered("ResourceID_%d", k), file);
+        if (type.empty())
+            break;
+        record.szResourceId[size_t(k)] = Cut(type, kIndexTextLength);
+    }
+    if (!located)
+        ExitWithMessage(MissingFileMessage(listed));
+
+    for (int k = 1; k <= kMaxConfigurations; ++k) {
+        const std::string& name = record.szConfiguration[size_t(k)];
+        if (name.empty())
+            continue;
+        std::string text;
+        // A group whose file cannot be read is unusable: its pages would come up empty.
+        if (ReadSectionText(name + "_" + record.szGroup, text, file) != 0)
+            AfxExitProcess(1);
+
+        std::vector<std::string>& lines = record.pszDefLine[size_t(k)];
+        int j = 0;
+        size_t start = 0;
+        for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+            const std::string_view line(text.data() + start, end - start);
+            if (line.empty() || line[0] == '/' || (line.size() > 1 && line[1] == '/'))
+                continue;
+            if (++j > kMaxDefLines) {
+                AfxMessageBox("Too much data entry in DB that GUI can handle!!!,\n\n4004");
+                continue;
+            }
+            if (lines.size() <= size_t(j))
+                lines.resize(size_t(j) + 1);
+            lines[size_t(j)] = std::string(line);
+        }
+    }
+    return 0;
+}

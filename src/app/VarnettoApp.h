@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/WinApp.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Capacities of the database; stored files and the pages depend on them.
+constexpr int kMaxDbFiles = 64;
+constexpr int kMaxParts = 64;
+constexpr int kMaxColors = 9;
+constexpr int kMaxConfigurations = 64;
+constexpr int kMaxDefLines = 149;
+
+// Field lengths of the group index: longer values are cut to them.
+constexpr size_t kDbFileNameLength = 89;
+constexpr size_t kIndexTextLength = 99;
+constexpr size_t kColorLineLength = 49;
+// Profile values arrive through a buffer of this size (at most 2,499 characters).
+constexpr size_t kProfileBufferSize = 2500;
+
+// One database file: one MCU group. Every table is 1-based; index 0 stays empty.
+struct SeriesRecord {
+    std::string szSeries;
+    std::string szGroup;
+    std::array<std::string, kMaxParts + 1> szPartNo;
+    std::array<std::string, kMaxConfigurations + 1> szConfiguration;
+    // Definition lines: pszDefLine[k][j] is line j (1 to 149) of configuration k; an
+    // empty text is "no line" (empty lines are never stored).
+    std::array<std::vector<std::string>, kMaxConfigurations + 1> pszDefLine;
+    std::array<std::string, kMaxColors + 1> szColor;
+    std::array<std::string, kMaxConfigurations + 1> szResourceId;
+
+    // Line j of configuration k; empty for no line or indexes outside the tables.
+    const std::string& DefLine(int k, int j) const;
+};
+
+// The application object: owns the MCU database for the program's lifetime.
+class CVarnettoApp : public CWinApp {
+public:
+    // An empty program path means the running executable; tests give a path inside
+    // a folder of their own.
+    explicit CVarnettoApp(std::string programPath = {}, std::vector<std::string> arguments = {});
+    ~CVarnettoApp() override;
+
+    bool InitInstance() override;
+
+    // Fills the file list and sums from the program INI; returns the first file
+    // number that is not listed. Ends the process on a missing or altered file.
+    int VerifyDatabaseFiles();
+    // Series, group, parts and colours of every listed file; returns the first free
+    // record index.
+    int LoadSeriesIndex();
+    // Configurations, page types and definition lines of the group, unless loaded.
+    int LoadSeriesConfiguration(int group);
+
+    // The product INI: "Varnetto.ini" in the program folder.
+    static std::string GetDatabaseIniPath();
+
+    std::array<std::string, kMaxDbFiles + 1> m_szDbFile;
+    std::array<std::uint16_t, kMaxDbFiles + 1> m_wDbChecksum{};
+    std::vector<SeriesRecord> m_Series; // 65 records, index 1 to 64 used
+    std::string m_strCmdLineFile;
+    int m_nGenSeries = 1;
+    int m_nSeriesSel = 1;
+    int m_nSeries = 1;
+    int m_nPartSel = 1;
+
+private:
+    struct LocatedFile {
+        std::string fullPath;
+        std::string shownPath; // "/IO Files/name" or "/name", as messages show it
+    };
+    // The file in "IO Files" (or, unless ioFilesOnly, in the program folder).
+    static std::optional<LocatedFile> LocateDatabaseFile(const std::string& name, bool ioFilesOnly);
+    // The file as the index needs it; ends the process when it is in neither place.
+    static LocatedFile RequireDatabaseFile(const std::string& name);
+};
+
+// The application object of this run (the one constructed last and still alive).
+CVarnettoApp& theApp();

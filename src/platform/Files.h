@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// File probes and whole-file reads and writes; paths use "/".
+
+// Something exists under the path (a file, a folder, ...).
+bool PathExists(const std::string& path);
+
+// The path names something that is not a folder (it may still be unreadable).
+bool IsExistingFile(const std::string& path);
+
+// The path names a file that opens for reading.
+bool CanOpenForReading(const std::string& path);
+
+bool IsExistingFolder(const std::string& path);
+
+// The path with its exact case when it exists; otherwise each missing component is
+// looked up ignoring case in its folder (database files named on Windows).
+std::optional<std::string> FindFileNoCase(const std::string& path);
+
+// Raw bytes of a file; false when it cannot be read.
+bool ReadFileBytes(const std::string& path, std::string& bytes);
+
+// Replaces the file's content at once (temporary file in the same folder, then
+// rename): a crash leaves the old file or the new one, never half of one.
+bool WriteFileAtomically(const std::string& path, const std::string& bytes);
+
+// A file can be created in the folder: probed with a uniquely named temporary file
+// that is removed again; no file that was there before is touched.
+bool CanCreateFileIn(const std::string& folder);
+
+// The text before the last "/" ("" for a file in the root, "." for a bare name).
+std::string ParentFolder(const std::string& path);
+
+// The full path of the running program's file.
+std::string CurrentExecutablePath();

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// Private-profile INI files with the classic rules: section and key names match
+// ignoring case, blanks around a value are removed, the first match wins, a section
+// name may hold any character but "]", a value is cut at bufferSize - 1 characters,
+// and a missing file reads as empty.
+std::string GetPrivateProfileString(const std::string& section, const std::string& key,
+                                    const std::string& defaultValue, size_t bufferSize,
+                                    const std::string& file);
+
+// Writes key=value into the section (both created when missing); no value removes
+// the key. Every other line stays byte for byte, the file's own line ends are kept
+// (LF for a new file), and the file is replaced atomically.
+bool WritePrivateProfileString(const std::string& section, const std::string& key,
+                               const std::optional<std::string>& value, const std::string& file);

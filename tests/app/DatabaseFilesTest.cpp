@@ -1,0 +1,108 @@
+#include "app/DatabaseFiles.h"
+#include "support/TestProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SumCase {
+    const char* name;
+    std::string bytes;
+    std::uint16_t sum;
+};
+
+TEST(ComputeFileChecksumTest, SignedByteSumOfTheTextModeReading)
+{
+    const SumCase cases[] = {
+        {"CR LF counts as one LF", "ab\r\n", 205},
+        {"LF alone", "ab\n", 205},
+        {"lone CR counts", "a\rb", 97 + 13 + 98},
+        {"Ctrl-Z ends the file", std::string("ab\x1A" "cd"), 195},
+        {"NUL ends its piece only", std::string("a\0b\nc", 5), 97 + 99},
+        {"high bytes count negative", "\xC8", std::uint16_t(-56)},
+        {"empty file", "", 0},
+        {"wraps modulo 65536", std::string(700, '\x7F'), std::uint16_t(700 * 127)},
+        // A NUL in the second 1,999-character piece of a long line stops only that piece.
+        {"long line pieces", std::string(1999, 'a') + std::string("b\0c\nd", 5),
+         std::uint16_t(1999 * 97 + 98 + 100)},
+    };
+    TestProgramFolder program;
+    for (const auto& c : cases) {
+        const std::string path = program.m_folder.Write("sum.txt", c.bytes);
+        EXPECT_EQ(ComputeFileChecksum(path), c.sum) << c.name;
+    }
+    EXPECT_TRUE(program.m_host.m_messages.empty());
+}
+
+TEST(ComputeFileChecksumTest, CrLfAndLfVersionsOfAFileAgree)
+{
+    TestProgramFolder program;
+    const std::string lf = "[Database]\nSeries=Tavrel/x\nGroup=Tavrel/2A Group\n";
+    std::string crlf;
+    for (const char c : lf)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EXPECT_EQ(ComputeFileChecksum(program.m_folder.Write("lf.ini", lf)),
+              ComputeFileChecksum(program.m_folder.Write("crlf.ini", crlf)));
+}
+
+TEST(ComputeFileChecksumTest, MissingAndUnreadableFilesEndTheProcess)
+{
+    TestProgramFolder program;
+    const std::string missing = program.m_folder.Path() + "/gone.ini";
+    EXPECT_EQ(TestProgramFolder::ExitCodeOf([&] { ComputeFileChecksum(missing); }), 1);
+    // A folder exists but does not open as a file.
+    const std::string folder = program.m_folder.Path();
+    EXPECT_EQ(TestProgramFolder::ExitCodeOf([&] { ComputeFileChecksum(folder); }), 1);
+    EXPECT_EQ(program.m_host.m_messages,
+              (std::vector<std::string>{
+                  "Missing Files to read: \"" + missing + "\"..\n\nApplication will now exit!",
+                  "Error opening file: \"" + folder + "\""}));
+}
+
+struct SectionCase {
+    const char* name;
+    std::string file;
+    std::string section;
+    std::string expected;
+};
+
+TEST(ReadSectionTextTest, HeaderIsTheWholeLineAndTheBodyEndsAtABracket)
+{
+    const SectionCase cases[] = {
+        {"plain", "[A]\nx=1\ny=2\n[B]\nz=3\n", "A", "x=1\ny=2\n"},
+        {"last section runs to the end", "[A]\nx=1\n[B]\nz=3", "B", "z=3"},
+        {"absent section", "[A]\nx=1\n", "C", ""},
+        {"a longer name is another section", "[XINT0_G]\nx=1\n[INT0_G]\ny=2\n", "INT0_G", "y=2\n"},
+        {"a line mentioning the name is no header", "note INT0_G here\n[INT0_G]\ny=2\n", "INT0_G",
+         "y=2\n"},
+        {"blanks around the header", "  [A]  \r\nx=1\r\n", "A", "x=1\n"},
+        {"case as written", "[a]\nx=1\n[A]\ny=2\n", "A", "y=2\n"},
+        {"comment and blank lines kept raw", "[A]\n//c\n\n   \nx=1\n", "A", "//c\n\n   \nx=1\n"},
+        {"group names with slashes", "[P0_Tavrel/2A Group]\nDialog=port\n", "P0_Tavrel/2A Group",
+         "Dialog=port\n"},
+        {"Ctrl-Z ends the file", "[A]\nx=1\n\x1Ay=2\n", "A", "x=1\n"},
+    };
+    TestProgramFolder program;
+    for (const auto& c : cases) {
+        const std::string path = program.m_folder.Write("g.ini", c.file);
+        std::string text = "kept:";
+        EXPECT_EQ(ReadSectionText(c.section, text, path), 0) << c.name;
+        EXPECT_EQ(text, "kept:" + c.expected) << c.name;
+    }
+}
+
+TEST(ReadSectionTextTest, MissingFileEndsTheProcessAndAnUnopenableOneReturns1)
+{
+    TestProgramFolder program;
+    std::string text;
+    const std::string missing = program.m_folder.Path() + "/none.ini";
+    EXPECT_EQ(TestProgramFolder::ExitCodeOf([&] { ReadSectionText("A", text, missing); }), 1);
+    EXPECT_EQ(ReadSectionText("A", text, program.m_folder.Path()), 1);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(program.m_host.m_messages,
+              (std::vector<std::string>{
+                  "Missing Files to read: \"" + missing + "\"..\n\nApplication will now exit!",
+                  "Error opening file: \"" + program.m_folder.Path() + "\""}));
+}
+
+} // namespace

@@ -1,0 +1,306 @@
+#include "app/DatabaseFiles.h"
+#include "app/VarnettoApp.h"
+#include "support/TestProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using Messages = std::vector<std::string>;
+
+const std::string kAltered = "IO Files: \"/IO Files/g.ini\" is being altered!\n\nApplication will now exit!";
+
+struct StoredSumCase {
+    const char* stored;
+    bool matches;
+};
+
+TEST(VerifyDatabaseFilesTest, StoredSumForms)
+{
+    // "ab\r\n" sums to 205 (H'00CD).
+    const StoredSumCase cases[] = {
+        {"205", true},     {"0xCD", true},   {"h'cd", true},     {"H'00CD", true},
+        {"0315", true},    {"H'100CD", false}, {"65741", false}, {"", false},
+        {"206", false},    {"0XCD", true},   {"H'cd", true},
+    };
+    for (const auto& c : cases) {
+        TestProgramFolder program;
+        program.WriteDatabaseFile("g.ini", "ab\r\n");
+        program.WriteIni(std::string("[Database_File]\nFile1=g.ini\nFile1_Checksum=") + c.stored + "\n");
+        CVarnettoApp& app = program.MakeApp();
+        int result = 0;
+        const int exitCode = TestProgramFolder::ExitCodeOf([&] { result = app.VerifyDatabaseFiles(); });
+        if (c.matches) {
+            EXPECT_EQ(exitCode, -1) << c.stored;
+            EXPECT_EQ(result, 2) << c.stored;
+            EXPECT_EQ(app.m_wDbChecksum[1], 205) << c.stored;
+            EXPECT_EQ(program.m_host.m_messages, Messages{}) << c.stored;
+        } else {
+            EXPECT_EQ(exitCode, 1) << c.stored;
+            EXPECT_EQ(program.m_host.m_messages, Messages{kAltered}) << c.stored;
+        }
+    }
+}
+
+TEST(VerifyDatabaseFilesTest, ChecksumWritingModeWritesEverySumAndAcceptsChanges)
+{
+    TestProgramFolder program;
+    program.WriteDatabaseFile("g.ini", "ab\r\n");
+    program.WriteDatabaseFile("h.ini", "");
+    program.WriteIni("[Database_File]\r\nDebug=CREATE_CHECKSUM\r\nFile1=g.ini\r\nFile1_Checksum=1\r\n"
+                     "File2=h.ini\r\n[Display]\r\nExtraSetting=1\r\n");
+    CVarnettoApp& app = program.MakeApp();
+    EXPECT_EQ(app.VerifyDatabaseFiles(), 3);
+    EXPECT_EQ(program.m_host.m_messages, Messages{});
+    EXPECT_EQ(program.m_folder.Read("Varnetto.ini"),
+              "[Database_File]\r\nDebug=CREATE_CHECKSUM\r\nFile1=g.ini\r\nFile1_Checksum=H'00CD\r\n"
+              "File2=h.ini\r\nFile2_Checksum=H'0000\r\n[Display]\r\nExtraSetting=1\r\n");
+
+    // A missing file still ends the program.
+    program.WriteIni("[Database_File]\nDebug=create_checksum\nFile1=gone.ini\n");
+    CVarnettoApp& again = program.MakeApp();
+    EXPECT_EQ(TestProgramFolder::ExitCodeOf([&] { again.VerifyDatabaseFiles(); }), 1);
+    EXPECT_EQ(program.m_host.m_messages,
+              Messages{"Missing IO Files: \"/gone.ini\".\n\nApplication will now exit!"});
+}
+
+TEST(VerifyDatabaseFilesTest, TheListEndsAtTheFirstMissingKey)
+{
+    TestProgramFolder program;
+    program.WriteDatabaseFile("a.ini", MakeGroupFile("Tavrel/A Group", {}));
+    program.WriteDatabaseFile("c.ini", MakeGroupFile("Tavrel/C Group", {}));
+    const std::string sum =
+        std::to_string(ComputeFileChecksum(program.m_folder.Path() + "/IO Files/a.ini"));
+    program.WriteIni("[Database_File]\nFile1=a.ini\nFile1_Checksum=" + sum + "\nFile3=c.ini\n");
+    CVarnettoApp& app = program.MakeApp();
+    EXPECT_EQ(app.VerifyDatabaseFiles(), 2);
+    EXPECT_EQ(app.LoadSeriesIndex(), 2);
+    EXPECT_EQ(app.m_Series[1].szGroup, "Tavrel/A Group");
+    EXPECT_EQ(app.m_szDbFile[3], "");
+    EXPECT_EQ(app.m_Series[3].szGroup, "");
+}
+
+TEST(VerifyDatabaseFilesTest, FilesAreFoundInIoFilesThenInTheProgramFolder)
+{
+    TestProgramFolder program;
+    // Listed with another case than on disk.
+    program.WriteDatabaseFile("tavrel_a.ini", MakeGroupFile("Tavrel/A Group", {}));
+    program.WriteIni("[Database_File]\nFile1=TAVREL_A.INI\nFile1_Checksum=" +
+                     std::to_string(ComputeFileChecksum(program.m_folder.Path() + "/IO Files/tavrel_a.ini")) +
+                     "\n");
+    CVarnettoApp& app = program.MakeApp();
+    EXPECT_EQ(app.VerifyDatabaseFiles(), 2);
+    EXPECT_EQ(app.m_szDbFile[1], "TAVREL_A.INI");
+
+    // A file that is in neither place.
+    program.WriteIni("[Database_File]\nFile1=g1.ini\nFile1_Checksum=0\n");
+    CVarnettoApp& missing = program.MakeApp();
+    EXPECT_EQ(TestProgramFolder::ExitCodeOf([&] { missing.VerifyDatabaseFiles(); }), 1);
+    EXPECT_EQ(program.m_host.m_messages,
+              Messages{"Missing IO Files: \"/g1.ini\".\n\nApplication will now exit!"});
+}
+
+TEST(VerifyDatabaseFilesTest, AFileOnlyInTheProgramFolderPassesButItsConfigurationsDoNot)
+{
+    TestProgramFolder program;
+    const std::string group = MakeGroupFile("Tavrel/A Group", {{"P0", "IID_DIALOG_PORT", "Dialog=port\n"}});
+    program.m_folder.Write("g.ini", group);
+    program.m_folder.Write("IO Files/other.ini", "");
+    program.WriteIni("[Database_File]\nFile1=g.ini\nFile1_Checksum=" +
+                     std::to_string(ComputeFileChecksum(program.m_folder.Path() + "/g.ini")) + "\n");
+    CVarnettoApp& app = program.MakeApp();
+    EXPECT_EQ(app.VerifyDatabaseFiles(), 2);
+    app.LoadSeriesIndex();
+    EXPECT_EQ(app.m_Series[1].szGroup, "Tavrel/A Group");
+    EXPECT_EQ(TestProgramFolder::ExitCodeOf([&] { app.LoadSeriesConfiguration(1); }), 1);
+    EXPECT_EQ(program.m_host.m_messages,
+              Messages{"Missing Files to read: \"" + program.m_folder.Path() +
+                       "/IO Files/g.ini\"..\n\nApplication will now exit!"});
+
+    // Altered in the program folder: the message shows where it was found.
+    program.m_folder.Write("g.ini", group + "x=1\n");
+    CVarnettoApp& altered = program.MakeApp();
+    program.m_host.m_messages.clear();
+    EXPECT_EQ(TestProgramFolder::ExitCodeOf([&] { altered.VerifyDatabaseFiles(); }), 1);
+    EXPECT_EQ(program.m_host.m_messages,
+              Messages{"IO Files: \"/g.ini\" is being altered!\n\nApplication will now exit!"});
+}
+
+TEST(LoadSeriesIndexTest, ListsEndAtTheFirstEmptyValueAndLongValuesAreCut)
+{
+    TestProgramFolder program;
+    const std::string longGroup = "Tavrel/" + std::string(120, 'G');
+    program.WriteDatabaseFile(
+        "g.ini", "[Database]\nSeries=Tavrel/Series\nGroup=" + longGroup +
+                     "\nPart_No_1=A;1Kbytes;2Kbytes;3Kbytes\nPart_No_2=B\nPart_No_3=\nPart_No_4=D\n"
+                     "Color_1=Foreground_NotFocus_Valid=" + std::string(60, '1') +
+                     "\nColor_2=Background_Focus_Valid=0,0,255\n");
+    program.ListFiles({"g.ini"});
+    CVarnettoApp& app = program.MakeApp();
+    app.VerifyDatabaseFiles();
+    EXPECT_EQ(app.LoadSeriesIndex(), 2);
+    const SeriesRecord& record = app.m_Series[1];
+    EXPECT_EQ(record.szSeries, "Tavrel/Series");
+    EXPECT_EQ(record.szGroup, longGroup.substr(0, 99));
+    EXPECT_EQ(record.szPartNo[1], "A;1Kbytes;2Kbytes;3Kbytes");
+    EXPECT_EQ(record.szPartNo[2], "B");
+    EXPECT_EQ(record.szPartNo[3], "");
+    EXPECT_EQ(record.szPartNo[4], "");
+    EXPECT_EQ(record.szColor[1], ("Foreground_NotFocus_Valid=" + std::string(60, '1')).substr(0, 49));
+    EXPECT_EQ(record.szColor[2], "Background_Focus_Valid=0,0,255");
+}
+
+// One group with one configuration whose block is `block`.
+struct LoadedGroup {
+    TestProgramFolder program;
+    CVarnettoApp* app = nullptr;
+
+    explicit LoadedGroup(const std::string& block, const std::string& name = "INT0")
+    {
+        program.WriteDatabaseFile("g.ini", MakeGroupFile("Tavrel/A Group", {{name, "IID_DIALOG_INTERRUPT", block}}));
+        program.ListFiles({"g.ini"});
+        app = &program.MakeApp();
+        app->VerifyDatabaseFiles();
+        app->LoadSeriesIndex();
+        app->LoadSeriesConfiguration(1);
+    }
+    std::vector<std::string> Lines() const
+    {
+        std::vector<std::string> lines;
+        for (int j = 1; !app->m_Series[1].DefLine(1, j).empty(); ++j)
+            lines.push_back(app->m_Series[1].DefLine(1, j));
+        return lines;
+    }
+};
+
+TEST(LoadSeriesConfigurationTest, CommentsAndEmptyLinesAreDroppedBlankLinesKept)
+{
+    LoadedGroup group("Dialog=INT\n"
+                      "// a comment\n"
+                      "/x=1\n"
+                      "a/b=1\n"
+                      "\n"
+                      "   \n"
+                      "ab/=1\n"
+                      "Radiobox_1=Edge;Falling;Rising;\r\n"
+                      "last line without a line feed");
+    EXPECT_EQ(group.Lines(), (std::vector<std::string>{"Dialog=INT", "   ", "ab/=1", "Radiobox_1=Edge;Falling;Rising;"}));
+    EXPECT_EQ(group.app->m_Series[1].szConfiguration[1], "INT0");
+    EXPECT_EQ(group.app->m_Series[1].szResourceId[1], "IID_DIALOG_INTERRUPT");
+    EXPECT_EQ(group.program.m_host.m_messages, Messages{});
+}
+
+TEST(LoadSeriesConfigurationTest, ABlockKeepsAtMost149Lines)
+{
+    const std::string tooMuch = "Too much data entry in DB that GUI can handle!!!,\n\n4004";
+    for (const int kept : {149, 150, 152}) {
+        std::string block;
+        for (int j = 1; j <= kept; ++j)
+            block.append("k").append(std::to_string(j)).append("=v\n");
+        LoadedGroup group(block);
+        const auto lines = group.Lines();
+        ASSERT_EQ(lines.size(), 149u) << kept;
+        EXPECT_EQ(lines.back(), "k149=v") << kept;
+        EXPECT_EQ(group.program.m_host.m_messages, Messages(size_t(kept - 149), tooMuch)) << kept;
+    }
+}
+
+TEST(LoadSeriesConfigurationTest, TheBlockOfAnotherConfigurationIsNeverTaken)
+{
+    TestProgramFolder program;
+    std::string file = MakeGroupFile("Tavrel/A Group", {{"INT0", "IID_DIALOG_INTERRUPT", "Dialog=INT\nmine=1\n"}});
+    // A block of "XINT0" standing first in the file.
+    file.insert(0, "[XINT0_Tavrel/A Group]\nDialog=INT\nnot mine=1\n\n");
+    program.WriteDatabaseFile("g.ini", file);
+    program.ListFiles({"g.ini"});
+    CVarnettoApp& app = program.MakeApp();
+    app.VerifyDatabaseFiles();
+    app.LoadSeriesIndex();
+    app.LoadSeriesConfiguration(1);
+    EXPECT_EQ(app.m_Series[1].DefLine(1, 2), "mine=1");
+}
+
+TEST(LoadSeriesConfigurationTest, AGroupIsReadOnceUnlessItHasNoConfigurations)
+{
+    LoadedGroup group("Dialog=INT\n");
+    std::filesystem::remove(group.program.m_folder.Path() + "/IO Files/g.ini");
+    EXPECT_EQ(TestProgramFolder::ExitCodeOf([&] { group.app->LoadSeriesConfiguration(1); }), -1);
+    EXPECT_EQ(group.app->m_Series[1].DefLine(1, 1), "Dialog=INT");
+
+    TestProgramFolder program;
+    program.WriteDatabaseFile("g.ini", MakeGroupFile("Tavrel/A Group", {}));
+    program.ListFiles({"g.ini"});
+    CVarnettoApp& app = program.MakeApp();
+    app.VerifyDatabaseFiles();
+    app.LoadSeriesIndex();
+    app.LoadSeriesConfiguration(1);
+    std::filesystem::remove(program.m_folder.Path() + "/IO Files/g.ini");
+    EXPECT_EQ(TestProgramFolder::ExitCodeOf([&] { app.LoadSeriesConfiguration(1); }), 1);
+}
+
+TEST(LoadSeriesConfigurationTest, ListsEndAtTheFirstMissingEntry)
+{
+    TestProgramFolder program;
+    program.WriteDatabaseFile("g.ini",
+                              "[Database]\nGroup=Quend/Q Group\n"
+                              "[Configuration_Quend/Q Group]\nConfiguration_1=clock\nConfiguration_2=P1\n"
+                              "Configuration_4=P4\n"
+                              "[ResourceID_Quend/Q Group]\nResourceID_1=IID_DIALOG_CLOCK2\n"
+                              "[clock_Quend/Q Group]\nDialog=Clock\n"
+                              "[P1_Quend/Q Group]\nDialog=port\n");
+    program.ListFiles({"g.ini"});
+    CVarnettoApp& app = program.MakeApp();
+    app.VerifyDatabaseFiles();
+    app.LoadSeriesIndex();
+    app.LoadSeriesConfiguration(1);
+    const SeriesRecord& record = app.m_Series[1];
+    EXPECT_EQ(record.szConfiguration[2], "P1");
+    EXPECT_EQ(record.szConfiguration[3], "");
+    EXPECT_EQ(record.szConfiguration[4], "");
+    EXPECT_EQ(record.szResourceId[2], "");
+    EXPECT_EQ(record.DefLine(1, 1), "Dialog=Clock");
+    EXPECT_EQ(record.DefLine(2, 1), "Dialog=port");
+    EXPECT_EQ(record.DefLine(2, 2), "");
+    EXPECT_EQ(record.DefLine(0, 1), "");
+    EXPECT_EQ(record.DefLine(65, 1), "");
+    EXPECT_EQ(app.LoadSeriesConfiguration(0), 0);
+    EXPECT_EQ(program.m_host.m_messages,
+              Messages{"Too much data entry in DB that GUI can handle!!!,\n\n4002"});
+}
+
+struct StartUpCase {
+    const char* name;
+    bool oleSucceeds;
+    bool listsAFile;
+    int exitCode;
+    Messages messages;
+};
+
+TEST(InitInstanceTest, StartUpFailuresAndTheNormalEnd)
+{
+    const StartUpCase cases[] = {
+        {"OLE fails", false, true, 1, {"Error:Initialize OLE"}},
+        {"no database", true, false, 1, {"No Database file located!\n\nApplication will now exit."}},
+        {"normal end", true, true, 0, {}},
+    };
+    for (const auto& c : cases) {
+        TestProgramFolder program;
+        program.m_host.m_oleSucceeds = c.oleSucceeds;
+        program.WriteDatabaseFile("g.ini", MakeGroupFile("Tavrel/A Group", {{"clock", "IID_DIALOG_CLOCK", "Dialog=Clock\n"}}));
+        if (c.listsAFile)
+            program.ListFiles({"g.ini"});
+        else
+            program.WriteIni("[Database_File]\nFile2=g.ini\n");
+        CVarnettoApp& app = program.MakeApp({"-x", "/home/dev/set up.vto", "other.vto"});
+        EXPECT_EQ(app.Run(), c.exitCode) << c.name;
+        EXPECT_EQ(program.m_host.m_messages, c.messages) << c.name;
+        if (c.exitCode == 0) {
+            EXPECT_EQ(app.m_strCmdLineFile, "/home/dev/set up.vto");
+            EXPECT_EQ(app.m_Series[1].DefLine(1, 1), "Dialog=Clock");
+        }
+    }
+}
+
+} // namespace
