@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -35,50 +36,95 @@ std::optional<std::string_view> SectionName(std::string_view line)
     return close == std::string_view::npos ? line : line.substr(0, close);
 }
 
-// The parsed file: lower-case section name -> lower-case key -> first value.
-using ParsedProfile = std::unordered_map<std::string, std::unordered_map<std::string, std::string>>;
-
-ParsedProfile Parse(const std::string& text)
-{
-    ParsedProfile profile;
-    std::unordered_map<std::string, std::string>* section = nullptr;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        const std::string_view line(text.data() + start, end - start);
-        start = end + 1;
-        if (const auto name = SectionName(line)) {
-            // The first section of a name wins; a repeated header adds nothing.
-            const std::string lower = Lower(*name);
-            section = profile.count(lower) ? nullptr : &profile[lower];
-            continue;
+// A read profile file: its text, where each section's lines lie, and the keys of the
+// sections asked for so far. Database files hold large raw blocks that are never read
+// as keys, so a section's keys are taken apart only on its first lookup.
+class ParsedProfile {
+public:
+    explicit ParsedProfile(std::string text) : m_text(std::move(text))
+    {
+        std::string current;
+        for (size_t start = 0; start < m_text.size();) {
+            size_t end = m_text.find('\n', start);
+            if (end == std::string::npos)
+                end = m_text.size();
+            if (const auto name = SectionName(std::string_view(m_text).substr(start, end - start))) {
+                if (!current.empty())
+                    m_sections[current].end = start;
+                current.clear();
+                // The first section of a name wins; a repeated header adds nothing.
+                std::string lower = Lower(*name);
+                if (!m_sections.count(lower)) {
+                    m_sections[lower] = Section{end + 1, m_text.size(), false, {}};
+                    current = std::move(lower);
+                }
+            }
+            start = end + 1;
         }
-        if (!section)
-            continue;
-        const size_t equals = line.find('=');
-        if (equals == std::string_view::npos)
-            continue;
-        section->try_emplace(Lower(Trim(line.substr(0, equals))),
-                             std::string(Trim(line.substr(equals + 1))));
+        if (!current.empty())
+            m_sections[current].end = m_text.size();
     }
-    return profile;
-}
+
+    const std::string* Find(const std::string& section, const std::string& key)
+    {
+        const auto s = m_sections.find(Lower(section));
+        if (s == m_sections.end())
+            return nullptr;
+        Section& found = s->second;
+        if (!found.parsed)
+            ParseKeys(found);
+        const auto k = found.keys.find(Lower(key));
+        return k == found.keys.end() ? nullptr : &k->second;
+    }
+
+private:
+    struct Section {
+        size_t begin = 0;
+        size_t end = 0;
+        bool parsed = false;
+        std::unordered_map<std::string, std::string> keys; // lower-case key -> first value
+    };
+
+    void ParseKeys(Section& section) const
+    {
+        section.parsed = true;
+        for (size_t start = section.begin; start < section.end;) {
+            size_t end = m_text.find('\n', start);
+            if (end == std::string::npos || end > section.end)
+                end = section.end;
+            const std::string_view line = std::string_view(m_text).substr(start, end - start);
+            start = end + 1;
+            const size_t equals = line.find('=');
+            if (equals == std::string_view::npos)
+                continue;
+            section.keys.try_emplace(Lower(Trim(line.substr(0, equals))),
+                                     std::string(Trim(line.substr(equals + 1))));
+        }
+    }
+
+    std::string m_text;
+    std::unordered_map<std::string, Section> m_sections;
+};
 
 // Profiles are read key by key, hundreds of times per file at start-up: keep each
-// parsed file until it changes on disk.
+// read file until it changes on disk.
 struct CachedProfile {
     struct timespec modified {};
     off_t size = -1;
     ino_t inode = 0;
-    ParsedProfile profile;
+    std::unique_ptr<ParsedProfile> profile;
+    unsigned long long lastUse = 0;
 };
+
+// Enough for the files one start-up or one page reads in turn; a full database of 64
+// large files is not held in memory.
+constexpr size_t kCachedFiles = 8;
+unsigned long long g_useCounter = 0;
 
 std::mutex g_cacheMutex;
 std::map<std::string, CachedProfile> g_cache;
 
-const ParsedProfile* Lookup(const std::string& file, CachedProfile& scratch)
+ParsedProfile* Lookup(const std::string& file)
 {
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
@@ -86,18 +132,27 @@ const ParsedProfile* Lookup(const std::string& file, CachedProfile& scratch)
     auto it = g_cache.find(file);
     if (it != g_cache.end() && it->second.size == st.st_size && it->second.inode == st.st_ino &&
         it->second.modified.tv_sec == st.st_mtim.tv_sec &&
-        it->second.modified.tv_nsec == st.st_mtim.tv_nsec)
-        return &it->second.profile;
+        it->second.modified.tv_nsec == st.st_mtim.tv_nsec) {
+        it->second.lastUse = ++g_useCounter;
+        return it->second.profile.get();
+    }
     std::string text;
     if (!ReadTextFile(file, text))
         return nullptr;
-    scratch.modified = st.st_mtim;
-    scratch.size = st.st_size;
-    scratch.inode = st.st_ino;
-    scratch.profile = Parse(text);
-    auto& entry = g_cache[file];
-    entry = std::move(scratch);
-    return &entry.profile;
+    if (it == g_cache.end() && g_cache.size() >= kCachedFiles) {
+        auto oldest = g_cache.begin();
+        for (auto candidate = g_cache.begin(); candidate != g_cache.end(); ++candidate)
+            if (candidate->second.lastUse < oldest->second.lastUse)
+                oldest = candidate;
+        g_cache.erase(oldest);
+    }
+    CachedProfile& entry = g_cache[file];
+    entry.lastUse = ++g_useCounter;
+    entry.modified = st.st_mtim;
+    entry.size = st.st_size;
+    entry.inode = st.st_ino;
+    entry.profile = std::make_unique<ParsedProfile>(std::move(text));
+    return entry.profile.get();
 }
 
 } // namespace
@@ -109,15 +164,9 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
     std::string value = defaultValue;
     {
         std::lock_guard lock(g_cacheMutex);
-        CachedProfile scratch;
-        if (const ParsedProfile* profile = Lookup(file, scratch)) {
-            const auto s = profile->find(Lower(section));
-            if (s != profile->end()) {
-                const auto k = s->second.find(Lower(key));
-                if (k != s->second.end())
-                    value = k->second;
-            }
-        }
+        if (ParsedProfile* profile = Lookup(file))
+            if (const std::string* found = profile->Find(section, key))
+                value = *found;
     }
     if (bufferSize == 0)
         return {};
@@ -209,4 +258,13 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
     std::lock_guard lock(g_cacheMutex);
     g_cache.erase(file);
     return ok;
+}
+
+void FlushPrivateProfileCache(const std::string& file)
+{
+    std::lock_guard lock(g_cacheMutex);
+    if (file.empty())
+        g_cache.clear();
+    else
+        g_cache.erase(file);
 }

@@ -16,3 +16,7 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
 // (LF for a new file), and the file is replaced atomically.
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::optional<std::string>& value, const std::string& file);
+
+// Forgets what was read of the file (all files when the path is empty), so that the
+// next read goes to the disk.
+void FlushPrivateProfileCache(const std::string& file = {});

@@ -4,16 +4,19 @@
 
 std::string TranslateTextMode(std::string_view raw)
 {
+    if (const size_t end = raw.find('\x1A'); end != std::string_view::npos)
+        raw = raw.substr(0, end);
     std::string text;
     text.reserve(raw.size());
-    for (size_t i = 0; i < raw.size(); ++i) {
-        const char c = raw[i];
-        if (c == '\x1A')
-            break;
-        if (c == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n')
-            continue; // the line feed that follows stands for both
-        text.push_back(c);
+    // Copy the runs between carriage returns whole: files are large, CRs rare or
+    // all followed by their line feed.
+    size_t start = 0;
+    for (size_t cr; (cr = raw.find('\r', start)) != std::string_view::npos; start = cr + 1) {
+        text.append(raw.substr(start, cr - start));
+        if (cr + 1 >= raw.size() || raw[cr + 1] != '\n')
+            text.push_back('\r'); // a lone CR stays; before a LF it goes
     }
+    text.append(raw.substr(start));
     return text;
 }
 
