@@ -1,9 +1,13 @@
 #include "platform/QtUiHost.h"
 
+#include "platform/Dialog.h"
 #include "platform/QtText.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QThread>
 #include <QUrl>
@@ -60,3 +64,58 @@ bool QtUiHost::OpenInTextEditor(const std::string& path)
 }
 
 bool QtUiHost::InitializeOle() { return true; }
+
+int QtUiHost::RunModal(CDialog& dialog)
+{
+    // The program's windows come and go under its own control; a closed last window
+    // must not end the loops.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QEventLoop loop;
+    m_modalLoops.emplace_back(&dialog, &loop);
+    if (dialog.IsModalRunning())
+        loop.exec(QEventLoop::DialogExec);
+    std::erase_if(m_modalLoops, [&loop](const auto& entry) { return entry.second == &loop; });
+    return dialog.GetModalResult();
+}
+
+void QtUiHost::EndModal(CDialog& dialog)
+{
+    for (const auto& [running, loop] : m_modalLoops) {
+        if (running == &dialog)
+            loop->exit();
+    }
+}
+
+std::optional<std::string> QtUiHost::FileDialog(const FileDialogRequest& request)
+{
+    QFileDialog dialog(QApplication::activeWindow(), ToQString(request.title));
+    dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    QStringList filters;
+    for (const FileDialogFilter& filter : request.filters) {
+        // Qt reads blank-separated patterns from the parentheses at the end of the text,
+        // where the description usually shows them already.
+        QString description = ToQString(filter.description);
+        const qsizetype shown = description.lastIndexOf(QStringLiteral(" ("));
+        if (description.endsWith(QLatin1Char(')')) && shown > 0)
+            description.truncate(shown);
+        const QString patterns =
+            ToQString(filter.patterns).replace(QLatin1Char(';'), QLatin1Char(' '));
+        filters << description + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    }
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
+    if (!request.defaultExtension.empty())
+        dialog.setDefaultSuffix(ToQString(request.defaultExtension));
+    if (!request.initialFolder.empty()) {
+        // The folder may be given as the path of a file in it.
+        const QFileInfo folder(ToQString(request.initialFolder));
+        dialog.setDirectory(folder.isDir() ? folder.absoluteFilePath() : folder.absolutePath());
+    }
+    if (!request.initialFile.empty())
+        dialog.selectFile(ToQString(request.initialFile));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return FromQString(dialog.selectedFiles().front());
+}

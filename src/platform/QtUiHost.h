@@ -2,8 +2,14 @@
 
 #include "platform/UiHost.h"
 
-// The real host: Qt message boxes with the caption "Varnetto", the desktop's
-// editor through QDesktopServices, a real sleep and a real process end.
+#include <utility>
+#include <vector>
+
+class QEventLoop;
+
+// The real host: Qt message boxes with the caption "Varnetto", modal runs in nested
+// event loops, Qt file dialogs, the desktop's editor through QDesktopServices, a
+// real sleep and a real process end.
 class QtUiHost final : public UiHost {
 public:
     int MessageBox(const std::string& text, UINT type) override;
@@ -11,4 +17,10 @@ public:
     void Sleep(unsigned milliseconds) override;
     bool OpenInTextEditor(const std::string& path) override;
     bool InitializeOle() override;
+    int RunModal(CDialog& dialog) override;
+    void EndModal(CDialog& dialog) override;
+    std::optional<std::string> FileDialog(const FileDialogRequest& request) override;
+
+private:
+    std::vector<std::pair<CDialog*, QEventLoop*>> m_modalLoops; // innermost last
 };

@@ -1,5 +1,7 @@
 #include "platform/UiHost.h"
 
+#include "platform/Dialog.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,12 +20,37 @@ public:
     void Sleep(unsigned) override {}
     bool OpenInTextEditor(const std::string&) override { return false; }
     bool InitializeOle() override { return true; }
+    int RunModal(CDialog& dialog) override
+    {
+        std::fprintf(stderr, "Varnetto: no window system for a modal dialog\n");
+        dialog.EndDialog(IDCANCEL);
+        return dialog.GetModalResult();
+    }
+    void EndModal(CDialog&) override {}
+    std::optional<std::string> FileDialog(const FileDialogRequest&) override { return {}; }
 };
 
 FallbackHost g_fallbackHost;
 UiHost* g_host = nullptr;
 
 } // namespace
+
+std::vector<FileDialogFilter> ParseFileDialogFilter(const std::string& filter)
+{
+    std::vector<FileDialogFilter> filters;
+    size_t position = 0;
+    while (position < filter.size()) {
+        const size_t descriptionEnd = filter.find('|', position);
+        if (descriptionEnd == std::string::npos || descriptionEnd == position)
+            break; // "||" ends the list
+        const size_t patternsEnd = filter.find('|', descriptionEnd + 1);
+        const size_t end = patternsEnd == std::string::npos ? filter.size() : patternsEnd;
+        filters.push_back({filter.substr(position, descriptionEnd - position),
+                           filter.substr(descriptionEnd + 1, end - descriptionEnd - 1)});
+        position = end + 1;
+    }
+    return filters;
+}
 
 UiHost& GetUiHost() { return g_host ? *g_host : g_fallbackHost; }
 

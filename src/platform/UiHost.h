@@ -2,7 +2,33 @@
 
 #include "platform/WinTypes.h"
 
+#include <optional>
 #include <string>
+#include <vector>
+
+class CDialog;
+
+// One filter of a file dialog: "Text (*.txt)" with the patterns "*.txt" (several
+// separated by ";").
+struct FileDialogFilter {
+    std::string description;
+    std::string patterns;
+    bool operator==(const FileDialogFilter&) const = default;
+};
+
+// Reads the classic filter text "Text (*.txt)|*.txt|All (*.*)|*.*||".
+std::vector<FileDialogFilter> ParseFileDialogFilter(const std::string& filter);
+
+struct FileDialogRequest {
+    bool open = true; // else a save dialog
+    std::string title;
+    std::vector<FileDialogFilter> filters;
+    std::string defaultExtension; // without the dot
+    std::string initialFolder;
+    std::string initialFile;
+    bool overwritePrompt = false;
+    bool operator==(const FileDialogRequest&) const = default;
+};
 
 // The one seam for everything modal or outside the program: message boxes, the
 // desktop's text editor, sleeping, platform start-up and the end of the process.
@@ -22,6 +48,14 @@ public:
     // Opens the file in the desktop's default text editor; the path is passed as
     // one argument, never through a shell.
     virtual bool OpenInTextEditor(const std::string& path) = 0;
+
+    // Runs the dialog, created and initialised, until EndDialog; returns its code.
+    virtual int RunModal(CDialog& dialog) = 0;
+    // EndDialog was called on a dialog of a modal run.
+    virtual void EndModal(CDialog& dialog) = 0;
+
+    // An open or save file dialog; the chosen full path, or nothing when cancelled.
+    virtual std::optional<std::string> FileDialog(const FileDialogRequest& request) = 0;
 
     // Platform start-up that the system checks (its automation runtime); Linux has
     // nothing to start, the test host may fail it.

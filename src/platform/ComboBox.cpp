@@ -1,0 +1,170 @@
+#include "platform/ComboBox.h"
+
+#include "platform/QtText.h"
+#include "platform/Text.h"
+#include "platform/WndSupport.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace {
+
+class ComboWidget final : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    void hidePopup() override {
+        // Qt also calls this when the box is hidden; only a closing list notifies.
+        const bool wasDropped = view() && view()->isVisible();
+        QComboBox::hidePopup();
+        if (!wasDropped)
+            return;
+        // After the pick's CBN_SELCHANGE, which Qt raises once the list has closed.
+        QMetaObject::invokeMethod(
+            this, [this] { NotifyParent(this, WM_COMMAND, CBN_CLOSEUP); }, Qt::QueuedConnection);
+    }
+};
+
+QComboBox *ComboOf(const CWnd *object) {
+    return qobject_cast<QComboBox *>(object->GetSafeHwnd());
+}
+
+// Typing into the edit field leaves no item selected, as on Windows.
+void OnUserEdit(QComboBox *combo) {
+    QLineEdit *edit = combo->lineEdit();
+    const QString text = edit->text();
+    const int cursor = edit->cursorPosition();
+    {
+        const QSignalBlocker blocker(combo);
+        const QSignalBlocker editBlocker(edit);
+        combo->setCurrentIndex(-1);
+        edit->setText(text);
+        edit->setCursorPosition(cursor);
+    }
+    NotifyParent(combo, WM_COMMAND, CBN_EDITCHANGE);
+}
+
+template <typename Match> int FindItem(const QComboBox *combo, int startAfter, Match match) {
+    const int count = combo->count();
+    const int first = startAfter < 0 || startAfter >= count ? 0 : startAfter + 1;
+    for (int step = 0; step < count; ++step) {
+        const int index = (first + step) % count;
+        if (match(FromQString(combo->itemText(index))))
+            return index;
+    }
+    return CB_ERR;
+}
+
+} // namespace
+
+int CComboBox::AddString(const std::string &text) {
+    QComboBox *combo = ComboOf(this);
+    if (!combo)
+        return CB_ERR;
+    int index = combo->count();
+    if (ControlStyleOf(combo) & kSort) {
+        const std::string key = Lower(text);
+        index = 0;
+        while (index < combo->count() && Lower(FromQString(combo->itemText(index))) <= key)
+            ++index;
+    }
+    return InsertString(index, text);
+}
+
+int CComboBox::InsertString(int nIndex, const std::string &text) {
+    QComboBox *combo = ComboOf(this);
+    if (!combo || nIndex > combo->count())
+        return CB_ERR;
+    const int index = nIndex < 0 ? combo->count() : nIndex;
+    const QSignalBlocker blocker(combo);
+    const QString editText = combo->isEditable() ? combo->currentText() : QString();
+    combo->insertItem(index, ToQString(text));
+    // Qt selects the first item of an empty list by itself; Windows selects nothing.
+    if (combo->count() == 1)
+        combo->setCurrentIndex(-1);
+    if (combo->isEditable())
+        combo->setEditText(editText);
+    return index;
+}
+
+int CComboBox::DeleteString(int nIndex) {
+    QComboBox *combo = ComboOf(this);
+    if (!combo || nIndex < 0 || nIndex >= combo->count())
+        return CB_ERR;
+    const QSignalBlocker blocker(combo);
+    combo->removeItem(nIndex);
+    return combo->count();
+}
+
+void CComboBox::ResetContent() {
+    if (QComboBox *combo = ComboOf(this)) {
+        const QSignalBlocker blocker(combo);
+        combo->clear();
+    }
+}
+
+int CComboBox::GetCount() const {
+    const QComboBox *combo = ComboOf(this);
+    return combo ? combo->count() : 0;
+}
+
+int CComboBox::GetCurSel() const {
+    const QComboBox *combo = ComboOf(this);
+    return combo && combo->currentIndex() >= 0 ? combo->currentIndex() : CB_ERR;
+}
+
+int CComboBox::SetCurSel(int nSelect) {
+    QComboBox *combo = ComboOf(this);
+    if (!combo)
+        return CB_ERR;
+    const QSignalBlocker blocker(combo);
+    if (nSelect < 0 || nSelect >= combo->count()) {
+        combo->setCurrentIndex(-1);
+        return nSelect == -1 ? -1 : CB_ERR;
+    }
+    combo->setCurrentIndex(nSelect);
+    return nSelect;
+}
+
+void CComboBox::GetLBText(int nIndex, std::string &text) const {
+    text = GetLBText(nIndex);
+}
+
+std::string CComboBox::GetLBText(int nIndex) const {
+    const QComboBox *combo = ComboOf(this);
+    if (!combo || nIndex < 0 || nIndex >= combo->count())
+        return {};
+    return FromQString(combo->itemText(nIndex));
+}
+
+int CComboBox::FindString(int nStartAfter, const std::string &text) const {
+    const QComboBox *combo = ComboOf(this);
+    if (!combo)
+        return CB_ERR;
+    return FindItem(combo, nStartAfter,
+                    [&text](const std::string &item) { return StartsWithNoCase(item, text); });
+}
+
+int CComboBox::FindStringExact(int nStartAfter, const std::string &text) const {
+    const QComboBox *combo = ComboOf(this);
+    if (!combo)
+        return CB_ERR;
+    return FindItem(combo, nStartAfter,
+                    [&text](const std::string &item) { return EqualsNoCase(item, text); });
+}
+
+QWidget *CComboBox::CreateControl(const ControlTemplate &control, QWidget *parent) {
+    auto *combo = new ComboWidget(parent);
+    QObject::connect(combo, &QComboBox::activated, combo,
+                     [combo] { NotifyParent(combo, WM_COMMAND, CBN_SELCHANGE); });
+    if (control.style & kEditable) {
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCompleter(nullptr);
+        QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
+                         [combo] { OnUserEdit(combo); });
+    }
+    return combo;
+}

@@ -1,0 +1,214 @@
+#include "platform/DialogKeys.h"
+
+#include "platform/Wnd.h"
+#include "platform/WndSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWidget>
+
+#include <deque>
+#include <vector>
+
+namespace {
+
+struct KeyName {
+    int qtKey;
+    UINT vk;
+};
+
+const KeyName kKeys[] = {
+    {Qt::Key_Backspace, VK_BACK},  {Qt::Key_Tab, VK_TAB},      {Qt::Key_Backtab, VK_TAB},
+    {Qt::Key_Return, VK_RETURN},   {Qt::Key_Enter, VK_RETURN}, {Qt::Key_Shift, VK_SHIFT},
+    {Qt::Key_Control, VK_CONTROL}, {Qt::Key_Alt, VK_MENU},     {Qt::Key_Escape, VK_ESCAPE},
+    {Qt::Key_Space, VK_SPACE},     {Qt::Key_PageUp, VK_PRIOR}, {Qt::Key_PageDown, VK_NEXT},
+    {Qt::Key_End, VK_END},         {Qt::Key_Home, VK_HOME},    {Qt::Key_Left, VK_LEFT},
+    {Qt::Key_Up, VK_UP},           {Qt::Key_Right, VK_RIGHT},  {Qt::Key_Down, VK_DOWN},
+    {Qt::Key_Delete, VK_DELETE},
+};
+
+UINT VirtualKeyOf(int qtKey) {
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
+        return static_cast<UINT>(qtKey); // the same codes as the virtual keys
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
+        return VK_F1 + static_cast<UINT>(qtKey - Qt::Key_F1);
+    for (const KeyName &key : kKeys) {
+        if (key.qtKey == qtKey)
+            return key.vk;
+    }
+    return 0;
+}
+
+bool CanTakeFocus(QWidget *control, QWidget *window) {
+    return control->isVisibleTo(window) && control->isEnabledTo(window) && window->isEnabled();
+}
+
+// Every control of the window in tab order: a window's controls in template order,
+// each followed by the controls of the child windows placed inside it.
+void CollectControls(QWidget *parent, std::vector<QWidget *> &out) {
+    const std::vector<QWidget *> controls = ControlsOf(parent);
+    for (QWidget *control : controls) {
+        out.push_back(control);
+        CollectControls(control, out);
+    }
+    for (QObject *child : parent->children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (widget && !widget->isWindow() && !IsControl(widget) && BoundObjectOf(widget))
+            CollectControls(widget, out);
+    }
+}
+
+QWidget *ControlOf(QWidget *widget) {
+    for (; widget; widget = widget->parentWidget()) {
+        if (IsControl(widget))
+            return widget;
+        if (widget->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
+void MoveToNextTabStop(QWidget *window, QWidget *from, bool backwards) {
+    std::vector<QWidget *> controls;
+    CollectControls(window, controls);
+    if (controls.empty())
+        return;
+    const QWidget *current = ControlOf(from);
+    const int count = static_cast<int>(controls.size());
+    int start = -1;
+    for (int i = 0; i < count; ++i) {
+        if (controls[static_cast<size_t>(i)] == current)
+            start = i;
+    }
+    if (start < 0)
+        start = backwards ? 0 : count - 1;
+    for (int step = 1; step <= count; ++step) {
+        const int i = ((backwards ? start - step : start + step) % count + count) % count;
+        QWidget *candidate = controls[static_cast<size_t>(i)];
+        if ((ControlStyleOf(candidate) & kTabStop) && CanTakeFocus(candidate, window)) {
+            if (CWnd *object = BoundObjectOf(candidate))
+                object->SetFocus();
+            return;
+        }
+    }
+}
+
+bool DefaultDialogKey(QWidget *target, UINT vk, bool shift) {
+    QWidget *window = target->window();
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || focus->window() != window)
+        focus = window->focusWidget();
+    switch (vk) {
+    case VK_TAB:
+        MoveToNextTabStop(window, focus, shift);
+        return true;
+    case VK_RETURN:
+        if (QWidget *control = ControlOf(focus);
+            control && ControlKindOf(control) == ControlKind::PushButton)
+            static_cast<QAbstractButton *>(control)->click();
+        return true;
+    case VK_ESCAPE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+struct PostedKey {
+    QPointer<QWidget> target;
+    UINT vk;
+};
+
+std::deque<PostedKey> &PostedKeys() {
+    static std::deque<PostedKey> keys;
+    return keys;
+}
+
+class KeyboardHook final : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        // Only the keyboard's own events, once, at the widget that has the focus; Qt
+        // hands them on to parents and inner widgets as well.
+        if (event->type() != QEvent::KeyPress || !event->spontaneous() || !watched->isWidgetType())
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        QWidget *focus = QApplication::focusWidget();
+        if (widget != (focus ? focus : QApplication::activeWindow()))
+            return false;
+        if (!BoundObjectOf(widget->window()))
+            return false; // message boxes, file dialogs, dropped-down lists
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const UINT vk = VirtualKeyOf(key->key());
+        if (vk == 0)
+            return false;
+        return DispatchKeyDown(
+            widget, vk, key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier));
+    }
+};
+
+} // namespace
+
+bool DispatchKeyDown(QWidget *target, UINT vk, bool shift) {
+    if (!target)
+        return false;
+    MSG message;
+    message.hwnd = target;
+    message.message = WM_KEYDOWN;
+    message.wParam = vk;
+    QPointer<QWidget> window = target->window();
+    std::vector<QPointer<QWidget>> chain;
+    for (QWidget *widget = target; widget; widget = widget->parentWidget()) {
+        chain.emplace_back(widget);
+        if (widget->isWindow())
+            break;
+    }
+    for (const QPointer<QWidget> &widget : chain) {
+        // A handler may have destroyed windows of the chain.
+        if (!widget)
+            return true;
+        CWnd *object = BoundObjectOf(widget);
+        if (!object)
+            continue;
+        if (object->PreTranslateMessage(&message))
+            return true;
+    }
+    if (!window)
+        return true;
+    return DefaultDialogKey(chain.front() ? chain.front().data() : window.data(), vk, shift);
+}
+
+void PostKeyDown(QWidget *target, UINT vk) {
+    PostedKeys().push_back({target, vk});
+    if (QCoreApplication *application = QCoreApplication::instance())
+        QMetaObject::invokeMethod(application, &DeliverPostedMessages, Qt::QueuedConnection);
+}
+
+void DeliverPostedMessages() {
+    std::deque<PostedKey> &keys = PostedKeys();
+    while (!keys.empty()) {
+        const PostedKey key = keys.front();
+        keys.pop_front();
+        if (key.target)
+            DispatchKeyDown(key.target, key.vk);
+    }
+}
+
+void InstallKeyboardHook() {
+    static bool installed = false;
+    if (installed || !QCoreApplication::instance())
+        return;
+    installed = true;
+    QCoreApplication::instance()->installEventFilter(new KeyboardHook);
+}
+
+QWidget *FirstTabStop(QWidget *window) {
+    std::vector<QWidget *> controls;
+    CollectControls(window, controls);
+    for (QWidget *control : controls) {
+        if ((ControlStyleOf(control) & kTabStop) && CanTakeFocus(control, window))
+            return control;
+    }
+    return nullptr;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/WinTypes.h"
+
+class QWidget;
+
+// Key-downs in the layer's windows, as the dialogs expect them.
+//
+// A key-down addressed to a widget first goes through PreTranslateMessage of its
+// window's object and of every parent window up to the top-level window, innermost
+// first; the first that returns TRUE eats it. Otherwise the default dialog keys
+// apply: Tab (Shift+Tab) moves the focus to the next (previous) tab stop of the
+// top-level window, Enter presses the push button that has the focus, Escape does
+// nothing. Enter and Escape never close a window on their own: the windows decide.
+// Returns true when the key was eaten or used.
+bool DispatchKeyDown(QWidget *target, UINT vk, bool shift = false);
+
+// Queues a key-down for the widget; it is dispatched when control returns to the
+// message loop, or at DeliverPostedMessages.
+void PostKeyDown(QWidget *target, UINT vk);
+void DeliverPostedMessages();
+
+// Sends the keyboard's key-downs in the layer's windows through DispatchKeyDown;
+// done once, when the first window is created.
+void InstallKeyboardHook();
+
+// The first control of the window (in tab order) that is a tab stop and can take the
+// focus, or null.
+QWidget *FirstTabStop(QWidget *window);
