@@ -1,0 +1,316 @@
+#include "platform/TestDriver.h"
+
+#include "platform/DialogKeys.h"
+#include "platform/ListCtrl.h"
+#include "platform/QtText.h"
+#include "platform/TestUiHost.h"
+#include "platform/ToolTipCtrl.h"
+#include "platform/WndSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTableWidget>
+
+namespace TestDriver {
+
+namespace {
+
+bool Fail(const std::string &message) {
+    TestUiHost::ReportFailure(message);
+    return false;
+}
+
+std::string Describe(const QWidget *widget) {
+    return "control " + std::to_string(ControlIdOf(widget));
+}
+
+// The control, if the user can reach it: it exists, is visible and can be used.
+QWidget *Reachable(CWnd &control, const std::string &action) {
+    QWidget *widget = control.GetSafeHwnd();
+    if (!widget) {
+        Fail(action + ": the window does not exist");
+        return nullptr;
+    }
+    if (!widget->isVisible()) {
+        Fail(action + ": " + Describe(widget) + " is not visible");
+        return nullptr;
+    }
+    if (!widget->isEnabled()) {
+        Fail(action + ": " + Describe(widget) + " is disabled (or its window is)");
+        return nullptr;
+    }
+    return widget;
+}
+
+CWnd *ControlIn(CWnd &window, int id, const std::string &action) {
+    CWnd *control = window.GetDlgItem(id);
+    if (!control)
+        Fail(action + ": no control " + std::to_string(id) + " in the window");
+    return control;
+}
+
+// The user's input goes to the active window; clicking into a window activates it.
+void Activate(QWidget *widget) {
+    QWidget *window = widget->window();
+    if (QApplication::activeWindow() == window)
+        return;
+    window->activateWindow();
+    QCoreApplication::processEvents();
+}
+
+void TakeFocus(CWnd &control, QWidget *widget) {
+    Activate(widget);
+    if (widget->focusPolicy() != Qt::NoFocus)
+        control.SetFocus();
+}
+
+} // namespace
+
+void ProcessEvents() {
+    QCoreApplication::processEvents();
+    DeliverPostedMessages();
+}
+
+bool Click(CWnd &window, int id) {
+    CWnd *control = ControlIn(window, id, "Click");
+    return control && Click(*control);
+}
+
+bool Click(CWnd &control) {
+    ProcessEvents();
+    QWidget *widget = Reachable(control, "Click");
+    auto *button = qobject_cast<QAbstractButton *>(widget);
+    if (!button)
+        return widget ? Fail("Click: " + Describe(widget) + " is no button") : false;
+    TakeFocus(control, button);
+    button->click();
+    ProcessEvents();
+    return true;
+}
+
+bool PickItem(CWnd &window, int id, int index) {
+    ProcessEvents();
+    CWnd *control = ControlIn(window, id, "PickItem");
+    QWidget *widget = control ? Reachable(*control, "PickItem") : nullptr;
+    if (!widget)
+        return false;
+    if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+        if (index < 0 || index >= combo->count())
+            return Fail("PickItem: " + Describe(widget) + " has no item " + std::to_string(index));
+        TakeFocus(*control, widget);
+        {
+            const QSignalBlocker blocker(combo);
+            combo->setCurrentIndex(index);
+        }
+        QPointer<QWidget> guard = widget;
+        NotifyParent(widget, WM_COMMAND, CBN_SELCHANGE);
+        if (guard)
+            NotifyParent(widget, WM_COMMAND, CBN_CLOSEUP);
+    } else if (auto *list = qobject_cast<QListWidget *>(widget)) {
+        if (index < 0 || index >= list->count())
+            return Fail("PickItem: " + Describe(widget) + " has no item " + std::to_string(index));
+        TakeFocus(*control, widget);
+        {
+            const QSignalBlocker blocker(list);
+            list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+        }
+        NotifyParent(widget, WM_COMMAND, LBN_SELCHANGE);
+    } else {
+        return Fail("PickItem: " + Describe(widget) + " has no items to pick");
+    }
+    ProcessEvents();
+    return true;
+}
+
+bool PickItem(CWnd &window, int id, const std::string &itemText) {
+    const ControlState state = ReadControl(window, id);
+    for (size_t i = 0; i < state.items.size(); ++i) {
+        if (state.items[i] == itemText)
+            return PickItem(window, id, static_cast<int>(i));
+    }
+    return Fail("PickItem: control " + std::to_string(id) + " has no item \"" + itemText + "\"");
+}
+
+bool TypeText(CWnd &window, int id, const std::string &text) {
+    ProcessEvents();
+    CWnd *control = ControlIn(window, id, "TypeText");
+    QWidget *widget = control ? Reachable(*control, "TypeText") : nullptr;
+    auto *combo = qobject_cast<QComboBox *>(widget);
+    if (!combo || !combo->isEditable())
+        return widget ? Fail("TypeText: " + Describe(widget) + " has no edit field") : false;
+    TakeFocus(*control, widget);
+    QLineEdit *edit = combo->lineEdit();
+    // The first key replaces the whole text, as after selecting it.
+    edit->selectAll();
+    const QString typed = ToQString(text);
+    if (typed.isEmpty()) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &press);
+    }
+    for (const QChar character : typed) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+        QCoreApplication::sendEvent(edit, &press);
+    }
+    ProcessEvents();
+    return true;
+}
+
+bool SelectTab(CWnd &window, int id, int index) {
+    ProcessEvents();
+    CWnd *control = ControlIn(window, id, "SelectTab");
+    QWidget *widget = control ? Reachable(*control, "SelectTab") : nullptr;
+    auto *bar = widget ? widget->findChild<QTabBar *>() : nullptr;
+    if (!bar)
+        return widget ? Fail("SelectTab: " + Describe(widget) + " has no tabs") : false;
+    if (index < 0 || index >= bar->count())
+        return Fail("SelectTab: " + Describe(widget) + " has no tab " + std::to_string(index));
+    Activate(bar);
+    bar->setCurrentIndex(index); // Qt tells the change as the user's click would
+    ProcessEvents();
+    return true;
+}
+
+bool ClickRow(CWnd &window, int id, int row) {
+    ProcessEvents();
+    CWnd *control = ControlIn(window, id, "ClickRow");
+    QWidget *widget = control ? Reachable(*control, "ClickRow") : nullptr;
+    auto *table = qobject_cast<QTableWidget *>(widget);
+    auto *list = dynamic_cast<CListCtrl *>(control);
+    if (!table || !list)
+        return widget ? Fail("ClickRow: " + Describe(widget) + " is no list view") : false;
+    QPoint point;
+    if (row >= 0) {
+        if (row >= table->rowCount())
+            return Fail("ClickRow: " + Describe(widget) + " has no row " + std::to_string(row));
+        const QModelIndex index = table->model()->index(row, 0);
+        table->scrollTo(index);
+        point = table->visualRect(index).center();
+    } else {
+        const int last = table->rowCount() - 1;
+        const int below =
+            last < 0 ? 1 : table->visualRect(table->model()->index(last, 0)).bottom() + 2;
+        if (below >= table->viewport()->height())
+            return Fail("ClickRow: " + Describe(widget) + " has no room below its rows");
+        point = QPoint(1, below);
+    }
+    Activate(table);
+    const QPoint inList = table->viewport()->mapTo(table, point);
+    list->OnLButtonDown(0, {inList.x(), inList.y()});
+    ProcessEvents();
+    return true;
+}
+
+bool PressKey(UINT vk, bool shift) {
+    ProcessEvents();
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus)
+        return Fail("PressKey: no window has the focus");
+    DispatchKeyDown(focus, vk, shift);
+    ProcessEvents();
+    return true;
+}
+
+bool PressKey(CWnd &window, int id, UINT vk) {
+    return SetFocus(window, id) && PressKey(vk);
+}
+
+bool SetFocus(CWnd &window, int id) {
+    CWnd *control = ControlIn(window, id, "SetFocus");
+    return control && SetFocus(*control);
+}
+
+bool SetFocus(CWnd &control) {
+    ProcessEvents();
+    QWidget *widget = Reachable(control, "SetFocus");
+    if (!widget)
+        return false;
+    Activate(widget);
+    control.SetFocus();
+    ProcessEvents();
+    return true;
+}
+
+bool CloseWindow(CWnd &window) {
+    ProcessEvents();
+    QWidget *widget = window.GetSafeHwnd();
+    if (!widget || !widget->isWindow() || !widget->isVisible())
+        return Fail("CloseWindow: no visible top-level window");
+    widget->close(); // the close request the window system sends
+    ProcessEvents();
+    return true;
+}
+
+ControlState ReadControl(CWnd &window, int id) {
+    CWnd *control = window.GetDlgItem(id);
+    return control ? ReadControl(*control) : ControlState();
+}
+
+ControlState ReadControl(CWnd &control) {
+    ControlState state;
+    QWidget *widget = control.GetSafeHwnd();
+    if (!widget)
+        return state;
+    state.exists = true;
+    state.text = control.GetWindowText();
+    state.enabled = control.IsWindowEnabled();
+    state.visible = control.IsWindowVisible();
+    const QRect geometry = widget->isWindow() ? widget->frameGeometry() : widget->geometry();
+    state.rect = CRect(geometry.left(), geometry.top(), geometry.left() + geometry.width(),
+                       geometry.top() + geometry.height());
+    state.toolTip = CToolTipCtrl::ToolTextOf(widget);
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+        state.check = button->isChecked() ? BST_CHECKED : BST_UNCHECKED;
+    } else if (const auto *combo = qobject_cast<const QComboBox *>(widget)) {
+        state.selection = combo->currentIndex();
+        for (int i = 0; i < combo->count(); ++i)
+            state.items.push_back(FromQString(combo->itemText(i)));
+    } else if (const auto *list = qobject_cast<const QListWidget *>(widget)) {
+        const QList<QListWidgetItem *> selected = list->selectedItems();
+        state.selection = selected.isEmpty() ? -1 : list->row(selected.front());
+        for (int i = 0; i < list->count(); ++i)
+            state.items.push_back(FromQString(list->item(i)->text()));
+    } else if (const auto *table = qobject_cast<const QTableWidget *>(widget)) {
+        state.selection = -1;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (state.selection < 0 && table->selectionModel()->isRowSelected(row, QModelIndex()))
+                state.selection = row;
+            std::vector<std::string> cells;
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const QTableWidgetItem *item = table->item(row, column);
+                cells.push_back(item ? FromQString(item->text()) : std::string());
+            }
+            state.items.push_back(cells.empty() ? std::string() : cells.front());
+            state.rows.push_back(std::move(cells));
+        }
+    } else if (const QTabBar *bar =
+                   IsControl(widget) && ControlKindOf(widget) == ControlKind::TabControl
+                       ? widget->findChild<QTabBar *>()
+                       : nullptr) {
+        state.selection = bar->currentIndex();
+        for (int i = 0; i < bar->count(); ++i)
+            state.items.push_back(FromQString(bar->tabText(i)));
+    }
+    return state;
+}
+
+int FocusedControlId() {
+    const CWnd *focus = CWnd::GetFocus();
+    return focus ? focus->GetDlgCtrlID() : 0;
+}
+
+bool SaveScreenshot(CWnd &window, const std::string &pngPath) {
+    QWidget *widget = window.GetSafeHwnd();
+    if (!widget)
+        return Fail("SaveScreenshot: the window does not exist");
+    return widget->grab().save(ToQString(pngPath), "PNG") ||
+           Fail("SaveScreenshot: cannot write " + pngPath);
+}
+
+} // namespace TestDriver

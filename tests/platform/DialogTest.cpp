@@ -1,0 +1,194 @@
+#include "platform/Dialog.h"
+
+#include "platform/TestDriver.h"
+#include "platform/TestUiHost.h"
+#include "platform/UiHost.h"
+#include "platform/WinApp.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::string> g_events;
+
+const DialogTemplate kOuterDialog = {
+    510,
+    "Outer",
+    160,
+    60,
+    DialogStyle::Caption,
+    kDialogCentered,
+    {
+        {IDOK, ControlKind::PushButton, kTabStop | kDefaultButton, "OK", 50, 40, 50, 14},
+        {IDCANCEL, ControlKind::PushButton, kTabStop, "Cancel", 105, 40, 50, 14},
+        {1003, ControlKind::PushButton, kTabStop, "&Next", 4, 40, 40, 14},
+    }};
+
+const DialogTemplate kInnerDialog = {
+    511,
+    "Inner",
+    120,
+    50,
+    DialogStyle::Caption,
+    0,
+    {
+        {1080, ControlKind::ComboBox, kTabStop, "", 4, 4, 80, 40},
+        {IDOK, ControlKind::PushButton, kTabStop, "OK", 60, 30, 50, 14},
+    }};
+
+class CInnerDialog : public CDialog {
+public:
+    CInnerDialog() : CDialog(kInnerDialog) {}
+
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        g_events.push_back("inner init");
+        return TRUE;
+    }
+    void OnDestroy() override { g_events.push_back("inner destroyed"); }
+};
+
+// Its OK handler runs a second modal dialog and a message box before it ends.
+class COuterDialog : public CDialog {
+public:
+    COuterDialog() : CDialog(kOuterDialog) {}
+
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        g_events.push_back("outer init");
+        return TRUE;
+    }
+    void OnOK() override {
+        g_events.push_back("outer OnOK");
+        CInnerDialog inner;
+        g_events.push_back("inner returned " + std::to_string(inner.DoModal()));
+        g_events.push_back("message returned " +
+                           std::to_string(AfxMessageBox("Keep the changes?", MB_YESNO)));
+        CDialog::OnOK();
+    }
+    void OnDestroy() override { g_events.push_back("outer destroyed"); }
+};
+
+class DialogTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_events.clear(); }
+
+    TestUiHost m_host;
+};
+
+TEST_F(DialogTest, NestedModalRunsTakeTheirScriptsInOrder) {
+    m_host.ScriptModal([](CDialog &outer) {
+        g_events.push_back("outer script");
+        EXPECT_TRUE(outer.IsWindowVisible());
+        TestDriver::Click(outer, IDOK);
+        g_events.push_back("outer script done");
+    });
+    m_host.ScriptModal([](CDialog &inner) {
+        g_events.push_back("inner script");
+        TestDriver::Click(inner, IDOK);
+    });
+    m_host.ScriptAnswers({IDNO});
+
+    COuterDialog outer;
+    EXPECT_EQ(outer.DoModal(), IDOK);
+
+    EXPECT_EQ(g_events, (std::vector<std::string>{"outer init", "outer script", "outer OnOK",
+                                                  "inner init", "inner script", "inner destroyed",
+                                                  "inner returned 1", "message returned 7",
+                                                  "outer script done", "outer destroyed"}));
+    EXPECT_EQ(m_host.m_modalRuns, (std::vector<int>{510, 511}));
+    EXPECT_EQ(m_host.m_messages, std::vector<std::string>{"Keep the changes?"});
+    EXPECT_EQ(outer.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(m_host.m_failures, std::vector<std::string>());
+}
+
+TEST_F(DialogTest, CancelAndTheCloseBoxEndWithCancel) {
+    m_host.ScriptModal([](CDialog &dialog) { TestDriver::Click(dialog, IDCANCEL); });
+    m_host.ScriptModal([](CDialog &dialog) { TestDriver::CloseWindow(dialog); });
+    m_host.ScriptModal(42);
+
+    COuterDialog outer;
+    EXPECT_EQ(outer.DoModal(), IDCANCEL);
+    EXPECT_EQ(outer.DoModal(), IDCANCEL);
+    EXPECT_EQ(outer.DoModal(), 42);
+    EXPECT_EQ(m_host.m_modalRuns, (std::vector<int>{510, 510, 510}));
+}
+
+TEST_F(DialogTest, ARunWithoutScriptOrLeftRunningFailsAndEndsWithCancel) {
+    m_host.ScriptModal([](CDialog &) {});
+    COuterDialog outer;
+    std::vector<int> results;
+    EXPECT_NONFATAL_FAILURE(results.push_back(outer.DoModal()), "did not end it");
+    EXPECT_NONFATAL_FAILURE(results.push_back(outer.DoModal()), "no script left");
+    EXPECT_EQ(results, (std::vector<int>{IDCANCEL, IDCANCEL}));
+    EXPECT_EQ(m_host.m_failures, (std::vector<std::string>{
+                                     "The script of modal dialog 510 \"Outer\" did not end it",
+                                     "A modal dialog opened with no script left: 510 \"Outer\""}));
+}
+
+TEST_F(DialogTest, AModelessDialogIsHiddenByItsOwnEnd) {
+    CDialog dialog(kInnerDialog);
+    ASSERT_TRUE(dialog.Create());
+    dialog.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(TestDriver::Click(dialog, IDOK));
+    EXPECT_NE(dialog.GetSafeHwnd(), nullptr);
+    EXPECT_FALSE(dialog.IsWindowVisible());
+}
+
+// The main window runs modally from start-up; the window it opens is owned by it, and
+// closing that window may close the main window too, which ends the program.
+class CSecondPage : public CDialog {
+public:
+    explicit CSecondPage(CDialog *mainPage) : CDialog(kInnerDialog), m_mainPage(mainPage) {}
+    void OnClose() override {
+        CDialog::OnClose();
+        m_mainPage->OnClose();
+    }
+
+private:
+    CDialog *m_mainPage;
+};
+
+class CMainPage : public CDialog {
+public:
+    CMainPage() : CDialog(kOuterDialog), m_second(this) {}
+    CSecondPage m_second;
+
+private:
+    void OnNext() {
+        ShowWindow(SW_HIDE);
+        g_events.push_back("second returned " + std::to_string(m_second.DoModal()));
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CMainPage, CDialog)
+ON_BN_CLICKED(1003, &CMainPage::OnNext)
+END_MESSAGE_MAP()
+
+class CStartUpApp : public CWinApp {
+public:
+    CStartUpApp() : CWinApp("/tmp/Varnetto") {}
+    bool InitInstance() override {
+        CMainPage page;
+        m_pMainWnd = &page;
+        g_events.push_back("main returned " + std::to_string(page.DoModal()));
+        m_pMainWnd = nullptr;
+        return false;
+    }
+};
+
+TEST_F(DialogTest, TheMainWindowRunsModallyFromStartUp) {
+    m_host.ScriptModal([](CDialog &main) { TestDriver::Click(main, 1003); });
+    m_host.ScriptModal([](CDialog &second) {
+        EXPECT_EQ(second.GetParent(), AfxGetApp()->m_pMainWnd);
+        TestDriver::CloseWindow(second);
+    });
+
+    CStartUpApp app;
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"second returned 2", "main returned 2"}));
+}
+
+} // namespace

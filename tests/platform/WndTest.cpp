@@ -1,0 +1,169 @@
+#include "platform/Wnd.h"
+
+#include "platform/ComboBox.h"
+#include "platform/DataExchange.h"
+#include "platform/Dialog.h"
+#include "platform/TabCtrl.h"
+#include "platform/TestDriver.h"
+#include "platform/TestUiHost.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::string> g_destroyed;
+
+// A top-level window with a tab control that hosts a page window, as the main pages
+// host the peripheral pages. Both have a control 1080.
+const DialogTemplate kHostDialog = {
+    502,
+    "Host",
+    240,
+    160,
+    DialogStyle::Caption,
+    0,
+    {
+        {1080, ControlKind::ComboBox, kTabStop, "", 4, 4, 60, 40},
+        {1021, ControlKind::TabControl, kTabsAtBottom, "", 4, 20, 230, 130},
+    }};
+
+const DialogTemplate kPageDialog = {
+    503,
+    "",
+    200,
+    90,
+    DialogStyle::Child,
+    0,
+    {
+        {1080, ControlKind::ComboBox, kTabStop, "", 10, 10, 80, 60},
+        {1008, ControlKind::RadioButton, kAutoCheck | kTabStop, "One", 10, 30, 60, 10},
+    }};
+
+class CHostDialog : public CDialog {
+public:
+    CHostDialog() : CDialog(kHostDialog) {}
+    void OnDestroy() override { g_destroyed.push_back("host"); }
+};
+
+class CPageDialog : public CDialog {
+public:
+    CPageDialog() : CDialog(kPageDialog) {}
+    CComboBox m_list;
+    void OnDestroy() override { g_destroyed.push_back("page"); }
+
+private:
+    void DoDataExchange(CDataExchange *pDX) override { DDX_Control(pDX, 1080, m_list); }
+};
+
+class WndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_destroyed.clear();
+        ASSERT_TRUE(m_host.Create());
+        ASSERT_TRUE(m_page.Create(m_host.GetDlgItem(1021)));
+        m_host.ShowWindow(SW_SHOW);
+        m_page.ShowWindow(SW_SHOW);
+    }
+
+    TestUiHost m_uiHost;
+    CHostDialog m_host;
+    CPageDialog m_page;
+};
+
+TEST_F(WndTest, EnabledIsTheControlsOwnFlag) {
+    CWnd *radio = m_page.GetDlgItem(1008);
+    EXPECT_FALSE(m_page.EnableWindow(FALSE));
+    EXPECT_TRUE(radio->IsWindowEnabled());
+    EXPECT_FALSE(m_page.IsWindowEnabled());
+
+    EXPECT_FALSE(radio->EnableWindow(FALSE));
+    EXPECT_TRUE(m_page.EnableWindow(TRUE));
+    EXPECT_FALSE(radio->IsWindowEnabled());
+    EXPECT_TRUE(radio->EnableWindow(TRUE));
+    EXPECT_TRUE(TestDriver::ReadControl(m_page, 1008).enabled);
+}
+
+TEST_F(WndTest, VisibleIsTheOwnFlagAndTheParents) {
+    CWnd *radio = m_page.GetDlgItem(1008);
+    EXPECT_TRUE(radio->IsWindowVisible());
+
+    struct Step {
+        CWnd *window;
+        int show;
+        bool radioVisible;
+    };
+    const std::vector<Step> steps = {
+        {&m_page, SW_HIDE, false}, {radio, SW_HIDE, false},   {&m_page, SW_SHOW, false},
+        {radio, SW_SHOWNA, true},  {&m_host, SW_HIDE, false}, {&m_host, SW_SHOW, true},
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        steps[i].window->ShowWindow(steps[i].show);
+        EXPECT_EQ(radio->IsWindowVisible() != FALSE, steps[i].radioVisible) << "step " << i;
+    }
+}
+
+TEST_F(WndTest, ControlIdsAreLookedUpInTheirOwnWindow) {
+    EXPECT_EQ(m_page.GetDlgItem(1080), &m_page.m_list);
+    EXPECT_NE(m_host.GetDlgItem(1080), &m_page.m_list);
+    EXPECT_EQ(m_host.GetDlgItem(1080)->GetParent(), &m_host);
+    EXPECT_EQ(m_page.GetParent(), m_host.GetDlgItem(1021));
+    EXPECT_EQ(m_page.GetDlgItem(1008)->GetDlgCtrlID(), 1008);
+    EXPECT_EQ(m_page.GetDlgItem(9999), nullptr);
+}
+
+TEST_F(WndTest, ChildWindowsEndWithTheirParentAndCanBeCreatedAgain) {
+    m_page.m_list.AddString("Item");
+    ASSERT_TRUE(m_host.DestroyWindow());
+
+    EXPECT_EQ(g_destroyed, (std::vector<std::string>{"host", "page"}));
+    EXPECT_EQ(m_host.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(m_page.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(m_page.m_list.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(m_page.GetDlgItem(1080), nullptr);
+    EXPECT_EQ(m_page.m_list.GetCount(), 0);
+
+    ASSERT_TRUE(m_host.Create());
+    ASSERT_TRUE(m_page.Create(m_host.GetDlgItem(1021)));
+    EXPECT_NE(m_page.m_list.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(m_page.GetDlgItem(1080), &m_page.m_list);
+    EXPECT_EQ(m_page.m_list.GetCount(), 0);
+}
+
+TEST_F(WndTest, AChildDialogNeedsAParent) {
+    CPageDialog orphan;
+    EXPECT_FALSE(orphan.Create());
+    EXPECT_EQ(orphan.GetSafeHwnd(), nullptr);
+}
+
+TEST_F(WndTest, PlacesChildWindowsInTheirParentsClientArea) {
+    CWnd *tabs = m_host.GetDlgItem(1021);
+    m_page.SetWindowPos(&CWnd::wndTop, 2, 0, 150, 80, SWP_SHOWWINDOW);
+
+    CRect onScreen;
+    m_page.GetWindowRect(&onScreen);
+    tabs->ScreenToClient(&onScreen);
+    EXPECT_EQ(onScreen, CRect(2, 0, 152, 80));
+    CRect client;
+    m_page.GetClientRect(&client);
+    EXPECT_EQ(client, CRect(0, 0, 150, 80));
+    WINDOWPLACEMENT placement;
+    ASSERT_TRUE(m_page.GetWindowPlacement(&placement));
+    EXPECT_EQ(placement.rcNormalPosition, CRect(2, 0, 152, 80));
+    EXPECT_EQ(placement.showCmd, SW_SHOWNORMAL);
+
+    m_page.SetWindowPos(nullptr, 5, 6, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_HIDEWINDOW);
+    EXPECT_EQ(TestDriver::ReadControl(m_page).rect, CRect(5, 6, 155, 86));
+    EXPECT_FALSE(m_page.IsWindowVisible());
+}
+
+TEST_F(WndTest, WindowTextsBelongToTheirKindOfWindow) {
+    m_host.SetWindowText("Varnetto");
+    m_page.SetDlgItemText(1008, "&Next");
+    std::string text;
+    m_page.GetDlgItemText(1008, text);
+    EXPECT_EQ(m_host.GetWindowText(), "Varnetto");
+    EXPECT_EQ(text, "&Next");
+    EXPECT_EQ(TestDriver::ReadControl(m_page, 1008).text, "&Next");
+}
+
+} // namespace
