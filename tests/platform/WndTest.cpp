@@ -49,7 +49,15 @@ class CPageDialog : public CDialog {
 public:
     CPageDialog() : CDialog(kPageDialog) {}
     CComboBox m_list;
+    std::vector<std::string> m_messages;
     void OnDestroy() override { g_destroyed.push_back("page"); }
+    void OnShowWindow(BOOL bShow, UINT) override {
+        m_messages.push_back(std::string("OnShowWindow ") + (bShow ? "shown" : "hidden") +
+                             " while visible " + std::to_string(IsWindowVisible()));
+    }
+    void OnMove(int x, int y) override {
+        m_messages.push_back("OnMove " + std::to_string(x) + "," + std::to_string(y));
+    }
 
 private:
     void DoDataExchange(CDataExchange *pDX) override { DDX_Control(pDX, 1080, m_list); }
@@ -154,6 +162,30 @@ TEST_F(WndTest, PlacesChildWindowsInTheirParentsClientArea) {
     m_page.SetWindowPos(nullptr, 5, 6, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_HIDEWINDOW);
     EXPECT_EQ(TestDriver::ReadControl(m_page).rect, CRect(5, 6, 155, 86));
     EXPECT_FALSE(m_page.IsWindowVisible());
+}
+
+TEST_F(WndTest, ShowingAndMovingTellTheWindow) {
+    m_page.m_messages.clear();
+    m_page.ShowWindow(SW_SHOW); // no change, no message
+    m_page.ShowWindow(SW_HIDE);
+    m_page.ShowWindow(SW_HIDE);
+    m_page.ShowWindow(SW_SHOWNA);
+    m_page.MoveWindow(7, 9, 100, 50);
+    TestDriver::ProcessEvents();
+
+    EXPECT_EQ(m_page.m_messages,
+              (std::vector<std::string>{"OnShowWindow hidden while visible 1",
+                                        "OnShowWindow shown while visible 0", "OnMove 7,9"}));
+}
+
+TEST_F(WndTest, OneWindowAtATimeCanBeLockedAgainstRepainting) {
+    EXPECT_TRUE(m_host.LockWindowUpdate());
+    EXPECT_FALSE(m_host.GetSafeHwnd()->updatesEnabled());
+    EXPECT_FALSE(m_page.LockWindowUpdate());
+    m_host.UnlockWindowUpdate();
+    EXPECT_TRUE(m_host.GetSafeHwnd()->updatesEnabled());
+    EXPECT_TRUE(m_page.LockWindowUpdate());
+    m_page.UnlockWindowUpdate();
 }
 
 TEST_F(WndTest, WindowTextsBelongToTheirKindOfWindow) {
