@@ -30,8 +30,8 @@ public:
             const std::string path = m_folder + "/IO Files/" + name;
             std::ofstream(path, std::ios::binary) << GroupFile(file);
             ini += "File" + std::to_string(file) + "=" + name + "\n";
-            ini += "File" + std::to_string(file) + "_Checksum=" +
-                   std::to_string(ComputeFileChecksum(path)) + "\n";
+            ini += "File" + std::to_string(file) +
+                   "_Checksum=" + std::to_string(ComputeFileChecksum(path)) + "\n";
         }
         std::ofstream(m_folder + "/Varnetto.ini", std::ios::binary) << ini;
     }
@@ -58,8 +58,9 @@ private:
             types += "ResourceID_" + std::to_string(k) + "=IID_DIALOG_TIMERA\n";
             blocks += "[" + name + "_" + group + "]\nDialog=Timer A\n";
             for (int line = 2; line <= kMaxDefLines; ++line)
-                blocks += "Radiobox_" + std::to_string(line) +
-                          "=Count source;f1;f8;f32;TA0MR.BIT.TCK=0;TA0MR.BIT.TCK=1;TA0MR.BIT.TCK=2\n";
+                blocks +=
+                    "Radiobox_" + std::to_string(line) +
+                    "=Count source;f1;f8;f32;TA0MR.BIT.TCK=0;TA0MR.BIT.TCK=1;TA0MR.BIT.TCK=2\n";
         }
         return text + configurations + types + blocks;
     }

@@ -14,7 +14,10 @@
 
 namespace {
 
-bool IsCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsCSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 int DigitValue(char c)
 {
@@ -40,7 +43,10 @@ locale_t CLocale()
 
 } // namespace
 
-std::string GetProgramFolder() { return ParentFolder(GetModuleFileName()); }
+std::string GetProgramFolder()
+{
+    return ParentFolder(GetModuleFileName());
+}
 
 std::uint32_t StrToUl32(const char* text, int base)
 {
@@ -204,19 +210,26 @@ std::string GetProgramIniPath()
 std::string ReadProfileValue(const std::string& section, const std::string& key,
                              const std::string& file)
 {
-    return GetPrivateProfileString(section, key, "", 512, file.empty() ? GetProgramIniPath() : file);
+    return GetPrivateProfileString(section, key, "", 512,
+                                   file.empty() ? GetProgramIniPath() : file);
 }
 
-bool WriteProfileValue(const std::string& section, const std::string& key,
-                       const std::string& value, const std::string& file)
+bool WriteProfileValue(const std::string& section, const std::string& key, const std::string& value,
+                       const std::string& file)
 {
     return WritePrivateProfileString(section, key, value,
                                      file.empty() ? GetProgramIniPath() : file);
 }
 
-bool FileExists(const std::string& path) { return CanOpenForReading(path); }
+bool FileExists(const std::string& path)
+{
+    return CanOpenForReading(path);
+}
 
-bool IsFolderWritable(const std::string& path) { return CanCreateFileIn(ParentFolder(path)); }
+bool IsFolderWritable(const std::string& path)
+{
+    return CanCreateFileIn(ParentFolder(path));
+}
 
 std::string CutToken(std::string& text)
 {

@@ -29,7 +29,10 @@ std::uint32_t StrToUl32(const char* text, int base);
 
 // The leading decimal number of the text, 0.0 for none or no text.
 double ParseDouble(const char* text);
-inline double ParseDouble(const std::string& text) { return ParseDouble(text.c_str()); }
+inline double ParseDouble(const std::string& text)
+{
+    return ParseDouble(text.c_str());
+}
 
 // Two 8-bit register values whose product (each plus 1) best approaches
 // t * 0.001 / c counts; ties keep the first pair found, larger A first.
@@ -57,19 +60,25 @@ std::string RemoveBlanks(const std::string& text);
 // most 511 characters; empty when absent.
 std::string ReadProfileValue(const std::string& section, const std::string& key,
                              const std::string& file = {});
-bool WriteProfileValue(const std::string& section, const std::string& key,
-                       const std::string& value, const std::string& file = {});
+bool WriteProfileValue(const std::string& section, const std::string& key, const std::string& value,
+                       const std::string& file = {});
 
 // The program's own INI: its folder, "/", its base name and ".ini".
 std::string GetProgramIniPath();
 
 // The file exists and opens for reading (a folder gives false).
 bool FileExists(const std::string& path);
-inline bool FileExistsStr(const std::string& path) { return FileExists(path); }
+inline bool FileExistsStr(const std::string& path)
+{
+    return FileExists(path);
+}
 
 // A file can be written in the folder of the given file path.
 bool IsFolderWritable(const std::string& path);
-inline bool IsFolderWritableStr(const std::string& path) { return IsFolderWritable(path); }
+inline bool IsFolderWritableStr(const std::string& path)
+{
+    return IsFolderWritable(path);
+}
 
 // The next token of a settings line: the text up to its first blank, ":" or "=";
 // the token and that one delimiter are removed from the text.

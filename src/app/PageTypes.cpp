@@ -15,7 +15,10 @@ constexpr std::array kLiterals = {
 
 } // namespace
 
-const char* PageTypeLiteral(PageType type) { return kLiterals[size_t(type)]; }
+const char* PageTypeLiteral(PageType type)
+{
+    return kLiterals[size_t(type)];
+}
 
 std::optional<PageType> PageTypeOfLiteral(const std::string& literal)
 {
@@ -34,4 +37,7 @@ std::optional<PageType> PageTypeOf(int group, int config)
     return PageTypeOfLiteral(theApp().m_Series[size_t(group)].szResourceId[size_t(config)]);
 }
 
-bool IsPageType(int group, int config, PageType type) { return PageTypeOf(group, config) == type; }
+bool IsPageType(int group, int config, PageType type)
+{
+    return PageTypeOf(group, config) == type;
+}

@@ -121,8 +121,8 @@ bool CVarnettoApp::InitInstance()
     return false;
 }
 
-std::optional<CVarnettoApp::LocatedFile>
-CVarnettoApp::LocateDatabaseFile(const std::string& name, bool ioFilesOnly)
+std::optional<CVarnettoApp::LocatedFile> CVarnettoApp::LocateDatabaseFile(const std::string& name,
+                                                                          bool ioFilesOnly)
 {
     const std::string folder = GetProgramFolder();
     const std::string relative = WithSlashes(name);
@@ -214,7 +214,8 @@ int CVarnettoApp::LoadSeriesConfiguration(int group)
         return 0;
 
     // Configurations come from "IO Files" only, never from the program folder.
-    const std::string listed = GetProgramFolder() + "/IO Files/" + WithSlashes(m_szDbFile[size_t(group)]);
+    const std::string listed =
+        GetProgramFolder() + "/IO Files/" + WithSlashes(m_szDbFile[size_t(group)]);
     const auto located = LocateDatabaseFile(m_szDbFile[size_t(group)], true);
     const std::string file = located ? located->fullPath : listed;
 
@@ -228,7 +229,8 @@ int CVarnettoApp::LoadSeriesConfiguration(int group)
     }
     const std::string resourceSection = "ResourceID_" + record.szGroup;
     for (int k = 1; k <= kMaxConfigurations; ++k) {
-        const std::string type = ReadIndexValue(resourceSection, Numbered("ResourceID_%d", k), file);
+        const std::string type =
+            ReadIndexValue(resourceSection, Numbered("ResourceID_%d", k), file);
         if (type.empty())
             break;
         record.szResourceId[size_t(k)] = Cut(type, kIndexTextLength);

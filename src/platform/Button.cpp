@@ -13,8 +13,9 @@
 
 namespace {
 
-void UncheckOtherRadiosOfGroup(QAbstractButton *radio) {
-    const std::vector<QWidget *> controls = ControlsOf(radio->parentWidget());
+void UncheckOtherRadiosOfGroup(QAbstractButton* radio)
+{
+    const std::vector<QWidget*> controls = ControlsOf(radio->parentWidget());
     const auto self = std::find(controls.begin(), controls.end(), radio);
     if (self == controls.end())
         return;
@@ -26,7 +27,7 @@ void UncheckOtherRadiosOfGroup(QAbstractButton *radio) {
         ++last;
     for (auto it = first; it != last; ++it) {
         if (*it != radio && ControlKindOf(*it) == ControlKind::RadioButton) {
-            auto *other = static_cast<QAbstractButton *>(*it);
+            auto* other = static_cast<QAbstractButton*>(*it);
             const QSignalBlocker blocker(other);
             other->setChecked(false);
         }
@@ -35,7 +36,8 @@ void UncheckOtherRadiosOfGroup(QAbstractButton *radio) {
 
 // Qt has already toggled a radio or check box when `clicked` arrives; give it the state
 // a Windows button of its style has after a click, then tell the parent.
-void OnUserClick(QAbstractButton *button) {
+void OnUserClick(QAbstractButton* button)
+{
     const ControlKind kind = ControlKindOf(button);
     if (kind == ControlKind::RadioButton || kind == ControlKind::CheckBox) {
         const QSignalBlocker blocker(button);
@@ -51,35 +53,38 @@ void OnUserClick(QAbstractButton *button) {
 
 } // namespace
 
-int CButton::GetCheck() const {
-    const auto *button = qobject_cast<const QAbstractButton *>(GetSafeHwnd());
+int CButton::GetCheck() const
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(GetSafeHwnd());
     return button && button->isChecked() ? BST_CHECKED : BST_UNCHECKED;
 }
 
-void CButton::SetCheck(int nCheck) {
-    if (auto *button = qobject_cast<QAbstractButton *>(GetSafeHwnd())) {
+void CButton::SetCheck(int nCheck)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(GetSafeHwnd())) {
         const QSignalBlocker blocker(button);
         button->setChecked(nCheck != BST_UNCHECKED);
     }
 }
 
-QWidget *CButton::CreateControl(const ControlTemplate &control, QWidget *parent) {
+QWidget* CButton::CreateControl(const ControlTemplate& control, QWidget* parent)
+{
     const QString text = ToQString(control.text);
     if (control.kind == ControlKind::GroupBox) {
-        auto *box = new QGroupBox(text, parent);
+        auto* box = new QGroupBox(text, parent);
         // A frame drawn behind its controls; it must not catch their clicks.
         box->setAttribute(Qt::WA_TransparentForMouseEvents);
         return box;
     }
-    QAbstractButton *button = nullptr;
+    QAbstractButton* button = nullptr;
     if (control.kind == ControlKind::RadioButton) {
-        auto *radio = new QRadioButton(text, parent);
+        auto* radio = new QRadioButton(text, parent);
         radio->setAutoExclusive(false);
         button = radio;
     } else if (control.kind == ControlKind::CheckBox) {
         button = new QCheckBox(text, parent);
     } else {
-        auto *push = new QPushButton(text, parent);
+        auto* push = new QPushButton(text, parent);
         push->setAutoDefault(false);
         push->setDefault((control.style & kDefaultButton) != 0);
         button = push;

@@ -15,5 +15,5 @@ public:
     int GetCheck() const; // BST_CHECKED or BST_UNCHECKED
     void SetCheck(int nCheck);
 
-    static QWidget *CreateControl(const ControlTemplate &control, QWidget *parent);
+    static QWidget* CreateControl(const ControlTemplate& control, QWidget* parent);
 };

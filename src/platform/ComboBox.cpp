@@ -15,7 +15,8 @@ class ComboWidget final : public QComboBox {
 public:
     using QComboBox::QComboBox;
 
-    void hidePopup() override {
+    void hidePopup() override
+    {
         // Qt also calls this when the box is hidden; only a closing list notifies.
         const bool wasDropped = view() && view()->isVisible();
         QComboBox::hidePopup();
@@ -27,13 +28,15 @@ public:
     }
 };
 
-QComboBox *ComboOf(const CWnd *object) {
-    return qobject_cast<QComboBox *>(object->GetSafeHwnd());
+QComboBox* ComboOf(const CWnd* object)
+{
+    return qobject_cast<QComboBox*>(object->GetSafeHwnd());
 }
 
 // Typing into the edit field leaves no item selected, as on Windows.
-void OnUserEdit(QComboBox *combo) {
-    QLineEdit *edit = combo->lineEdit();
+void OnUserEdit(QComboBox* combo)
+{
+    QLineEdit* edit = combo->lineEdit();
     const QString text = edit->text();
     const int cursor = edit->cursorPosition();
     {
@@ -46,7 +49,8 @@ void OnUserEdit(QComboBox *combo) {
     NotifyParent(combo, WM_COMMAND, CBN_EDITCHANGE);
 }
 
-template <typename Match> int FindItem(const QComboBox *combo, int startAfter, Match match) {
+template <typename Match> int FindItem(const QComboBox* combo, int startAfter, Match match)
+{
     const int count = combo->count();
     const int first = startAfter < 0 || startAfter >= count ? 0 : startAfter + 1;
     for (int step = 0; step < count; ++step) {
@@ -59,8 +63,9 @@ template <typename Match> int FindItem(const QComboBox *combo, int startAfter, M
 
 } // namespace
 
-int CComboBox::AddString(const std::string &text) {
-    QComboBox *combo = ComboOf(this);
+int CComboBox::AddString(const std::string& text)
+{
+    QComboBox* combo = ComboOf(this);
     if (!combo)
         return CB_ERR;
     int index = combo->count();
@@ -73,8 +78,9 @@ int CComboBox::AddString(const std::string &text) {
     return InsertString(index, text);
 }
 
-int CComboBox::InsertString(int nIndex, const std::string &text) {
-    QComboBox *combo = ComboOf(this);
+int CComboBox::InsertString(int nIndex, const std::string& text)
+{
+    QComboBox* combo = ComboOf(this);
     if (!combo || nIndex > combo->count())
         return CB_ERR;
     const int index = nIndex < 0 ? combo->count() : nIndex;
@@ -89,8 +95,9 @@ int CComboBox::InsertString(int nIndex, const std::string &text) {
     return index;
 }
 
-int CComboBox::DeleteString(int nIndex) {
-    QComboBox *combo = ComboOf(this);
+int CComboBox::DeleteString(int nIndex)
+{
+    QComboBox* combo = ComboOf(this);
     if (!combo || nIndex < 0 || nIndex >= combo->count())
         return CB_ERR;
     const QSignalBlocker blocker(combo);
@@ -98,25 +105,29 @@ int CComboBox::DeleteString(int nIndex) {
     return combo->count();
 }
 
-void CComboBox::ResetContent() {
-    if (QComboBox *combo = ComboOf(this)) {
+void CComboBox::ResetContent()
+{
+    if (QComboBox* combo = ComboOf(this)) {
         const QSignalBlocker blocker(combo);
         combo->clear();
     }
 }
 
-int CComboBox::GetCount() const {
-    const QComboBox *combo = ComboOf(this);
+int CComboBox::GetCount() const
+{
+    const QComboBox* combo = ComboOf(this);
     return combo ? combo->count() : 0;
 }
 
-int CComboBox::GetCurSel() const {
-    const QComboBox *combo = ComboOf(this);
+int CComboBox::GetCurSel() const
+{
+    const QComboBox* combo = ComboOf(this);
     return combo && combo->currentIndex() >= 0 ? combo->currentIndex() : CB_ERR;
 }
 
-int CComboBox::SetCurSel(int nSelect) {
-    QComboBox *combo = ComboOf(this);
+int CComboBox::SetCurSel(int nSelect)
+{
+    QComboBox* combo = ComboOf(this);
     if (!combo)
         return CB_ERR;
     const QSignalBlocker blocker(combo);
@@ -128,35 +139,40 @@ int CComboBox::SetCurSel(int nSelect) {
     return nSelect;
 }
 
-void CComboBox::GetLBText(int nIndex, std::string &text) const {
+void CComboBox::GetLBText(int nIndex, std::string& text) const
+{
     text = GetLBText(nIndex);
 }
 
-std::string CComboBox::GetLBText(int nIndex) const {
-    const QComboBox *combo = ComboOf(this);
+std::string CComboBox::GetLBText(int nIndex) const
+{
+    const QComboBox* combo = ComboOf(this);
     if (!combo || nIndex < 0 || nIndex >= combo->count())
         return {};
     return FromQString(combo->itemText(nIndex));
 }
 
-int CComboBox::FindString(int nStartAfter, const std::string &text) const {
-    const QComboBox *combo = ComboOf(this);
+int CComboBox::FindString(int nStartAfter, const std::string& text) const
+{
+    const QComboBox* combo = ComboOf(this);
     if (!combo)
         return CB_ERR;
     return FindItem(combo, nStartAfter,
-                    [&text](const std::string &item) { return StartsWithNoCase(item, text); });
+                    [&text](const std::string& item) { return StartsWithNoCase(item, text); });
 }
 
-int CComboBox::FindStringExact(int nStartAfter, const std::string &text) const {
-    const QComboBox *combo = ComboOf(this);
+int CComboBox::FindStringExact(int nStartAfter, const std::string& text) const
+{
+    const QComboBox* combo = ComboOf(this);
     if (!combo)
         return CB_ERR;
     return FindItem(combo, nStartAfter,
-                    [&text](const std::string &item) { return EqualsNoCase(item, text); });
+                    [&text](const std::string& item) { return EqualsNoCase(item, text); });
 }
 
-QWidget *CComboBox::CreateControl(const ControlTemplate &control, QWidget *parent) {
-    auto *combo = new ComboWidget(parent);
+QWidget* CComboBox::CreateControl(const ControlTemplate& control, QWidget* parent)
+{
+    auto* combo = new ComboWidget(parent);
     QObject::connect(combo, &QComboBox::activated, combo,
                      [combo] { NotifyParent(combo, WM_COMMAND, CBN_SELCHANGE); });
     if (control.style & kEditable) {

@@ -14,19 +14,19 @@ class CComboBox : public CWnd {
 public:
     // With kSort, AddString inserts in order (letter case ignored); InsertString never
     // sorts. Both return the new item's index.
-    int AddString(const std::string &text);
-    int InsertString(int nIndex, const std::string &text); // -1 appends
+    int AddString(const std::string& text);
+    int InsertString(int nIndex, const std::string& text); // -1 appends
     int DeleteString(int nIndex);                          // the count left, or CB_ERR
     void ResetContent();
     int GetCount() const;
     int GetCurSel() const;      // CB_ERR when none
     int SetCurSel(int nSelect); // -1 clears; CB_ERR for an index outside the list
-    void GetLBText(int nIndex, std::string &text) const;
+    void GetLBText(int nIndex, std::string& text) const;
     std::string GetLBText(int nIndex) const;
     // The first item after nStartAfter (-1: from the start; the search wraps) that
     // begins with the text, or equals it; letter case ignored. CB_ERR when none.
-    int FindString(int nStartAfter, const std::string &text) const;
-    int FindStringExact(int nStartAfter, const std::string &text) const;
+    int FindString(int nStartAfter, const std::string& text) const;
+    int FindStringExact(int nStartAfter, const std::string& text) const;
 
-    static QWidget *CreateControl(const ControlTemplate &control, QWidget *parent);
+    static QWidget* CreateControl(const ControlTemplate& control, QWidget* parent);
 };

@@ -2,8 +2,9 @@
 
 #include "platform/Wnd.h"
 
-void DDX_Text(CDataExchange *pDX, int nIDC, std::string &value) {
-    CWnd *control = pDX->m_pDlgWnd->GetDlgItem(nIDC);
+void DDX_Text(CDataExchange* pDX, int nIDC, std::string& value)
+{
+    CWnd* control = pDX->m_pDlgWnd->GetDlgItem(nIDC);
     if (!control)
         return;
     if (pDX->m_bSaveAndValidate)
@@ -12,15 +13,17 @@ void DDX_Text(CDataExchange *pDX, int nIDC, std::string &value) {
         control->SetWindowText(value);
 }
 
-void DDX_Check(CDataExchange *pDX, int nIDC, int &value) {
+void DDX_Check(CDataExchange* pDX, int nIDC, int& value)
+{
     if (pDX->m_bSaveAndValidate)
         value = static_cast<int>(pDX->m_pDlgWnd->IsDlgButtonChecked(nIDC));
     else
         pDX->m_pDlgWnd->CheckDlgButton(nIDC, static_cast<UINT>(value));
 }
 
-void DDX_Control(CDataExchange *pDX, int nIDC, CWnd &control) {
-    CWnd *current = pDX->m_pDlgWnd->GetDlgItem(nIDC);
+void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& control)
+{
+    CWnd* current = pDX->m_pDlgWnd->GetDlgItem(nIDC);
     if (current && current != &control)
         control.Attach(current->GetSafeHwnd());
 }

@@ -10,17 +10,19 @@ class CWnd;
 // (UpdateData(FALSE)) or out of them (UpdateData(TRUE)).
 class CDataExchange {
 public:
-    CDataExchange(CWnd *pDlgWnd, BOOL bSaveAndValidate)
-        : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
+    CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
+        : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd)
+    {
+    }
 
     BOOL m_bSaveAndValidate;
-    CWnd *m_pDlgWnd;
+    CWnd* m_pDlgWnd;
 };
 
 // The control's window text (a combo box's edit text) <-> the string.
-void DDX_Text(CDataExchange *pDX, int nIDC, std::string &value);
+void DDX_Text(CDataExchange* pDX, int nIDC, std::string& value);
 // A button's check state (BST_CHECKED, BST_UNCHECKED) <-> the int.
-void DDX_Check(CDataExchange *pDX, int nIDC, int &value);
+void DDX_Check(CDataExchange* pDX, int nIDC, int& value);
 // Binds the member object to the control, once per window: from then on the control's
 // operations and GetDlgItem reach the member (and its overrides).
-void DDX_Control(CDataExchange *pDX, int nIDC, CWnd &control);
+void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& control);

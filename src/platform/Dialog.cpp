@@ -23,12 +23,13 @@ namespace {
 
 struct ControlFactory {
     ControlKind kind;
-    QWidget *(*create)(const ControlTemplate &, QWidget *);
+    QWidget* (*create)(const ControlTemplate&, QWidget*);
     std::unique_ptr<CWnd> (*makeObject)();
     Qt::FocusPolicy focus; // of a control that is a tab stop; others take it by click
 };
 
-template <typename T> std::unique_ptr<CWnd> MakeObject() {
+template <typename T> std::unique_ptr<CWnd> MakeObject()
+{
     return std::make_unique<T>();
 }
 
@@ -45,17 +46,19 @@ const ControlFactory kFactories[] = {
     {ControlKind::TabControl, &CTabCtrl::CreateControl, &MakeObject<CTabCtrl>, Qt::NoFocus},
 };
 
-const ControlFactory &FactoryOf(ControlKind kind) {
-    for (const ControlFactory &factory : kFactories) {
+const ControlFactory& FactoryOf(ControlKind kind)
+{
+    for (const ControlFactory& factory : kFactories) {
         if (factory.kind == kind)
             return factory;
     }
     return kFactories[0];
 }
 
-void CreateControl(const ControlTemplate &control, int index, QWidget *dialog) {
-    const ControlFactory &factory = FactoryOf(control.kind);
-    QWidget *widget = factory.create(control, dialog);
+void CreateControl(const ControlTemplate& control, int index, QWidget* dialog)
+{
+    const ControlFactory& factory = FactoryOf(control.kind);
+    QWidget* widget = factory.create(control, dialog);
     TagControl(widget, control, index);
     CRect rect(control.x, control.y, control.x + control.cx, control.y + control.cy);
     MapDialogRect(rect);
@@ -72,7 +75,8 @@ void CreateControl(const ControlTemplate &control, int index, QWidget *dialog) {
     WatchWidget(widget);
 }
 
-Qt::WindowFlags WindowFlagsOf(const DialogTemplate &dialog, bool owned) {
+Qt::WindowFlags WindowFlagsOf(const DialogTemplate& dialog, bool owned)
+{
     if (dialog.style == DialogStyle::Popup)
         return Qt::Tool | Qt::FramelessWindowHint;
     Qt::WindowFlags flags = (owned ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
@@ -84,43 +88,50 @@ Qt::WindowFlags WindowFlagsOf(const DialogTemplate &dialog, bool owned) {
 }
 
 // The owner of a top-level dialog without a parent: the application's main window.
-CWnd *DefaultOwner(const CWnd *dialog) {
-    const CWinApp *app = AfxGetApp();
-    CWnd *main = app ? app->m_pMainWnd : nullptr;
+CWnd* DefaultOwner(const CWnd* dialog)
+{
+    const CWinApp* app = AfxGetApp();
+    CWnd* main = app ? app->m_pMainWnd : nullptr;
     return main && main != dialog && main->GetSafeHwnd() ? main : nullptr;
 }
 
 } // namespace
 
-CDialog::CDialog(const DialogTemplate &dialogTemplate, CWnd *pParentWnd)
-    : m_pParentWnd(pParentWnd), m_pTemplate(&dialogTemplate) {}
+CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* pParentWnd)
+    : m_pParentWnd(pParentWnd), m_pTemplate(&dialogTemplate)
+{
+}
 
-CDialog::~CDialog() {
+CDialog::~CDialog()
+{
     if (GetSafeHwnd())
         CDialog::DestroyWindow();
 }
 
-BOOL CDialog::Create(const DialogTemplate &dialogTemplate, CWnd *pParentWnd) {
+BOOL CDialog::Create(const DialogTemplate& dialogTemplate, CWnd* pParentWnd)
+{
     m_pTemplate = &dialogTemplate;
     return Create(pParentWnd);
 }
 
-BOOL CDialog::Create(CWnd *pParentWnd) {
+BOOL CDialog::Create(CWnd* pParentWnd)
+{
     return CreateFromTemplate(pParentWnd ? pParentWnd : m_pParentWnd, false);
 }
 
-BOOL CDialog::CreateFromTemplate(CWnd *pParentWnd, bool modal) {
+BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd, bool modal)
+{
     if (GetSafeHwnd() || !m_pTemplate || m_modalState != ModalState::None)
         return FALSE;
-    const DialogTemplate &dialog = *m_pTemplate;
+    const DialogTemplate& dialog = *m_pTemplate;
     const bool child = dialog.style == DialogStyle::Child;
-    CWnd *parent = pParentWnd ? pParentWnd : (child ? nullptr : DefaultOwner(this));
-    QWidget *parentWidget = parent ? parent->GetSafeHwnd() : nullptr;
+    CWnd* parent = pParentWnd ? pParentWnd : (child ? nullptr : DefaultOwner(this));
+    QWidget* parentWidget = parent ? parent->GetSafeHwnd() : nullptr;
     if (child && !parentWidget)
         return FALSE;
 
     InstallKeyboardHook();
-    auto *widget = new QWidget(parentWidget);
+    auto* widget = new QWidget(parentWidget);
     if (!child)
         widget->setWindowFlags(WindowFlagsOf(dialog, parentWidget != nullptr));
     widget->setAutoFillBackground(true);
@@ -135,7 +146,7 @@ BOOL CDialog::CreateFromTemplate(CWnd *pParentWnd, bool modal) {
     for (size_t i = 0; i < dialog.controls.size(); ++i)
         CreateControl(dialog.controls[i], static_cast<int>(i), widget);
     // Group boxes stand behind the controls they frame, wherever the template has them.
-    for (QWidget *control : ControlsOf(widget)) {
+    for (QWidget* control : ControlsOf(widget)) {
         if (ControlKindOf(control) == ControlKind::GroupBox)
             control->lower();
     }
@@ -155,7 +166,7 @@ BOOL CDialog::CreateFromTemplate(CWnd *pParentWnd, bool modal) {
     if (!guard || GetSafeHwnd() != guard)
         return FALSE;
     if (setFocus) {
-        if (QWidget *first = FirstTabStop(widget))
+        if (QWidget* first = FirstTabStop(widget))
             first->setFocus(Qt::OtherFocusReason);
     }
     if (!modal && (dialog.flags & kDialogVisible))
@@ -163,7 +174,8 @@ BOOL CDialog::CreateFromTemplate(CWnd *pParentWnd, bool modal) {
     return TRUE;
 }
 
-int CDialog::DoModal() {
+int CDialog::DoModal()
+{
     if (GetSafeHwnd() || m_modalState != ModalState::None)
         return -1;
     const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
@@ -181,7 +193,7 @@ int CDialog::DoModal() {
     }
     const int result = m_nModalResult;
     m_modalState = ModalState::Closing;
-    if (QWidget *widget = GetSafeHwnd())
+    if (QWidget* widget = GetSafeHwnd())
         widget->hide();
     DestroyWindow();
     m_modalState = ModalState::None;
@@ -190,7 +202,8 @@ int CDialog::DoModal() {
     return result;
 }
 
-void CDialog::EndDialog(int nResult) {
+void CDialog::EndDialog(int nResult)
+{
     switch (m_modalState) {
     case ModalState::Running:
         m_nModalResult = nResult;
@@ -205,7 +218,8 @@ void CDialog::EndDialog(int nResult) {
     }
 }
 
-BOOL CDialog::UpdateData(BOOL bSaveAndValidate) {
+BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
+{
     if (!GetSafeHwnd())
         return FALSE;
     CDataExchange exchange(this, bSaveAndValidate);
@@ -213,7 +227,8 @@ BOOL CDialog::UpdateData(BOOL bSaveAndValidate) {
     return TRUE;
 }
 
-BOOL CDialog::DestroyWindow() {
+BOOL CDialog::DestroyWindow()
+{
     if (m_modalState == ModalState::Running) {
         // A window destroyed during its modal run ends the run.
         m_nModalResult = IDCANCEL;
@@ -223,25 +238,30 @@ BOOL CDialog::DestroyWindow() {
     return CWnd::DestroyWindow();
 }
 
-BOOL CDialog::OnInitDialog() {
+BOOL CDialog::OnInitDialog()
+{
     UpdateData(FALSE);
     return TRUE;
 }
 
-void CDialog::OnOK() {
+void CDialog::OnOK()
+{
     if (UpdateData(TRUE))
         EndDialog(IDOK);
 }
 
-void CDialog::OnCancel() {
+void CDialog::OnCancel()
+{
     EndDialog(IDCANCEL);
 }
 
-void CDialog::OnClose() {
+void CDialog::OnClose()
+{
     OnCmdMsg(WM_COMMAND, BN_CLICKED, IDCANCEL, nullptr, nullptr);
 }
 
-BOOL CDialog::OnCmdMsg(UINT message, UINT code, int id, NMHDR *pHeader, LRESULT *pResult) {
+BOOL CDialog::OnCmdMsg(UINT message, UINT code, int id, NMHDR* pHeader, LRESULT* pResult)
+{
     if (CWnd::OnCmdMsg(message, code, id, pHeader, pResult))
         return TRUE;
     if (message != WM_COMMAND || code != BN_CLICKED)
@@ -257,4 +277,4 @@ BOOL CDialog::OnCmdMsg(UINT message, UINT code, int id, NMHDR *pHeader, LRESULT 
     return FALSE;
 }
 
-void CDialog::DoDataExchange(CDataExchange *) {}
+void CDialog::DoDataExchange(CDataExchange*) {}

@@ -16,12 +16,12 @@ class CDataExchange;
 class CDialog : public CWnd {
 public:
     CDialog() = default;
-    explicit CDialog(const DialogTemplate &dialogTemplate, CWnd *pParentWnd = nullptr);
+    explicit CDialog(const DialogTemplate& dialogTemplate, CWnd* pParentWnd = nullptr);
     ~CDialog() override;
 
     // A pop-up without a parent is owned by the application's main window.
-    BOOL Create(const DialogTemplate &dialogTemplate, CWnd *pParentWnd = nullptr);
-    BOOL Create(CWnd *pParentWnd = nullptr);
+    BOOL Create(const DialogTemplate& dialogTemplate, CWnd* pParentWnd = nullptr);
+    BOOL Create(CWnd* pParentWnd = nullptr);
     // Runs the dialog through the UI host until EndDialog; returns the code given to
     // EndDialog, or -1 when the window could not be created.
     virtual int DoModal();
@@ -34,24 +34,24 @@ public:
     virtual void OnOK();
     virtual void OnCancel();
     void OnClose() override;
-    BOOL OnCmdMsg(UINT message, UINT code, int id, NMHDR *pHeader, LRESULT *pResult) override;
+    BOOL OnCmdMsg(UINT message, UINT code, int id, NMHDR* pHeader, LRESULT* pResult) override;
 
-    const DialogTemplate *GetTemplate() const { return m_pTemplate; }
+    const DialogTemplate* GetTemplate() const { return m_pTemplate; }
     // For the UI hosts: a modal run that EndDialog has not ended yet, and its code.
     bool IsModalRunning() const { return m_modalState == ModalState::Running; }
     int GetModalResult() const { return m_nModalResult; }
 
 protected:
-    virtual void DoDataExchange(CDataExchange *pDX);
+    virtual void DoDataExchange(CDataExchange* pDX);
 
-    CWnd *m_pParentWnd = nullptr;
+    CWnd* m_pParentWnd = nullptr;
 
 private:
     enum class ModalState { None, Running, Ended, Closing };
 
-    BOOL CreateFromTemplate(CWnd *pParentWnd, bool modal);
+    BOOL CreateFromTemplate(CWnd* pParentWnd, bool modal);
 
-    const DialogTemplate *m_pTemplate = nullptr;
+    const DialogTemplate* m_pTemplate = nullptr;
     ModalState m_modalState = ModalState::None;
     int m_nModalResult = -1;
 };

@@ -29,38 +29,42 @@ const KeyName kKeys[] = {
     {Qt::Key_Delete, VK_DELETE},
 };
 
-UINT VirtualKeyOf(int qtKey) {
+UINT VirtualKeyOf(int qtKey)
+{
     if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
         return static_cast<UINT>(qtKey); // the same codes as the virtual keys
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
         return VK_F1 + static_cast<UINT>(qtKey - Qt::Key_F1);
-    for (const KeyName &key : kKeys) {
+    for (const KeyName& key : kKeys) {
         if (key.qtKey == qtKey)
             return key.vk;
     }
     return 0;
 }
 
-bool CanTakeFocus(QWidget *control, QWidget *window) {
+bool CanTakeFocus(QWidget* control, QWidget* window)
+{
     return control->isVisibleTo(window) && control->isEnabledTo(window) && window->isEnabled();
 }
 
 // Every control of the window in tab order: a window's controls in template order,
 // each followed by the controls of the child windows placed inside it.
-void CollectControls(QWidget *parent, std::vector<QWidget *> &out) {
-    const std::vector<QWidget *> controls = ControlsOf(parent);
-    for (QWidget *control : controls) {
+void CollectControls(QWidget* parent, std::vector<QWidget*>& out)
+{
+    const std::vector<QWidget*> controls = ControlsOf(parent);
+    for (QWidget* control : controls) {
         out.push_back(control);
         CollectControls(control, out);
     }
-    for (QObject *child : parent->children()) {
-        auto *widget = qobject_cast<QWidget *>(child);
+    for (QObject* child : parent->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
         if (widget && !widget->isWindow() && !IsControl(widget) && BoundObjectOf(widget))
             CollectControls(widget, out);
     }
 }
 
-QWidget *ControlOf(QWidget *widget) {
+QWidget* ControlOf(QWidget* widget)
+{
     for (; widget; widget = widget->parentWidget()) {
         if (IsControl(widget))
             return widget;
@@ -70,12 +74,13 @@ QWidget *ControlOf(QWidget *widget) {
     return nullptr;
 }
 
-void MoveToNextTabStop(QWidget *window, QWidget *from, bool backwards) {
-    std::vector<QWidget *> controls;
+void MoveToNextTabStop(QWidget* window, QWidget* from, bool backwards)
+{
+    std::vector<QWidget*> controls;
     CollectControls(window, controls);
     if (controls.empty())
         return;
-    const QWidget *current = ControlOf(from);
+    const QWidget* current = ControlOf(from);
     const int count = static_cast<int>(controls.size());
     int start = -1;
     for (int i = 0; i < count; ++i) {
@@ -86,18 +91,19 @@ void MoveToNextTabStop(QWidget *window, QWidget *from, bool backwards) {
         start = backwards ? 0 : count - 1;
     for (int step = 1; step <= count; ++step) {
         const int i = ((backwards ? start - step : start + step) % count + count) % count;
-        QWidget *candidate = controls[static_cast<size_t>(i)];
+        QWidget* candidate = controls[static_cast<size_t>(i)];
         if ((ControlStyleOf(candidate) & kTabStop) && CanTakeFocus(candidate, window)) {
-            if (CWnd *object = BoundObjectOf(candidate))
+            if (CWnd* object = BoundObjectOf(candidate))
                 object->SetFocus();
             return;
         }
     }
 }
 
-bool DefaultDialogKey(QWidget *target, UINT vk, bool shift) {
-    QWidget *window = target->window();
-    QWidget *focus = QApplication::focusWidget();
+bool DefaultDialogKey(QWidget* target, UINT vk, bool shift)
+{
+    QWidget* window = target->window();
+    QWidget* focus = QApplication::focusWidget();
     if (!focus || focus->window() != window)
         focus = window->focusWidget();
     switch (vk) {
@@ -105,9 +111,9 @@ bool DefaultDialogKey(QWidget *target, UINT vk, bool shift) {
         MoveToNextTabStop(window, focus, shift);
         return true;
     case VK_RETURN:
-        if (QWidget *control = ControlOf(focus);
+        if (QWidget* control = ControlOf(focus);
             control && ControlKindOf(control) == ControlKind::PushButton)
-            static_cast<QAbstractButton *>(control)->click();
+            static_cast<QAbstractButton*>(control)->click();
         return true;
     case VK_ESCAPE:
         return true;
@@ -121,25 +127,27 @@ struct PostedKey {
     UINT vk;
 };
 
-std::deque<PostedKey> &PostedKeys() {
+std::deque<PostedKey>& PostedKeys()
+{
     static std::deque<PostedKey> keys;
     return keys;
 }
 
 class KeyboardHook final : public QObject {
 public:
-    bool eventFilter(QObject *watched, QEvent *event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
         // Only the keyboard's own events, once, at the widget that has the focus; Qt
         // hands them on to parents and inner widgets as well.
         if (event->type() != QEvent::KeyPress || !event->spontaneous() || !watched->isWidgetType())
             return false;
-        auto *widget = static_cast<QWidget *>(watched);
-        QWidget *focus = QApplication::focusWidget();
+        auto* widget = static_cast<QWidget*>(watched);
+        QWidget* focus = QApplication::focusWidget();
         if (widget != (focus ? focus : QApplication::activeWindow()))
             return false;
         if (!BoundObjectOf(widget->window()))
             return false; // message boxes, file dialogs, dropped-down lists
-        const auto *key = static_cast<QKeyEvent *>(event);
+        const auto* key = static_cast<QKeyEvent*>(event);
         const UINT vk = VirtualKeyOf(key->key());
         if (vk == 0)
             return false;
@@ -150,7 +158,8 @@ public:
 
 } // namespace
 
-bool DispatchKeyDown(QWidget *target, UINT vk, bool shift) {
+bool DispatchKeyDown(QWidget* target, UINT vk, bool shift)
+{
     if (!target)
         return false;
     MSG message;
@@ -159,16 +168,16 @@ bool DispatchKeyDown(QWidget *target, UINT vk, bool shift) {
     message.wParam = vk;
     QPointer<QWidget> window = target->window();
     std::vector<QPointer<QWidget>> chain;
-    for (QWidget *widget = target; widget; widget = widget->parentWidget()) {
+    for (QWidget* widget = target; widget; widget = widget->parentWidget()) {
         chain.emplace_back(widget);
         if (widget->isWindow())
             break;
     }
-    for (const QPointer<QWidget> &widget : chain) {
+    for (const QPointer<QWidget>& widget : chain) {
         // A handler may have destroyed windows of the chain.
         if (!widget)
             return true;
-        CWnd *object = BoundObjectOf(widget);
+        CWnd* object = BoundObjectOf(widget);
         if (!object)
             continue;
         if (object->PreTranslateMessage(&message))
@@ -179,14 +188,16 @@ bool DispatchKeyDown(QWidget *target, UINT vk, bool shift) {
     return DefaultDialogKey(chain.front() ? chain.front().data() : window.data(), vk, shift);
 }
 
-void PostKeyDown(QWidget *target, UINT vk) {
+void PostKeyDown(QWidget* target, UINT vk)
+{
     PostedKeys().push_back({target, vk});
-    if (QCoreApplication *application = QCoreApplication::instance())
+    if (QCoreApplication* application = QCoreApplication::instance())
         QMetaObject::invokeMethod(application, &DeliverPostedMessages, Qt::QueuedConnection);
 }
 
-void DeliverPostedMessages() {
-    std::deque<PostedKey> &keys = PostedKeys();
+void DeliverPostedMessages()
+{
+    std::deque<PostedKey>& keys = PostedKeys();
     while (!keys.empty()) {
         const PostedKey key = keys.front();
         keys.pop_front();
@@ -195,7 +206,8 @@ void DeliverPostedMessages() {
     }
 }
 
-void InstallKeyboardHook() {
+void InstallKeyboardHook()
+{
     static bool installed = false;
     if (installed || !QCoreApplication::instance())
         return;
@@ -203,10 +215,11 @@ void InstallKeyboardHook() {
     QCoreApplication::instance()->installEventFilter(new KeyboardHook);
 }
 
-QWidget *FirstTabStop(QWidget *window) {
-    std::vector<QWidget *> controls;
+QWidget* FirstTabStop(QWidget* window)
+{
+    std::vector<QWidget*> controls;
     CollectControls(window, controls);
-    for (QWidget *control : controls) {
+    for (QWidget* control : controls) {
         if ((ControlStyleOf(control) & kTabStop) && CanTakeFocus(control, window))
             return control;
     }

@@ -13,11 +13,11 @@ class QWidget;
 // top-level window, Enter presses the push button that has the focus, Escape does
 // nothing. Enter and Escape never close a window on their own: the windows decide.
 // Returns true when the key was eaten or used.
-bool DispatchKeyDown(QWidget *target, UINT vk, bool shift = false);
+bool DispatchKeyDown(QWidget* target, UINT vk, bool shift = false);
 
 // Queues a key-down for the widget; it is dispatched when control returns to the
 // message loop, or at DeliverPostedMessages.
-void PostKeyDown(QWidget *target, UINT vk);
+void PostKeyDown(QWidget* target, UINT vk);
 void DeliverPostedMessages();
 
 // Sends the keyboard's key-downs in the layer's windows through DispatchKeyDown;
@@ -26,4 +26,4 @@ void InstallKeyboardHook();
 
 // The first control of the window (in tab order) that is a tab stop and can take the
 // focus, or null.
-QWidget *FirstTabStop(QWidget *window);
+QWidget* FirstTabStop(QWidget* window);

@@ -6,7 +6,8 @@
 namespace {
 
 // value * numerator / denominator, rounded half away from zero.
-int MulDiv(int value, int numerator, int denominator) {
+int MulDiv(int value, int numerator, int denominator)
+{
     const long long product = static_cast<long long>(value) * numerator;
     const long long half = denominator / 2;
     return static_cast<int>(product >= 0 ? (product + half) / denominator
@@ -15,18 +16,21 @@ int MulDiv(int value, int numerator, int denominator) {
 
 } // namespace
 
-CSize GetDialogBaseUnits() {
+CSize GetDialogBaseUnits()
+{
     const QFontMetrics metrics(QApplication::font());
     const int width52 = metrics.horizontalAdvance(
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     return {(width52 + 26) / 52, metrics.height()};
 }
 
-void MapDialogRect(CRect &rect) {
+void MapDialogRect(CRect& rect)
+{
     MapDialogRect(rect, GetDialogBaseUnits());
 }
 
-void MapDialogRect(CRect &rect, CSize baseUnits) {
+void MapDialogRect(CRect& rect, CSize baseUnits)
+{
     rect.left = MulDiv(rect.left, baseUnits.cx, 4);
     rect.right = MulDiv(rect.right, baseUnits.cx, 4);
     rect.top = MulDiv(rect.top, baseUnits.cy, 8);

@@ -9,5 +9,5 @@
 CSize GetDialogBaseUnits();
 
 // Maps the rectangle from dialog units to pixels in place.
-void MapDialogRect(CRect &rect);
-void MapDialogRect(CRect &rect, CSize baseUnits);
+void MapDialogRect(CRect& rect);
+void MapDialogRect(CRect& rect, CSize baseUnits);

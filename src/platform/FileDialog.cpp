@@ -1,8 +1,8 @@
 #include "platform/FileDialog.h"
 
-CFileDialog::CFileDialog(BOOL bOpenFileDialog, const std::string &defaultExtension,
-                         const std::string &fileName, DWORD flags, const std::string &filter,
-                         CWnd *) {
+CFileDialog::CFileDialog(BOOL bOpenFileDialog, const std::string& defaultExtension,
+                         const std::string& fileName, DWORD flags, const std::string& filter, CWnd*)
+{
     m_request.open = bOpenFileDialog != FALSE;
     m_request.defaultExtension = defaultExtension;
     m_request.initialFile = fileName;
@@ -10,7 +10,8 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, const std::string &defaultExtensi
     m_request.overwritePrompt = !m_request.open && (flags & OFN_OVERWRITEPROMPT) != 0;
 }
 
-int CFileDialog::DoModal() {
+int CFileDialog::DoModal()
+{
     const std::optional<std::string> path = GetUiHost().FileDialog(m_request);
     if (!path)
         return IDCANCEL;
@@ -18,7 +19,8 @@ int CFileDialog::DoModal() {
     return IDOK;
 }
 
-std::string CFileDialog::GetFileName() const {
+std::string CFileDialog::GetFileName() const
+{
     const size_t slash = m_pathName.find_last_of('/');
     return slash == std::string::npos ? m_pathName : m_pathName.substr(slash + 1);
 }

@@ -13,10 +13,10 @@ class CFileDialog {
 public:
     // filter: the classic "Text (*.txt)|*.txt|All (*.*)|*.*||"; flags: OFN_OVERWRITEPROMPT
     // asks before a save dialog overwrites a file (OFN_HIDEREADONLY has nothing to hide).
-    explicit CFileDialog(BOOL bOpenFileDialog, const std::string &defaultExtension = {},
-                         const std::string &fileName = {},
+    explicit CFileDialog(BOOL bOpenFileDialog, const std::string& defaultExtension = {},
+                         const std::string& fileName = {},
                          DWORD flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                         const std::string &filter = {}, CWnd *pParentWnd = nullptr);
+                         const std::string& filter = {}, CWnd* pParentWnd = nullptr);
 
     int DoModal(); // IDOK or IDCANCEL
     std::string GetPathName() const { return m_pathName; }

@@ -15,26 +15,30 @@ public:
 
 protected:
     // A click below the last item keeps the selection, as on Windows.
-    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
-                                                         const QEvent *event) const override {
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override
+    {
         if (!index.isValid())
             return QItemSelectionModel::NoUpdate;
         return QListWidget::selectionCommand(index, event);
     }
 };
 
-QListWidget *ListOf(const CWnd *object) {
-    return qobject_cast<QListWidget *>(object->GetSafeHwnd());
+QListWidget* ListOf(const CWnd* object)
+{
+    return qobject_cast<QListWidget*>(object->GetSafeHwnd());
 }
 
-std::string ItemText(const QListWidget *list, int index) {
+std::string ItemText(const QListWidget* list, int index)
+{
     return FromQString(list->item(index)->text());
 }
 
 } // namespace
 
-int CListBox::AddString(const std::string &text) {
-    QListWidget *list = ListOf(this);
+int CListBox::AddString(const std::string& text)
+{
+    QListWidget* list = ListOf(this);
     if (!list)
         return LB_ERR;
     int index = list->count();
@@ -47,8 +51,9 @@ int CListBox::AddString(const std::string &text) {
     return InsertString(index, text);
 }
 
-int CListBox::InsertString(int nIndex, const std::string &text) {
-    QListWidget *list = ListOf(this);
+int CListBox::InsertString(int nIndex, const std::string& text)
+{
+    QListWidget* list = ListOf(this);
     if (!list || nIndex > list->count())
         return LB_ERR;
     const int index = nIndex < 0 ? list->count() : nIndex;
@@ -57,8 +62,9 @@ int CListBox::InsertString(int nIndex, const std::string &text) {
     return index;
 }
 
-int CListBox::DeleteString(int nIndex) {
-    QListWidget *list = ListOf(this);
+int CListBox::DeleteString(int nIndex)
+{
+    QListWidget* list = ListOf(this);
     if (!list || nIndex < 0 || nIndex >= list->count())
         return LB_ERR;
     const QSignalBlocker blocker(list);
@@ -66,28 +72,32 @@ int CListBox::DeleteString(int nIndex) {
     return list->count();
 }
 
-void CListBox::ResetContent() {
-    if (QListWidget *list = ListOf(this)) {
+void CListBox::ResetContent()
+{
+    if (QListWidget* list = ListOf(this)) {
         const QSignalBlocker blocker(list);
         list->clear();
     }
 }
 
-int CListBox::GetCount() const {
-    const QListWidget *list = ListOf(this);
+int CListBox::GetCount() const
+{
+    const QListWidget* list = ListOf(this);
     return list ? list->count() : 0;
 }
 
-int CListBox::GetCurSel() const {
-    const QListWidget *list = ListOf(this);
+int CListBox::GetCurSel() const
+{
+    const QListWidget* list = ListOf(this);
     if (!list)
         return LB_ERR;
-    const QList<QListWidgetItem *> selected = list->selectedItems();
+    const QList<QListWidgetItem*> selected = list->selectedItems();
     return selected.isEmpty() ? LB_ERR : list->row(selected.front());
 }
 
-int CListBox::SetCurSel(int nSelect) {
-    QListWidget *list = ListOf(this);
+int CListBox::SetCurSel(int nSelect)
+{
+    QListWidget* list = ListOf(this);
     if (!list)
         return LB_ERR;
     const QSignalBlocker blocker(list);
@@ -100,19 +110,22 @@ int CListBox::SetCurSel(int nSelect) {
     return nSelect;
 }
 
-void CListBox::GetText(int nIndex, std::string &text) const {
+void CListBox::GetText(int nIndex, std::string& text) const
+{
     text = GetText(nIndex);
 }
 
-std::string CListBox::GetText(int nIndex) const {
-    const QListWidget *list = ListOf(this);
+std::string CListBox::GetText(int nIndex) const
+{
+    const QListWidget* list = ListOf(this);
     if (!list || nIndex < 0 || nIndex >= list->count())
         return {};
     return ItemText(list, nIndex);
 }
 
-int CListBox::FindStringExact(int nStartAfter, const std::string &text) const {
-    const QListWidget *list = ListOf(this);
+int CListBox::FindStringExact(int nStartAfter, const std::string& text) const
+{
+    const QListWidget* list = ListOf(this);
     if (!list)
         return LB_ERR;
     const int count = list->count();
@@ -125,8 +138,9 @@ int CListBox::FindStringExact(int nStartAfter, const std::string &text) const {
     return LB_ERR;
 }
 
-QWidget *CListBox::CreateControl(const ControlTemplate &, QWidget *parent) {
-    auto *list = new ListWidget(parent);
+QWidget* CListBox::CreateControl(const ControlTemplate&, QWidget* parent)
+{
+    auto* list = new ListWidget(parent);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     // The selection, not Qt's current row: focusing a list makes a row current
     // without selecting it.

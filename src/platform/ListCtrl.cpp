@@ -11,17 +11,20 @@
 
 namespace {
 
-constexpr const char *kExtendedStyleProperty = "varnettoListExStyle";
+constexpr const char* kExtendedStyleProperty = "varnettoListExStyle";
 
-QTableWidget *TableOf(const CWnd *object) {
-    return qobject_cast<QTableWidget *>(object->GetSafeHwnd());
+QTableWidget* TableOf(const CWnd* object)
+{
+    return qobject_cast<QTableWidget*>(object->GetSafeHwnd());
 }
 
-CListCtrl *ListCtrlOf(const QWidget *table) {
-    return dynamic_cast<CListCtrl *>(BoundObjectOf(table));
+CListCtrl* ListCtrlOf(const QWidget* table)
+{
+    return dynamic_cast<CListCtrl*>(BoundObjectOf(table));
 }
 
-QColor ToColor(COLORREF color) {
+QColor ToColor(COLORREF color)
+{
     return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
 }
 
@@ -31,9 +34,10 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
 protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override {
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
         QStyledItemDelegate::initStyleOption(option, index);
-        CListCtrl *list = ListCtrlOf(option->widget);
+        CListCtrl* list = ListCtrlOf(option->widget);
         COLORREF text = 0;
         COLORREF background = 0;
         if (!list || !list->GetRowColors(index.row(), text, background))
@@ -47,14 +51,15 @@ protected:
 // Gives the list control the clicks on its rows.
 class ClickFilter final : public QObject {
 public:
-    bool eventFilter(QObject *watched, QEvent *event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
         if (event->type() != QEvent::MouseButtonPress &&
             event->type() != QEvent::MouseButtonDblClick)
             return false;
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        auto *viewport = static_cast<QWidget *>(watched);
-        QWidget *table = viewport->parentWidget();
-        CListCtrl *list = ListCtrlOf(table);
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        auto* viewport = static_cast<QWidget*>(watched);
+        QWidget* table = viewport->parentWidget();
+        CListCtrl* list = ListCtrlOf(table);
         if (!list || mouse->button() != Qt::LeftButton)
             return false;
         const QPoint point = viewport->mapTo(table, mouse->position().toPoint());
@@ -63,16 +68,18 @@ public:
     }
 };
 
-QTableWidgetItem *MakeItem(const std::string &text) {
-    auto *item = new QTableWidgetItem(ToQString(text));
+QTableWidgetItem* MakeItem(const std::string& text)
+{
+    auto* item = new QTableWidgetItem(ToQString(text));
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     return item;
 }
 
 } // namespace
 
-int CListCtrl::InsertColumn(int nCol, const std::string &heading, int, int nWidth) {
-    QTableWidget *table = TableOf(this);
+int CListCtrl::InsertColumn(int nCol, const std::string& heading, int, int nWidth)
+{
+    QTableWidget* table = TableOf(this);
     if (!table || nCol < 0)
         return -1;
     const int column = std::min(nCol, table->columnCount());
@@ -83,26 +90,30 @@ int CListCtrl::InsertColumn(int nCol, const std::string &heading, int, int nWidt
     return column;
 }
 
-int CListCtrl::GetColumnWidth(int nCol) const {
-    const QTableWidget *table = TableOf(this);
+int CListCtrl::GetColumnWidth(int nCol) const
+{
+    const QTableWidget* table = TableOf(this);
     return table && nCol >= 0 && nCol < table->columnCount() ? table->columnWidth(nCol) : 0;
 }
 
-BOOL CListCtrl::SetColumnWidth(int nCol, int cx) {
-    QTableWidget *table = TableOf(this);
+BOOL CListCtrl::SetColumnWidth(int nCol, int cx)
+{
+    QTableWidget* table = TableOf(this);
     if (!table || nCol < 0 || nCol >= table->columnCount())
         return FALSE;
     table->setColumnWidth(nCol, cx);
     return TRUE;
 }
 
-DWORD CListCtrl::GetExtendedStyle() const {
-    const QTableWidget *table = TableOf(this);
+DWORD CListCtrl::GetExtendedStyle() const
+{
+    const QTableWidget* table = TableOf(this);
     return table ? table->property(kExtendedStyleProperty).toUInt() : 0;
 }
 
-DWORD CListCtrl::SetExtendedStyle(DWORD dwNewStyle) {
-    QTableWidget *table = TableOf(this);
+DWORD CListCtrl::SetExtendedStyle(DWORD dwNewStyle)
+{
+    QTableWidget* table = TableOf(this);
     if (!table)
         return 0;
     const DWORD previous = GetExtendedStyle();
@@ -111,8 +122,9 @@ DWORD CListCtrl::SetExtendedStyle(DWORD dwNewStyle) {
     return previous;
 }
 
-int CListCtrl::InsertItem(int nItem, const std::string &text) {
-    QTableWidget *table = TableOf(this);
+int CListCtrl::InsertItem(int nItem, const std::string& text)
+{
+    QTableWidget* table = TableOf(this);
     if (!table || nItem < 0)
         return -1;
     if (table->columnCount() == 0)
@@ -123,8 +135,9 @@ int CListCtrl::InsertItem(int nItem, const std::string &text) {
     return row;
 }
 
-BOOL CListCtrl::SetItemText(int nItem, int nSubItem, const std::string &text) {
-    QTableWidget *table = TableOf(this);
+BOOL CListCtrl::SetItemText(int nItem, int nSubItem, const std::string& text)
+{
+    QTableWidget* table = TableOf(this);
     if (!table || nItem < 0 || nItem >= table->rowCount() || nSubItem < 0 ||
         nSubItem >= table->columnCount())
         return FALSE;
@@ -132,43 +145,49 @@ BOOL CListCtrl::SetItemText(int nItem, int nSubItem, const std::string &text) {
     return TRUE;
 }
 
-std::string CListCtrl::GetItemText(int nItem, int nSubItem) const {
-    const QTableWidget *table = TableOf(this);
-    const QTableWidgetItem *item = table ? table->item(nItem, nSubItem) : nullptr;
+std::string CListCtrl::GetItemText(int nItem, int nSubItem) const
+{
+    const QTableWidget* table = TableOf(this);
+    const QTableWidgetItem* item = table ? table->item(nItem, nSubItem) : nullptr;
     return item ? FromQString(item->text()) : std::string();
 }
 
-BOOL CListCtrl::DeleteItem(int nItem) {
-    QTableWidget *table = TableOf(this);
+BOOL CListCtrl::DeleteItem(int nItem)
+{
+    QTableWidget* table = TableOf(this);
     if (!table || nItem < 0 || nItem >= table->rowCount())
         return FALSE;
     table->removeRow(nItem);
     return TRUE;
 }
 
-BOOL CListCtrl::DeleteAllItems() {
-    QTableWidget *table = TableOf(this);
+BOOL CListCtrl::DeleteAllItems()
+{
+    QTableWidget* table = TableOf(this);
     if (!table)
         return FALSE;
     table->setRowCount(0);
     return TRUE;
 }
 
-int CListCtrl::GetItemCount() const {
-    const QTableWidget *table = TableOf(this);
+int CListCtrl::GetItemCount() const
+{
+    const QTableWidget* table = TableOf(this);
     return table ? table->rowCount() : 0;
 }
 
-BOOL CListCtrl::EnsureVisible(int nItem, BOOL) {
-    QTableWidget *table = TableOf(this);
+BOOL CListCtrl::EnsureVisible(int nItem, BOOL)
+{
+    QTableWidget* table = TableOf(this);
     if (!table || nItem < 0 || nItem >= table->rowCount())
         return FALSE;
     table->scrollTo(table->model()->index(nItem, 0), QAbstractItemView::EnsureVisible);
     return TRUE;
 }
 
-int CListCtrl::FindItem(const LVFINDINFO *pFindInfo, int nStart) const {
-    const QTableWidget *table = TableOf(this);
+int CListCtrl::FindItem(const LVFINDINFO* pFindInfo, int nStart) const
+{
+    const QTableWidget* table = TableOf(this);
     if (!table || !(pFindInfo->flags & LVFI_STRING))
         return -1;
     for (int row = std::max(nStart + 1, 0); row < table->rowCount(); ++row) {
@@ -180,8 +199,9 @@ int CListCtrl::FindItem(const LVFINDINFO *pFindInfo, int nStart) const {
     return -1;
 }
 
-int CListCtrl::HitTest(CPoint point) const {
-    const QTableWidget *table = TableOf(this);
+int CListCtrl::HitTest(CPoint point) const
+{
+    const QTableWidget* table = TableOf(this);
     if (!table)
         return -1;
     const QPoint inView = table->viewport()->mapFrom(table, QPoint(point.x, point.y));
@@ -190,8 +210,9 @@ int CListCtrl::HitTest(CPoint point) const {
     return table->rowAt(inView.y());
 }
 
-BOOL CListCtrl::SetItemState(int nItem, UINT nState, UINT nMask) {
-    QTableWidget *table = TableOf(this);
+BOOL CListCtrl::SetItemState(int nItem, UINT nState, UINT nMask)
+{
+    QTableWidget* table = TableOf(this);
     if (!table || !(nMask & LVIS_SELECTED) || nItem < 0 || nItem >= table->rowCount())
         return FALSE;
     const QModelIndex index = table->model()->index(nItem, 0);
@@ -204,8 +225,9 @@ BOOL CListCtrl::SetItemState(int nItem, UINT nState, UINT nMask) {
     return TRUE;
 }
 
-int CListCtrl::GetNextItem(int nItem, int nFlags) const {
-    const QTableWidget *table = TableOf(this);
+int CListCtrl::GetNextItem(int nItem, int nFlags) const
+{
+    const QTableWidget* table = TableOf(this);
     if (!table || !(nFlags & LVNI_SELECTED))
         return -1;
     for (int row = std::max(nItem + 1, 0); row < table->rowCount(); ++row) {
@@ -215,11 +237,13 @@ int CListCtrl::GetNextItem(int nItem, int nFlags) const {
     return -1;
 }
 
-BOOL CListCtrl::GetRowColors(int, COLORREF &, COLORREF &) {
+BOOL CListCtrl::GetRowColors(int, COLORREF&, COLORREF&)
+{
     return FALSE;
 }
 
-void CListCtrl::OnLButtonDown(UINT, CPoint point) {
+void CListCtrl::OnLButtonDown(UINT, CPoint point)
+{
     QPointer<QWidget> table = GetSafeHwnd();
     if (!table)
         return;
@@ -231,8 +255,9 @@ void CListCtrl::OnLButtonDown(UINT, CPoint point) {
         NotifyParent(table, WM_NOTIFY, NM_CLICK);
 }
 
-QWidget *CListCtrl::CreateControl(const ControlTemplate &, QWidget *parent) {
-    auto *table = new QTableWidget(parent);
+QWidget* CListCtrl::CreateControl(const ControlTemplate&, QWidget* parent)
+{
+    auto* table = new QTableWidget(parent);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -244,7 +269,7 @@ QWidget *CListCtrl::CreateControl(const ControlTemplate &, QWidget *parent) {
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     table->horizontalHeader()->setHighlightSections(false);
     table->setItemDelegate(new RowColorDelegate(table));
-    static auto *clickFilter = new ClickFilter;
+    static auto* clickFilter = new ClickFilter;
     table->viewport()->installEventFilter(clickFilter);
     return table;
 }

@@ -17,22 +17,22 @@ struct LVFINDINFO {
 // parent hears NM_CLICK and NM_KILLFOCUS through its message map.
 class CListCtrl : public CWnd {
 public:
-    int InsertColumn(int nCol, const std::string &heading, int nFormat = LVCFMT_LEFT,
+    int InsertColumn(int nCol, const std::string& heading, int nFormat = LVCFMT_LEFT,
                      int nWidth = -1);
     int GetColumnWidth(int nCol) const;
     BOOL SetColumnWidth(int nCol, int cx);
     DWORD GetExtendedStyle() const;
     DWORD SetExtendedStyle(DWORD dwNewStyle); // returns the previous style
 
-    int InsertItem(int nItem, const std::string &text); // -1 when it cannot
-    BOOL SetItemText(int nItem, int nSubItem, const std::string &text);
+    int InsertItem(int nItem, const std::string& text); // -1 when it cannot
+    BOOL SetItemText(int nItem, int nSubItem, const std::string& text);
     std::string GetItemText(int nItem, int nSubItem) const;
     BOOL DeleteItem(int nItem);
     BOOL DeleteAllItems();
     int GetItemCount() const;
     BOOL EnsureVisible(int nItem, BOOL bPartialOK);
     // The first row after nStart (-1: from the start) that matches; -1 when none.
-    int FindItem(const LVFINDINFO *pFindInfo, int nStart = -1) const;
+    int FindItem(const LVFINDINFO* pFindInfo, int nStart = -1) const;
     // The row under the point (client coordinates), or -1.
     int HitTest(CPoint point) const;
     // Selects (LVIS_SELECTED in nState) or deselects the row; no notification.
@@ -42,10 +42,10 @@ public:
 
     // The colours of a row, asked whenever one of its cells is drawn; FALSE draws the
     // row in the list's own colours.
-    virtual BOOL GetRowColors(int nItem, COLORREF &textColor, COLORREF &backgroundColor);
+    virtual BOOL GetRowColors(int nItem, COLORREF& textColor, COLORREF& backgroundColor);
     // A left click at the point (client coordinates). The default takes the focus,
     // selects the row under the point and raises NM_CLICK.
     virtual void OnLButtonDown(UINT nFlags, CPoint point);
 
-    static QWidget *CreateControl(const ControlTemplate &control, QWidget *parent);
+    static QWidget* CreateControl(const ControlTemplate& control, QWidget* parent);
 };

@@ -14,7 +14,10 @@
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 std::string_view Trim(std::string_view text)
 {
@@ -48,7 +51,8 @@ public:
             size_t end = m_text.find('\n', start);
             if (end == std::string::npos)
                 end = m_text.size();
-            if (const auto name = SectionName(std::string_view(m_text).substr(start, end - start))) {
+            if (const auto name =
+                    SectionName(std::string_view(m_text).substr(start, end - start))) {
                 if (!current.empty())
                     m_sections[current].end = start;
                 current.clear();

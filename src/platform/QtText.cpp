@@ -11,4 +11,7 @@ QString ToQString(const std::string& text)
     return result;
 }
 
-std::string FromQString(const QString& text) { return text.toStdString(); }
+std::string FromQString(const QString& text)
+{
+    return text.toStdString();
+}

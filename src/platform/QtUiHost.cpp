@@ -20,11 +20,16 @@ namespace {
 QMessageBox::Icon IconOf(UINT type)
 {
     switch (type & 0xF0) {
-    case MB_ICONERROR: return QMessageBox::Critical;
-    case MB_ICONQUESTION: return QMessageBox::Question;
-    case MB_ICONWARNING: return QMessageBox::Warning;
-    case MB_ICONINFORMATION: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case MB_ICONERROR:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONWARNING:
+        return QMessageBox::Warning;
+    case MB_ICONINFORMATION:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
     }
 }
 
@@ -32,21 +37,31 @@ QMessageBox::Icon IconOf(UINT type)
 
 int QtUiHost::MessageBox(const std::string& text, UINT type)
 {
-    QMessageBox box(IconOf(type), QStringLiteral("Varnetto"), ToQString(text), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    QMessageBox box(IconOf(type), QStringLiteral("Varnetto"), ToQString(text),
+                    QMessageBox::NoButton, QApplication::activeWindow());
     switch (type & 0xF) {
-    case MB_OKCANCEL: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case MB_YESNO: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MB_OKCANCEL:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case MB_YESNO:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
     case MB_YESNOCANCEL:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
-    default: box.setStandardButtons(QMessageBox::Ok); break;
+    default:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
     }
     switch (box.exec()) {
-    case QMessageBox::Cancel: return IDCANCEL;
-    case QMessageBox::Yes: return IDYES;
-    case QMessageBox::No: return IDNO;
-    default: return IDOK;
+    case QMessageBox::Cancel:
+        return IDCANCEL;
+    case QMessageBox::Yes:
+        return IDYES;
+    case QMessageBox::No:
+        return IDNO;
+    default:
+        return IDOK;
     }
 }
 
@@ -56,14 +71,20 @@ void QtUiHost::ExitProcess(int code)
     std::exit(code);
 }
 
-void QtUiHost::Sleep(unsigned milliseconds) { QThread::msleep(milliseconds); }
+void QtUiHost::Sleep(unsigned milliseconds)
+{
+    QThread::msleep(milliseconds);
+}
 
 bool QtUiHost::OpenInTextEditor(const std::string& path)
 {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));
 }
 
-bool QtUiHost::InitializeOle() { return true; }
+bool QtUiHost::InitializeOle()
+{
+    return true;
+}
 
 int QtUiHost::RunModal(CDialog& dialog)
 {

@@ -5,13 +5,13 @@
 struct CPoint {
     int x = 0;
     int y = 0;
-    bool operator==(const CPoint &) const = default;
+    bool operator==(const CPoint&) const = default;
 };
 
 struct CSize {
     int cx = 0;
     int cy = 0;
-    bool operator==(const CSize &) const = default;
+    bool operator==(const CSize&) const = default;
 };
 
 struct CRect {
@@ -28,14 +28,16 @@ struct CRect {
     CPoint TopLeft() const { return {left, top}; }
     CPoint BottomRight() const { return {right, bottom}; }
     bool IsRectNull() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
-    bool PtInRect(CPoint point) const {
+    bool PtInRect(CPoint point) const
+    {
         return point.x >= left && point.x < right && point.y >= top && point.y < bottom;
     }
-    void OffsetRect(int dx, int dy) {
+    void OffsetRect(int dx, int dy)
+    {
         left += dx;
         right += dx;
         top += dy;
         bottom += dy;
     }
-    bool operator==(const CRect &) const = default;
+    bool operator==(const CRect&) const = default;
 };

@@ -8,8 +8,8 @@
 // Static texts and pictures; a picture is shown at its own size.
 class CStatic : public CWnd {
 public:
-    void SetBitmap(const QImage &image);
+    void SetBitmap(const QImage& image);
     QImage GetBitmap() const;
 
-    static QWidget *CreateControl(const ControlTemplate &control, QWidget *parent);
+    static QWidget* CreateControl(const ControlTemplate& control, QWidget* parent);
 };

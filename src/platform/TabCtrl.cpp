@@ -12,26 +12,29 @@ namespace {
 
 class TabCtrlWidget final : public QWidget {
 public:
-    TabCtrlWidget(QWidget *parent, bool tabsAtBottom)
-        : QWidget(parent), m_bar(new QTabBar(this)), m_tabsAtBottom(tabsAtBottom) {
+    TabCtrlWidget(QWidget* parent, bool tabsAtBottom)
+        : QWidget(parent), m_bar(new QTabBar(this)), m_tabsAtBottom(tabsAtBottom)
+    {
         m_bar->setShape(tabsAtBottom ? QTabBar::RoundedSouth : QTabBar::RoundedNorth);
         m_bar->setDrawBase(false);
         m_bar->setExpanding(false);
     }
 
-    QTabBar *Bar() const { return m_bar; }
+    QTabBar* Bar() const { return m_bar; }
 
     // The tabs' height depends on the tabs there are.
-    void Relayout() {
+    void Relayout()
+    {
         const int height = m_bar->sizeHint().height();
         m_bar->setGeometry(0, m_tabsAtBottom ? this->height() - height : 0, width(), height);
         update();
     }
 
 protected:
-    void resizeEvent(QResizeEvent *) override { Relayout(); }
+    void resizeEvent(QResizeEvent*) override { Relayout(); }
 
-    void paintEvent(QPaintEvent *) override {
+    void paintEvent(QPaintEvent*) override
+    {
         QPainter painter(this);
         QStyleOptionTabWidgetFrame frame;
         frame.initFrom(this);
@@ -43,23 +46,26 @@ protected:
     }
 
 private:
-    QTabBar *m_bar;
+    QTabBar* m_bar;
     bool m_tabsAtBottom;
 };
 
-TabCtrlWidget *TabsOf(const CWnd *object) {
-    return dynamic_cast<TabCtrlWidget *>(object->GetSafeHwnd());
+TabCtrlWidget* TabsOf(const CWnd* object)
+{
+    return dynamic_cast<TabCtrlWidget*>(object->GetSafeHwnd());
 }
 
-QTabBar *BarOf(const CWnd *object) {
-    const TabCtrlWidget *tabs = TabsOf(object);
+QTabBar* BarOf(const CWnd* object)
+{
+    const TabCtrlWidget* tabs = TabsOf(object);
     return tabs ? tabs->Bar() : nullptr;
 }
 
 } // namespace
 
-int CTabCtrl::InsertItem(int nItem, const std::string &text) {
-    QTabBar *bar = BarOf(this);
+int CTabCtrl::InsertItem(int nItem, const std::string& text)
+{
+    QTabBar* bar = BarOf(this);
     if (!bar || nItem < 0)
         return -1;
     const QSignalBlocker blocker(bar);
@@ -68,8 +74,9 @@ int CTabCtrl::InsertItem(int nItem, const std::string &text) {
     return index;
 }
 
-BOOL CTabCtrl::DeleteItem(int nItem) {
-    QTabBar *bar = BarOf(this);
+BOOL CTabCtrl::DeleteItem(int nItem)
+{
+    QTabBar* bar = BarOf(this);
     if (!bar || nItem < 0 || nItem >= bar->count())
         return FALSE;
     const QSignalBlocker blocker(bar);
@@ -78,8 +85,9 @@ BOOL CTabCtrl::DeleteItem(int nItem) {
     return TRUE;
 }
 
-BOOL CTabCtrl::DeleteAllItems() {
-    QTabBar *bar = BarOf(this);
+BOOL CTabCtrl::DeleteAllItems()
+{
+    QTabBar* bar = BarOf(this);
     if (!bar)
         return FALSE;
     const QSignalBlocker blocker(bar);
@@ -89,18 +97,21 @@ BOOL CTabCtrl::DeleteAllItems() {
     return TRUE;
 }
 
-int CTabCtrl::GetItemCount() const {
-    const QTabBar *bar = BarOf(this);
+int CTabCtrl::GetItemCount() const
+{
+    const QTabBar* bar = BarOf(this);
     return bar ? bar->count() : 0;
 }
 
-int CTabCtrl::GetCurSel() const {
-    const QTabBar *bar = BarOf(this);
+int CTabCtrl::GetCurSel() const
+{
+    const QTabBar* bar = BarOf(this);
     return bar ? bar->currentIndex() : -1;
 }
 
-int CTabCtrl::SetCurSel(int nItem) {
-    QTabBar *bar = BarOf(this);
+int CTabCtrl::SetCurSel(int nItem)
+{
+    QTabBar* bar = BarOf(this);
     if (!bar || nItem < 0 || nItem >= bar->count())
         return -1;
     const int previous = bar->currentIndex();
@@ -109,15 +120,17 @@ int CTabCtrl::SetCurSel(int nItem) {
     return previous;
 }
 
-std::string CTabCtrl::GetItemText(int nItem) const {
-    const QTabBar *bar = BarOf(this);
+std::string CTabCtrl::GetItemText(int nItem) const
+{
+    const QTabBar* bar = BarOf(this);
     return bar && nItem >= 0 && nItem < bar->count() ? FromQString(bar->tabText(nItem))
                                                      : std::string();
 }
 
-QWidget *CTabCtrl::CreateControl(const ControlTemplate &control, QWidget *parent) {
-    auto *tabs = new TabCtrlWidget(parent, (control.style & kTabsAtBottom) != 0);
-    QTabBar *bar = tabs->Bar();
+QWidget* CTabCtrl::CreateControl(const ControlTemplate& control, QWidget* parent)
+{
+    auto* tabs = new TabCtrlWidget(parent, (control.style & kTabsAtBottom) != 0);
+    QTabBar* bar = tabs->Bar();
     bar->setFocusPolicy((control.style & kTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
     QObject::connect(bar, &QTabBar::currentChanged, tabs,
                      [tabs] { NotifyParent(tabs, WM_NOTIFY, TCN_SELCHANGE); });

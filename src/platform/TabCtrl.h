@@ -11,7 +11,7 @@
 // raises TCN_SELCHANGE.
 class CTabCtrl : public CWnd {
 public:
-    int InsertItem(int nItem, const std::string &text); // the new tab's index, or -1
+    int InsertItem(int nItem, const std::string& text); // the new tab's index, or -1
     BOOL DeleteItem(int nItem);
     BOOL DeleteAllItems();
     int GetItemCount() const;
@@ -19,5 +19,5 @@ public:
     int SetCurSel(int nItem); // returns the previous selection, or -1
     std::string GetItemText(int nItem) const;
 
-    static QWidget *CreateControl(const ControlTemplate &control, QWidget *parent);
+    static QWidget* CreateControl(const ControlTemplate& control, QWidget* parent);
 };

@@ -22,18 +22,21 @@ namespace TestDriver {
 
 namespace {
 
-bool Fail(const std::string &message) {
+bool Fail(const std::string& message)
+{
     TestUiHost::ReportFailure(message);
     return false;
 }
 
-std::string Describe(const QWidget *widget) {
+std::string Describe(const QWidget* widget)
+{
     return "control " + std::to_string(ControlIdOf(widget));
 }
 
 // The control, if the user can reach it: it exists, is visible and can be used.
-QWidget *Reachable(CWnd &control, const std::string &action) {
-    QWidget *widget = control.GetSafeHwnd();
+QWidget* Reachable(CWnd& control, const std::string& action)
+{
+    QWidget* widget = control.GetSafeHwnd();
     if (!widget) {
         Fail(action + ": the window does not exist");
         return nullptr;
@@ -49,23 +52,26 @@ QWidget *Reachable(CWnd &control, const std::string &action) {
     return widget;
 }
 
-CWnd *ControlIn(CWnd &window, int id, const std::string &action) {
-    CWnd *control = window.GetDlgItem(id);
+CWnd* ControlIn(CWnd& window, int id, const std::string& action)
+{
+    CWnd* control = window.GetDlgItem(id);
     if (!control)
         Fail(action + ": no control " + std::to_string(id) + " in the window");
     return control;
 }
 
 // The user's input goes to the active window; clicking into a window activates it.
-void Activate(QWidget *widget) {
-    QWidget *window = widget->window();
+void Activate(QWidget* widget)
+{
+    QWidget* window = widget->window();
     if (QApplication::activeWindow() == window)
         return;
     window->activateWindow();
     QCoreApplication::processEvents();
 }
 
-void TakeFocus(CWnd &control, QWidget *widget) {
+void TakeFocus(CWnd& control, QWidget* widget)
+{
     Activate(widget);
     if (widget->focusPolicy() != Qt::NoFocus)
         control.SetFocus();
@@ -73,20 +79,23 @@ void TakeFocus(CWnd &control, QWidget *widget) {
 
 } // namespace
 
-void ProcessEvents() {
+void ProcessEvents()
+{
     QCoreApplication::processEvents();
     DeliverPostedMessages();
 }
 
-bool Click(CWnd &window, int id) {
-    CWnd *control = ControlIn(window, id, "Click");
+bool Click(CWnd& window, int id)
+{
+    CWnd* control = ControlIn(window, id, "Click");
     return control && Click(*control);
 }
 
-bool Click(CWnd &control) {
+bool Click(CWnd& control)
+{
     ProcessEvents();
-    QWidget *widget = Reachable(control, "Click");
-    auto *button = qobject_cast<QAbstractButton *>(widget);
+    QWidget* widget = Reachable(control, "Click");
+    auto* button = qobject_cast<QAbstractButton*>(widget);
     if (!button)
         return widget ? Fail("Click: " + Describe(widget) + " is no button") : false;
     TakeFocus(control, button);
@@ -95,13 +104,14 @@ bool Click(CWnd &control) {
     return true;
 }
 
-bool PickItem(CWnd &window, int id, int index) {
+bool PickItem(CWnd& window, int id, int index)
+{
     ProcessEvents();
-    CWnd *control = ControlIn(window, id, "PickItem");
-    QWidget *widget = control ? Reachable(*control, "PickItem") : nullptr;
+    CWnd* control = ControlIn(window, id, "PickItem");
+    QWidget* widget = control ? Reachable(*control, "PickItem") : nullptr;
     if (!widget)
         return false;
-    if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         if (index < 0 || index >= combo->count())
             return Fail("PickItem: " + Describe(widget) + " has no item " + std::to_string(index));
         TakeFocus(*control, widget);
@@ -113,7 +123,7 @@ bool PickItem(CWnd &window, int id, int index) {
         NotifyParent(widget, WM_COMMAND, CBN_SELCHANGE);
         if (guard)
             NotifyParent(widget, WM_COMMAND, CBN_CLOSEUP);
-    } else if (auto *list = qobject_cast<QListWidget *>(widget)) {
+    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
         if (index < 0 || index >= list->count())
             return Fail("PickItem: " + Describe(widget) + " has no item " + std::to_string(index));
         TakeFocus(*control, widget);
@@ -129,7 +139,8 @@ bool PickItem(CWnd &window, int id, int index) {
     return true;
 }
 
-bool PickItem(CWnd &window, int id, const std::string &itemText) {
+bool PickItem(CWnd& window, int id, const std::string& itemText)
+{
     const ControlState state = ReadControl(window, id);
     for (size_t i = 0; i < state.items.size(); ++i) {
         if (state.items[i] == itemText)
@@ -138,15 +149,16 @@ bool PickItem(CWnd &window, int id, const std::string &itemText) {
     return Fail("PickItem: control " + std::to_string(id) + " has no item \"" + itemText + "\"");
 }
 
-bool TypeText(CWnd &window, int id, const std::string &text) {
+bool TypeText(CWnd& window, int id, const std::string& text)
+{
     ProcessEvents();
-    CWnd *control = ControlIn(window, id, "TypeText");
-    QWidget *widget = control ? Reachable(*control, "TypeText") : nullptr;
-    auto *combo = qobject_cast<QComboBox *>(widget);
+    CWnd* control = ControlIn(window, id, "TypeText");
+    QWidget* widget = control ? Reachable(*control, "TypeText") : nullptr;
+    auto* combo = qobject_cast<QComboBox*>(widget);
     if (!combo || !combo->isEditable())
         return widget ? Fail("TypeText: " + Describe(widget) + " has no edit field") : false;
     TakeFocus(*control, widget);
-    QLineEdit *edit = combo->lineEdit();
+    QLineEdit* edit = combo->lineEdit();
     // The first key replaces the whole text, as after selecting it.
     edit->selectAll();
     const QString typed = ToQString(text);
@@ -162,11 +174,12 @@ bool TypeText(CWnd &window, int id, const std::string &text) {
     return true;
 }
 
-bool SelectTab(CWnd &window, int id, int index) {
+bool SelectTab(CWnd& window, int id, int index)
+{
     ProcessEvents();
-    CWnd *control = ControlIn(window, id, "SelectTab");
-    QWidget *widget = control ? Reachable(*control, "SelectTab") : nullptr;
-    auto *bar = widget ? widget->findChild<QTabBar *>() : nullptr;
+    CWnd* control = ControlIn(window, id, "SelectTab");
+    QWidget* widget = control ? Reachable(*control, "SelectTab") : nullptr;
+    auto* bar = widget ? widget->findChild<QTabBar*>() : nullptr;
     if (!bar)
         return widget ? Fail("SelectTab: " + Describe(widget) + " has no tabs") : false;
     if (index < 0 || index >= bar->count())
@@ -177,12 +190,13 @@ bool SelectTab(CWnd &window, int id, int index) {
     return true;
 }
 
-bool ClickRow(CWnd &window, int id, int row) {
+bool ClickRow(CWnd& window, int id, int row)
+{
     ProcessEvents();
-    CWnd *control = ControlIn(window, id, "ClickRow");
-    QWidget *widget = control ? Reachable(*control, "ClickRow") : nullptr;
-    auto *table = qobject_cast<QTableWidget *>(widget);
-    auto *list = dynamic_cast<CListCtrl *>(control);
+    CWnd* control = ControlIn(window, id, "ClickRow");
+    QWidget* widget = control ? Reachable(*control, "ClickRow") : nullptr;
+    auto* table = qobject_cast<QTableWidget*>(widget);
+    auto* list = dynamic_cast<CListCtrl*>(control);
     if (!table || !list)
         return widget ? Fail("ClickRow: " + Describe(widget) + " is no list view") : false;
     QPoint point;
@@ -207,9 +221,10 @@ bool ClickRow(CWnd &window, int id, int row) {
     return true;
 }
 
-bool PressKey(UINT vk, bool shift) {
+bool PressKey(UINT vk, bool shift)
+{
     ProcessEvents();
-    QWidget *focus = QApplication::focusWidget();
+    QWidget* focus = QApplication::focusWidget();
     if (!focus)
         return Fail("PressKey: no window has the focus");
     DispatchKeyDown(focus, vk, shift);
@@ -217,18 +232,21 @@ bool PressKey(UINT vk, bool shift) {
     return true;
 }
 
-bool PressKey(CWnd &window, int id, UINT vk) {
+bool PressKey(CWnd& window, int id, UINT vk)
+{
     return SetFocus(window, id) && PressKey(vk);
 }
 
-bool SetFocus(CWnd &window, int id) {
-    CWnd *control = ControlIn(window, id, "SetFocus");
+bool SetFocus(CWnd& window, int id)
+{
+    CWnd* control = ControlIn(window, id, "SetFocus");
     return control && SetFocus(*control);
 }
 
-bool SetFocus(CWnd &control) {
+bool SetFocus(CWnd& control)
+{
     ProcessEvents();
-    QWidget *widget = Reachable(control, "SetFocus");
+    QWidget* widget = Reachable(control, "SetFocus");
     if (!widget)
         return false;
     Activate(widget);
@@ -237,9 +255,10 @@ bool SetFocus(CWnd &control) {
     return true;
 }
 
-bool CloseWindow(CWnd &window) {
+bool CloseWindow(CWnd& window)
+{
     ProcessEvents();
-    QWidget *widget = window.GetSafeHwnd();
+    QWidget* widget = window.GetSafeHwnd();
     if (!widget || !widget->isWindow() || !widget->isVisible())
         return Fail("CloseWindow: no visible top-level window");
     widget->close(); // the close request the window system sends
@@ -247,14 +266,16 @@ bool CloseWindow(CWnd &window) {
     return true;
 }
 
-ControlState ReadControl(CWnd &window, int id) {
-    CWnd *control = window.GetDlgItem(id);
+ControlState ReadControl(CWnd& window, int id)
+{
+    CWnd* control = window.GetDlgItem(id);
     return control ? ReadControl(*control) : ControlState();
 }
 
-ControlState ReadControl(CWnd &control) {
+ControlState ReadControl(CWnd& control)
+{
     ControlState state;
-    QWidget *widget = control.GetSafeHwnd();
+    QWidget* widget = control.GetSafeHwnd();
     if (!widget)
         return state;
     state.exists = true;
@@ -265,33 +286,33 @@ ControlState ReadControl(CWnd &control) {
     state.rect = CRect(geometry.left(), geometry.top(), geometry.left() + geometry.width(),
                        geometry.top() + geometry.height());
     state.toolTip = CToolTipCtrl::ToolTextOf(widget);
-    if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
         state.check = button->isChecked() ? BST_CHECKED : BST_UNCHECKED;
-    } else if (const auto *combo = qobject_cast<const QComboBox *>(widget)) {
+    } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
         state.selection = combo->currentIndex();
         for (int i = 0; i < combo->count(); ++i)
             state.items.push_back(FromQString(combo->itemText(i)));
-    } else if (const auto *list = qobject_cast<const QListWidget *>(widget)) {
-        const QList<QListWidgetItem *> selected = list->selectedItems();
+    } else if (const auto* list = qobject_cast<const QListWidget*>(widget)) {
+        const QList<QListWidgetItem*> selected = list->selectedItems();
         state.selection = selected.isEmpty() ? -1 : list->row(selected.front());
         for (int i = 0; i < list->count(); ++i)
             state.items.push_back(FromQString(list->item(i)->text()));
-    } else if (const auto *table = qobject_cast<const QTableWidget *>(widget)) {
+    } else if (const auto* table = qobject_cast<const QTableWidget*>(widget)) {
         state.selection = -1;
         for (int row = 0; row < table->rowCount(); ++row) {
             if (state.selection < 0 && table->selectionModel()->isRowSelected(row, QModelIndex()))
                 state.selection = row;
             std::vector<std::string> cells;
             for (int column = 0; column < table->columnCount(); ++column) {
-                const QTableWidgetItem *item = table->item(row, column);
+                const QTableWidgetItem* item = table->item(row, column);
                 cells.push_back(item ? FromQString(item->text()) : std::string());
             }
             state.items.push_back(cells.empty() ? std::string() : cells.front());
             state.rows.push_back(std::move(cells));
         }
-    } else if (const QTabBar *bar =
+    } else if (const QTabBar* bar =
                    IsControl(widget) && ControlKindOf(widget) == ControlKind::TabControl
-                       ? widget->findChild<QTabBar *>()
+                       ? widget->findChild<QTabBar*>()
                        : nullptr) {
         state.selection = bar->currentIndex();
         for (int i = 0; i < bar->count(); ++i)
@@ -300,13 +321,15 @@ ControlState ReadControl(CWnd &control) {
     return state;
 }
 
-int FocusedControlId() {
-    const CWnd *focus = CWnd::GetFocus();
+int FocusedControlId()
+{
+    const CWnd* focus = CWnd::GetFocus();
     return focus ? focus->GetDlgCtrlID() : 0;
 }
 
-bool SaveScreenshot(CWnd &window, const std::string &pngPath) {
-    QWidget *widget = window.GetSafeHwnd();
+bool SaveScreenshot(CWnd& window, const std::string& pngPath)
+{
+    QWidget* widget = window.GetSafeHwnd();
     if (!widget)
         return Fail("SaveScreenshot: the window does not exist");
     return widget->grab().save(ToQString(pngPath), "PNG") ||

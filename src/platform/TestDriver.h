@@ -30,35 +30,35 @@ struct ControlState {
 namespace TestDriver {
 
 // Push buttons raise BN_CLICKED; radio and check boxes change as their style says.
-bool Click(CWnd &window, int id);
-bool Click(CWnd &control);
+bool Click(CWnd& window, int id);
+bool Click(CWnd& control);
 // Combo boxes raise CBN_SELCHANGE then CBN_CLOSEUP; list boxes LBN_SELCHANGE.
-bool PickItem(CWnd &window, int id, int index);
-bool PickItem(CWnd &window, int id, const std::string &itemText);
+bool PickItem(CWnd& window, int id, int index);
+bool PickItem(CWnd& window, int id, const std::string& itemText);
 // Replaces the edit text of an editable combo box, one CBN_EDITCHANGE per character.
-bool TypeText(CWnd &window, int id, const std::string &text);
+bool TypeText(CWnd& window, int id, const std::string& text);
 // TCN_SELCHANGE when another tab is chosen.
-bool SelectTab(CWnd &window, int id, int index);
+bool SelectTab(CWnd& window, int id, int index);
 // A click on a row of a list view (-1: below the last row): the list control's
 // OnLButtonDown, then NM_CLICK.
-bool ClickRow(CWnd &window, int id, int row);
+bool ClickRow(CWnd& window, int id, int row);
 // A key-down at the focus: the PreTranslateMessage chain, then the default keys.
 bool PressKey(UINT vk, bool shift = false);
-bool PressKey(CWnd &window, int id, UINT vk);
+bool PressKey(CWnd& window, int id, UINT vk);
 // Moves the focus, raising the kill-focus notifications that Windows raises.
-bool SetFocus(CWnd &window, int id);
-bool SetFocus(CWnd &control);
+bool SetFocus(CWnd& window, int id);
+bool SetFocus(CWnd& control);
 // The close box of a top-level window.
-bool CloseWindow(CWnd &window);
+bool CloseWindow(CWnd& window);
 // Lets pending events and posted messages run.
 void ProcessEvents();
 
-ControlState ReadControl(CWnd &window, int id);
-ControlState ReadControl(CWnd &control);
+ControlState ReadControl(CWnd& window, int id);
+ControlState ReadControl(CWnd& control);
 // The id of the control that has the focus, 0 for none or a window without id.
 int FocusedControlId();
 
 // Writes a picture of the window as a PNG file.
-bool SaveScreenshot(CWnd &window, const std::string &pngPath);
+bool SaveScreenshot(CWnd& window, const std::string& pngPath);
 
 } // namespace TestDriver

@@ -26,9 +26,15 @@ std::string DescribeDialog(const CDialog& dialog)
 
 } // namespace
 
-TestUiHost::TestUiHost() : m_previous(&GetUiHost()) { SetUiHost(this); }
+TestUiHost::TestUiHost() : m_previous(&GetUiHost())
+{
+    SetUiHost(this);
+}
 
-TestUiHost::~TestUiHost() { SetUiHost(m_previous); }
+TestUiHost::~TestUiHost()
+{
+    SetUiHost(m_previous);
+}
 
 int TestUiHost::MessageBox(const std::string& text, UINT type)
 {
@@ -41,9 +47,15 @@ int TestUiHost::MessageBox(const std::string& text, UINT type)
     return answer;
 }
 
-void TestUiHost::ExitProcess(int code) { throw CProcessExit{code}; }
+void TestUiHost::ExitProcess(int code)
+{
+    throw CProcessExit{code};
+}
 
-void TestUiHost::Sleep(unsigned milliseconds) { m_sleptMilliseconds += milliseconds; }
+void TestUiHost::Sleep(unsigned milliseconds)
+{
+    m_sleptMilliseconds += milliseconds;
+}
 
 bool TestUiHost::OpenInTextEditor(const std::string& path)
 {
@@ -51,7 +63,10 @@ bool TestUiHost::OpenInTextEditor(const std::string& path)
     return true;
 }
 
-bool TestUiHost::InitializeOle() { return m_oleSucceeds; }
+bool TestUiHost::InitializeOle()
+{
+    return m_oleSucceeds;
+}
 
 void TestUiHost::ScriptAnswers(std::vector<int> answers)
 {

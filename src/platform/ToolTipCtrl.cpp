@@ -4,22 +4,25 @@
 #include "platform/Wnd.h"
 
 namespace {
-constexpr const char *kToolTextProperty = "varnettoToolText";
+constexpr const char* kToolTextProperty = "varnettoToolText";
 }
 
-CToolTipCtrl::~CToolTipCtrl() {
+CToolTipCtrl::~CToolTipCtrl()
+{
     m_active = false;
-    for (const Tool &tool : m_tools)
+    for (const Tool& tool : m_tools)
         Apply(tool);
 }
 
-BOOL CToolTipCtrl::Create(CWnd *pParentWnd) {
+BOOL CToolTipCtrl::Create(CWnd* pParentWnd)
+{
     m_parent = pParentWnd ? pParentWnd->GetSafeHwnd() : nullptr;
     return m_parent ? TRUE : FALSE;
 }
 
-BOOL CToolTipCtrl::AddTool(CWnd *pWnd, const std::string &text) {
-    QWidget *control = pWnd ? pWnd->GetSafeHwnd() : nullptr;
+BOOL CToolTipCtrl::AddTool(CWnd* pWnd, const std::string& text)
+{
+    QWidget* control = pWnd ? pWnd->GetSafeHwnd() : nullptr;
     if (!control)
         return FALSE;
     m_tools.push_back({control, text});
@@ -27,28 +30,32 @@ BOOL CToolTipCtrl::AddTool(CWnd *pWnd, const std::string &text) {
     return TRUE;
 }
 
-int CToolTipCtrl::SetMaxTipWidth(int width) {
+int CToolTipCtrl::SetMaxTipWidth(int width)
+{
     const int previous = m_maxWidth;
     m_maxWidth = width;
-    for (const Tool &tool : m_tools)
+    for (const Tool& tool : m_tools)
         Apply(tool);
     return previous;
 }
 
-void CToolTipCtrl::Activate(BOOL bActivate) {
+void CToolTipCtrl::Activate(BOOL bActivate)
+{
     m_active = bActivate != FALSE;
-    for (const Tool &tool : m_tools)
+    for (const Tool& tool : m_tools)
         Apply(tool);
 }
 
-void CToolTipCtrl::RelayEvent(MSG *) {}
+void CToolTipCtrl::RelayEvent(MSG*) {}
 
-std::string CToolTipCtrl::ToolTextOf(const QWidget *control) {
+std::string CToolTipCtrl::ToolTextOf(const QWidget* control)
+{
     return control->property(kToolTextProperty).toByteArray().toStdString();
 }
 
-void CToolTipCtrl::Apply(const Tool &tool) const {
-    QWidget *control = tool.control;
+void CToolTipCtrl::Apply(const Tool& tool) const
+{
+    QWidget* control = tool.control;
     if (!control)
         return;
     if (!m_active) {

@@ -16,25 +16,25 @@ class CToolTipCtrl {
 public:
     CToolTipCtrl() = default;
     ~CToolTipCtrl();
-    CToolTipCtrl(const CToolTipCtrl &) = delete;
-    CToolTipCtrl &operator=(const CToolTipCtrl &) = delete;
+    CToolTipCtrl(const CToolTipCtrl&) = delete;
+    CToolTipCtrl& operator=(const CToolTipCtrl&) = delete;
 
-    BOOL Create(CWnd *pParentWnd);
-    BOOL AddTool(CWnd *pWnd, const std::string &text);
+    BOOL Create(CWnd* pParentWnd);
+    BOOL AddTool(CWnd* pWnd, const std::string& text);
     // Longer tips wrap at this width in pixels; -1 for no limit.
     int SetMaxTipWidth(int width);
     void Activate(BOOL bActivate);
-    void RelayEvent(MSG *pMsg);
+    void RelayEvent(MSG* pMsg);
 
     // The plain text of the tool for the control, for the test driver.
-    static std::string ToolTextOf(const QWidget *control);
+    static std::string ToolTextOf(const QWidget* control);
 
 private:
     struct Tool {
         QPointer<QWidget> control;
         std::string text;
     };
-    void Apply(const Tool &tool) const;
+    void Apply(const Tool& tool) const;
 
     QPointer<QWidget> m_parent;
     std::vector<Tool> m_tools;

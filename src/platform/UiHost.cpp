@@ -52,13 +52,25 @@ std::vector<FileDialogFilter> ParseFileDialogFilter(const std::string& filter)
     return filters;
 }
 
-UiHost& GetUiHost() { return g_host ? *g_host : g_fallbackHost; }
+UiHost& GetUiHost()
+{
+    return g_host ? *g_host : g_fallbackHost;
+}
 
-void SetUiHost(UiHost* host) { g_host = host; }
+void SetUiHost(UiHost* host)
+{
+    g_host = host;
+}
 
-int AfxMessageBox(const std::string& text, UINT type) { return GetUiHost().MessageBox(text, type); }
+int AfxMessageBox(const std::string& text, UINT type)
+{
+    return GetUiHost().MessageBox(text, type);
+}
 
-bool AfxOleInit() { return GetUiHost().InitializeOle(); }
+bool AfxOleInit()
+{
+    return GetUiHost().InitializeOle();
+}
 
 void AfxExitProcess(int code)
 {

@@ -40,7 +40,10 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& info) const
     }
 }
 
-CWinApp* AfxGetApp() { return g_currentApp; }
+CWinApp* AfxGetApp()
+{
+    return g_currentApp;
+}
 
 std::string GetModuleFileName()
 {

@@ -24,16 +24,19 @@ namespace {
 
 QPointer<QWidget> g_lockedWindow;
 
-CRect ToRect(const QRect &rect) {
+CRect ToRect(const QRect& rect)
+{
     return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
 }
 
 // A top-level window's rectangle includes its frame; its client area is the widget.
-QRect OuterGeometry(const QWidget *widget) {
+QRect OuterGeometry(const QWidget* widget)
+{
     return widget->isWindow() ? widget->frameGeometry() : widget->geometry();
 }
 
-void SetOuterGeometry(QWidget *widget, const QRect &outer) {
+void SetOuterGeometry(QWidget* widget, const QRect& outer)
+{
     if (!widget->isWindow()) {
         widget->setGeometry(outer);
         return;
@@ -48,41 +51,48 @@ void SetOuterGeometry(QWidget *widget, const QRect &outer) {
 
 // Raising a top-level window is the window manager's business; the headless platform
 // of the tests has none and complains.
-void Raise(QWidget *widget) {
+void Raise(QWidget* widget)
+{
     if (!widget->isWindow() || QGuiApplication::platformName() != QLatin1String("offscreen"))
         widget->raise();
 }
 
-QAbstractButton *ButtonOf(CWnd *object) {
-    return object ? qobject_cast<QAbstractButton *>(object->GetSafeHwnd()) : nullptr;
+QAbstractButton* ButtonOf(CWnd* object)
+{
+    return object ? qobject_cast<QAbstractButton*>(object->GetSafeHwnd()) : nullptr;
 }
 
 } // namespace
 
-const MessageMap *CWnd::GetThisMessageMap() {
+const MessageMap* CWnd::GetThisMessageMap()
+{
     static const MessageMapEntry entries[] = {{0, 0, 0, nullptr}};
     static const MessageMap map = {nullptr, entries};
     return &map;
 }
 
-const MessageMap *CWnd::GetMessageMap() const {
+const MessageMap* CWnd::GetMessageMap() const
+{
     return GetThisMessageMap();
 }
 
 CWnd::CWnd() = default;
 
-CWnd::~CWnd() {
+CWnd::~CWnd()
+{
     if (m_bOwnsWindow && m_hWnd)
         CWnd::DestroyWindow();
     else
         Detach();
 }
 
-CWnd *CWnd::FromHandle(HWND hwnd) {
+CWnd* CWnd::FromHandle(HWND hwnd)
+{
     return BoundObjectOf(hwnd);
 }
 
-BOOL CWnd::Attach(HWND hwnd) {
+BOOL CWnd::Attach(HWND hwnd)
+{
     if (!hwnd)
         return FALSE;
     if (m_hWnd != hwnd)
@@ -92,34 +102,36 @@ BOOL CWnd::Attach(HWND hwnd) {
     return TRUE;
 }
 
-HWND CWnd::Detach() {
-    QWidget *widget = m_hWnd;
+HWND CWnd::Detach()
+{
+    QWidget* widget = m_hWnd;
     if (widget && AttachedObjectOf(widget) == this)
         BindWidget(widget, nullptr);
     m_hWnd = nullptr;
     return widget;
 }
 
-BOOL CWnd::DestroyWindow() {
-    QWidget *widget = m_hWnd;
+BOOL CWnd::DestroyWindow()
+{
+    QWidget* widget = m_hWnd;
     if (!widget)
         return FALSE;
     // The window first, then its children and owned windows, while they all exist.
     std::vector<QPointer<QWidget>> tree{widget};
-    for (QWidget *child : widget->findChildren<QWidget *>())
+    for (QWidget* child : widget->findChildren<QWidget*>())
         tree.emplace_back(child);
-    for (const QPointer<QWidget> &member : tree) {
-        if (CWnd *object = member ? BoundObjectOf(member) : nullptr)
+    for (const QPointer<QWidget>& member : tree) {
+        if (CWnd* object = member ? BoundObjectOf(member) : nullptr)
             object->OnDestroy();
     }
     if (!m_hWnd)
         return TRUE; // a handler destroyed it already
     // From here on no event of the dying widgets reaches an object.
-    for (const QPointer<QWidget> &member : tree) {
+    for (const QPointer<QWidget>& member : tree) {
         if (!member)
             continue;
         UnwatchWidget(member);
-        if (CWnd *object = AttachedObjectOf(member))
+        if (CWnd* object = AttachedObjectOf(member))
             object->Detach();
     }
     m_hWnd = nullptr;
@@ -129,8 +141,9 @@ BOOL CWnd::DestroyWindow() {
     return TRUE;
 }
 
-BOOL CWnd::ShowWindow(int nCmdShow) {
-    QWidget *widget = m_hWnd;
+BOOL CWnd::ShowWindow(int nCmdShow)
+{
+    QWidget* widget = m_hWnd;
     if (!widget)
         return FALSE;
     const BOOL wasVisible = !widget->isHidden();
@@ -154,7 +167,8 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
     return wasVisible;
 }
 
-BOOL CWnd::EnableWindow(BOOL bEnable) {
+BOOL CWnd::EnableWindow(BOOL bEnable)
+{
     if (!m_hWnd)
         return FALSE;
     const BOOL wasDisabled = m_hWnd->testAttribute(Qt::WA_ForceDisabled);
@@ -162,27 +176,30 @@ BOOL CWnd::EnableWindow(BOOL bEnable) {
     return wasDisabled;
 }
 
-BOOL CWnd::IsWindowEnabled() const {
+BOOL CWnd::IsWindowEnabled() const
+{
     return m_hWnd && !m_hWnd->testAttribute(Qt::WA_ForceDisabled);
 }
 
-BOOL CWnd::IsWindowVisible() const {
+BOOL CWnd::IsWindowVisible() const
+{
     return m_hWnd && m_hWnd->isVisible();
 }
 
-void CWnd::SetWindowText(const std::string &text) {
-    QWidget *widget = m_hWnd;
+void CWnd::SetWindowText(const std::string& text)
+{
+    QWidget* widget = m_hWnd;
     if (!widget)
         return;
     const QString value = ToQString(text);
     const QSignalBlocker blocker(widget);
-    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
         button->setText(value);
-    else if (auto *label = qobject_cast<QLabel *>(widget))
+    else if (auto* label = qobject_cast<QLabel*>(widget))
         label->setText(value);
-    else if (auto *group = qobject_cast<QGroupBox *>(widget))
+    else if (auto* group = qobject_cast<QGroupBox*>(widget))
         group->setTitle(value);
-    else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+    else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         if (combo->isEditable()) {
             const QSignalBlocker editBlocker(combo->lineEdit());
             combo->setEditText(value);
@@ -191,38 +208,43 @@ void CWnd::SetWindowText(const std::string &text) {
         widget->setWindowTitle(value);
 }
 
-void CWnd::GetWindowText(std::string &text) const {
+void CWnd::GetWindowText(std::string& text) const
+{
     text = GetWindowText();
 }
 
-std::string CWnd::GetWindowText() const {
-    const QWidget *widget = m_hWnd;
+std::string CWnd::GetWindowText() const
+{
+    const QWidget* widget = m_hWnd;
     if (!widget)
         return {};
-    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
         return FromQString(button->text());
-    if (const auto *label = qobject_cast<const QLabel *>(widget))
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
         return FromQString(label->text());
-    if (const auto *group = qobject_cast<const QGroupBox *>(widget))
+    if (const auto* group = qobject_cast<const QGroupBox*>(widget))
         return FromQString(group->title());
-    if (const auto *combo = qobject_cast<const QComboBox *>(widget))
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget))
         return FromQString(combo->currentText());
     if (IsControl(widget))
         return {};
     return FromQString(widget->windowTitle());
 }
 
-void CWnd::MoveWindow(int x, int y, int cx, int cy, BOOL) {
+void CWnd::MoveWindow(int x, int y, int cx, int cy, BOOL)
+{
     if (m_hWnd)
         SetOuterGeometry(m_hWnd, QRect(x, y, cx, cy));
 }
 
-void CWnd::MoveWindow(const CRect &rect, BOOL bRepaint) {
+void CWnd::MoveWindow(const CRect& rect, BOOL bRepaint)
+{
     MoveWindow(rect.left, rect.top, rect.Width(), rect.Height(), bRepaint);
 }
 
-BOOL CWnd::SetWindowPos(const CWnd *pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags) {
-    QWidget *widget = m_hWnd;
+BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags)
+{
+    QWidget* widget = m_hWnd;
     if (!widget)
         return FALSE;
     QRect outer = OuterGeometry(widget);
@@ -237,7 +259,7 @@ BOOL CWnd::SetWindowPos(const CWnd *pWndInsertAfter, int x, int y, int cx, int c
             Raise(widget);
         else if (pWndInsertAfter == &wndBottom)
             widget->lower();
-        else if (QWidget *other = pWndInsertAfter->GetSafeHwnd();
+        else if (QWidget* other = pWndInsertAfter->GetSafeHwnd();
                  other && other->parentWidget() == widget->parentWidget() && !widget->isWindow())
             widget->stackUnder(other);
         // Qt cannot put a top-level window just behind another one; it keeps its place.
@@ -251,7 +273,8 @@ BOOL CWnd::SetWindowPos(const CWnd *pWndInsertAfter, int x, int y, int cx, int c
     return TRUE;
 }
 
-void CWnd::GetWindowRect(CRect *rect) const {
+void CWnd::GetWindowRect(CRect* rect) const
+{
     if (!m_hWnd) {
         *rect = {};
         return;
@@ -262,37 +285,43 @@ void CWnd::GetWindowRect(CRect *rect) const {
     *rect = ToRect(outer);
 }
 
-void CWnd::GetClientRect(CRect *rect) const {
+void CWnd::GetClientRect(CRect* rect) const
+{
     *rect = m_hWnd ? CRect(0, 0, m_hWnd->width(), m_hWnd->height()) : CRect();
 }
 
-void CWnd::ScreenToClient(CPoint *point) const {
+void CWnd::ScreenToClient(CPoint* point) const
+{
     if (!m_hWnd)
         return;
     const QPoint local = m_hWnd->mapFromGlobal(QPoint(point->x, point->y));
     *point = {local.x(), local.y()};
 }
 
-void CWnd::ScreenToClient(CRect *rect) const {
+void CWnd::ScreenToClient(CRect* rect) const
+{
     CPoint topLeft = rect->TopLeft();
     ScreenToClient(&topLeft);
     rect->OffsetRect(topLeft.x - rect->left, topLeft.y - rect->top);
 }
 
-void CWnd::ClientToScreen(CPoint *point) const {
+void CWnd::ClientToScreen(CPoint* point) const
+{
     if (!m_hWnd)
         return;
     const QPoint global = m_hWnd->mapToGlobal(QPoint(point->x, point->y));
     *point = {global.x(), global.y()};
 }
 
-void CWnd::ClientToScreen(CRect *rect) const {
+void CWnd::ClientToScreen(CRect* rect) const
+{
     CPoint topLeft = rect->TopLeft();
     ClientToScreen(&topLeft);
     rect->OffsetRect(topLeft.x - rect->left, topLeft.y - rect->top);
 }
 
-BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT *placement) const {
+BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* placement) const
+{
     if (!m_hWnd)
         return FALSE;
     placement->showCmd = m_hWnd->isHidden() ? SW_HIDE : SW_SHOWNORMAL;
@@ -300,29 +329,31 @@ BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT *placement) const {
     return TRUE;
 }
 
-void CWnd::CenterWindow(CWnd *pAlternateOwner) {
-    QWidget *widget = m_hWnd;
+void CWnd::CenterWindow(CWnd* pAlternateOwner)
+{
+    QWidget* widget = m_hWnd;
     if (!widget || !widget->isWindow())
         return;
-    QWidget *owner = pAlternateOwner ? pAlternateOwner->GetSafeHwnd() : widget->parentWidget();
+    QWidget* owner = pAlternateOwner ? pAlternateOwner->GetSafeHwnd() : widget->parentWidget();
     QRect area;
     if (owner && owner->isVisible())
         area = owner->window()->frameGeometry();
-    else if (const QScreen *screen =
+    else if (const QScreen* screen =
                  widget->screen() ? widget->screen() : QGuiApplication::primaryScreen())
         area = screen->availableGeometry();
     const QRect outer = OuterGeometry(widget);
     widget->move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
 }
 
-CWnd *CWnd::SetFocus() {
-    CWnd *previous = GetFocus();
-    QWidget *widget = m_hWnd;
+CWnd* CWnd::SetFocus()
+{
+    CWnd* previous = GetFocus();
+    QWidget* widget = m_hWnd;
     if (!widget)
         return previous;
     // A dialog passes the focus on to its last focused control, else its first tab stop.
     if (!IsControl(widget)) {
-        QWidget *inner = widget->focusWidget();
+        QWidget* inner = widget->focusWidget();
         if (!inner || !widget->isAncestorOf(inner))
             inner = FirstTabStop(widget);
         if (inner)
@@ -332,28 +363,33 @@ CWnd *CWnd::SetFocus() {
     return previous;
 }
 
-CWnd *CWnd::GetFocus() {
+CWnd* CWnd::GetFocus()
+{
     return NearestObjectOf(QApplication::focusWidget());
 }
 
-CWnd *CWnd::GetParent() const {
+CWnd* CWnd::GetParent() const
+{
     return m_hWnd ? NearestObjectOf(m_hWnd->parentWidget()) : nullptr;
 }
 
-void CWnd::SetIcon(const QIcon &icon, BOOL) {
+void CWnd::SetIcon(const QIcon& icon, BOOL)
+{
     if (m_hWnd)
         m_hWnd->setWindowIcon(icon);
 }
 
-void CWnd::Invalidate(BOOL) {
+void CWnd::Invalidate(BOOL)
+{
     if (!m_hWnd)
         return;
     m_hWnd->update();
-    if (auto *area = qobject_cast<QAbstractScrollArea *>(m_hWnd.data()))
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(m_hWnd.data()))
         area->viewport()->update();
 }
 
-BOOL CWnd::LockWindowUpdate() {
+BOOL CWnd::LockWindowUpdate()
+{
     if (!m_hWnd || (g_lockedWindow && g_lockedWindow != m_hWnd))
         return FALSE;
     g_lockedWindow = m_hWnd;
@@ -361,85 +397,97 @@ BOOL CWnd::LockWindowUpdate() {
     return TRUE;
 }
 
-void CWnd::UnlockWindowUpdate() {
-    if (QWidget *locked = g_lockedWindow) {
+void CWnd::UnlockWindowUpdate()
+{
+    if (QWidget* locked = g_lockedWindow) {
         locked->setUpdatesEnabled(true);
         g_lockedWindow = nullptr;
     }
 }
 
-BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM) {
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM)
+{
     if (!m_hWnd || message != WM_KEYDOWN)
         return FALSE;
     PostKeyDown(m_hWnd, static_cast<UINT>(wParam));
     return TRUE;
 }
 
-int CWnd::GetDlgCtrlID() const {
+int CWnd::GetDlgCtrlID() const
+{
     return m_hWnd ? ControlIdOf(m_hWnd) : 0;
 }
 
-CWnd *CWnd::GetDlgItem(int nID) const {
+CWnd* CWnd::GetDlgItem(int nID) const
+{
     if (!m_hWnd)
         return nullptr;
-    for (QWidget *control : ControlsOf(m_hWnd)) {
+    for (QWidget* control : ControlsOf(m_hWnd)) {
         if (ControlIdOf(control) == nID)
             return BoundObjectOf(control);
     }
     return nullptr;
 }
 
-void CWnd::CheckDlgButton(int nIDButton, UINT nCheck) {
-    if (QAbstractButton *button = ButtonOf(GetDlgItem(nIDButton))) {
+void CWnd::CheckDlgButton(int nIDButton, UINT nCheck)
+{
+    if (QAbstractButton* button = ButtonOf(GetDlgItem(nIDButton))) {
         const QSignalBlocker blocker(button);
         button->setChecked(nCheck != BST_UNCHECKED);
     }
 }
 
-UINT CWnd::IsDlgButtonChecked(int nIDButton) const {
-    const QAbstractButton *button = ButtonOf(GetDlgItem(nIDButton));
+UINT CWnd::IsDlgButtonChecked(int nIDButton) const
+{
+    const QAbstractButton* button = ButtonOf(GetDlgItem(nIDButton));
     return button && button->isChecked() ? BST_CHECKED : BST_UNCHECKED;
 }
 
-void CWnd::CheckRadioButton(int nIDFirstButton, int nIDLastButton, int nIDCheckButton) {
+void CWnd::CheckRadioButton(int nIDFirstButton, int nIDLastButton, int nIDCheckButton)
+{
     if (!m_hWnd)
         return;
-    for (QWidget *control : ControlsOf(m_hWnd)) {
+    for (QWidget* control : ControlsOf(m_hWnd)) {
         const int id = ControlIdOf(control);
         if (id >= nIDFirstButton && id <= nIDLastButton)
             CheckDlgButton(id, id == nIDCheckButton ? BST_CHECKED : BST_UNCHECKED);
     }
 }
 
-void CWnd::SetDlgItemText(int nID, const std::string &text) {
-    if (CWnd *item = GetDlgItem(nID))
+void CWnd::SetDlgItemText(int nID, const std::string& text)
+{
+    if (CWnd* item = GetDlgItem(nID))
         item->SetWindowText(text);
 }
 
-void CWnd::GetDlgItemText(int nID, std::string &text) const {
-    const CWnd *item = GetDlgItem(nID);
+void CWnd::GetDlgItemText(int nID, std::string& text) const
+{
+    const CWnd* item = GetDlgItem(nID);
     text = item ? item->GetWindowText() : std::string();
 }
 
-BOOL CWnd::PreTranslateMessage(MSG *) {
+BOOL CWnd::PreTranslateMessage(MSG*)
+{
     return FALSE;
 }
 
-void CWnd::OnKillFocus(CWnd *) {}
+void CWnd::OnKillFocus(CWnd*) {}
 
 void CWnd::OnMove(int, int) {}
 
 void CWnd::OnShowWindow(BOOL, UINT) {}
 
-void CWnd::OnClose() {
+void CWnd::OnClose()
+{
     DestroyWindow();
 }
 
 void CWnd::OnDestroy() {}
 
-BOOL CWnd::OnCmdMsg(UINT message, UINT code, int id, NMHDR *pHeader, LRESULT *pResult) {
-    for (const MessageMap *map = GetMessageMap(); map; map = map->base ? map->base() : nullptr) {
-        for (const MessageMapEntry *entry = map->entries; entry && entry->message; ++entry) {
+BOOL CWnd::OnCmdMsg(UINT message, UINT code, int id, NMHDR* pHeader, LRESULT* pResult)
+{
+    for (const MessageMap* map = GetMessageMap(); map; map = map->base ? map->base() : nullptr) {
+        for (const MessageMapEntry* entry = map->entries; entry && entry->message; ++entry) {
             if (entry->message == message && entry->code == code && entry->id == id) {
                 entry->handler(*this, pHeader, pResult);
                 return TRUE;

@@ -28,13 +28,13 @@ class CWnd {
 public:
     CWnd();
     virtual ~CWnd();
-    CWnd(const CWnd &) = delete;
-    CWnd &operator=(const CWnd &) = delete;
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
 
     HWND GetSafeHwnd() const { return m_hWnd.data(); }
     // The object of a window: the one bound to it (DDX_Control), else the object the
     // layer made with the control; null for widgets that are not the layer's.
-    static CWnd *FromHandle(HWND hwnd);
+    static CWnd* FromHandle(HWND hwnd);
     BOOL Attach(HWND hwnd);
     HWND Detach();
 
@@ -47,31 +47,31 @@ public:
     BOOL IsWindowEnabled() const;
     // Its own flag and its parents'.
     BOOL IsWindowVisible() const;
-    void SetWindowText(const std::string &text);
-    void GetWindowText(std::string &text) const;
+    void SetWindowText(const std::string& text);
+    void GetWindowText(std::string& text) const;
     std::string GetWindowText() const;
 
     // Positions are in the parent's client coordinates; a top-level window's are on the
     // screen and its rectangle includes the frame.
     void MoveWindow(int x, int y, int cx, int cy, BOOL bRepaint = TRUE);
-    void MoveWindow(const CRect &rect, BOOL bRepaint = TRUE);
+    void MoveWindow(const CRect& rect, BOOL bRepaint = TRUE);
     // pWndInsertAfter: &wndTop, &wndBottom or a sibling to stand just behind.
-    BOOL SetWindowPos(const CWnd *pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
-    void GetWindowRect(CRect *rect) const; // on the screen
-    void GetClientRect(CRect *rect) const;
-    void ScreenToClient(CRect *rect) const;
-    void ScreenToClient(CPoint *point) const;
-    void ClientToScreen(CRect *rect) const;
-    void ClientToScreen(CPoint *point) const;
-    BOOL GetWindowPlacement(WINDOWPLACEMENT *placement) const;
+    BOOL SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
+    void GetWindowRect(CRect* rect) const; // on the screen
+    void GetClientRect(CRect* rect) const;
+    void ScreenToClient(CRect* rect) const;
+    void ScreenToClient(CPoint* point) const;
+    void ClientToScreen(CRect* rect) const;
+    void ClientToScreen(CPoint* point) const;
+    BOOL GetWindowPlacement(WINDOWPLACEMENT* placement) const;
     // Centres a top-level window on its owner, or on the screen without one.
-    void CenterWindow(CWnd *pAlternateOwner = nullptr);
+    void CenterWindow(CWnd* pAlternateOwner = nullptr);
 
     // Returns the window that had the focus before.
-    CWnd *SetFocus();
-    static CWnd *GetFocus();
-    CWnd *GetParent() const;
-    void SetIcon(const QIcon &icon, BOOL bBigIcon);
+    CWnd* SetFocus();
+    static CWnd* GetFocus();
+    CWnd* GetParent() const;
+    void SetIcon(const QIcon& icon, BOOL bBigIcon);
     void Invalidate(BOOL bErase = TRUE);
     // Stops repainting the window until UnlockWindowUpdate (one window at a time).
     BOOL LockWindowUpdate();
@@ -82,20 +82,20 @@ public:
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
     int GetDlgCtrlID() const;
-    CWnd *GetDlgItem(int nID) const;
+    CWnd* GetDlgItem(int nID) const;
     void CheckDlgButton(int nIDButton, UINT nCheck);
     UINT IsDlgButtonChecked(int nIDButton) const;
     // Checks nIDCheck and unchecks every other button with an id in the range.
     void CheckRadioButton(int nIDFirstButton, int nIDLastButton, int nIDCheckButton);
-    void SetDlgItemText(int nID, const std::string &text);
-    void GetDlgItemText(int nID, std::string &text) const;
+    void SetDlgItemText(int nID, const std::string& text);
+    void GetDlgItemText(int nID, std::string& text) const;
 
     // The framework's messages. PreTranslateMessage sees every key-down before it is
     // dispatched: first the window the key is addressed to, then its parents up to the
     // top-level window; TRUE eats the key.
-    virtual BOOL PreTranslateMessage(MSG *pMsg);
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
     // The window itself lost the focus (not one of its children).
-    virtual void OnKillFocus(CWnd *pNewWnd);
+    virtual void OnKillFocus(CWnd* pNewWnd);
     virtual void OnMove(int x, int y);
     // Before the window is shown or hidden by ShowWindow (or shown by a modal run).
     virtual void OnShowWindow(BOOL bShow, UINT nStatus);
@@ -106,15 +106,15 @@ public:
 
     // Runs the handler of a control notification from the message maps, the most
     // derived class's first; FALSE when no map has one.
-    virtual BOOL OnCmdMsg(UINT message, UINT code, int id, NMHDR *pHeader, LRESULT *pResult);
+    virtual BOOL OnCmdMsg(UINT message, UINT code, int id, NMHDR* pHeader, LRESULT* pResult);
 
     // Places for SetWindowPos.
     static const CWnd wndTop;
     static const CWnd wndBottom;
 
 protected:
-    static const MessageMap *GetThisMessageMap();
-    virtual const MessageMap *GetMessageMap() const;
+    static const MessageMap* GetThisMessageMap();
+    virtual const MessageMap* GetMessageMap() const;
 
     // Set by the objects that create their windows (dialogs): destroying the object
     // destroys the window.

@@ -14,29 +14,29 @@ class QWidget;
 // the window events that become the framework's messages. Internal to the layer.
 
 // The object bound to the widget (null to unbind).
-void BindWidget(QWidget *widget, CWnd *object);
-CWnd *AttachedObjectOf(const QWidget *widget);
+void BindWidget(QWidget* widget, CWnd* object);
+CWnd* AttachedObjectOf(const QWidget* widget);
 // The bound object, else the object the layer made with the control.
-CWnd *BoundObjectOf(const QWidget *widget);
+CWnd* BoundObjectOf(const QWidget* widget);
 // The object the layer made with a control; owned by the widget and used while no
 // other object is bound.
-void AdoptControlObject(QWidget *widget, std::unique_ptr<CWnd> object);
+void AdoptControlObject(QWidget* widget, std::unique_ptr<CWnd> object);
 // The object of the widget or of its nearest ancestor within the same window.
-CWnd *NearestObjectOf(QWidget *widget);
+CWnd* NearestObjectOf(QWidget* widget);
 
 // Marks a control with its template entry and its place in the template.
-void TagControl(QWidget *widget, const ControlTemplate &control, int index);
-bool IsControl(const QWidget *widget);
-int ControlIdOf(const QWidget *widget); // 0 when the widget is no control
-ControlKind ControlKindOf(const QWidget *widget);
-UINT ControlStyleOf(const QWidget *widget);
+void TagControl(QWidget* widget, const ControlTemplate& control, int index);
+bool IsControl(const QWidget* widget);
+int ControlIdOf(const QWidget* widget); // 0 when the widget is no control
+ControlKind ControlKindOf(const QWidget* widget);
+UINT ControlStyleOf(const QWidget* widget);
 // The controls among the widget's children, in template order.
-std::vector<QWidget *> ControlsOf(const QWidget *parent);
+std::vector<QWidget*> ControlsOf(const QWidget* parent);
 
 // Sends a control's notification to the object of its parent window.
-void NotifyParent(QWidget *control, UINT message, UINT code);
+void NotifyParent(QWidget* control, UINT message, UINT code);
 
 // Turns the widget's focus loss, moves and close requests into OnKillFocus (and
 // CBN_KILLFOCUS / NM_KILLFOCUS for combo boxes and list views), OnMove and OnClose.
-void WatchWidget(QWidget *widget);
-void UnwatchWidget(QWidget *widget);
+void WatchWidget(QWidget* widget);
+void UnwatchWidget(QWidget* widget);

@@ -4,7 +4,8 @@
 
 // Outside any namespace, as Q_INIT_RESOURCE requires. The pictures live in a static
 // library: without this reference the linker drops them from the program.
-static void InitResources() {
+static void InitResources()
+{
     static const bool initialised = [] {
         Q_INIT_RESOURCE(Varnetto);
         return true;
@@ -12,12 +13,14 @@ static void InitResources() {
     (void)initialised;
 }
 
-QImage LoadBitmapResource(int id) {
+QImage LoadBitmapResource(int id)
+{
     InitResources();
     return QImage(QStringLiteral(":/pictures/bitmap%1.png").arg(id));
 }
 
-QIcon LoadProgramIcon() {
+QIcon LoadProgramIcon()
+{
     InitResources();
     QIcon icon;
     for (int size : {32, 64})

@@ -17,7 +17,10 @@ TEST(ComputeFileChecksumTest, SignedByteSumOfTheTextModeReading)
         {"CR LF counts as one LF", "ab\r\n", 205},
         {"LF alone", "ab\n", 205},
         {"lone CR counts", "a\rb", 97 + 13 + 98},
-        {"Ctrl-Z ends the file", std::string("ab\x1A" "cd"), 195},
+        {"Ctrl-Z ends the file",
+         std::string("ab\x1A"
+                     "cd"),
+         195},
         {"NUL ends its piece only", std::string("a\0b\nc", 5), 97 + 99},
         {"high bytes count negative", "\xC8", std::uint16_t(-56)},
         {"empty file", "", 0},
@@ -54,9 +57,9 @@ TEST(ComputeFileChecksumTest, MissingAndUnreadableFilesEndTheProcess)
     const std::string folder = program.m_folder.Path();
     EXPECT_EQ(TestProgramFolder::ExitCodeOf([&] { ComputeFileChecksum(folder); }), 1);
     EXPECT_EQ(program.m_host.m_messages,
-              (std::vector<std::string>{
-                  "Missing Files to read: \"" + missing + "\"..\n\nApplication will now exit!",
-                  "Error opening file: \"" + folder + "\""}));
+              (std::vector<std::string>{"Missing Files to read: \"" + missing +
+                                            "\"..\n\nApplication will now exit!",
+                                        "Error opening file: \"" + folder + "\""}));
 }
 
 struct SectionCase {

@@ -120,13 +120,15 @@ TEST(SortParameterListTest, NamedEntriesComeFirstWithTheirComments)
 {
     const SortCase cases[] = {
         {{"B=1", "A=2", "C=3"}, "A;B;", {"A=2", "B=1", "C=3"}},
-        {{"B=1", "A=2", "C=3"}, "C", {"B=1", "A=2", "C=3"}},      // no ";": nothing moves
-        {{"B=1", "A=2", "C=3"}, "", {"B=1", "A=2", "C=3"}},       // empty list
-        {{"B=1", "A=2", "C=3"}, "c;a;", {"C=3", "A=2", "B=1"}},   // names ignore case
-        {{"B=1", "A=2", "C=3"}, "X;C;", {"C=3", "A=2", "B=1"}},   // unknown names are skipped
-        {{"B=1", "A=2", "C=3"}, "A;B;C", {"A=2", "B=1", "C=3"}},  // text after the last ";"
-        {{"B", "", "A=2"}, "A;B;", {"A=2", "B", ""}},              // entries without "="
-        {{"A=1", "B=2", "C=3", "D=4"}, "C;C;", {"B=2", "C=3", "A=1", "D=4"}}, // searched from 0 again
+        {{"B=1", "A=2", "C=3"}, "C", {"B=1", "A=2", "C=3"}},     // no ";": nothing moves
+        {{"B=1", "A=2", "C=3"}, "", {"B=1", "A=2", "C=3"}},      // empty list
+        {{"B=1", "A=2", "C=3"}, "c;a;", {"C=3", "A=2", "B=1"}},  // names ignore case
+        {{"B=1", "A=2", "C=3"}, "X;C;", {"C=3", "A=2", "B=1"}},  // unknown names are skipped
+        {{"B=1", "A=2", "C=3"}, "A;B;C", {"A=2", "B=1", "C=3"}}, // text after the last ";"
+        {{"B", "", "A=2"}, "A;B;", {"A=2", "B", ""}},            // entries without "="
+        {{"A=1", "B=2", "C=3", "D=4"},
+         "C;C;",
+         {"B=2", "C=3", "A=1", "D=4"}}, // searched from 0 again
     };
     for (const auto& c : cases) {
         std::vector<std::string> names = c.names;
@@ -239,7 +241,8 @@ TEST(ProgramFolderTest, FolderAndIniOfTheProgramsOwnFile)
     EXPECT_EQ(ReadProfileValue("Recent", "Path1", other), "/a");
     EXPECT_EQ(ReadProfileValue("Recent", "Path1", other + ".missing"), "");
     program.m_folder.Write("Long.ini", "[S]\nK=" + std::string(600, 'v') + "\n");
-    EXPECT_EQ(ReadProfileValue("S", "K", program.m_folder.Path() + "/Long.ini"), std::string(511, 'v'));
+    EXPECT_EQ(ReadProfileValue("S", "K", program.m_folder.Path() + "/Long.ini"),
+              std::string(511, 'v'));
 }
 
 TEST(ProgramFolderTest, ProgramInTheRootFolder)

@@ -1,5 +1,5 @@
-#include "app/DatabaseFiles.h"
 #include "app/VarnettoApp.h"
+#include "app/DatabaseFiles.h"
 #include "support/TestProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,8 @@ namespace {
 
 using Messages = std::vector<std::string>;
 
-const std::string kAltered = "IO Files: \"/IO Files/g.ini\" is being altered!\n\nApplication will now exit!";
+const std::string kAltered =
+    "IO Files: \"/IO Files/g.ini\" is being altered!\n\nApplication will now exit!";
 
 struct StoredSumCase {
     const char* stored;
@@ -21,17 +22,19 @@ TEST(VerifyDatabaseFilesTest, StoredSumForms)
 {
     // "ab\r\n" sums to 205 (H'00CD).
     const StoredSumCase cases[] = {
-        {"205", true},     {"0xCD", true},   {"h'cd", true},     {"H'00CD", true},
-        {"0315", true},    {"H'100CD", false}, {"65741", false}, {"", false},
-        {"206", false},    {"0XCD", true},   {"H'cd", true},
+        {"205", true},  {"0xCD", true},     {"h'cd", true},   {"H'00CD", true},
+        {"0315", true}, {"H'100CD", false}, {"65741", false}, {"", false},
+        {"206", false}, {"0XCD", true},     {"H'cd", true},
     };
     for (const auto& c : cases) {
         TestProgramFolder program;
         program.WriteDatabaseFile("g.ini", "ab\r\n");
-        program.WriteIni(std::string("[Database_File]\nFile1=g.ini\nFile1_Checksum=") + c.stored + "\n");
+        program.WriteIni(std::string("[Database_File]\nFile1=g.ini\nFile1_Checksum=") + c.stored +
+                         "\n");
         CVarnettoApp& app = program.MakeApp();
         int result = 0;
-        const int exitCode = TestProgramFolder::ExitCodeOf([&] { result = app.VerifyDatabaseFiles(); });
+        const int exitCode =
+            TestProgramFolder::ExitCodeOf([&] { result = app.VerifyDatabaseFiles(); });
         if (c.matches) {
             EXPECT_EQ(exitCode, -1) << c.stored;
             EXPECT_EQ(result, 2) << c.stored;
@@ -49,8 +52,9 @@ TEST(VerifyDatabaseFilesTest, ChecksumWritingModeWritesEverySumAndAcceptsChanges
     TestProgramFolder program;
     program.WriteDatabaseFile("g.ini", "ab\r\n");
     program.WriteDatabaseFile("h.ini", "");
-    program.WriteIni("[Database_File]\r\nDebug=CREATE_CHECKSUM\r\nFile1=g.ini\r\nFile1_Checksum=1\r\n"
-                     "File2=h.ini\r\n[Display]\r\nExtraSetting=1\r\n");
+    program.WriteIni(
+        "[Database_File]\r\nDebug=CREATE_CHECKSUM\r\nFile1=g.ini\r\nFile1_Checksum=1\r\n"
+        "File2=h.ini\r\n[Display]\r\nExtraSetting=1\r\n");
     CVarnettoApp& app = program.MakeApp();
     EXPECT_EQ(app.VerifyDatabaseFiles(), 3);
     EXPECT_EQ(program.m_host.m_messages, Messages{});
@@ -87,9 +91,10 @@ TEST(VerifyDatabaseFilesTest, FilesAreFoundInIoFilesThenInTheProgramFolder)
     TestProgramFolder program;
     // Listed with another case than on disk.
     program.WriteDatabaseFile("tavrel_a.ini", MakeGroupFile("Tavrel/A Group", {}));
-    program.WriteIni("[Database_File]\nFile1=TAVREL_A.INI\nFile1_Checksum=" +
-                     std::to_string(ComputeFileChecksum(program.m_folder.Path() + "/IO Files/tavrel_a.ini")) +
-                     "\n");
+    program.WriteIni(
+        "[Database_File]\nFile1=TAVREL_A.INI\nFile1_Checksum=" +
+        std::to_string(ComputeFileChecksum(program.m_folder.Path() + "/IO Files/tavrel_a.ini")) +
+        "\n");
     CVarnettoApp& app = program.MakeApp();
     EXPECT_EQ(app.VerifyDatabaseFiles(), 2);
     EXPECT_EQ(app.m_szDbFile[1], "TAVREL_A.INI");
@@ -105,11 +110,13 @@ TEST(VerifyDatabaseFilesTest, FilesAreFoundInIoFilesThenInTheProgramFolder)
 TEST(VerifyDatabaseFilesTest, AFileOnlyInTheProgramFolderPassesButItsConfigurationsDoNot)
 {
     TestProgramFolder program;
-    const std::string group = MakeGroupFile("Tavrel/A Group", {{"P0", "IID_DIALOG_PORT", "Dialog=port\n"}});
+    const std::string group =
+        MakeGroupFile("Tavrel/A Group", {{"P0", "IID_DIALOG_PORT", "Dialog=port\n"}});
     program.m_folder.Write("g.ini", group);
     program.m_folder.Write("IO Files/other.ini", "");
     program.WriteIni("[Database_File]\nFile1=g.ini\nFile1_Checksum=" +
-                     std::to_string(ComputeFileChecksum(program.m_folder.Path() + "/g.ini")) + "\n");
+                     std::to_string(ComputeFileChecksum(program.m_folder.Path() + "/g.ini")) +
+                     "\n");
     CVarnettoApp& app = program.MakeApp();
     EXPECT_EQ(app.VerifyDatabaseFiles(), 2);
     app.LoadSeriesIndex();
@@ -135,8 +142,8 @@ TEST(LoadSeriesIndexTest, ListsEndAtTheFirstEmptyValueAndLongValuesAreCut)
     program.WriteDatabaseFile(
         "g.ini", "[Database]\nSeries=Tavrel/Series\nGroup=" + longGroup +
                      "\nPart_No_1=A;1Kbytes;2Kbytes;3Kbytes\nPart_No_2=B\nPart_No_3=\nPart_No_4=D\n"
-                     "Color_1=Foreground_NotFocus_Valid=" + std::string(60, '1') +
-                     "\nColor_2=Background_Focus_Valid=0,0,255\n");
+                     "Color_1=Foreground_NotFocus_Valid=" +
+                     std::string(60, '1') + "\nColor_2=Background_Focus_Valid=0,0,255\n");
     program.ListFiles({"g.ini"});
     CVarnettoApp& app = program.MakeApp();
     app.VerifyDatabaseFiles();
@@ -148,7 +155,8 @@ TEST(LoadSeriesIndexTest, ListsEndAtTheFirstEmptyValueAndLongValuesAreCut)
     EXPECT_EQ(record.szPartNo[2], "B");
     EXPECT_EQ(record.szPartNo[3], "");
     EXPECT_EQ(record.szPartNo[4], "");
-    EXPECT_EQ(record.szColor[1], ("Foreground_NotFocus_Valid=" + std::string(60, '1')).substr(0, 49));
+    EXPECT_EQ(record.szColor[1],
+              ("Foreground_NotFocus_Valid=" + std::string(60, '1')).substr(0, 49));
     EXPECT_EQ(record.szColor[2], "Background_Focus_Valid=0,0,255");
 }
 
@@ -159,7 +167,8 @@ struct LoadedGroup {
 
     explicit LoadedGroup(const std::string& block, const std::string& name = "INT0")
     {
-        program.WriteDatabaseFile("g.ini", MakeGroupFile("Tavrel/A Group", {{name, "IID_DIALOG_INTERRUPT", block}}));
+        program.WriteDatabaseFile(
+            "g.ini", MakeGroupFile("Tavrel/A Group", {{name, "IID_DIALOG_INTERRUPT", block}}));
         program.ListFiles({"g.ini"});
         app = &program.MakeApp();
         app->VerifyDatabaseFiles();
@@ -186,7 +195,8 @@ TEST(LoadSeriesConfigurationTest, CommentsAndEmptyLinesAreDroppedBlankLinesKept)
                       "ab/=1\n"
                       "Radiobox_1=Edge;Falling;Rising;\r\n"
                       "last line without a line feed");
-    EXPECT_EQ(group.Lines(), (std::vector<std::string>{"Dialog=INT", "   ", "ab/=1", "Radiobox_1=Edge;Falling;Rising;"}));
+    EXPECT_EQ(group.Lines(), (std::vector<std::string>{"Dialog=INT", "   ", "ab/=1",
+                                                       "Radiobox_1=Edge;Falling;Rising;"}));
     EXPECT_EQ(group.app->m_Series[1].szConfiguration[1], "INT0");
     EXPECT_EQ(group.app->m_Series[1].szResourceId[1], "IID_DIALOG_INTERRUPT");
     EXPECT_EQ(group.program.m_host.m_messages, Messages{});
@@ -210,7 +220,8 @@ TEST(LoadSeriesConfigurationTest, ABlockKeepsAtMost149Lines)
 TEST(LoadSeriesConfigurationTest, TheBlockOfAnotherConfigurationIsNeverTaken)
 {
     TestProgramFolder program;
-    std::string file = MakeGroupFile("Tavrel/A Group", {{"INT0", "IID_DIALOG_INTERRUPT", "Dialog=INT\nmine=1\n"}});
+    std::string file =
+        MakeGroupFile("Tavrel/A Group", {{"INT0", "IID_DIALOG_INTERRUPT", "Dialog=INT\nmine=1\n"}});
     // A block of "XINT0" standing first in the file.
     file.insert(0, "[XINT0_Tavrel/A Group]\nDialog=INT\nnot mine=1\n\n");
     program.WriteDatabaseFile("g.ini", file);
@@ -243,13 +254,13 @@ TEST(LoadSeriesConfigurationTest, AGroupIsReadOnceUnlessItHasNoConfigurations)
 TEST(LoadSeriesConfigurationTest, ListsEndAtTheFirstMissingEntry)
 {
     TestProgramFolder program;
-    program.WriteDatabaseFile("g.ini",
-                              "[Database]\nGroup=Quend/Q Group\n"
-                              "[Configuration_Quend/Q Group]\nConfiguration_1=clock\nConfiguration_2=P1\n"
-                              "Configuration_4=P4\n"
-                              "[ResourceID_Quend/Q Group]\nResourceID_1=IID_DIALOG_CLOCK2\n"
-                              "[clock_Quend/Q Group]\nDialog=Clock\n"
-                              "[P1_Quend/Q Group]\nDialog=port\n");
+    program.WriteDatabaseFile(
+        "g.ini", "[Database]\nGroup=Quend/Q Group\n"
+                 "[Configuration_Quend/Q Group]\nConfiguration_1=clock\nConfiguration_2=P1\n"
+                 "Configuration_4=P4\n"
+                 "[ResourceID_Quend/Q Group]\nResourceID_1=IID_DIALOG_CLOCK2\n"
+                 "[clock_Quend/Q Group]\nDialog=Clock\n"
+                 "[P1_Quend/Q Group]\nDialog=port\n");
     program.ListFiles({"g.ini"});
     CVarnettoApp& app = program.MakeApp();
     app.VerifyDatabaseFiles();
@@ -282,13 +293,19 @@ TEST(InitInstanceTest, StartUpFailuresAndTheNormalEnd)
 {
     const StartUpCase cases[] = {
         {"OLE fails", false, true, 1, {"Error:Initialize OLE"}},
-        {"no database", true, false, 1, {"No Database file located!\n\nApplication will now exit."}},
+        {"no database",
+         true,
+         false,
+         1,
+         {"No Database file located!\n\nApplication will now exit."}},
         {"normal end", true, true, 0, {}},
     };
     for (const auto& c : cases) {
         TestProgramFolder program;
         program.m_host.m_oleSucceeds = c.oleSucceeds;
-        program.WriteDatabaseFile("g.ini", MakeGroupFile("Tavrel/A Group", {{"clock", "IID_DIALOG_CLOCK", "Dialog=Clock\n"}}));
+        program.WriteDatabaseFile(
+            "g.ini",
+            MakeGroupFile("Tavrel/A Group", {{"clock", "IID_DIALOG_CLOCK", "Dialog=Clock\n"}}));
         if (c.listsAFile)
             program.ListFiles({"g.ini"});
         else

@@ -61,12 +61,14 @@ END_MESSAGE_MAP()
 
 class ButtonTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_TRUE(m_dialog.Create());
         m_dialog.ShowWindow(SW_SHOW);
     }
 
-    std::vector<UINT> Checks(const std::vector<int> &ids) {
+    std::vector<UINT> Checks(const std::vector<int>& ids)
+    {
         std::vector<UINT> checks;
         for (int id : ids)
             checks.push_back(m_dialog.IsDlgButtonChecked(id));
@@ -77,10 +79,11 @@ protected:
     CButtonsDialog m_dialog;
 };
 
-TEST_F(ButtonTest, RadiosChangedByCodeKeepIndependentStates) {
+TEST_F(ButtonTest, RadiosChangedByCodeKeepIndependentStates)
+{
     m_dialog.CheckDlgButton(1008, BST_CHECKED);
     m_dialog.CheckDlgButton(1009, BST_CHECKED);
-    static_cast<CButton *>(m_dialog.GetDlgItem(1062))->SetCheck(BST_CHECKED);
+    static_cast<CButton*>(m_dialog.GetDlgItem(1062))->SetCheck(BST_CHECKED);
     TestDriver::ProcessEvents();
 
     EXPECT_EQ(
@@ -89,7 +92,8 @@ TEST_F(ButtonTest, RadiosChangedByCodeKeepIndependentStates) {
     EXPECT_EQ(m_dialog.m_clicked, std::vector<int>());
 }
 
-TEST_F(ButtonTest, AUserClickChecksTheRadioAndUnchecksOnlyItsGroup) {
+TEST_F(ButtonTest, AUserClickChecksTheRadioAndUnchecksOnlyItsGroup)
+{
     m_dialog.CheckDlgButton(1008, BST_CHECKED);
     m_dialog.CheckDlgButton(1016, BST_CHECKED);
     m_dialog.CheckDlgButton(1062, BST_CHECKED);
@@ -101,7 +105,8 @@ TEST_F(ButtonTest, AUserClickChecksTheRadioAndUnchecksOnlyItsGroup) {
     EXPECT_EQ(m_dialog.m_clicked, std::vector<int>{1009});
 }
 
-TEST_F(ButtonTest, ClickingACheckedRadioKeepsItChecked) {
+TEST_F(ButtonTest, ClickingACheckedRadioKeepsItChecked)
+{
     m_dialog.CheckDlgButton(1008, BST_CHECKED);
     m_dialog.CheckDlgButton(1009, BST_CHECKED);
     for (int click = 0; click < 2; ++click) {
@@ -112,7 +117,8 @@ TEST_F(ButtonTest, ClickingACheckedRadioKeepsItChecked) {
     EXPECT_EQ(m_dialog.m_clicked, (std::vector<int>{1008, 1008}));
 }
 
-TEST_F(ButtonTest, CheckBoxesAndPlainButtonsFollowTheirStyle) {
+TEST_F(ButtonTest, CheckBoxesAndPlainButtonsFollowTheirStyle)
+{
     struct Case {
         int id;
         UINT after; // the state after one click on an unchecked button
@@ -123,7 +129,7 @@ TEST_F(ButtonTest, CheckBoxesAndPlainButtonsFollowTheirStyle) {
         {1065, BST_UNCHECKED}, // likewise a plain radio button
         {1004, BST_UNCHECKED}, // a push button has no state
     };
-    for (const Case &test : cases) {
+    for (const Case& test : cases) {
         ASSERT_TRUE(TestDriver::Click(m_dialog, test.id));
         EXPECT_EQ(m_dialog.IsDlgButtonChecked(test.id), test.after) << test.id;
     }
@@ -132,7 +138,8 @@ TEST_F(ButtonTest, CheckBoxesAndPlainButtonsFollowTheirStyle) {
     EXPECT_EQ(m_dialog.m_clicked, (std::vector<int>{1041, 1042, 1065, 1004, 1041}));
 }
 
-TEST_F(ButtonTest, CheckRadioButtonSetsTheWholeRangeFromCode) {
+TEST_F(ButtonTest, CheckRadioButtonSetsTheWholeRangeFromCode)
+{
     m_dialog.CheckDlgButton(1062, BST_CHECKED);
     m_dialog.CheckRadioButton(1008, 1016, 1016);
     EXPECT_EQ(Checks({1008, 1009, 1016, 1062}),

@@ -40,13 +40,15 @@ public:
     std::vector<std::string> m_events;
 
 private:
-    void DoDataExchange(CDataExchange *pDX) override {
+    void DoDataExchange(CDataExchange* pDX) override
+    {
         DDX_Control(pDX, 1080, m_list);
         DDX_Control(pDX, 1222, m_box);
         DDX_Control(pDX, 1221, m_sorted);
         DDX_Control(pDX, 1006, m_peripherals);
     }
-    void Record(const std::string &event, int selection) {
+    void Record(const std::string& event, int selection)
+    {
         m_events.push_back(event + " " + std::to_string(selection));
     }
     void OnListSelChange() { Record("CBN_SELCHANGE 1080", m_list.GetCurSel()); }
@@ -68,10 +70,11 @@ END_MESSAGE_MAP()
 
 class ComboBoxTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_TRUE(m_dialog.Create());
         m_dialog.ShowWindow(SW_SHOW);
-        for (const char *item : {"Alpha", "Beta", "Gamma"}) {
+        for (const char* item : {"Alpha", "Beta", "Gamma"}) {
             m_dialog.m_list.AddString(item);
             m_dialog.m_box.AddString(item);
             m_dialog.m_peripherals.AddString(item);
@@ -82,7 +85,8 @@ protected:
     CListsDialog m_dialog;
 };
 
-TEST_F(ComboBoxTest, ChangesFromCodeRaiseNothing) {
+TEST_F(ComboBoxTest, ChangesFromCodeRaiseNothing)
+{
     m_dialog.m_list.SetCurSel(2);
     m_dialog.m_list.InsertString(0, "Zero");
     m_dialog.m_list.DeleteString(1);
@@ -99,7 +103,8 @@ TEST_F(ComboBoxTest, ChangesFromCodeRaiseNothing) {
     EXPECT_EQ(m_dialog.m_peripherals.GetCurSel(), 2);
 }
 
-TEST_F(ComboBoxTest, AUserPickRaisesSelChangeThenCloseUp) {
+TEST_F(ComboBoxTest, AUserPickRaisesSelChangeThenCloseUp)
+{
     ASSERT_TRUE(TestDriver::PickItem(m_dialog, 1080, 1));
     ASSERT_TRUE(TestDriver::PickItem(m_dialog, 1006, "Gamma"));
 
@@ -108,9 +113,10 @@ TEST_F(ComboBoxTest, AUserPickRaisesSelChangeThenCloseUp) {
                                         "LBN_SELCHANGE 1006 2"}));
 }
 
-TEST_F(ComboBoxTest, KeysInAClosedListRaiseSelChangeOnly) {
+TEST_F(ComboBoxTest, KeysInAClosedListRaiseSelChangeOnly)
+{
     m_dialog.m_list.SetCurSel(0);
-    auto *combo = static_cast<QComboBox *>(m_dialog.m_list.GetSafeHwnd());
+    auto* combo = static_cast<QComboBox*>(m_dialog.m_list.GetSafeHwnd());
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     QCoreApplication::sendEvent(combo, &down);
     TestDriver::ProcessEvents();
@@ -118,7 +124,8 @@ TEST_F(ComboBoxTest, KeysInAClosedListRaiseSelChangeOnly) {
     EXPECT_EQ(m_dialog.m_events, std::vector<std::string>{"CBN_SELCHANGE 1080 1"});
 }
 
-TEST_F(ComboBoxTest, TypingRaisesEditChangePerCharacterAndLeavesNoItemSelected) {
+TEST_F(ComboBoxTest, TypingRaisesEditChangePerCharacterAndLeavesNoItemSelected)
+{
     m_dialog.m_box.SetCurSel(1);
     ASSERT_TRUE(TestDriver::TypeText(m_dialog, 1222, "12"));
 
@@ -133,8 +140,9 @@ TEST_F(ComboBoxTest, TypingRaisesEditChangePerCharacterAndLeavesNoItemSelected) 
     EXPECT_EQ(m_dialog.m_box.GetWindowText(), "Gamma");
 }
 
-TEST_F(ComboBoxTest, SortedBoxesInsertInOrderAndSearchesWrap) {
-    for (const char *item : {"beta", "Alpha", "gamma", "alpha2"})
+TEST_F(ComboBoxTest, SortedBoxesInsertInOrderAndSearchesWrap)
+{
+    for (const char* item : {"beta", "Alpha", "gamma", "alpha2"})
         m_dialog.m_sorted.AddString(item);
     EXPECT_EQ(TestDriver::ReadControl(m_dialog, 1221).items,
               (std::vector<std::string>{"Alpha", "alpha2", "beta", "gamma"}));
@@ -150,7 +158,7 @@ TEST_F(ComboBoxTest, SortedBoxesInsertInOrderAndSearchesWrap) {
         {-1, "ALPHA", false, 1}, {1, "alpha", false, 2},     {2, "alpha", false, 1},
         {-1, "ALPHA", true, 1},  {-1, "alph", true, CB_ERR}, {3, "ZULU", true, 0},
     };
-    for (const Search &search : searches) {
+    for (const Search& search : searches) {
         const int found = search.exact
                               ? m_dialog.m_sorted.FindStringExact(search.startAfter, search.text)
                               : m_dialog.m_sorted.FindString(search.startAfter, search.text);
@@ -158,7 +166,8 @@ TEST_F(ComboBoxTest, SortedBoxesInsertInOrderAndSearchesWrap) {
     }
 }
 
-TEST_F(ComboBoxTest, AnObjectWithoutWindowAnswersEmpty) {
+TEST_F(ComboBoxTest, AnObjectWithoutWindowAnswersEmpty)
+{
     CComboBox detached;
     EXPECT_EQ(detached.AddString("x"), CB_ERR);
     EXPECT_EQ(detached.GetCount(), 0);

@@ -35,7 +35,8 @@ public:
     CComboBox m_box;
 
 private:
-    void DoDataExchange(CDataExchange *pDX) override {
+    void DoDataExchange(CDataExchange* pDX) override
+    {
         DDX_Control(pDX, 1222, m_box);
         DDX_Text(pDX, 1285, m_caption);
         DDX_Text(pDX, 1121, m_unit);
@@ -44,7 +45,8 @@ private:
     }
 };
 
-TEST(DataExchangeTest, MembersGoIntoTheControlsAndComeBackWithTheUsersChanges) {
+TEST(DataExchangeTest, MembersGoIntoTheControlsAndComeBackWithTheUsersChanges)
+{
     TestUiHost host;
     CExchangeDialog dialog;
     ASSERT_TRUE(dialog.Create()); // OnInitDialog exchanges into the controls

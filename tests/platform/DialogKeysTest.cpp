@@ -12,7 +12,8 @@ namespace {
 
 std::vector<std::string> g_seen;
 
-std::string KeyName(WPARAM key) {
+std::string KeyName(WPARAM key)
+{
     switch (key) {
     case VK_TAB:
         return "Tab";
@@ -28,8 +29,9 @@ std::string KeyName(WPARAM key) {
 }
 
 // Each window records the key-downs it sees, and to which window they went.
-void Record(const char *who, const MSG *message) {
-    const CWnd *target = CWnd::FromHandle(message->hwnd);
+void Record(const char* who, const MSG* message)
+{
+    const CWnd* target = CWnd::FromHandle(message->hwnd);
     g_seen.push_back(std::string(who) + " " + KeyName(message->wParam) + " to " +
                      std::to_string(target ? target->GetDlgCtrlID() : -1));
 }
@@ -63,7 +65,8 @@ const DialogTemplate kPageDialog = {
 
 class CRecordingCombo : public CComboBox {
 public:
-    BOOL PreTranslateMessage(MSG *pMsg) override {
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
         Record("combo", pMsg);
         return FALSE;
     }
@@ -75,19 +78,21 @@ public:
     CKeyPage() : CDialog(kPageDialog) {}
     CRecordingCombo m_list;
 
-    BOOL PreTranslateMessage(MSG *pMsg) override {
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
         Record("page", pMsg);
         return pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN;
     }
 
 private:
-    void DoDataExchange(CDataExchange *pDX) override { DDX_Control(pDX, 1080, m_list); }
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, 1080, m_list); }
 };
 
 class CKeyWindow : public CDialog {
 public:
     CKeyWindow() : CDialog(kTopDialog) {}
-    BOOL PreTranslateMessage(MSG *pMsg) override {
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
         Record("window", pMsg);
         return FALSE;
     }
@@ -95,7 +100,8 @@ public:
 
 class DialogKeysTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         g_seen.clear();
         ASSERT_TRUE(m_window.Create());
         ASSERT_TRUE(m_page.Create(m_window.GetDlgItem(1021)));
@@ -109,20 +115,23 @@ protected:
     CKeyPage m_page;
 };
 
-TEST_F(DialogKeysTest, TheFocusedControlSeesAKeyFirstThenItsParents) {
+TEST_F(DialogKeysTest, TheFocusedControlSeesAKeyFirstThenItsParents)
+{
     ASSERT_TRUE(TestDriver::PressKey(VK_CONTROL));
     EXPECT_EQ(g_seen, (std::vector<std::string>{"combo Ctrl to 1080", "page Ctrl to 1080",
                                                 "window Ctrl to 1080"}));
     EXPECT_EQ(TestDriver::FocusedControlId(), 1080);
 }
 
-TEST_F(DialogKeysTest, AParentThatEatsTheKeyStopsIt) {
+TEST_F(DialogKeysTest, AParentThatEatsTheKeyStopsIt)
+{
     ASSERT_TRUE(TestDriver::PressKey(VK_RETURN));
     EXPECT_EQ(g_seen, (std::vector<std::string>{"combo Enter to 1080", "page Enter to 1080"}));
     EXPECT_TRUE(m_window.IsWindowVisible());
 }
 
-TEST_F(DialogKeysTest, APostedTabRunsThroughTheChainLaterAndMovesTheFocus) {
+TEST_F(DialogKeysTest, APostedTabRunsThroughTheChainLaterAndMovesTheFocus)
+{
     ASSERT_TRUE(m_window.PostMessage(WM_KEYDOWN, VK_TAB));
     EXPECT_EQ(g_seen, std::vector<std::string>());
 
@@ -131,7 +140,8 @@ TEST_F(DialogKeysTest, APostedTabRunsThroughTheChainLaterAndMovesTheFocus) {
     EXPECT_EQ(TestDriver::FocusedControlId(), 1008);
 }
 
-TEST_F(DialogKeysTest, TabFollowsTheTabStopsThroughChildWindows) {
+TEST_F(DialogKeysTest, TabFollowsTheTabStopsThroughChildWindows)
+{
     struct Step {
         bool shift;
         int focus;
@@ -150,7 +160,8 @@ TEST_F(DialogKeysTest, TabFollowsTheTabStopsThroughChildWindows) {
     EXPECT_EQ(TestDriver::FocusedControlId(), IDCANCEL);
 }
 
-TEST_F(DialogKeysTest, EnterPressesOnlyTheFocusedPushButtonAndEscapeNothing) {
+TEST_F(DialogKeysTest, EnterPressesOnlyTheFocusedPushButtonAndEscapeNothing)
+{
     ASSERT_TRUE(TestDriver::PressKey(m_window, IDCANCEL, VK_ESCAPE));
     EXPECT_TRUE(m_window.IsWindowVisible());
 

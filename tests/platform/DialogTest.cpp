@@ -41,7 +41,8 @@ class CInnerDialog : public CDialog {
 public:
     CInnerDialog() : CDialog(kInnerDialog) {}
 
-    BOOL OnInitDialog() override {
+    BOOL OnInitDialog() override
+    {
         CDialog::OnInitDialog();
         g_events.push_back("inner init");
         return TRUE;
@@ -54,12 +55,14 @@ class COuterDialog : public CDialog {
 public:
     COuterDialog() : CDialog(kOuterDialog) {}
 
-    BOOL OnInitDialog() override {
+    BOOL OnInitDialog() override
+    {
         CDialog::OnInitDialog();
         g_events.push_back("outer init");
         return TRUE;
     }
-    void OnOK() override {
+    void OnOK() override
+    {
         g_events.push_back("outer OnOK");
         CInnerDialog inner;
         g_events.push_back("inner returned " + std::to_string(inner.DoModal()));
@@ -77,14 +80,15 @@ protected:
     TestUiHost m_host;
 };
 
-TEST_F(DialogTest, NestedModalRunsTakeTheirScriptsInOrder) {
-    m_host.ScriptModal([](CDialog &outer) {
+TEST_F(DialogTest, NestedModalRunsTakeTheirScriptsInOrder)
+{
+    m_host.ScriptModal([](CDialog& outer) {
         g_events.push_back("outer script");
         EXPECT_TRUE(outer.IsWindowVisible());
         TestDriver::Click(outer, IDOK);
         g_events.push_back("outer script done");
     });
-    m_host.ScriptModal([](CDialog &inner) {
+    m_host.ScriptModal([](CDialog& inner) {
         g_events.push_back("inner script");
         TestDriver::Click(inner, IDOK);
     });
@@ -103,9 +107,10 @@ TEST_F(DialogTest, NestedModalRunsTakeTheirScriptsInOrder) {
     EXPECT_EQ(m_host.m_failures, std::vector<std::string>());
 }
 
-TEST_F(DialogTest, CancelAndTheCloseBoxEndWithCancel) {
-    m_host.ScriptModal([](CDialog &dialog) { TestDriver::Click(dialog, IDCANCEL); });
-    m_host.ScriptModal([](CDialog &dialog) { TestDriver::CloseWindow(dialog); });
+TEST_F(DialogTest, CancelAndTheCloseBoxEndWithCancel)
+{
+    m_host.ScriptModal([](CDialog& dialog) { TestDriver::Click(dialog, IDCANCEL); });
+    m_host.ScriptModal([](CDialog& dialog) { TestDriver::CloseWindow(dialog); });
     m_host.ScriptModal(42);
 
     COuterDialog outer;
@@ -115,8 +120,9 @@ TEST_F(DialogTest, CancelAndTheCloseBoxEndWithCancel) {
     EXPECT_EQ(m_host.m_modalRuns, (std::vector<int>{510, 510, 510}));
 }
 
-TEST_F(DialogTest, ARunWithoutScriptOrLeftRunningFailsAndEndsWithCancel) {
-    m_host.ScriptModal([](CDialog &) {});
+TEST_F(DialogTest, ARunWithoutScriptOrLeftRunningFailsAndEndsWithCancel)
+{
+    m_host.ScriptModal([](CDialog&) {});
     COuterDialog outer;
     std::vector<int> results;
     EXPECT_NONFATAL_FAILURE(results.push_back(outer.DoModal()), "did not end it");
@@ -127,7 +133,8 @@ TEST_F(DialogTest, ARunWithoutScriptOrLeftRunningFailsAndEndsWithCancel) {
                                      "A modal dialog opened with no script left: 510 \"Outer\""}));
 }
 
-TEST_F(DialogTest, AModelessDialogIsHiddenByItsOwnEnd) {
+TEST_F(DialogTest, AModelessDialogIsHiddenByItsOwnEnd)
+{
     CDialog dialog(kInnerDialog);
     ASSERT_TRUE(dialog.Create());
     dialog.ShowWindow(SW_SHOW);
@@ -140,14 +147,15 @@ TEST_F(DialogTest, AModelessDialogIsHiddenByItsOwnEnd) {
 // closing that window may close the main window too, which ends the program.
 class CSecondPage : public CDialog {
 public:
-    explicit CSecondPage(CDialog *mainPage) : CDialog(kInnerDialog), m_mainPage(mainPage) {}
-    void OnClose() override {
+    explicit CSecondPage(CDialog* mainPage) : CDialog(kInnerDialog), m_mainPage(mainPage) {}
+    void OnClose() override
+    {
         CDialog::OnClose();
         m_mainPage->OnClose();
     }
 
 private:
-    CDialog *m_mainPage;
+    CDialog* m_mainPage;
 };
 
 class CMainPage : public CDialog {
@@ -156,7 +164,8 @@ public:
     CSecondPage m_second;
 
 private:
-    void OnNext() {
+    void OnNext()
+    {
         ShowWindow(SW_HIDE);
         g_events.push_back("second returned " + std::to_string(m_second.DoModal()));
     }
@@ -170,7 +179,8 @@ END_MESSAGE_MAP()
 class CStartUpApp : public CWinApp {
 public:
     CStartUpApp() : CWinApp("/tmp/Varnetto") {}
-    bool InitInstance() override {
+    bool InitInstance() override
+    {
         CMainPage page;
         m_pMainWnd = &page;
         g_events.push_back("main returned " + std::to_string(page.DoModal()));
@@ -179,9 +189,10 @@ public:
     }
 };
 
-TEST_F(DialogTest, TheMainWindowRunsModallyFromStartUp) {
-    m_host.ScriptModal([](CDialog &main) { TestDriver::Click(main, 1003); });
-    m_host.ScriptModal([](CDialog &second) {
+TEST_F(DialogTest, TheMainWindowRunsModallyFromStartUp)
+{
+    m_host.ScriptModal([](CDialog& main) { TestDriver::Click(main, 1003); });
+    m_host.ScriptModal([](CDialog& second) {
         EXPECT_EQ(second.GetParent(), AfxGetApp()->m_pMainWnd);
         TestDriver::CloseWindow(second);
     });

@@ -13,7 +13,8 @@
 
 namespace {
 
-TEST(DialogUnitsTest, ScalesEachEdgeAndRoundsHalvesAway) {
+TEST(DialogUnitsTest, ScalesEachEdgeAndRoundsHalvesAway)
+{
     struct Case {
         CRect units;
         CRect pixels;
@@ -25,14 +26,15 @@ TEST(DialogUnitsTest, ScalesEachEdgeAndRoundsHalvesAway) {
         {{1, 1, 2, 2}, {2, 2, 4, 4}}, // 1.75 and 1.75, 3.5 and 3.5
         {{0, 0, 0, 0}, {0, 0, 0, 0}},
     };
-    for (const Case &test : cases) {
+    for (const Case& test : cases) {
         CRect rect = test.units;
         MapDialogRect(rect, {7, 14});
         EXPECT_EQ(rect, test.pixels) << test.units.left << "," << test.units.top;
     }
 }
 
-TEST(DialogUnitsTest, BaseUnitsComeFromTheDialogFont) {
+TEST(DialogUnitsTest, BaseUnitsComeFromTheDialogFont)
+{
     const QFontMetrics metrics(QApplication::font());
     const double average = metrics.horizontalAdvance(QStringLiteral(
                                "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
@@ -50,7 +52,8 @@ const DialogTemplate kButtonDialog = {
     0,
     {{1004, ControlKind::PushButton, kTabStop, "&Back", 10, 20, 50, 14}}};
 
-TEST(DialogUnitsTest, ControlsAndDialogsGetThePixelsOfTheRule) {
+TEST(DialogUnitsTest, ControlsAndDialogsGetThePixelsOfTheRule)
+{
     TestUiHost host;
     CDialog dialog(kButtonDialog);
     ASSERT_TRUE(dialog.Create());

@@ -6,7 +6,8 @@
 
 namespace {
 
-TEST(FileDialogTest, ReadsTheClassicFilterText) {
+TEST(FileDialogTest, ReadsTheClassicFilterText)
+{
     struct Case {
         std::string filter;
         std::vector<FileDialogFilter> filters;
@@ -19,11 +20,12 @@ TEST(FileDialogTest, ReadsTheClassicFilterText) {
         {"", {}},
         {"||", {}},
     };
-    for (const Case &test : cases)
+    for (const Case& test : cases)
         EXPECT_EQ(ParseFileDialogFilter(test.filter), test.filters) << test.filter;
 }
 
-TEST(FileDialogTest, AsksTheHostAndKeepsTheAnswer) {
+TEST(FileDialogTest, AsksTheHostAndKeepsTheAnswer)
+{
     TestUiHost host;
     host.ScriptFileDialog("/home/user/Generated/Config.c");
     host.ScriptFileDialog(std::nullopt);

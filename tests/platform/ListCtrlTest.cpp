@@ -26,14 +26,16 @@ class CMarkingList : public CListCtrl {
 public:
     std::string m_clickedText = "unset";
 
-    BOOL GetRowColors(int nItem, COLORREF &textColor, COLORREF &backgroundColor) override {
+    BOOL GetRowColors(int nItem, COLORREF& textColor, COLORREF& backgroundColor) override
+    {
         if (GetItemText(nItem, 0).find("NULL") == std::string::npos)
             return FALSE;
         textColor = RGB(255, 255, 255);
         backgroundColor = RGB(255, 0, 0);
         return TRUE;
     }
-    void OnLButtonDown(UINT nFlags, CPoint point) override {
+    void OnLButtonDown(UINT nFlags, CPoint point) override
+    {
         const int row = HitTest(point);
         m_clickedText = row < 0 ? "" : GetItemText(row, 0);
         CListCtrl::OnLButtonDown(nFlags, point);
@@ -47,13 +49,14 @@ public:
     std::vector<std::string> m_events;
 
 private:
-    void DoDataExchange(CDataExchange *pDX) override { DDX_Control(pDX, 1054, m_list); }
-    void OnClickList(NMHDR *header, LRESULT *result) {
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, 1054, m_list); }
+    void OnClickList(NMHDR* header, LRESULT* result)
+    {
         m_events.push_back("NM_CLICK " + std::to_string(header->idFrom) + " selected " +
                            std::to_string(m_list.GetNextItem(-1, LVNI_SELECTED)));
         *result = 0;
     }
-    void OnKillFocusList(NMHDR *, LRESULT *) { m_events.push_back("NM_KILLFOCUS"); }
+    void OnKillFocusList(NMHDR*, LRESULT*) { m_events.push_back("NM_KILLFOCUS"); }
 
     DECLARE_MESSAGE_MAP()
 };
@@ -65,16 +68,17 @@ END_MESSAGE_MAP()
 
 class ListCtrlTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_TRUE(m_dialog.Create());
         m_dialog.ShowWindow(SW_SHOW);
-        CListCtrl &list = m_dialog.m_list;
+        CListCtrl& list = m_dialog.m_list;
         list.InsertColumn(0, "Parameter", LVCFMT_LEFT, 150);
         list.InsertColumn(1, "Comment", LVCFMT_LEFT, 200);
         list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
         const std::vector<std::pair<std::string, std::string>> rows = {
             {"TRAMR=0x00", "mode"}, {"TRAIOC=NULL", "missing"}, {"tra=H'FF", "count"}};
-        for (const auto &[statement, comment] : rows) {
+        for (const auto& [statement, comment] : rows) {
             const int row = list.InsertItem(list.GetItemCount(), statement);
             list.SetItemText(row, 1, comment);
         }
@@ -84,8 +88,9 @@ protected:
     CListDialog m_dialog;
 };
 
-TEST_F(ListCtrlTest, HoldsRowsAndFindsThemByColumnZero) {
-    CListCtrl &list = m_dialog.m_list;
+TEST_F(ListCtrlTest, HoldsRowsAndFindsThemByColumnZero)
+{
+    CListCtrl& list = m_dialog.m_list;
     EXPECT_EQ(TestDriver::ReadControl(m_dialog, 1054).rows,
               (std::vector<std::vector<std::string>>{
                   {"TRAMR=0x00", "mode"}, {"TRAIOC=NULL", "missing"}, {"tra=H'FF", "count"}}));
@@ -106,7 +111,7 @@ TEST_F(ListCtrlTest, HoldsRowsAndFindsThemByColumnZero) {
         {LVFI_STRING, "TRA=h'ff", -1, 2},
         {LVFI_STRING | LVFI_PARTIAL, "TRB", -1, -1},
     };
-    for (const Search &search : searches) {
+    for (const Search& search : searches) {
         const LVFINDINFO find{search.flags, search.text};
         EXPECT_EQ(list.FindItem(&find, search.start), search.found) << search.text;
     }
@@ -118,7 +123,8 @@ TEST_F(ListCtrlTest, HoldsRowsAndFindsThemByColumnZero) {
     EXPECT_EQ(list.GetItemText(0, 0), "");
 }
 
-TEST_F(ListCtrlTest, AClickGoesToTheControlThenSelectsAndNotifies) {
+TEST_F(ListCtrlTest, AClickGoesToTheControlThenSelectsAndNotifies)
+{
     ASSERT_TRUE(TestDriver::ClickRow(m_dialog, 1054, 2));
     EXPECT_EQ(m_dialog.m_list.m_clickedText, "tra=H'FF");
     ASSERT_TRUE(TestDriver::ClickRow(m_dialog, 1054, -1));
@@ -131,8 +137,9 @@ TEST_F(ListCtrlTest, AClickGoesToTheControlThenSelectsAndNotifies) {
     EXPECT_EQ(TestDriver::ReadControl(m_dialog, 1054).selection, 2);
 }
 
-TEST_F(ListCtrlTest, TheOwnerColoursRowsAndTheSelectionFromCodeNotifiesNothing) {
-    CListCtrl &list = m_dialog.m_list;
+TEST_F(ListCtrlTest, TheOwnerColoursRowsAndTheSelectionFromCodeNotifiesNothing)
+{
+    CListCtrl& list = m_dialog.m_list;
     COLORREF text = 0;
     COLORREF background = 0;
     EXPECT_TRUE(list.GetRowColors(1, text, background));

@@ -16,24 +16,23 @@ std::string Get(const std::string& file, const std::string& section, const std::
 TEST(ProfileReadTest, ClassicRules)
 {
     TempFolder folder;
-    const std::string file = folder.Write("p.ini",
-                                          "; comment\r\n"
-                                          "top=outside any section\r\n"
-                                          "[Database]\r\n"
-                                          "Group = Tavrel/2A Group  \r\n"
-                                          "Part_No_1=\tA;16Kbytes\r\n"
-                                          "Part_No_1=second wins nothing\r\n"
-                                          "Empty=\r\n"
-                                          "  Indented Key  =v\r\n"
-                                          "no equals sign\r\n"
-                                          "[Configuration_Tavrel/2A Group]\r\n"
-                                          "Configuration_1=clock\r\n"
-                                          "[database]\r\n"
-                                          "Series=from the second section of the name\r\n"
-                                          "[odd [name]\r\n"
-                                          "k=odd\r\n"
-                                          "[Long]\r\n"
-                                          "k=0123456789\r\n");
+    const std::string file = folder.Write("p.ini", "; comment\r\n"
+                                                   "top=outside any section\r\n"
+                                                   "[Database]\r\n"
+                                                   "Group = Tavrel/2A Group  \r\n"
+                                                   "Part_No_1=\tA;16Kbytes\r\n"
+                                                   "Part_No_1=second wins nothing\r\n"
+                                                   "Empty=\r\n"
+                                                   "  Indented Key  =v\r\n"
+                                                   "no equals sign\r\n"
+                                                   "[Configuration_Tavrel/2A Group]\r\n"
+                                                   "Configuration_1=clock\r\n"
+                                                   "[database]\r\n"
+                                                   "Series=from the second section of the name\r\n"
+                                                   "[odd [name]\r\n"
+                                                   "k=odd\r\n"
+                                                   "[Long]\r\n"
+                                                   "k=0123456789\r\n");
     const struct {
         const char* section;
         const char* key;
@@ -118,8 +117,8 @@ TEST(ProfileWriteTest, WrittenValuesReadBack)
     EXPECT_EQ(Get(file, "S", "k"), "v1");
     ASSERT_TRUE(WritePrivateProfileString("S", "k", std::string("v2"), file));
     EXPECT_EQ(Get(file, "s", "K"), "v2");
-    EXPECT_FALSE(WritePrivateProfileString("S", "k", std::string("v"),
-                                           folder.Path() + "/no folder/p.ini"));
+    EXPECT_FALSE(
+        WritePrivateProfileString("S", "k", std::string("v"), folder.Path() + "/no folder/p.ini"));
 }
 
 } // namespace

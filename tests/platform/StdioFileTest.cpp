@@ -13,9 +13,9 @@ TEST(TextModeTest, TranslationOfLineEndsAndEndOfFile)
     } cases[] = {
         {"a\r\nb\r\n", "a\nb\n"},
         {"a\nb", "a\nb"},
-        {"a\rb\r", "a\rb\r"},     // a lone CR stays
-        {"a\r\r\nb", "a\r\nb"},   // only the CR right before the LF goes
-        {"a\x1A\r\nb", "a"},      // Ctrl-Z ends the file
+        {"a\rb\r", "a\rb\r"},   // a lone CR stays
+        {"a\r\r\nb", "a\r\nb"}, // only the CR right before the LF goes
+        {"a\x1A\r\nb", "a"},    // Ctrl-Z ends the file
         {std::string("a\0b", 3), std::string("a\0b", 3)},
         {"", ""},
     };

@@ -47,8 +47,9 @@ public:
 
 private:
     void OnKillFocusList() { g_events.push_back("CBN_KILLFOCUS 1080"); }
-    void OnSelchangeTab(NMHDR *, LRESULT *) {
-        auto *tabs = static_cast<CTabCtrl *>(GetDlgItem(1021));
+    void OnSelchangeTab(NMHDR*, LRESULT*)
+    {
+        auto* tabs = static_cast<CTabCtrl*>(GetDlgItem(1021));
         g_events.push_back("TCN_SELCHANGE " + std::to_string(tabs->GetCurSel()));
     }
     DECLARE_MESSAGE_MAP()
@@ -62,7 +63,8 @@ END_MESSAGE_MAP()
 class CEmptyPage : public CDialog {
 public:
     CEmptyPage() : CDialog(kEmptyPage) {}
-    void OnKillFocus(CWnd *pNewWnd) override {
+    void OnKillFocus(CWnd* pNewWnd) override
+    {
         g_events.push_back("page OnKillFocus to " +
                            std::to_string(pNewWnd ? pNewWnd->GetDlgCtrlID() : -1));
     }
@@ -70,14 +72,15 @@ public:
 
 class TestDriverTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         g_events.clear();
         ASSERT_TRUE(m_frame.Create());
         ASSERT_TRUE(m_page.Create(m_frame.GetDlgItem(1021)));
         m_frame.ShowWindow(SW_SHOW);
         m_page.SetWindowPos(&CWnd::wndTop, 2, 0, 150, 80, SWP_SHOWWINDOW);
-        auto *tabs = static_cast<CTabCtrl *>(m_frame.GetDlgItem(1021));
-        for (const char *name : {"Port 0", "Timer RA", "UART0"})
+        auto* tabs = static_cast<CTabCtrl*>(m_frame.GetDlgItem(1021));
+        for (const char* name : {"Port 0", "Timer RA", "UART0"})
             tabs->InsertItem(tabs->GetItemCount(), name);
     }
 
@@ -86,8 +89,9 @@ protected:
     CEmptyPage m_page;
 };
 
-TEST_F(TestDriverTest, TabsChangedByCodeRaiseNothingAndTheUsersChoiceRaisesSelChange) {
-    auto *tabs = static_cast<CTabCtrl *>(m_frame.GetDlgItem(1021));
+TEST_F(TestDriverTest, TabsChangedByCodeRaiseNothingAndTheUsersChoiceRaisesSelChange)
+{
+    auto* tabs = static_cast<CTabCtrl*>(m_frame.GetDlgItem(1021));
     EXPECT_EQ(tabs->SetCurSel(2), 0);
     ASSERT_TRUE(TestDriver::SelectTab(m_frame, 1021, 1));
     ASSERT_TRUE(TestDriver::SelectTab(m_frame, 1021, 1));
@@ -100,7 +104,8 @@ TEST_F(TestDriverTest, TabsChangedByCodeRaiseNothingAndTheUsersChoiceRaisesSelCh
     EXPECT_EQ(tabs->GetItemCount(), 0);
 }
 
-TEST_F(TestDriverTest, KillFocusReachesTheWindowThatHeldTheFocusItself) {
+TEST_F(TestDriverTest, KillFocusReachesTheWindowThatHeldTheFocusItself)
+{
     ASSERT_TRUE(TestDriver::SetFocus(m_frame, 1080));
     ASSERT_TRUE(TestDriver::SetFocus(m_page)); // nothing inside takes it
     ASSERT_TRUE(TestDriver::SetFocus(m_frame, 1005));
@@ -115,7 +120,8 @@ TEST_F(TestDriverTest, KillFocusReachesTheWindowThatHeldTheFocusItself) {
     EXPECT_EQ(g_events.size(), 2u);
 }
 
-TEST_F(TestDriverTest, ToolTipsAndPictures) {
+TEST_F(TestDriverTest, ToolTipsAndPictures)
+{
     CToolTipCtrl tips;
     ASSERT_TRUE(tips.Create(&m_frame));
     tips.SetMaxTipWidth(50);
@@ -126,14 +132,15 @@ TEST_F(TestDriverTest, ToolTipsAndPictures) {
 
     QImage picture(27, 19, QImage::Format_RGB32);
     picture.fill(Qt::blue);
-    auto *static1262 = static_cast<CStatic *>(m_frame.GetDlgItem(1262));
+    auto* static1262 = static_cast<CStatic*>(m_frame.GetDlgItem(1262));
     static1262->SetBitmap(picture);
     const CRect rect = TestDriver::ReadControl(m_frame, 1262).rect;
     EXPECT_EQ(CSize({rect.Width(), rect.Height()}), CSize({27, 19}));
     EXPECT_EQ(static1262->GetBitmap().pixelColor(0, 0), QColor(Qt::blue));
 }
 
-TEST_F(TestDriverTest, TakesAScreenshotOfAWindow) {
+TEST_F(TestDriverTest, TakesAScreenshotOfAWindow)
+{
     const std::string path = std::string(VARNETTO_BINARY_DIR) + "/platform-dialog-screenshot.png";
     ASSERT_TRUE(TestDriver::SaveScreenshot(m_frame, path));
 
@@ -150,7 +157,8 @@ TEST_F(TestDriverTest, TakesAScreenshotOfAWindow) {
     EXPECT_GT(colours.size(), 3u); // frames, tabs and texts, not a blank area
 }
 
-TEST_F(TestDriverTest, ActionsAUserCannotDoAreReported) {
+TEST_F(TestDriverTest, ActionsAUserCannotDoAreReported)
+{
     m_frame.GetDlgItem(1005)->EnableWindow(FALSE);
     EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(TestDriver::Click(m_frame, 1005)), "is disabled");
     EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(TestDriver::Click(m_frame, 4711)), "no control 4711");

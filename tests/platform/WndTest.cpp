@@ -51,21 +51,24 @@ public:
     CComboBox m_list;
     std::vector<std::string> m_messages;
     void OnDestroy() override { g_destroyed.push_back("page"); }
-    void OnShowWindow(BOOL bShow, UINT) override {
+    void OnShowWindow(BOOL bShow, UINT) override
+    {
         m_messages.push_back(std::string("OnShowWindow ") + (bShow ? "shown" : "hidden") +
                              " while visible " + std::to_string(IsWindowVisible()));
     }
-    void OnMove(int x, int y) override {
+    void OnMove(int x, int y) override
+    {
         m_messages.push_back("OnMove " + std::to_string(x) + "," + std::to_string(y));
     }
 
 private:
-    void DoDataExchange(CDataExchange *pDX) override { DDX_Control(pDX, 1080, m_list); }
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, 1080, m_list); }
 };
 
 class WndTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         g_destroyed.clear();
         ASSERT_TRUE(m_host.Create());
         ASSERT_TRUE(m_page.Create(m_host.GetDlgItem(1021)));
@@ -78,8 +81,9 @@ protected:
     CPageDialog m_page;
 };
 
-TEST_F(WndTest, EnabledIsTheControlsOwnFlag) {
-    CWnd *radio = m_page.GetDlgItem(1008);
+TEST_F(WndTest, EnabledIsTheControlsOwnFlag)
+{
+    CWnd* radio = m_page.GetDlgItem(1008);
     EXPECT_FALSE(m_page.EnableWindow(FALSE));
     EXPECT_TRUE(radio->IsWindowEnabled());
     EXPECT_FALSE(m_page.IsWindowEnabled());
@@ -91,12 +95,13 @@ TEST_F(WndTest, EnabledIsTheControlsOwnFlag) {
     EXPECT_TRUE(TestDriver::ReadControl(m_page, 1008).enabled);
 }
 
-TEST_F(WndTest, VisibleIsTheOwnFlagAndTheParents) {
-    CWnd *radio = m_page.GetDlgItem(1008);
+TEST_F(WndTest, VisibleIsTheOwnFlagAndTheParents)
+{
+    CWnd* radio = m_page.GetDlgItem(1008);
     EXPECT_TRUE(radio->IsWindowVisible());
 
     struct Step {
-        CWnd *window;
+        CWnd* window;
         int show;
         bool radioVisible;
     };
@@ -110,7 +115,8 @@ TEST_F(WndTest, VisibleIsTheOwnFlagAndTheParents) {
     }
 }
 
-TEST_F(WndTest, ControlIdsAreLookedUpInTheirOwnWindow) {
+TEST_F(WndTest, ControlIdsAreLookedUpInTheirOwnWindow)
+{
     EXPECT_EQ(m_page.GetDlgItem(1080), &m_page.m_list);
     EXPECT_NE(m_host.GetDlgItem(1080), &m_page.m_list);
     EXPECT_EQ(m_host.GetDlgItem(1080)->GetParent(), &m_host);
@@ -119,7 +125,8 @@ TEST_F(WndTest, ControlIdsAreLookedUpInTheirOwnWindow) {
     EXPECT_EQ(m_page.GetDlgItem(9999), nullptr);
 }
 
-TEST_F(WndTest, ChildWindowsEndWithTheirParentAndCanBeCreatedAgain) {
+TEST_F(WndTest, ChildWindowsEndWithTheirParentAndCanBeCreatedAgain)
+{
     m_page.m_list.AddString("Item");
     ASSERT_TRUE(m_host.DestroyWindow());
 
@@ -137,14 +144,16 @@ TEST_F(WndTest, ChildWindowsEndWithTheirParentAndCanBeCreatedAgain) {
     EXPECT_EQ(m_page.m_list.GetCount(), 0);
 }
 
-TEST_F(WndTest, AChildDialogNeedsAParent) {
+TEST_F(WndTest, AChildDialogNeedsAParent)
+{
     CPageDialog orphan;
     EXPECT_FALSE(orphan.Create());
     EXPECT_EQ(orphan.GetSafeHwnd(), nullptr);
 }
 
-TEST_F(WndTest, PlacesChildWindowsInTheirParentsClientArea) {
-    CWnd *tabs = m_host.GetDlgItem(1021);
+TEST_F(WndTest, PlacesChildWindowsInTheirParentsClientArea)
+{
+    CWnd* tabs = m_host.GetDlgItem(1021);
     m_page.SetWindowPos(&CWnd::wndTop, 2, 0, 150, 80, SWP_SHOWWINDOW);
 
     CRect onScreen;
@@ -164,7 +173,8 @@ TEST_F(WndTest, PlacesChildWindowsInTheirParentsClientArea) {
     EXPECT_FALSE(m_page.IsWindowVisible());
 }
 
-TEST_F(WndTest, ShowingAndMovingTellTheWindow) {
+TEST_F(WndTest, ShowingAndMovingTellTheWindow)
+{
     m_page.m_messages.clear();
     m_page.ShowWindow(SW_SHOW); // no change, no message
     m_page.ShowWindow(SW_HIDE);
@@ -178,7 +188,8 @@ TEST_F(WndTest, ShowingAndMovingTellTheWindow) {
                                         "OnShowWindow shown while visible 0", "OnMove 7,9"}));
 }
 
-TEST_F(WndTest, OneWindowAtATimeCanBeLockedAgainstRepainting) {
+TEST_F(WndTest, OneWindowAtATimeCanBeLockedAgainstRepainting)
+{
     EXPECT_TRUE(m_host.LockWindowUpdate());
     EXPECT_FALSE(m_host.GetSafeHwnd()->updatesEnabled());
     EXPECT_FALSE(m_page.LockWindowUpdate());
@@ -188,7 +199,8 @@ TEST_F(WndTest, OneWindowAtATimeCanBeLockedAgainstRepainting) {
     m_page.UnlockWindowUpdate();
 }
 
-TEST_F(WndTest, WindowTextsBelongToTheirKindOfWindow) {
+TEST_F(WndTest, WindowTextsBelongToTheirKindOfWindow)
+{
     m_host.SetWindowText("Varnetto");
     m_page.SetDlgItemText(1008, "&Next");
     std::string text;

@@ -10,7 +10,8 @@
 
 TempFolder::TempFolder()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "varnetto-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "varnetto-test-XXXXXX").string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     if (!::mkdtemp(name.data()))

@@ -4,7 +4,10 @@
 
 TestProgramFolder::TestProgramFolder() = default;
 
-void TestProgramFolder::WriteIni(const std::string& text) const { m_folder.Write("Varnetto.ini", text); }
+void TestProgramFolder::WriteIni(const std::string& text) const
+{
+    m_folder.Write("Varnetto.ini", text);
+}
 
 std::string TestProgramFolder::WriteDatabaseFile(const std::string& name,
                                                  const std::string& bytes) const
@@ -18,7 +21,8 @@ void TestProgramFolder::ListFiles(const std::vector<std::string>& names) const
     for (size_t i = 0; i < names.size(); ++i) {
         const std::string n = std::to_string(i + 1);
         const unsigned sum = ComputeFileChecksum(m_folder.Path() + "/IO Files/" + names[i]);
-        ini += "File" + n + "=" + names[i] + "\nFile" + n + "_Checksum=" + std::to_string(sum) + "\n";
+        ini +=
+            "File" + n + "=" + names[i] + "\nFile" + n + "_Checksum=" + std::to_string(sum) + "\n";
     }
     WriteIni(ini);
 }
@@ -34,8 +38,9 @@ std::string MakeGroupFile(const std::string& group, const std::vector<TestConfig
                           const std::string& extraDatabaseLines)
 {
     std::string text = "[Database]\nSeries=" + group.substr(0, group.find('/')) +
-                       "/Test Series\nGroup=" + group + "\nPart_No_1=PART1;16Kbytes;1Kbytes;2Kbytes\n" +
-                       extraDatabaseLines + "\n[Configuration_" + group + "]\n";
+                       "/Test Series\nGroup=" + group +
+                       "\nPart_No_1=PART1;16Kbytes;1Kbytes;2Kbytes\n" + extraDatabaseLines +
+                       "\n[Configuration_" + group + "]\n";
     for (size_t i = 0; i < configs.size(); ++i)
         text += "Configuration_" + std::to_string(i + 1) + "=" + configs[i].name + "\n";
     text += "\n[ResourceID_" + group + "]\n";

@@ -34,14 +34,16 @@ const QColor kMark(92, 94, 104);
 const QColor kLeadLight(178, 181, 190);
 const QColor kLeadDark(124, 127, 136);
 
-QImage Canvas(int width, int height) {
+QImage Canvas(int width, int height)
+{
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }
 
 // Transparent pixels become the black background; the rest is laid on the matte.
-QImage Flatten(const QImage &drawn) {
+QImage Flatten(const QImage& drawn)
+{
     const QImage source = drawn.convertToFormat(QImage::Format_ARGB32);
     QImage flat(source.size(), QImage::Format_RGB32);
     for (int y = 0; y < source.height(); ++y)
@@ -64,7 +66,8 @@ QImage Flatten(const QImage &drawn) {
     return flat;
 }
 
-QFont Font(qreal pixelSize, bool bold) {
+QFont Font(qreal pixelSize, bool bold)
+{
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(qRound(pixelSize));
     font.setBold(bold);
@@ -76,8 +79,9 @@ enum class Side { Top, Bottom, Left, Right };
 enum class Lead { ThroughHole, GullWing, Pad };
 
 // Leads spread evenly along one edge of the body, centred on it.
-void DrawLeads(QPainter &p, const QRectF &body, Side side, int count, qreal pitch, qreal width,
-               qreal length, Lead lead) {
+void DrawLeads(QPainter& p, const QRectF& body, Side side, int count, qreal pitch, qreal width,
+               qreal length, Lead lead)
+{
     const bool horizontalEdge = side == Side::Top || side == Side::Bottom;
     const qreal span = (count - 1) * pitch;
     const qreal first =
@@ -124,7 +128,8 @@ void DrawLeads(QPainter &p, const QRectF &body, Side side, int count, qreal pitc
     }
 }
 
-void DrawBody(QPainter &p, const QRectF &body, qreal radius) {
+void DrawBody(QPainter& p, const QRectF& body, qreal radius)
+{
     QLinearGradient shade(body.topLeft(), body.bottomLeft());
     shade.setColorAt(0, kBodyTop);
     shade.setColorAt(1, kBodyBottom);
@@ -133,13 +138,15 @@ void DrawBody(QPainter &p, const QRectF &body, qreal radius) {
     p.drawRoundedRect(body.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
 }
 
-void DrawPinOneMark(QPainter &p, const QPointF &centre, qreal radius) {
+void DrawPinOneMark(QPainter& p, const QPointF& centre, qreal radius)
+{
     p.setPen(Qt::NoPen);
     p.setBrush(kMark);
     p.drawEllipse(centre, radius, radius);
 }
 
-void DrawCaption(QPainter &p, const QRectF &area, const QString &text) {
+void DrawCaption(QPainter& p, const QRectF& area, const QString& text)
+{
     p.setPen(kCaption);
     p.setFont(Font(11, true));
     p.drawText(area, Qt::AlignCenter, text);
@@ -152,7 +159,8 @@ const int kGroupHeight = 90;
 const QRectF kChipArea(0, 0, kGroupWidth, 74);
 const QRectF kCaptionArea(0, 74, kGroupWidth, 15);
 
-QRectF Centred(qreal width, qreal height) {
+QRectF Centred(qreal width, qreal height)
+{
     // Whole pixels keep the leads crisp.
     const qreal left = qRound(kChipArea.center().x() - width / 2);
     const qreal top = qRound(kChipArea.center().y() - height / 2);
@@ -167,7 +175,8 @@ struct SDualPackage {
     Lead lead;
 };
 
-void DrawDual(QPainter &p, const SDualPackage &pkg) {
+void DrawDual(QPainter& p, const SDualPackage& pkg)
+{
     const QRectF body = pkg.vertical ? Centred(pkg.bodyWidth, pkg.bodyLength)
                                      : Centred(pkg.bodyLength, pkg.bodyWidth);
     const Side a = pkg.vertical ? Side::Left : Side::Top;
@@ -196,7 +205,8 @@ struct SQuadPackage {
     Lead lead;
 };
 
-void DrawQuad(QPainter &p, const SQuadPackage &pkg) {
+void DrawQuad(QPainter& p, const SQuadPackage& pkg)
+{
     const QRectF body = Centred(pkg.bodyLength, pkg.bodyWidth);
     if (pkg.lead != Lead::Pad) {
         for (Side side : {Side::Top, Side::Bottom})
@@ -219,7 +229,8 @@ void DrawQuad(QPainter &p, const SQuadPackage &pkg) {
     DrawPinOneMark(p, body.topLeft() + QPointF(11, 11), 2.6);
 }
 
-void DrawBallGrid(QPainter &p, int perRow, qreal pitch, qreal ballRadius, qreal size) {
+void DrawBallGrid(QPainter& p, int perRow, qreal pitch, qreal ballRadius, qreal size)
+{
     const QRectF body = Centred(size, size);
     QLinearGradient shade(body.topLeft(), body.bottomRight());
     shade.setColorAt(0, QColor(52, 88, 66));
@@ -254,50 +265,52 @@ void DrawBallGrid(QPainter &p, int perRow, qreal pitch, qreal ballRadius, qreal 
 
 struct SGroupPicture {
     int id;
-    const char *caption;
-    std::function<void(QPainter &)> draw;
+    const char* caption;
+    std::function<void(QPainter&)> draw;
 };
 
-std::vector<SGroupPicture> GroupPictures() {
+std::vector<SGroupPicture> GroupPictures()
+{
     using L = Lead;
     return {
         {156, "DIP-20",
-         [](QPainter &p) {
+         [](QPainter& p) {
              DrawDual(p, {false, 10, 9, 4, 8, 94, 30, L::ThroughHole});
          }},
         {203, "SDIP-42",
-         [](QPainter &p) {
+         [](QPainter& p) {
              DrawDual(p, {false, 21, 5, 2, 8, 110, 40, L::ThroughHole});
          }},
         {206, "SOP-24",
-         [](QPainter &p) {
+         [](QPainter& p) {
              DrawDual(p, {false, 12, 7, 3, 9, 86, 30, L::GullWing});
          }},
         {207, "TSSOP-20",
-         [](QPainter &p) {
+         [](QPainter& p) {
              DrawDual(p, {true, 10, 6, 2, 9, 62, 30, L::GullWing});
          }},
         {209, "QFP-44",
-         [](QPainter &p) {
+         [](QPainter& p) {
              DrawQuad(p, {11, 11, 4, 2, 8, 50, 50, L::GullWing});
          }},
         {238, "QFP-80",
-         [](QPainter &p) {
+         [](QPainter& p) {
              DrawQuad(p, {24, 16, 3, 2, 7, 78, 54, L::GullWing});
          }},
         {239, "LQFP-100",
-         [](QPainter &p) {
+         [](QPainter& p) {
              DrawQuad(p, {25, 25, 2, 1, 7, 56, 56, L::GullWing});
          }},
         {253, "QFN-32",
-         [](QPainter &p) {
+         [](QPainter& p) {
              DrawQuad(p, {8, 8, 6, 3, 5, 58, 58, L::Pad});
          }},
-        {254, "BGA-64", [](QPainter &p) { DrawBallGrid(p, 8, 7, 2.4, 62); }},
+        {254, "BGA-64", [](QPainter& p) { DrawBallGrid(p, 8, 7, 2.4, 62); }},
     };
 }
 
-QImage GroupPicture(const SGroupPicture &picture) {
+QImage GroupPicture(const SGroupPicture& picture)
+{
     QImage image = Canvas(kGroupWidth, kGroupHeight);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -310,7 +323,8 @@ QImage GroupPicture(const SGroupPicture &picture) {
 
 // --- the chip with the program's mark, for the icon and the program picture -------------
 
-void DrawMarkedChip(QPainter &p, const QRectF &area, int perSide) {
+void DrawMarkedChip(QPainter& p, const QRectF& area, int perSide)
+{
     const qreal lead = std::round(area.width() * 0.12);
     const QRectF body = area.adjusted(lead, lead, -lead, -lead);
     const qreal pitch = std::floor(body.width() * 0.7 / (perSide - 1));
@@ -331,7 +345,8 @@ void DrawMarkedChip(QPainter &p, const QRectF &area, int perSide) {
 }
 
 // The icon keeps a transparent background: it is shown as it is, never recoloured.
-QImage Icon(int size) {
+QImage Icon(int size)
+{
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -341,7 +356,8 @@ QImage Icon(int size) {
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-QImage ProgramPicture() {
+QImage ProgramPicture()
+{
     const int width = 200, height = 60;
     QImage image = Canvas(width, height);
     QPainter p(&image);
@@ -363,7 +379,8 @@ QImage ProgramPicture() {
     return Flatten(image);
 }
 
-QImage WarningSign() {
+QImage WarningSign()
+{
     QImage image = Canvas(32, 32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -387,7 +404,8 @@ QImage WarningSign() {
     return Flatten(image);
 }
 
-bool Save(const QImage &image, const QDir &folder, const QString &name) {
+bool Save(const QImage& image, const QDir& folder, const QString& name)
+{
     const QString path = folder.filePath(name);
     if (!image.save(path, "PNG", 9)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -399,7 +417,8 @@ bool Save(const QImage &image, const QDir &folder, const QString &name) {
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv)
+{
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_pictures <folder>\n");
         return 2;
@@ -412,7 +431,7 @@ int main(int argc, char **argv) {
               Save(Icon(64), folder, QStringLiteral("icon128-64.png")) &&
               Save(ProgramPicture(), folder, QStringLiteral("bitmap151.png")) &&
               Save(WarningSign(), folder, QStringLiteral("bitmap188.png"));
-    for (const SGroupPicture &picture : GroupPictures())
+    for (const SGroupPicture& picture : GroupPictures())
         ok = ok &&
              Save(GroupPicture(picture), folder, QStringLiteral("bitmap%1.png").arg(picture.id));
     return ok ? 0 : 1;

@@ -25,7 +25,8 @@ const std::vector<SPictureSize> kPictures = {
     {253, 100, 140, 70, 110}, {254, 100, 140, 70, 110}, {188, 24, 48, 24, 48}, // warning sign
 };
 
-int CountPixels(const QImage &image, QRgb colour) {
+int CountPixels(const QImage& image, QRgb colour)
+{
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     int count = 0;
     for (int y = 0; y < argb.height(); ++y)
@@ -34,9 +35,10 @@ int CountPixels(const QImage &image, QRgb colour) {
     return count;
 }
 
-TEST(ResourcesTest, EveryPictureLoadsAtItsSizeOnABlackBackground) {
+TEST(ResourcesTest, EveryPictureLoadsAtItsSizeOnABlackBackground)
+{
     std::vector<QImage> loaded;
-    for (const SPictureSize &expected : kPictures) {
+    for (const SPictureSize& expected : kPictures) {
         SCOPED_TRACE(expected.id);
         const QImage image = LoadBitmapResource(expected.id);
         ASSERT_FALSE(image.isNull());
@@ -61,10 +63,11 @@ TEST(ResourcesTest, EveryPictureLoadsAtItsSizeOnABlackBackground) {
 
 // The dialogs show each picture with its black turned into the window's colour: only the
 // background may change. The results go to the build folder for a person to look at.
-TEST(ResourcesTest, ReplacingBlackChangesOnlyTheBackground) {
+TEST(ResourcesTest, ReplacingBlackChangesOnlyTheBackground)
+{
     const QDir folder(QStringLiteral(VARNETTO_BINARY_DIR "/pictures"));
     ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
-    for (const SPictureSize &picture : kPictures) {
+    for (const SPictureSize& picture : kPictures) {
         SCOPED_TRACE(picture.id);
         const QImage image = LoadBitmapResource(picture.id).convertToFormat(QImage::Format_ARGB32);
         const QImage shown = ReplaceBitmapColor(image, kBlack, kFace);
@@ -85,14 +88,16 @@ TEST(ResourcesTest, ReplacingBlackChangesOnlyTheBackground) {
     }
 }
 
-TEST(ResourcesTest, AnIdWithoutAPictureGivesANullImage) {
+TEST(ResourcesTest, AnIdWithoutAPictureGivesANullImage)
+{
     for (int id : {0, -1, 128, 152, 187, 100000}) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(LoadBitmapResource(id).isNull());
     }
 }
 
-TEST(ResourcesTest, ProgramIconHasBothSizesOnATransparentBackground) {
+TEST(ResourcesTest, ProgramIconHasBothSizesOnATransparentBackground)
+{
     const QIcon icon = LoadProgramIcon();
     ASSERT_FALSE(icon.isNull());
     const QList<QSize> sizes = icon.availableSizes();
