@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/Dialog.h"
+#include "platform/Rect.h"
+
+// A modeless pop-up that slides out of its owner's right edge and back behind it.
+// The owner is also the dialog's parent. Each animation step sleeps through the UI
+// host, so the tests slide at once.
+class CSlidePanelDlg : public CDialog {
+public:
+    CSlidePanelDlg(const DialogTemplate& dialogTemplate, CWnd* pOwner);
+
+    void SlideOpen();
+    void SlideClose();
+    // Follows the owner after it moved, size unchanged.
+    void Reposition();
+
+    CRect m_rcOwner;
+    CRect m_rcPanel;
+    CWnd* m_pOwner = nullptr;
+    int m_nSleepMs = 12;
+    int m_nStep = 10;
+    int m_nTopOffset = 28;
+    int m_nHeightDelta = -160;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
+    void OnCancel() override;
+
+private:
+    // Takes the owner's and the panel's rectangles; the panel's height follows the owner.
+    void TakeRectangles();
+    int PanelTop() const { return m_rcOwner.top + m_nTopOffset; }
+    int PanelHeight() const { return m_rcOwner.Height() + m_nHeightDelta; }
+};
