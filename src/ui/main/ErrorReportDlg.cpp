@@ -1,0 +1,81 @@
+#include "ui/main/ErrorReportDlg.h"
+
+#include "platform/ListCtrl.h"
+
+namespace {
+
+constexpr int kErrorList = 1284;
+constexpr int kGenerateButton = 1005;
+constexpr int kOffsetFromPage = 22;
+
+const DialogTemplate kTemplate183 = {
+    183,
+    "Error Report",
+    394,
+    305,
+    DialogStyle::Caption,
+    kDialogCentered,
+    {
+        {kErrorList, ControlKind::ListView, kTabStop, "", 0, 0, 393, 305},
+    }};
+
+struct ReportColumn {
+    const char* heading;
+    int width; // pixels
+};
+
+constexpr ReportColumn kColumns[] = {
+    {"Error Code", 70},
+    {"Description", 240},
+    {"Help [Please refer to user's manual for details]", 500},
+};
+
+} // namespace
+
+CErrorReportDlg::CErrorReportDlg(CWnd* pParent, const CRect* pRectPage)
+    : CDialog(kTemplate183), m_pParent(pParent), m_pRectPage(pRectPage)
+{
+}
+
+BOOL CErrorReportDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    if (auto* list = static_cast<CListCtrl*>(GetDlgItem(kErrorList))) {
+        int column = 0;
+        for (const ReportColumn& entry : kColumns)
+            list->InsertColumn(column++, entry.heading, LVCFMT_LEFT, entry.width);
+    }
+    // Only the first showing is placed: later ones keep where the user left the report.
+    if (m_pRectPage)
+        SetWindowPos(&wndTop, m_pRectPage->left + kOffsetFromPage, m_pRectPage->top, 0, 0,
+                     SWP_NOSIZE);
+    ShowWindow(SW_SHOW);
+    return TRUE;
+}
+
+void CErrorReportDlg::SetCell(const std::string& text, int row, int column)
+{
+    if (auto* list = static_cast<CListCtrl*>(GetDlgItem(kErrorList)))
+        list->SetItemText(row, column, text);
+}
+
+void CErrorReportDlg::OnClose()
+{
+    ReturnToGenerate();
+    CDialog::OnClose();
+}
+
+void CErrorReportDlg::OnKillFocus(CWnd* pNewWnd)
+{
+    CDialog::OnKillFocus(pNewWnd);
+    ReturnToGenerate();
+}
+
+void CErrorReportDlg::ReturnToGenerate()
+{
+    if (!m_pParent)
+        return;
+    if (CWnd* generate = m_pParent->GetDlgItem(kGenerateButton))
+        generate->SetFocus();
+    m_pParent->Invalidate(TRUE);
+}

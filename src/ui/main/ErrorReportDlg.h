@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Dialog.h"
+
+#include <string>
+
+// The modeless Error Report: the errors of the last failed validation, one column each
+// for code, description and help. Its window is made on the first failed Generate and
+// afterwards only hidden and shown again.
+class CErrorReportDlg : public CDialog {
+public:
+    // pParent: the set-up page, whose Generate button takes the focus when the report
+    // closes. pRectPage: where the set-up page keeps its screen rectangle of the last
+    // Generate; the report opens on its top edge, 22 pixels in from its left edge.
+    explicit CErrorReportDlg(CWnd* pParent = nullptr, const CRect* pRectPage = nullptr);
+
+    // Rows are added by the caller. OnOK (the framework's) hides the report.
+    void SetCell(const std::string& text, int row, int column);
+
+    CWnd* m_pParent;
+    const CRect* m_pRectPage;
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnClose() override;
+    void OnKillFocus(CWnd* pNewWnd) override;
+
+private:
+    void ReturnToGenerate();
+};
