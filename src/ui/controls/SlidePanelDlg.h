@@ -23,13 +23,8 @@ public:
     int m_nTopOffset = 28;
     int m_nHeightDelta = -160;
 
-protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    void OnOK() override;
-    void OnCancel() override;
-
 private:
-    // Takes the owner's and the panel's rectangles; the panel's height follows the owner.
+    // The normal-position rectangles of the owner and the panel.
     void TakeRectangles();
     int PanelTop() const { return m_rcOwner.top + m_nTopOffset; }
     int PanelHeight() const { return m_rcOwner.Height() + m_nHeightDelta; }
