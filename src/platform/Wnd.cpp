@@ -359,6 +359,10 @@ CWnd* CWnd::SetFocus()
         if (inner)
             widget = inner;
     }
+    // As on Windows, focusing a control of an inactive window activates that window.
+    QWidget* top = widget->window();
+    if (top->isVisible() && !top->isActiveWindow())
+        top->activateWindow();
     widget->setFocus(Qt::OtherFocusReason);
     return previous;
 }
