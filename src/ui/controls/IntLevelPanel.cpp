@@ -174,12 +174,8 @@ BOOL CIntLevelPanel::PreTranslateMessage(MSG* pMsg)
         case VK_RETURN:
             return TRUE;
         case VK_CONTROL:
-            if (CWnd* generate = m_pSetupPage->GetGenerateButton()) {
-                // The focus leaves the panel's window: that window must become the active
-                // one, which the layer's SetFocus leaves alone.
-                m_pOwner->ShowWindow(SW_SHOW);
+            if (CWnd* generate = m_pSetupPage->GetGenerateButton())
                 generate->SetFocus();
-            }
             return TRUE;
         case VK_TAB:
             if (OnTabKey())
