@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+class CIntLevelPanel;
+class CListCtrl;
+class CWnd;
+
+// What a page uses of the window that owns it: the peripheral set-up page for the
+// peripheral pages, the MCU selection page for the two clock pages.
+class CPageOwner {
+public:
+    // The parameter list (control 1054) that the page fills.
+    virtual CListCtrl& GetParamList() = 0;
+    // The list draws the row whose text equals this one as the current row; "" none.
+    virtual void SetCurrentText(const std::string& text) = 0;
+    // The interrupt-level panel, null when the owner has none.
+    virtual CIntLevelPanel* GetIntLevelPanel() = 0;
+    // The owner's Back command.
+    virtual void OnBack() = 0;
+    // Where Ctrl sends the focus: the Generate button, or the Next button of the MCU
+    // selection page.
+    virtual CWnd* GetCtrlTarget() = 0;
+
+protected:
+    ~CPageOwner() = default;
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+// What sets one page class apart from the shared page shape, one constexpr value per
+// class. The fields with defaults hold the behaviour most pages share.
+
+// Which slot a register statement takes.
+enum class SlotRule {
+    FirstFit,           // the first slot that is empty or holds the register
+    ExactThenLastEmpty, // the slot that holds the register wherever it stands, else the last empty
+};
+
+// How a slot is recognised as the register's.
+enum class SlotName {
+    Equal,  // the slot's name (its text before the first "=") equals the register, case ignored
+    Prefix, // the slot's text begins with the register name (register families of the port page)
+};
+
+// What a statement does when every slot holds another register.
+enum class FullSlots {
+    Drop,
+    TakeSlot0,
+};
+
+// What RefreshParameterList lists.
+enum class ListMode {
+    ShowAll,  // every non-empty slot, in slot order
+    Filtered, // the slots of the enabled controls, by their active names
+};
+
+// How an active control's caption is turned into its register name.
+enum class CaptionMatch {
+    Name,     // the default pair whose name (text before its "=") is the caption
+    Contains, // the first default pair that contains the caption anywhere
+};
+
+// How the radio availability flags of OnInitDialog read.
+enum class StartFlags {
+    PerOption,  // one character per radio; '0' disables that radio
+    WholeGroup, // a first character '0' disables every radio of the group
+};
+
+struct PagePolicy {
+    int templateId = 0;
+    // The settings-line tag without its ":", and whether the instance number follows it
+    // ("Interrupt" gives "Interrupt3:").
+    const char* tag = "";
+    bool numberedTag = false;
+
+    int rows = 65; // R x C of m_dbTable
+    int columns = 65;
+    int maxCellLength = 199;
+    int slotCount = 10;    // K: parameter slots and default pairs
+    int tooltipCount = 10; // T
+    int ruleItems = 65;
+    int ruleTexts = 20;
+    // The longest register-name part that AddParameterLine keeps.
+    int namePartLength = 19;
+
+    SlotRule slotRule = SlotRule::FirstFit;
+    SlotName slotName = SlotName::Equal;
+    FullSlots fullSlots = FullSlots::Drop;
+    ListMode listMode = ListMode::Filtered;
+    CaptionMatch captionMatch = CaptionMatch::Name;
+    StartFlags startFlags = StartFlags::PerOption;
+    bool mirrorPanel = true;     // RefreshParameterList adds the interrupt-level panel's rows
+    bool limitTipWidth = true;   // tooltips wrap at 50 pixels
+    bool backOnKillFocus = true; // losing the focus takes the user back, as the Back button
+    bool ctrlToPanel = true;     // Ctrl focuses the open panel before the owner's target
+    // The highlight searches the list for the name followed by "=", so "" finds no row.
+    bool highlightWithEquals = false;
+    // While masks re-run the dependents' handlers, RefreshParameterList does nothing.
+    bool refreshLock = false;
+    // An empty enable mask still re-runs the dependents' handlers.
+    bool emptyMaskReruns = true;
+    // What the settings line ends with after its last field.
+    const char* lineEnd = " \n";
+};

@@ -1,0 +1,821 @@
+#include "pages/frame/PeripheralPage.h"
+
+#include "app/Helpers.h"
+#include "platform/Button.h"
+#include "platform/ComboBox.h"
+#include "platform/DataExchange.h"
+#include "platform/ListCtrl.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// Only this much of a code-rule list is read.
+constexpr std::size_t kRuleListLength = 1023;
+constexpr int kTipWidth = 50;
+constexpr int kLevelCount = 4;
+constexpr int kSourceCount = 16;
+
+int OptionCount(const PageControl& control)
+{
+    const auto end = std::find(control.ids.begin(), control.ids.end(), 0);
+    return static_cast<int>(end - control.ids.begin());
+}
+
+std::span<const int> IdsOf(const PageControl& control)
+{
+    return {control.ids.data(), static_cast<std::size_t>(OptionCount(control))};
+}
+
+char CharAt(const std::string& text, int index)
+{
+    return index >= 0 && index < static_cast<int>(text.size()) ? text[index] : '\0';
+}
+
+// The texts of a code rule's right side: empty texts are skipped, at most `limit` count.
+std::vector<std::string> SplitRuleTexts(const std::string& right, int limit)
+{
+    std::vector<std::string> texts;
+    std::size_t start = 0;
+    while (start <= right.size() && static_cast<int>(texts.size()) < limit) {
+        const std::size_t comma = std::min(right.find(',', start), right.size());
+        if (comma > start)
+            texts.push_back(right.substr(start, comma - start));
+        start = comma + 1;
+    }
+    return texts;
+}
+
+// Text n (from 1) of a rule, or nothing.
+bool RuleText(const std::vector<std::string>& texts, int n, std::string& candidate)
+{
+    if (n < 1 || n > static_cast<int>(texts.size()))
+        return false;
+    candidate = texts[n - 1];
+    return true;
+}
+
+const char* KeyPrefixOf(PageControlKind kind)
+{
+    switch (kind) {
+    case PageControlKind::RadioGroup:
+        return "Radiobox_";
+    case PageControlKind::List:
+        return "Combobox_";
+    case PageControlKind::CheckBox:
+        return "Checkbox_";
+    case PageControlKind::ValueBox:
+        return "ComboEditbox_";
+    case PageControlKind::Label:
+        return "Label_";
+    }
+    return "";
+}
+
+} // namespace
+
+CPeripheralPage::CPeripheralPage(const PagePolicy& policy, const DialogTemplate& dialogTemplate,
+                                 const PageTables& tables, CPageOwner* pOwner)
+    : CDialog(dialogTemplate), m_dbTable(policy.rows, policy.columns, policy.maxCellLength),
+      m_paramLines(policy.slotCount), m_paramComments(policy.slotCount),
+      m_activeParamNames(policy.slotCount), m_defaultParams(policy.slotCount),
+      m_tooltipTexts(policy.tooltipCount), m_pParent(pOwner),
+      m_levelStatements(kLevelCount + 1, std::vector<std::string>(policy.slotCount)),
+      m_levelComments(kLevelCount + 1, std::vector<std::string>(policy.slotCount)),
+      m_sourceStatements(kSourceCount + 1, std::vector<std::string>(policy.slotCount)),
+      m_sourceComments(kSourceCount + 1, std::vector<std::string>(policy.slotCount)),
+      m_policy(policy), m_tables(tables)
+{
+    m_levelSel.fill(-1);
+    m_sourceChecked.fill(0);
+}
+
+std::string CPeripheralPage::GetSettingsTag(int instance) const
+{
+    std::string tag = m_policy.tag;
+    if (m_policy.numberedTag)
+        tag += std::to_string(instance);
+    return tag + ":";
+}
+
+void CPeripheralPage::ClearPageData()
+{
+    m_dbTable.Clear();
+    for (auto* texts : {&m_paramLines, &m_paramComments, &m_activeParamNames, &m_defaultParams})
+        std::fill(texts->begin(), texts->end(), std::string());
+    for (auto* rows :
+         {&m_levelStatements, &m_levelComments, &m_sourceStatements, &m_sourceComments})
+        for (auto& row : *rows)
+            std::fill(row.begin(), row.end(), std::string());
+    m_strExtraComment.clear();
+    m_strExtraParameter.clear();
+    m_strParameterSort.clear();
+    m_errNull.Clear();
+    m_errMin.Clear();
+    m_errMax.Clear();
+}
+
+void CPeripheralPage::AddParameterLine(const std::string& name, const std::string& value)
+{
+    const auto free = std::find(m_defaultParams.begin(), m_defaultParams.end(), std::string());
+    if (free != m_defaultParams.end())
+        *free = name + "=" + GetKeyPart(value).substr(0, m_policy.namePartLength);
+}
+
+BOOL CPeripheralPage::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_useFunctionTexts = 0;
+    for (const PageControl& control : m_tables.controls) {
+        if (control.kind != PageControlKind::RadioGroup)
+            continue;
+        const auto ids = IdsOf(control);
+        for (std::size_t k = 0; k < ids.size(); ++k)
+            CheckDlgButton(ids[k], static_cast<int>(k) == control.defaultOption ? BST_CHECKED
+                                                                                : BST_UNCHECKED);
+    }
+    for (int row = 1; row < m_dbTable.GetRowCount(); ++row) {
+        if (!m_dbTable.Has(row, 0))
+            continue;
+        const auto match = std::find_if(
+            m_tables.controls.begin(), m_tables.controls.end(), [&](const PageControl& control) {
+                const std::string caption = CaptionOf(control);
+                return !caption.empty() && EqualsNoCase(m_dbTable.Get(row, 0), caption);
+            });
+        if (match != m_tables.controls.end())
+            ApplyStartFlags(*match, row);
+    }
+    CreateToolTips();
+    return TRUE;
+}
+
+void CPeripheralPage::ApplyStartFlags(const PageControl& control, int row)
+{
+    const std::string enable = m_dbTable.Get(row, control.enableColumn);
+    const std::string show = m_dbTable.Get(row, control.showColumn);
+    if (control.kind != PageControlKind::RadioGroup) {
+        if (CharAt(enable, 0) == '0')
+            for (int id : IdsOf(control))
+                GetDlgItem(id)->EnableWindow(FALSE);
+        if (CharAt(show, 0) == 'H' || CharAt(show, 0) == 'S')
+            ShowWithFrame(control, CharAt(show, 0) == 'S');
+        return;
+    }
+    const auto ids = IdsOf(control);
+    const bool wholeGroupOff =
+        m_policy.startFlags == StartFlags::WholeGroup && CharAt(enable, 0) == '0';
+    bool anyShown = false;
+    bool allHidden = !ids.empty();
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+        CWnd* radio = GetDlgItem(ids[k]);
+        if (!radio)
+            continue;
+        if (wholeGroupOff ||
+            (m_policy.startFlags == StartFlags::PerOption && CharAt(enable, int(k)) == '0'))
+            radio->EnableWindow(FALSE);
+        const char flag = CharAt(show, static_cast<int>(k));
+        if (flag == 'H' || flag == 'S')
+            radio->ShowWindow(flag == 'S' ? SW_SHOW : SW_HIDE);
+        anyShown = anyShown || flag == 'S';
+        allHidden = allHidden && flag == 'H';
+    }
+    if (CWnd* frame = control.frameId ? GetDlgItem(control.frameId) : nullptr) {
+        if (anyShown || allHidden)
+            frame->ShowWindow(anyShown ? SW_SHOW : SW_HIDE);
+    }
+}
+
+void CPeripheralPage::ShowWithFrame(const PageControl& control, bool show)
+{
+    const int command = show ? SW_SHOW : SW_HIDE;
+    for (int id : IdsOf(control))
+        if (CWnd* item = GetDlgItem(id))
+            item->ShowWindow(command);
+    if (CWnd* frame = control.frameId ? GetDlgItem(control.frameId) : nullptr)
+        frame->ShowWindow(command);
+    for (int id : control.extraIds)
+        if (CWnd* item = id ? GetDlgItem(id) : nullptr)
+            item->ShowWindow(command);
+}
+
+void CPeripheralPage::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    for (const PageControl& control : m_tables.controls) {
+        const int n = control.number;
+        switch (control.kind) {
+        case PageControlKind::RadioGroup: {
+            DDX_Text(pDX, control.frameId, m_strRadioboxCaption[n]);
+            auto& texts = m_strRadioText[n];
+            const auto ids = IdsOf(control);
+            texts.resize(std::max(texts.size(), ids.size()));
+            for (std::size_t k = 0; k < ids.size(); ++k)
+                DDX_Text(pDX, ids[k], texts[k]);
+            break;
+        }
+        case PageControlKind::List:
+            DDX_Text(pDX, control.frameId, m_strComboboxCaption[n]);
+            break;
+        case PageControlKind::CheckBox:
+            DDX_Text(pDX, control.ids[0], m_strCheckboxText[n]);
+            break;
+        case PageControlKind::ValueBox: {
+            DDX_Text(pDX, control.frameId, m_strComboEditboxCaption[n]);
+            auto& texts = m_strComboEditboxText[n];
+            texts.resize(std::max(texts.size(), control.extraIds.size()));
+            for (std::size_t k = 0; k < control.extraIds.size(); ++k)
+                DDX_Text(pDX, control.extraIds[k], texts[k]);
+            break;
+        }
+        case PageControlKind::Label:
+            DDX_Text(pDX, control.ids[0], m_strLabelText[n]);
+            break;
+        }
+    }
+    SetWindowText(m_strTitle);
+}
+
+void CPeripheralPage::CreateToolTips()
+{
+    m_pToolTip = std::make_unique<CToolTipCtrl>();
+    m_pToolTip->Create(this);
+    if (m_policy.limitTipWidth)
+        m_pToolTip->SetMaxTipWidth(kTipWidth);
+    for (const PageControl& control : m_tables.controls) {
+        if (control.tooltip < 0 || control.tooltip >= static_cast<int>(m_tooltipTexts.size()))
+            continue;
+        for (int id : IdsOf(control))
+            if (CWnd* item = GetDlgItem(id))
+                m_pToolTip->AddTool(item, m_tooltipTexts[control.tooltip]);
+    }
+    m_pToolTip->Activate(TRUE);
+}
+
+int CPeripheralPage::SlotOf(const std::string& name) const
+{
+    for (std::size_t i = 0; i < m_paramLines.size(); ++i) {
+        const std::string& slot = m_paramLines[i];
+        if (slot.empty())
+            continue;
+        if (m_policy.slotName == SlotName::Prefix ? StartsWithNoCase(slot, name)
+                                                  : EqualsNoCase(GetKeyPart(slot), name))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int CPeripheralPage::FindSlot(const std::string& name) const
+{
+    const int count = static_cast<int>(m_paramLines.size());
+    const int own = SlotOf(name);
+    int free = -1;
+    if (m_policy.slotRule == SlotRule::FirstFit) {
+        for (int i = 0; i < count && free < 0; ++i)
+            if (m_paramLines[i].empty())
+                free = i;
+        if (own >= 0 && (free < 0 || own < free))
+            return own;
+    } else {
+        if (own >= 0)
+            return own;
+        for (int i = count - 1; i >= 0 && free < 0; --i)
+            if (m_paramLines[i].empty())
+                free = i;
+    }
+    if (free >= 0)
+        return free;
+    return m_policy.fullSlots == FullSlots::TakeSlot0 && count > 0 ? 0 : -1;
+}
+
+int CPeripheralPage::StoreStatement(const std::string& text, const std::string& comment)
+{
+    if (text.empty())
+        return -1;
+    const int slot = FindSlot(GetKeyPart(text));
+    if (slot >= 0) {
+        m_paramLines[slot] = text;
+        m_paramComments[slot] = comment;
+    }
+    return slot;
+}
+
+void CPeripheralPage::ApplyRegisterSetting(int k, int g)
+{
+    const PageControl* group = FindControl(PageControlKind::RadioGroup, g);
+    if (!group || k < 0)
+        return;
+    const int row = FindControlRow(*group, 0);
+    if (row < 0)
+        return;
+    const std::string text = m_dbTable.Get(row, group->registerColumn + k);
+    if (StoreStatement(text, m_dbTable.Get(row, group->commentColumn + k)) >= 0)
+        RefreshParameterList(GetKeyPart(text));
+}
+
+void CPeripheralPage::RadioboxClicked(int n)
+{
+    const PageControl* group = FindControl(PageControlKind::RadioGroup, n);
+    if (!group)
+        return;
+    const int k = CheckedOptionOf(*group);
+    if (k < 0)
+        return;
+    if (group->maskColumn >= 0) {
+        const int row = FindControlRow(*group);
+        ApplyEnableMask(row < 0 ? std::string() : m_dbTable.Get(row, group->maskColumn + k));
+    }
+    ApplyRegisterSetting(k, n);
+}
+
+void CPeripheralPage::ComboboxSelChange(int n)
+{
+    const PageControl* list = FindControl(PageControlKind::List, n);
+    if (!list || !GetDlgItem(list->ids[0]) || !GetDlgItem(list->ids[0])->IsWindowEnabled())
+        return;
+    const int row = FindControlRow(*list);
+    const int column = ItemColumnOf(*list);
+    if (row < 0 || column <= 0)
+        return;
+    const std::string text = m_dbTable.Get(row, column + list->registerColumn);
+    if (StoreStatement(text, m_dbTable.Get(row, column + list->commentColumn)) >= 0)
+        RefreshParameterList(GetKeyPart(text));
+}
+
+void CPeripheralPage::CheckboxClicked(int n)
+{
+    const PageControl* box = FindControl(PageControlKind::CheckBox, n);
+    if (!box)
+        return;
+    const int row = FindControlRow(*box);
+    if (row < 0)
+        return;
+    const int state = IsDlgButtonChecked(box->ids[0]) == BST_CHECKED ? 1 : 0;
+    const std::string text = m_dbTable.Get(row, box->registerColumn + state);
+    if (StoreStatement(text, m_dbTable.Get(row, box->commentColumn + state)) >= 0)
+        RefreshParameterList(GetKeyPart(text));
+}
+
+void CPeripheralPage::RunHandler(const PageControl& control)
+{
+    if (control.handler) {
+        (this->*control.handler)();
+        return;
+    }
+    switch (control.kind) {
+    case PageControlKind::RadioGroup:
+        RadioboxClicked(control.number);
+        break;
+    case PageControlKind::List:
+        ComboboxSelChange(control.number);
+        break;
+    case PageControlKind::CheckBox:
+        CheckboxClicked(control.number);
+        break;
+    case PageControlKind::ValueBox:
+    case PageControlKind::Label:
+        break;
+    }
+}
+
+void CPeripheralPage::RefreshPage()
+{
+    if (!m_tables.controls.empty())
+        RunHandler(m_tables.controls.front());
+}
+
+void CPeripheralPage::ApplyEnableMask(const std::string& mask)
+{
+    ApplyEnableMask(m_tables.enableDependents, mask);
+}
+
+void CPeripheralPage::ApplyEnableMask(std::span<const int> dependents, const std::string& mask)
+{
+    if (mask.empty() && !m_policy.emptyMaskReruns)
+        return;
+    std::vector<const PageControl*> touched;
+    for (std::size_t i = 0; i < dependents.size(); ++i) {
+        const PageControl* control = FindControlOf(dependents[i]);
+        CWnd* item = GetDlgItem(dependents[i]);
+        if (!control || !item)
+            continue;
+        if (std::find(touched.begin(), touched.end(), control) == touched.end())
+            touched.push_back(control);
+        const char flag = CharAt(mask, static_cast<int>(i));
+        if (flag == '1') {
+            item->EnableWindow(TRUE);
+        } else if (flag == '0') {
+            if (control->kind == PageControlKind::RadioGroup) {
+                const auto ids = IdsOf(*control);
+                for (std::size_t k = 0; k < ids.size(); ++k)
+                    CheckDlgButton(ids[k], static_cast<int>(k) == control->defaultOption
+                                               ? BST_CHECKED
+                                               : BST_UNCHECKED);
+            } else if (auto* combo = dynamic_cast<CComboBox*>(item)) {
+                combo->SetCurSel(control->defaultOption);
+            } else {
+                CheckDlgButton(dependents[i], BST_UNCHECKED);
+            }
+            item->EnableWindow(FALSE);
+        }
+    }
+    ++m_maskDepth;
+    for (const PageControl* control : touched)
+        RunHandler(*control);
+    --m_maskDepth;
+}
+
+void CPeripheralPage::ApplyShowHideMask(const std::string& mask)
+{
+    ApplyShowHideMask(m_tables.showDependents, mask);
+}
+
+void CPeripheralPage::ApplyShowHideMask(std::span<const int> dependents, const std::string& mask)
+{
+    // A radio group's frame shows while any of its radios in the mask shows and hides
+    // when all of them hide.
+    struct FrameState {
+        const PageControl* group;
+        bool anyShown;
+        bool allHidden;
+    };
+    std::vector<FrameState> frames;
+    for (std::size_t i = 0; i < dependents.size() && i < mask.size(); ++i) {
+        const char flag = mask[i];
+        const PageControl* control = FindControlOf(dependents[i]);
+        CWnd* item = GetDlgItem(dependents[i]);
+        if (!control || !item)
+            continue;
+        if (control->kind != PageControlKind::RadioGroup) {
+            if (flag == 'H' || flag == 'S')
+                ShowWithFrame(*control, flag == 'S');
+            continue;
+        }
+        if (flag == 'H' || flag == 'S')
+            item->ShowWindow(flag == 'S' ? SW_SHOW : SW_HIDE);
+        auto frame = std::find_if(frames.begin(), frames.end(),
+                                  [&](const FrameState& state) { return state.group == control; });
+        if (frame == frames.end())
+            frame = frames.insert(frames.end(), {control, false, true});
+        frame->anyShown = frame->anyShown || flag == 'S';
+        frame->allHidden = frame->allHidden && flag == 'H';
+    }
+    for (const FrameState& state : frames) {
+        CWnd* frame = state.group->frameId ? GetDlgItem(state.group->frameId) : nullptr;
+        if (frame && (state.anyShown || state.allHidden))
+            frame->ShowWindow(state.anyShown ? SW_SHOW : SW_HIDE);
+    }
+    Invalidate();
+}
+
+void CPeripheralPage::RefreshParameterList(const std::string& name)
+{
+    if ((m_policy.refreshLock && m_maskDepth > 0) || !m_pParent)
+        return;
+    CListCtrl& list = m_pParent->GetParamList();
+    list.DeleteAllItems();
+    std::fill(m_activeParamNames.begin(), m_activeParamNames.end(), std::string());
+    const auto addRow = [&list](const std::string& text, const std::string& comment) {
+        const int row = list.InsertItem(list.GetItemCount(), text);
+        list.SetItemText(row, 1, comment);
+        return row;
+    };
+
+    if (m_policy.listMode == ListMode::ShowAll) {
+        for (std::size_t i = 0; i < m_paramLines.size(); ++i)
+            if (!m_paramLines[i].empty())
+                addRow(m_paramLines[i], m_paramComments[i]);
+    } else {
+        const int count = static_cast<int>(m_activeParamNames.size());
+        for (const PageControl& control : m_tables.controls) {
+            if (control.activeEntry < 0 || !IsAnyEnabled(control))
+                continue;
+            for (int e = control.activeEntry;
+                 e < control.activeEntry + control.activeCount && e < count; ++e)
+                m_activeParamNames[e] = CaptionOf(control);
+        }
+        const auto isActive = [this](const std::string& name) {
+            return std::any_of(m_activeParamNames.begin(), m_activeParamNames.end(),
+                               [&](const std::string& entry) {
+                                   return !entry.empty() && EqualsNoCase(entry, name);
+                               });
+        };
+        for (std::string& entry : m_activeParamNames) {
+            if (entry.empty())
+                continue;
+            for (const std::string& pair : m_defaultParams) {
+                const bool matches = m_policy.captionMatch == CaptionMatch::Name
+                                         ? !pair.empty() && GetKeyPart(pair) == entry
+                                         : !pair.empty() && pair.find(entry) != std::string::npos;
+                const std::size_t equals = pair.find('=');
+                if (!matches || equals == std::string::npos)
+                    continue;
+                const std::string candidate = pair.substr(equals + 1);
+                if (!isActive(candidate)) {
+                    entry = candidate;
+                    break;
+                }
+            }
+        }
+        for (const std::string& entry : m_activeParamNames) {
+            if (entry.empty())
+                continue;
+            const int slot = SlotOf(entry);
+            if (slot >= 0)
+                addRow(m_paramLines[slot], m_paramComments[slot]);
+        }
+    }
+    if (m_policy.mirrorPanel)
+        MirrorPanel(list);
+    Highlight(list, name);
+}
+
+void CPeripheralPage::MirrorPanel(CListCtrl&) {}
+
+void CPeripheralPage::Highlight(CListCtrl& list, const std::string& name)
+{
+    LVFINDINFO find;
+    find.flags = LVFI_STRING | LVFI_PARTIAL;
+    find.psz = m_policy.highlightWithEquals ? name + "=" : name;
+    const int row = list.FindItem(&find, -1);
+    if (row < 0)
+        return;
+    list.EnsureVisible(row, FALSE);
+    const int slot = name.empty() ? -1 : SlotOf(name);
+    m_pParent->SetCurrentText(slot >= 0 ? m_paramLines[slot] : std::string());
+}
+
+void CPeripheralPage::BuildExtraComment(std::string& out)
+{
+    if (m_strExtraComment.empty()) {
+        out.clear();
+        return;
+    }
+    const std::string rules = m_strExtraComment.substr(0, kRuleListLength);
+    std::size_t start = 0;
+    for (int items = 0; items < m_policy.ruleItems && start <= rules.size(); ++items) {
+        const std::size_t end = std::min(rules.find(';', start), rules.size());
+        const std::string item = rules.substr(start, end - start);
+        start = end + 1;
+        std::string result;
+        EvaluateExtraCommentItem(item.find('='), item, result);
+        if (result.empty())
+            continue;
+        out = "\t" + out + "\n\t" + result;
+        out.erase(0, out.find_first_not_of(" \t\r\n"));
+    }
+}
+
+void CPeripheralPage::EvaluateExtraCommentItem(std::size_t equals, const std::string& item,
+                                               std::string& result)
+{
+    if (equals == std::string::npos || equals >= item.size())
+        return;
+    const std::string left = item.substr(0, equals);
+    const std::size_t comma = left.find(',');
+    const std::string key = left.substr(0, comma);
+    std::string conditionKey;
+    int conditionOption = 0;
+    if (comma != std::string::npos) {
+        const std::string condition = left.substr(comma + 1, left.find(',', comma + 1) - comma - 1);
+        const std::size_t paren = condition.find('(');
+        if (paren != std::string::npos) {
+            conditionKey = condition.substr(0, paren);
+            conditionOption =
+                static_cast<int>(ParseNumber(condition.substr(paren + 1, 1).c_str(), 10));
+        }
+    }
+    const std::vector<std::string> texts =
+        SplitRuleTexts(item.substr(equals + 1), m_policy.ruleTexts);
+
+    const PageControl* control = FindControl(key);
+    if (!control || !control->inRules)
+        return;
+    std::string candidate;
+    switch (control->kind) {
+    case PageControlKind::RadioGroup:
+        if (!IsAnyEnabled(*control) || !RuleText(texts, CheckedOptionOf(*control) + 1, candidate))
+            return;
+        break;
+    case PageControlKind::List:
+        if (!IsAnyEnabled(*control) || !RuleText(texts, ItemColumnOf(*control), candidate))
+            return;
+        break;
+    default:
+        if (!EvaluateBoxRule(*control, texts, candidate))
+            return;
+        break;
+    }
+    if (!conditionKey.empty() && !IsOptionSelected(conditionKey, conditionOption))
+        return;
+    result = candidate;
+}
+
+BOOL CPeripheralPage::IsOptionSelected(const std::string& key, int n)
+{
+    const PageControl* control = FindControl(key);
+    if (!control || !control->inRules)
+        return FALSE;
+    switch (control->kind) {
+    case PageControlKind::RadioGroup:
+        return n >= 1 && n <= OptionCount(*control) &&
+               IsDlgButtonChecked(control->ids[n - 1]) == BST_CHECKED;
+    case PageControlKind::List:
+        return n >= 1 && ItemColumnOf(*control) == n;
+    default:
+        return IsBoxOptionSelected(*control, n);
+    }
+}
+
+bool CPeripheralPage::EvaluateBoxRule(const PageControl&, const std::vector<std::string>&,
+                                      std::string&)
+{
+    return false;
+}
+
+bool CPeripheralPage::IsBoxOptionSelected(const PageControl&, int)
+{
+    return false;
+}
+
+void CPeripheralPage::BuildExtraParameter(std::string& out) const
+{
+    out.clear();
+    std::size_t start = 0;
+    for (std::size_t comma = m_strExtraParameter.find(','); comma != std::string::npos;
+         comma = m_strExtraParameter.find(',', start)) {
+        out += m_strExtraParameter.substr(start, comma - start) + "\n\t";
+        start = comma + 1;
+    }
+}
+
+void CPeripheralPage::SaveSettingsLine(std::string& text)
+{
+    std::string fields;
+    for (const SettingField& field : m_tables.settings) {
+        if (&field != m_tables.settings.data())
+            fields += ' ';
+        switch (field.kind) {
+        case SettingKind::Check:
+            fields += std::to_string(IsDlgButtonChecked(field.id) == BST_CHECKED ? 1 : 0);
+            break;
+        case SettingKind::Selection: {
+            const auto* combo = dynamic_cast<const CComboBox*>(GetDlgItem(field.id));
+            fields += std::to_string(combo ? combo->GetCurSel() : CB_ERR);
+            break;
+        }
+        case SettingKind::Text: {
+            std::string box;
+            GetDlgItemText(field.id, box);
+            fields += box;
+            break;
+        }
+        }
+    }
+    text += fields + m_policy.lineEnd;
+}
+
+void CPeripheralPage::RestoreSettingsLine(std::string text, int instance)
+{
+    const std::string tag = GetSettingsTag(instance);
+    const std::size_t at = text.find(tag);
+    if (at == std::string::npos)
+        return;
+    text.erase(0, at + tag.size());
+    for (const SettingField& field : m_tables.settings) {
+        const std::string token = CutToken(text);
+        switch (field.kind) {
+        case SettingKind::Check:
+            CheckDlgButton(field.id, std::atoi(token.c_str()) ? BST_CHECKED : BST_UNCHECKED);
+            break;
+        case SettingKind::Selection:
+            if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(field.id)))
+                combo->SetCurSel(std::atoi(token.c_str()));
+            break;
+        case SettingKind::Text:
+            SetDlgItemText(field.id, token);
+            break;
+        }
+        if (field.after)
+            (this->*field.after)();
+    }
+}
+
+BOOL CPeripheralPage::PreTranslateMessage(MSG* pMsg)
+{
+    if (m_pToolTip)
+        m_pToolTip->RelayEvent(pMsg);
+    if (pMsg->message == WM_KEYDOWN) {
+        if (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE)
+            return TRUE;
+        if (pMsg->wParam == VK_CONTROL) {
+            MoveCtrlFocus();
+            return TRUE;
+        }
+    }
+    return CDialog::PreTranslateMessage(pMsg);
+}
+
+void CPeripheralPage::MoveCtrlFocus()
+{
+    if (!m_pParent)
+        return;
+    if (CWnd* target = m_pParent->GetCtrlTarget())
+        target->SetFocus();
+}
+
+void CPeripheralPage::OnKillFocus(CWnd* pNewWnd)
+{
+    CDialog::OnKillFocus(pNewWnd);
+    if (m_policy.backOnKillFocus && m_pParent)
+        m_pParent->OnBack();
+}
+
+const PageControl* CPeripheralPage::FindControl(PageControlKind kind, int number) const
+{
+    for (const PageControl& control : m_tables.controls)
+        if (control.kind == kind && control.number == number)
+            return &control;
+    return nullptr;
+}
+
+const PageControl* CPeripheralPage::FindControl(const std::string& key) const
+{
+    for (const PageControl& control : m_tables.controls)
+        if (EqualsNoCase(KeyOf(control), key))
+            return &control;
+    return nullptr;
+}
+
+const PageControl* CPeripheralPage::FindControlOf(int id) const
+{
+    for (const PageControl& control : m_tables.controls) {
+        const auto ids = IdsOf(control);
+        if (std::find(ids.begin(), ids.end(), id) != ids.end())
+            return &control;
+    }
+    return nullptr;
+}
+
+std::string CPeripheralPage::KeyOf(const PageControl& control)
+{
+    return KeyPrefixOf(control.kind) + std::to_string(control.number);
+}
+
+std::string CPeripheralPage::CaptionOf(const PageControl& control) const
+{
+    const auto from = [&](const std::map<int, std::string>& captions) {
+        const auto caption = captions.find(control.number);
+        return caption == captions.end() ? std::string() : caption->second;
+    };
+    switch (control.kind) {
+    case PageControlKind::RadioGroup:
+        return from(m_strRadioboxCaption);
+    case PageControlKind::List:
+        return from(m_strComboboxCaption);
+    case PageControlKind::CheckBox:
+        return from(m_strCheckboxText);
+    case PageControlKind::ValueBox:
+        return from(m_strComboEditboxCaption);
+    case PageControlKind::Label:
+        return from(m_strLabelText);
+    }
+    return {};
+}
+
+int CPeripheralPage::FindControlRow(const PageControl& control, int firstRow) const
+{
+    return m_dbTable.FindRow(CaptionOf(control), firstRow, m_dbTable.GetRowCount() - 1);
+}
+
+int CPeripheralPage::ItemColumnOf(const PageControl& control) const
+{
+    const auto* combo = dynamic_cast<const CComboBox*>(GetDlgItem(control.ids[0]));
+    const int row = FindControlRow(control);
+    if (!combo || row < 0 || combo->GetCurSel() < 0)
+        return 0;
+    const std::string item = combo->GetLBText(combo->GetCurSel());
+    for (int column = control.firstItemColumn; column < m_dbTable.GetColumnCount(); ++column)
+        if (m_dbTable.Has(row, column) && !m_dbTable.Get(row, column).empty() &&
+            EqualsNoCase(m_dbTable.Get(row, column), item))
+            return column;
+    return 0;
+}
+
+int CPeripheralPage::CheckedOptionOf(const PageControl& control) const
+{
+    const auto ids = IdsOf(control);
+    for (std::size_t k = 0; k < ids.size(); ++k)
+        if (IsDlgButtonChecked(ids[k]) == BST_CHECKED)
+            return static_cast<int>(k);
+    return -1;
+}
+
+bool CPeripheralPage::IsAnyEnabled(const PageControl& control) const
+{
+    for (int id : IdsOf(control))
+        if (const CWnd* item = GetDlgItem(id); item && item->IsWindowEnabled())
+            return true;
+    return false;
+}

@@ -1,0 +1,910 @@
+#include "pages/frame/PeripheralPage.h"
+
+#include "platform/ComboBox.h"
+#include "platform/ListCtrl.h"
+#include "platform/TestDriver.h"
+#include "platform/TestUiHost.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The owner of the pages: the parameter list, the Generate button and the tab control
+// the page lives in.
+const DialogTemplate kOwnerTemplate = {
+    900,
+    "Owner",
+    420,
+    260,
+    DialogStyle::Caption,
+    0,
+    {
+        {1021, ControlKind::TabControl, 0, "", 4, 4, 410, 150},
+        {1054, ControlKind::ListView, kTabStop, "", 4, 160, 340, 90},
+        {1005, ControlKind::PushButton, kTabStop, "&Generate", 350, 160, 60, 14},
+    }};
+
+class CTestOwner : public CDialog, public CPageOwner {
+public:
+    CTestOwner() : CDialog(kOwnerTemplate) {}
+
+    CListCtrl& GetParamList() override { return *static_cast<CListCtrl*>(GetDlgItem(1054)); }
+    void SetCurrentText(const std::string& text) override { m_currentTexts.push_back(text); }
+    CIntLevelPanel* GetIntLevelPanel() override { return nullptr; }
+    void OnBack() override { ++m_backs; }
+    CWnd* GetCtrlTarget() override { return GetDlgItem(1005); }
+
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        if (pMsg->message == WM_KEYDOWN)
+            m_keysSeen.push_back(static_cast<UINT>(pMsg->wParam));
+        return FALSE;
+    }
+
+    // Column 0 of every row of the parameter list.
+    std::vector<std::string> Rows() { return TestDriver::ReadControl(*this, 1054).items; }
+
+    std::vector<std::string> m_currentTexts;
+    std::vector<UINT> m_keysSeen;
+    int m_backs = 0;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        GetParamList().InsertColumn(0, "Parameter");
+        GetParamList().InsertColumn(1, "Comment");
+        return TRUE;
+    }
+};
+
+// A page of two radio groups (two and three options), a list, a check box and a value box.
+const DialogTemplate kTestPageTemplate = {
+    901,
+    "",
+    400,
+    140,
+    DialogStyle::Child,
+    0,
+    {
+        {1152, ControlKind::GroupBox, kGroupStart, "", 4, 4, 100, 40},
+        {1008, ControlKind::RadioButton, kAutoCheck | kTabStop, "", 10, 14, 80, 10},
+        {1009, ControlKind::RadioButton, kAutoCheck, "", 10, 26, 80, 10},
+        {1153, ControlKind::GroupBox, kGroupStart, "", 110, 4, 100, 52},
+        {1062, ControlKind::RadioButton, kAutoCheck | kTabStop, "", 116, 14, 80, 10},
+        {1064, ControlKind::RadioButton, kAutoCheck, "", 116, 26, 80, 10},
+        {1075, ControlKind::RadioButton, kAutoCheck, "", 116, 38, 80, 10},
+        {1168, ControlKind::GroupBox, kGroupStart, "", 216, 4, 100, 30},
+        {1080, ControlKind::ComboBox, kTabStop, "", 222, 14, 80, 60},
+        {1013, ControlKind::CheckBox, kAutoCheck | kTabStop | kGroupStart, "", 4, 60, 80, 10},
+        {1285, ControlKind::GroupBox, kGroupStart, "", 110, 60, 100, 30},
+        {1222, ControlKind::ComboBox, kTabStop | kEditable, "", 116, 70, 60, 60},
+        {1121, ControlKind::Static, 0, "", 180, 72, 20, 8},
+    }};
+
+const DialogTemplate kBarePageTemplate = {902, "", 100, 40, DialogStyle::Child, 0, {}};
+
+constexpr PagePolicy kTestPolicy = {
+    .templateId = 901,
+    .tag = "Test",
+    .numberedTag = true,
+    .rows = 20,
+    .columns = 20,
+    .slotCount = 6,
+    .tooltipCount = 6,
+    .ruleTexts = 5,
+};
+
+class CTestPage : public CPeripheralPage {
+public:
+    explicit CTestPage(const PagePolicy& policy,
+                       const DialogTemplate& dialogTemplate = kTestPageTemplate);
+
+    using CPeripheralPage::ApplyEnableMask;
+    using CPeripheralPage::ApplyShowHideMask;
+    using CPeripheralPage::EvaluateExtraCommentItem;
+    using CPeripheralPage::IsOptionSelected;
+    using CPeripheralPage::m_maskDepth;
+    using CPeripheralPage::StoreStatement;
+
+    void RunHandlerOfList() { ComboboxSelChange(1); }
+
+    std::vector<std::string> m_log;
+
+private:
+    void OnRadiobox1Clicked()
+    {
+        Log("Radiobox_1", [this] { RadioboxClicked(1); });
+    }
+    void OnRadiobox2Clicked()
+    {
+        Log("Radiobox_2", [this] { RadioboxClicked(2); });
+    }
+    void OnCombobox1SelChange()
+    {
+        Log("Combobox_1", [this] { ComboboxSelChange(1); });
+    }
+    void OnCheckbox1Clicked()
+    {
+        Log("Checkbox_1", [this] { CheckboxClicked(1); });
+    }
+    void OnComboEditbox1EditChange() { m_log.push_back("ComboEditbox_1"); }
+
+    template <typename Run> void Log(const char* handler, Run run)
+    {
+        m_log.push_back(handler);
+        run();
+    }
+
+    static const PageControl kControls[];
+    static const SettingField kSettings[];
+    static constexpr int kEnableDependents[] = {1062, 1064, 1075, 1080};
+    static constexpr int kShowDependents[] = {1062, 1064, 1075, 1080};
+
+    DECLARE_MESSAGE_MAP()
+};
+
+const PageControl CTestPage::kControls[] = {
+    {.kind = PageControlKind::RadioGroup,
+     .number = 1,
+     .frameId = 1152,
+     .ids = {1008, 1009},
+     .registerColumn = 3,
+     .commentColumn = 5,
+     .enableColumn = 7,
+     .maskColumn = 8,
+     .tooltip = 0,
+     .activeEntry = 0,
+     .handler = PageHandlerOf(&CTestPage::OnRadiobox1Clicked)},
+    {.kind = PageControlKind::RadioGroup,
+     .number = 2,
+     .frameId = 1153,
+     .ids = {1062, 1064, 1075},
+     .registerColumn = 4,
+     .commentColumn = 7,
+     .enableColumn = 10,
+     .showColumn = 11,
+     .tooltip = 1,
+     .activeEntry = 1,
+     .handler = PageHandlerOf(&CTestPage::OnRadiobox2Clicked)},
+    {.kind = PageControlKind::List,
+     .number = 1,
+     .frameId = 1168,
+     .ids = {1080},
+     .registerColumn = 5,
+     .commentColumn = 10,
+     .enableColumn = 16,
+     .tooltip = 2,
+     .activeEntry = 2,
+     .handler = PageHandlerOf(&CTestPage::OnCombobox1SelChange)},
+    {.kind = PageControlKind::CheckBox,
+     .number = 1,
+     .ids = {1013},
+     .registerColumn = 1,
+     .commentColumn = 3,
+     .tooltip = 3,
+     .activeEntry = 3,
+     .handler = PageHandlerOf(&CTestPage::OnCheckbox1Clicked)},
+    {.kind = PageControlKind::ValueBox,
+     .number = 1,
+     .frameId = 1285,
+     .ids = {1222},
+     .extraIds = {1121},
+     .tooltip = 4},
+};
+
+const SettingField CTestPage::kSettings[] = {
+    {SettingKind::Check, 1008},
+    {SettingKind::Check, 1009, PageHandlerOf(&CTestPage::OnRadiobox1Clicked)},
+    {SettingKind::Check, 1062},
+    {SettingKind::Check, 1064},
+    {SettingKind::Check, 1075, PageHandlerOf(&CTestPage::OnRadiobox2Clicked)},
+    {SettingKind::Selection, 1080, PageHandlerOf(&CTestPage::OnCombobox1SelChange)},
+    {SettingKind::Check, 1013, PageHandlerOf(&CTestPage::OnCheckbox1Clicked)},
+    {SettingKind::Text, 1222, PageHandlerOf(&CTestPage::OnComboEditbox1EditChange)},
+};
+
+CTestPage::CTestPage(const PagePolicy& policy, const DialogTemplate& dialogTemplate)
+    : CPeripheralPage(policy, dialogTemplate,
+                      {kControls, kSettings, kEnableDependents, kShowDependents})
+{
+}
+
+// The user's clicks on group 2 and the check box run the shared handlers directly.
+BEGIN_MESSAGE_MAP(CTestPage, CPeripheralPage)
+ON_BN_CLICKED(1008, &CTestPage::OnRadiobox1Clicked)
+ON_BN_CLICKED(1009, &CTestPage::OnRadiobox1Clicked)
+ON_PAGE_RADIOBOX(1062, 2)
+ON_PAGE_RADIOBOX(1064, 2)
+ON_PAGE_RADIOBOX(1075, 2)
+ON_PAGE_COMBOBOX(1080, 1)
+ON_CBN_CLOSEUP(1080, &CTestPage::EmptyHandler)
+ON_PAGE_CHECKBOX(1013, 1)
+ON_CBN_EDITCHANGE(1222, &CTestPage::OnComboEditbox1EditChange)
+END_MESSAGE_MAP()
+
+// What a builder would take from the definition lines: the control rows (row = line
+// number, cells = ";" pieces), the captions, the default pairs and the initial values.
+const std::vector<std::string> kDefinition = {
+    "Mode;Off;On;P1=0;P1=1;// P1 off;// P1 on;11;111;0011",
+    "Speed;Low;Mid;High;P10=H'00;P10=H'01;P10=H'02;// low;// mid;// high;111;SSS",
+    "Count Mode;Slow;Mid;Fast;;;CKS=0;CKS=1;CKS=2;;;// slow;// mid;// fast;;;1",
+    "Enable;IE=0;IE=1;// no interrupt;// interrupt",
+};
+
+void FillDefinition(CPeripheralPage& page)
+{
+    for (std::size_t line = 0; line < kDefinition.size(); ++line) {
+        const std::string& value = kDefinition[line];
+        std::size_t start = 0;
+        for (int column = 0; start <= value.size(); ++column) {
+            const std::size_t end = std::min(value.find(';', start), value.size());
+            page.m_dbTable.Set(static_cast<int>(line) + 1, column,
+                               value.substr(start, end - start));
+            start = end + 1;
+        }
+    }
+    page.m_strRadioboxCaption[1] = "Mode";
+    page.m_strRadioText[1] = {"Off", "On"};
+    page.m_strRadioboxCaption[2] = "Speed";
+    page.m_strRadioText[2] = {"Low", "Mid", "High"};
+    page.m_strComboboxCaption[1] = "Count Mode";
+    page.m_strCheckboxText[1] = "Enable";
+    page.m_strComboEditboxCaption[1] = "Period";
+    page.m_strComboEditboxText[1] = {"ms"};
+    page.m_strTitle = "Test Timer";
+    page.AddParameterLine("Count Mode", "CKS=0");
+    page.AddParameterLine("Mode", "P1=0");
+    page.AddParameterLine("Speed", "P10=H'00");
+    page.AddParameterLine("Enable", "IE=0");
+    page.m_paramLines[0] = "P1=0";
+    page.m_paramComments[0] = "// P1 off";
+    page.m_paramLines[1] = "P10=H'00";
+    page.m_paramComments[1] = "// low";
+    page.m_paramLines[2] = "CKS=0";
+    page.m_paramComments[2] = "// slow";
+    page.m_paramLines[3] = "IE=0";
+    page.m_paramComments[3] = "// no interrupt";
+    page.m_tooltipTexts = {"Mode tip", "Speed tip", "Count tip", "Enable tip", "Period tip", ""};
+}
+
+class PeripheralPageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_owner.Create());
+        m_owner.ShowWindow(SW_SHOW);
+    }
+
+    // Builds the page as its builder does: definition, window, list items.
+    CTestPage& Build(const PagePolicy& policy = kTestPolicy)
+    {
+        m_page.reset();
+        m_policy = std::make_unique<PagePolicy>(policy);
+        m_page = std::make_unique<CTestPage>(*m_policy);
+        m_page->m_pParent = &m_owner;
+        FillDefinition(*m_page);
+        EXPECT_TRUE(m_page->Create(m_owner.GetDlgItem(1021)));
+        auto* list = static_cast<CComboBox*>(m_page->GetDlgItem(1080));
+        for (const char* item : {"Slow", "Mid", "Fast"})
+            list->AddString(item);
+        list->SetCurSel(0);
+        m_page->ShowWindow(SW_SHOW);
+        m_page->RefreshParameterList("");
+        m_owner.m_currentTexts.clear();
+        return *m_page;
+    }
+
+    TestUiHost m_host;
+    CTestOwner m_owner;
+    std::unique_ptr<PagePolicy> m_policy;
+    std::unique_ptr<CTestPage> m_page;
+};
+
+TEST_F(PeripheralPageTest, TheSlotRuleFindsTheRegistersSlotOrAFreeOne)
+{
+    struct Case {
+        const char* what;
+        SlotRule rule;
+        SlotName name;
+        FullSlots full;
+        std::vector<std::string> before;
+        std::string statement;
+        int slot;
+    };
+    const std::vector<Case> cases = {
+        {"first-fit takes an empty slot before the register's",
+         SlotRule::FirstFit,
+         SlotName::Equal,
+         FullSlots::Drop,
+         {"", "P1=0", "", ""},
+         "P1=1",
+         0},
+        {"first-fit takes the register's slot",
+         SlotRule::FirstFit,
+         SlotName::Equal,
+         FullSlots::Drop,
+         {"P1=0", "", "", ""},
+         "p1=1",
+         0},
+        {"P1 does not take the slot of P10",
+         SlotRule::FirstFit,
+         SlotName::Equal,
+         FullSlots::Drop,
+         {"P10=H'00", "", "", ""},
+         "P1=1",
+         1},
+        {"a register family shares its slot",
+         SlotRule::FirstFit,
+         SlotName::Prefix,
+         FullSlots::Drop,
+         {"P10=H'00", "", "", ""},
+         "P1=1",
+         0},
+        {"exact takes the register's slot wherever it stands",
+         SlotRule::ExactThenLastEmpty,
+         SlotName::Equal,
+         FullSlots::Drop,
+         {"", "", "P1=0", ""},
+         "P1=1",
+         2},
+        {"exact otherwise takes the last empty slot",
+         SlotRule::ExactThenLastEmpty,
+         SlotName::Equal,
+         FullSlots::Drop,
+         {"", "P10=1", "", "A=1"},
+         "P1=1",
+         2},
+        {"a full set of slots drops the statement",
+         SlotRule::FirstFit,
+         SlotName::Equal,
+         FullSlots::Drop,
+         {"A=1", "B=1", "C=1", "D=1"},
+         "E=1",
+         -1},
+        {"a full set of slots drops it under the exact rule too",
+         SlotRule::ExactThenLastEmpty,
+         SlotName::Equal,
+         FullSlots::Drop,
+         {"A=1", "B=1", "C=1", "D=1"},
+         "E=1",
+         -1},
+        {"or gives it slot 0 where the page says so",
+         SlotRule::FirstFit,
+         SlotName::Equal,
+         FullSlots::TakeSlot0,
+         {"A=1", "B=1", "C=1", "D=1"},
+         "E=1",
+         0},
+        {"an empty statement is not stored",
+         SlotRule::FirstFit,
+         SlotName::Equal,
+         FullSlots::TakeSlot0,
+         {"", "", "", ""},
+         "",
+         -1},
+    };
+    for (const Case& c : cases) {
+        PagePolicy policy = kTestPolicy;
+        policy.slotCount = 4;
+        policy.slotRule = c.rule;
+        policy.slotName = c.name;
+        policy.fullSlots = c.full;
+        CTestPage page(policy);
+        page.m_paramLines = c.before;
+        std::vector<std::string> expected = c.before;
+        std::vector<std::string> comments(4);
+        if (c.slot >= 0) {
+            expected[c.slot] = c.statement;
+            comments[c.slot] = "// new";
+        }
+        EXPECT_EQ(page.StoreStatement(c.statement, "// new"), c.slot) << c.what;
+        EXPECT_EQ(page.m_paramLines, expected) << c.what;
+        EXPECT_EQ(page.m_paramComments, comments) << c.what;
+    }
+}
+
+TEST_F(PeripheralPageTest, AddParameterLineKeepsTheRegisterNameInTheFirstFreePair)
+{
+    PagePolicy policy = kTestPolicy;
+    policy.slotCount = 4;
+    CTestPage page(policy);
+    page.AddParameterLine("Mode", "TMR.TCR.BIT.CKS=1");
+    page.AddParameterLine("Long", "ABCDEFGHIJKLMNOPQRSTUVWXYZ=1");
+    page.AddParameterLine("Bare", "PDR1");
+    page.AddParameterLine("Empty", "=5");
+    page.AddParameterLine("Dropped", "X=1");
+    EXPECT_EQ(page.m_defaultParams,
+              (std::vector<std::string>{"Mode=TMR.TCR.BIT.CKS", "Long=ABCDEFGHIJKLMNOPQRS",
+                                        "Bare=PDR1", "Empty="}));
+
+    policy.namePartLength = 39;
+    CTestPage widePage(policy);
+    widePage.AddParameterLine("Long", "ABCDEFGHIJKLMNOPQRSTUVWXYZ=1");
+    EXPECT_EQ(widePage.m_defaultParams[0], "Long=ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+}
+
+TEST_F(PeripheralPageTest, ClicksStoreTheOptionsStatementAndHighlightIt)
+{
+    CTestPage& page = Build();
+    ASSERT_TRUE(TestDriver::Click(page, 1009));
+    EXPECT_EQ(page.m_paramLines[0], "P1=1");
+    EXPECT_EQ(page.m_paramComments[0], "// P1 on");
+    ASSERT_TRUE(TestDriver::Click(page, 1075));
+    EXPECT_EQ(page.m_paramLines[1], "P10=H'02");
+    ASSERT_TRUE(TestDriver::PickItem(page, 1080, "Fast"));
+    EXPECT_EQ(page.m_paramLines[2], "CKS=2");
+    EXPECT_EQ(page.m_paramComments[2], "// fast");
+    ASSERT_TRUE(TestDriver::Click(page, 1013));
+    EXPECT_EQ(page.m_paramLines[3], "IE=1");
+    EXPECT_EQ(page.m_paramComments[3], "// interrupt");
+
+    // Option 2 of group 1 applied its mask "0011" first (group 2 reset and re-run).
+    EXPECT_EQ(m_owner.m_currentTexts,
+              (std::vector<std::string>{"P10=H'00", "CKS=0", "P1=1", "P10=H'02", "CKS=2", "IE=1"}));
+    EXPECT_EQ(m_owner.Rows(), (std::vector<std::string>{"P1=1", "P10=H'02", "CKS=2", "IE=1"}));
+}
+
+TEST_F(PeripheralPageTest, AListWithoutSelectionChangesNoStatement)
+{
+    CTestPage& page = Build();
+    page.m_paramLines[2] = "CKS=1";
+    static_cast<CComboBox*>(page.GetDlgItem(1080))->SetCurSel(-1);
+    page.RunHandlerOfList();
+    EXPECT_EQ(page.m_paramLines[2], "CKS=1");
+    EXPECT_FALSE(page.IsOptionSelected("Combobox_1", 1));
+
+    page.RestoreSettingsLine("Test0:1 0 1 0 0 -1 0 5 \n");
+    EXPECT_EQ(TestDriver::ReadControl(page, 1080).selection, -1);
+    EXPECT_EQ(page.m_paramLines[2], "CKS=1");
+}
+
+TEST_F(PeripheralPageTest, InitDialogChecksTheDefaultsAndAppliesTheStartFlags)
+{
+    CTestPage& page = Build();
+    const struct {
+        int id;
+        int check;
+        bool enabled;
+    } expected[] = {{1008, 1, true}, {1009, 0, true}, {1062, 1, true},
+                    {1064, 0, true}, {1075, 0, true}, {1080, 0, true}};
+    for (const auto& e : expected) {
+        const ControlState state = TestDriver::ReadControl(page, e.id);
+        if (e.id != 1080) {
+            EXPECT_EQ(state.check, e.check) << e.id;
+        }
+        EXPECT_EQ(state.enabled, e.enabled) << e.id;
+    }
+    EXPECT_EQ(TestDriver::ReadControl(page, 1152).text, "Mode");
+    EXPECT_EQ(TestDriver::ReadControl(page, 1064).text, "Mid");
+    EXPECT_EQ(TestDriver::ReadControl(page, 1013).text, "Enable");
+    EXPECT_EQ(TestDriver::ReadControl(page, 1121).text, "ms");
+    EXPECT_EQ(page.GetWindowText(), "Test Timer");
+    EXPECT_EQ(TestDriver::ReadControl(page, 1064).toolTip, "Speed tip");
+    EXPECT_EQ(TestDriver::ReadControl(page, 1222).toolTip, "Period tip");
+
+    // Flags of a new definition: group 2's second radio off and hidden, the list off.
+    page.ClearPageData();
+    FillDefinition(page);
+    page.m_dbTable.Set(2, 10, "101");
+    page.m_dbTable.Set(2, 11, "SHS");
+    page.m_dbTable.Set(3, 16, "0");
+    page.DestroyWindow();
+    ASSERT_TRUE(page.Create(m_owner.GetDlgItem(1021)));
+    page.ShowWindow(SW_SHOW);
+    EXPECT_FALSE(TestDriver::ReadControl(page, 1064).enabled);
+    EXPECT_FALSE(TestDriver::ReadControl(page, 1064).visible);
+    EXPECT_TRUE(TestDriver::ReadControl(page, 1153).visible);
+    EXPECT_FALSE(TestDriver::ReadControl(page, 1080).enabled);
+}
+
+TEST_F(PeripheralPageTest, WholeGroupStartFlagsDisableEveryRadio)
+{
+    PagePolicy policy = kTestPolicy;
+    policy.startFlags = StartFlags::WholeGroup;
+    m_policy = std::make_unique<PagePolicy>(policy);
+    CTestPage page(*m_policy);
+    page.m_pParent = &m_owner;
+    FillDefinition(page);
+    page.m_dbTable.Set(2, 10, "01");
+    ASSERT_TRUE(page.Create(m_owner.GetDlgItem(1021)));
+    for (int id : {1062, 1064, 1075})
+        EXPECT_FALSE(TestDriver::ReadControl(page, id).enabled) << id;
+    EXPECT_TRUE(TestDriver::ReadControl(page, 1008).enabled);
+}
+
+TEST_F(PeripheralPageTest, EnableMasksResetAndDisableTheirDependentsAndRerunTheirHandlers)
+{
+    CTestPage& page = Build();
+    ASSERT_TRUE(TestDriver::Click(page, 1064));
+    ASSERT_TRUE(TestDriver::PickItem(page, 1080, "Mid"));
+    page.m_log.clear();
+
+    page.ApplyEnableMask("0x0");
+    EXPECT_EQ(TestDriver::ReadControl(page, 1062).check, 1);
+    EXPECT_EQ(TestDriver::ReadControl(page, 1064).check, 0);
+    EXPECT_FALSE(TestDriver::ReadControl(page, 1062).enabled);
+    EXPECT_TRUE(TestDriver::ReadControl(page, 1064).enabled);
+    EXPECT_FALSE(TestDriver::ReadControl(page, 1075).enabled);
+    EXPECT_EQ(TestDriver::ReadControl(page, 1080).selection, 1); // beyond the mask
+    EXPECT_EQ(page.m_log, (std::vector<std::string>{"Radiobox_2", "Combobox_1"}));
+    EXPECT_EQ(page.m_paramLines[1], "P10=H'00");
+
+    page.ApplyEnableMask("1110");
+    EXPECT_TRUE(TestDriver::ReadControl(page, 1062).enabled);
+    EXPECT_EQ(TestDriver::ReadControl(page, 1080).selection, 0);
+    EXPECT_FALSE(TestDriver::ReadControl(page, 1080).enabled);
+    EXPECT_EQ(page.m_paramLines[2], "CKS=1"); // a disabled list keeps its statement
+
+    // An empty mask changes nothing but replays the handlers, unless the page says not.
+    page.m_log.clear();
+    page.ApplyEnableMask("");
+    EXPECT_EQ(page.m_log, (std::vector<std::string>{"Radiobox_2", "Combobox_1"}));
+    PagePolicy quiet = kTestPolicy;
+    quiet.emptyMaskReruns = false;
+    CTestPage& quietPage = Build(quiet);
+    quietPage.m_log.clear();
+    quietPage.ApplyEnableMask("");
+    EXPECT_EQ(quietPage.m_log, std::vector<std::string>());
+}
+
+TEST_F(PeripheralPageTest, TheRefreshLockKeepsMaskRerunsFromRebuildingTheList)
+{
+    PagePolicy locked = kTestPolicy;
+    locked.refreshLock = true;
+    CTestPage& page = Build(locked);
+    m_owner.GetParamList().DeleteAllItems();
+    page.ApplyEnableMask("1111");
+    EXPECT_EQ(m_owner.Rows(), std::vector<std::string>());
+    EXPECT_EQ(page.m_maskDepth, 0);
+    page.RefreshParameterList("");
+    EXPECT_EQ(m_owner.Rows().size(), 4u);
+}
+
+TEST_F(PeripheralPageTest, ShowMasksHideAndShowTheirDependentsWithTheirFrames)
+{
+    CTestPage& page = Build();
+    page.ApplyShowHideMask("HHHH");
+    for (int id : {1062, 1064, 1075, 1153, 1080, 1168})
+        EXPECT_FALSE(TestDriver::ReadControl(page, id).visible) << id;
+    page.ApplyShowHideMask("xSHS");
+    for (int id : {1064, 1153, 1080, 1168})
+        EXPECT_TRUE(TestDriver::ReadControl(page, id).visible) << id;
+    for (int id : {1062, 1075})
+        EXPECT_FALSE(TestDriver::ReadControl(page, id).visible) << id;
+}
+
+TEST_F(PeripheralPageTest, CodeRulesYieldTheTextOfTheCurrentChoice)
+{
+    struct Case {
+        const char* item;
+        int group1; // checked radio of each group
+        int group2;
+        const char* listItem;
+        std::vector<int> disabled;
+        std::string result;
+    };
+    const std::vector<Case> cases = {
+        {"Radiobox_1=off();,on();", 1009, 1062, "Slow", {}, "on();"},
+        {"radiobox_1=a,,b", 1009, 1062, "Slow", {}, "b"},
+        {"Radiobox_2,Radiobox_1(2)=x,y,z", 1009, 1064, "Slow", {}, "y"},
+        {"Radiobox_2,Radiobox_1(2)=x,y,z", 1008, 1064, "Slow", {}, ""},
+        {"Radiobox_2=x,y,z", 1008, 1064, "Slow", {1062, 1064, 1075}, ""},
+        {"Radiobox_2=x,y,z", 1008, 1064, "Slow", {1062, 1075}, "y"},
+        {"Radiobox_2,Radiobox_1(2)=x,y", 1009, 1062, "Slow", {1008, 1009}, "x"},
+        {"Combobox_1=s,m,f", 1008, 1062, "Fast", {}, "f"},
+        {"Combobox_1,Combobox_1(2)=s,m,f", 1008, 1062, "Mid", {}, "m"},
+        {"Combobox_1,Radiobox_2(3)=s,m,f", 1008, 1062, "Mid", {}, ""},
+        {"Combobox_1=s,m,f", 1008, 1062, "Fast", {1080}, ""},
+        {"Radiobox_2=a,b,c,d,e,f", 1008, 1075, "Slow", {}, "c"},
+        {"Radiobox_2=,,a", 1008, 1062, "Slow", {}, "a"},
+        {"Radiobox_2=,,a", 1008, 1064, "Slow", {}, ""},
+        {"Checkbox_1=set", 1008, 1062, "Slow", {}, ""},
+        {"Radiobox_9=a,b", 1008, 1062, "Slow", {}, ""},
+        {"Radiobox_1", 1009, 1062, "Slow", {}, ""},
+        {"Radiobox_1,Radiobox_2=a,b", 1009, 1062, "Slow", {}, "b"},
+    };
+    for (const Case& c : cases) {
+        CTestPage& page = Build();
+        for (int id : {1008, 1009, 1062, 1064, 1075})
+            page.CheckDlgButton(id, id == c.group1 || id == c.group2);
+        auto* list = static_cast<CComboBox*>(page.GetDlgItem(1080));
+        list->SetCurSel(list->FindStringExact(-1, c.listItem));
+        for (int id : c.disabled)
+            page.GetDlgItem(id)->EnableWindow(FALSE);
+        const std::string item = c.item;
+        std::string result;
+        page.EvaluateExtraCommentItem(item.find('='), item, result);
+        EXPECT_EQ(result, c.result) << c.item;
+    }
+
+    // Texts beyond the page's number per rule do not count.
+    PagePolicy twoTexts = kTestPolicy;
+    twoTexts.ruleTexts = 2;
+    CTestPage& page = Build(twoTexts);
+    ASSERT_TRUE(TestDriver::Click(page, 1075));
+    const std::string item = "Radiobox_2=a,b,c";
+    std::string result;
+    page.EvaluateExtraCommentItem(item.find('='), item, result);
+    EXPECT_EQ(result, "");
+}
+
+TEST_F(PeripheralPageTest, IsOptionSelectedLooksAtTheChoiceNotAtTheEnabledState)
+{
+    CTestPage& page = Build();
+    ASSERT_TRUE(TestDriver::Click(page, 1075));
+    ASSERT_TRUE(TestDriver::PickItem(page, 1080, "Mid"));
+    page.GetDlgItem(1075)->EnableWindow(FALSE);
+    const struct {
+        const char* key;
+        int n;
+        BOOL selected;
+    } cases[] = {{"Radiobox_2", 3, TRUE},  {"RADIOBOX_2", 3, TRUE},  {"Radiobox_2", 1, FALSE},
+                 {"Radiobox_2", 4, FALSE}, {"Radiobox_2", 0, FALSE}, {"Combobox_1", 2, TRUE},
+                 {"Combobox_1", 1, FALSE}, {"Checkbox_1", 1, FALSE}, {"Label_1", 1, FALSE}};
+    for (const auto& c : cases)
+        EXPECT_EQ(page.IsOptionSelected(c.key, c.n), c.selected) << c.key << " " << c.n;
+}
+
+TEST_F(PeripheralPageTest, BuildExtraCommentJoinsTheResultsOfItsItems)
+{
+    struct Case {
+        const char* rules;
+        int ruleItems;
+        std::string out;
+    };
+    const std::string longRule = "Radiobox_1=" + std::string(1010, 'x') + ";Combobox_1=s,m,f";
+    const std::vector<Case> cases = {
+        {"Radiobox_1=off,on", 65, "on"},
+        {"Radiobox_1=off,on;", 65, "on"},
+        {"Radiobox_1=off,on;Radiobox_9=a;Combobox_1=s,m,f", 65, "on\n\tf"},
+        {"Combobox_1=s,m,f;Radiobox_1=off,on", 65, "f\n\ton"},
+        {"Radiobox_1=off,on;Radiobox_2=l,m,h;Combobox_1=s,m,f", 2, "on\n\tl"},
+        {";;Radiobox_1=off,on", 2, ""},
+        {"", 65, ""},
+    };
+    for (const Case& c : cases) {
+        PagePolicy policy = kTestPolicy;
+        policy.ruleItems = c.ruleItems;
+        CTestPage& page = Build(policy);
+        ASSERT_TRUE(TestDriver::Click(page, 1009));
+        ASSERT_TRUE(TestDriver::PickItem(page, 1080, "Fast"));
+        page.m_strExtraComment = c.rules;
+        std::string out = "kept unless the page has no rules";
+        if (!std::string(c.rules).empty())
+            out.clear();
+        page.BuildExtraComment(out);
+        EXPECT_EQ(out, c.out) << c.rules;
+    }
+
+    // Only the first 1,023 characters of the list are read.
+    CTestPage& page = Build();
+    ASSERT_TRUE(TestDriver::PickItem(page, 1080, "Fast"));
+    page.m_strExtraComment = longRule;
+    std::string out;
+    page.BuildExtraComment(out);
+    EXPECT_EQ(out, std::string(1010, 'x'));
+
+    // Results are added to what the text holds.
+    page.m_strExtraComment = "Combobox_1=s,m,f";
+    out = "a();";
+    page.BuildExtraComment(out);
+    EXPECT_EQ(out, "a();\n\tf");
+}
+
+TEST_F(PeripheralPageTest, BuildExtraParameterTakesEveryItemEndedByAComma)
+{
+    const struct {
+        const char* list;
+        std::string out;
+    } cases[] = {{"a=1;,b=2;", "a=1;\n\t"},
+                 {"a=1;,b=2;,", "a=1;\n\tb=2;\n\t"},
+                 {"a=1;,,b=2;,", "a=1;\n\t\n\tb=2;\n\t"},
+                 {"no comma", ""},
+                 {"", ""}};
+    CTestPage page(kTestPolicy);
+    for (const auto& c : cases) {
+        page.m_strExtraParameter = c.list;
+        std::string out = "old";
+        page.BuildExtraParameter(out);
+        EXPECT_EQ(out, c.out) << c.list;
+    }
+}
+
+TEST_F(PeripheralPageTest, TheSettingsLineHoldsTheFieldsInOrderAndThePagesLineEnd)
+{
+    const struct {
+        const char* lineEnd;
+        std::string line;
+    } cases[] = {{" \n", "Test2:0 1 0 0 1 2 1 12 kHz \n"},
+                 {"  \n", "Test2:0 1 0 0 1 2 1 12 kHz  \n"},
+                 {"   \n", "Test2:0 1 0 0 1 2 1 12 kHz   \n"}};
+    for (const auto& c : cases) {
+        PagePolicy policy = kTestPolicy;
+        policy.lineEnd = c.lineEnd;
+        CTestPage& page = Build(policy);
+        ASSERT_TRUE(TestDriver::Click(page, 1009));
+        ASSERT_TRUE(TestDriver::Click(page, 1075));
+        ASSERT_TRUE(TestDriver::PickItem(page, 1080, 2));
+        ASSERT_TRUE(TestDriver::Click(page, 1013));
+        ASSERT_TRUE(TestDriver::TypeText(page, 1222, "12 kHz"));
+        std::string text = page.GetSettingsTag(2);
+        page.SaveSettingsLine(text);
+        EXPECT_EQ(text, c.line);
+    }
+    CTestPage& page = Build();
+    static_cast<CComboBox*>(page.GetDlgItem(1080))->SetCurSel(-1);
+    std::string text;
+    page.SaveSettingsLine(text);
+    EXPECT_EQ(text, "1 0 1 0 0 -1 0  \n");
+
+    PagePolicy single = kTestPolicy;
+    single.numberedTag = false;
+    EXPECT_EQ(CTestPage(single).GetSettingsTag(4), "Test:");
+}
+
+TEST_F(PeripheralPageTest, RestoringReplaysEachGroupsHandlerAfterItsFields)
+{
+    CTestPage& page = Build();
+    page.m_log.clear();
+    page.RestoreSettingsLine("Clock:1 0 \nTest1:0 1 0 0 1 2 1 12 kHz \nTest2:1 0 1 0 0 0 0 x \n",
+                             1);
+    // Group 1's option applied its mask, which replayed the handlers of its dependents.
+    EXPECT_EQ(page.m_log,
+              (std::vector<std::string>{"Radiobox_1", "Radiobox_2", "Combobox_1", "Radiobox_2",
+                                        "Combobox_1", "Checkbox_1", "ComboEditbox_1"}));
+    EXPECT_EQ(TestDriver::ReadControl(page, 1009).check, 1);
+    EXPECT_EQ(TestDriver::ReadControl(page, 1075).check, 1);
+    EXPECT_EQ(TestDriver::ReadControl(page, 1080).selection, 2);
+    EXPECT_EQ(TestDriver::ReadControl(page, 1013).check, 1);
+    // The text came back up to its blank; what followed it was never read.
+    EXPECT_EQ(TestDriver::ReadControl(page, 1222).text, "12");
+    EXPECT_EQ(page.m_paramLines,
+              (std::vector<std::string>{"P1=1", "P10=H'02", "CKS=2", "IE=1", "", ""}));
+}
+
+TEST_F(PeripheralPageTest, RestoringAShortLineReadsTheMissingFieldsAsZero)
+{
+    CTestPage& page = Build();
+    ASSERT_TRUE(TestDriver::Click(page, 1013));
+    ASSERT_TRUE(TestDriver::PickItem(page, 1080, 2));
+    page.RestoreSettingsLine("Test0:0 1 0 1");
+    EXPECT_EQ(TestDriver::ReadControl(page, 1009).check, 1);
+    EXPECT_EQ(TestDriver::ReadControl(page, 1064).check, 1);
+    EXPECT_EQ(TestDriver::ReadControl(page, 1075).check, 0);
+    EXPECT_EQ(TestDriver::ReadControl(page, 1080).selection, 0);
+    EXPECT_EQ(TestDriver::ReadControl(page, 1013).check, 0);
+    EXPECT_EQ(page.m_paramLines[3], "IE=0");
+}
+
+TEST_F(PeripheralPageTest, RestoringWithoutTheTagLeavesThePageAsItWas)
+{
+    CTestPage& page = Build();
+    ASSERT_TRUE(TestDriver::Click(page, 1009));
+    page.m_log.clear();
+    const std::vector<std::string> lines = page.m_paramLines;
+    for (const char* text : {"", "Test1:0 1 0 0 1 2 1 5 \n", "test0:0 1 0 0 1 2 1 5 \n"})
+        page.RestoreSettingsLine(text, 0);
+    EXPECT_EQ(page.m_log, std::vector<std::string>());
+    EXPECT_EQ(page.m_paramLines, lines);
+    EXPECT_EQ(TestDriver::ReadControl(page, 1009).check, 1);
+}
+
+TEST_F(PeripheralPageTest, AShowAllPageListsEverySlotInOrder)
+{
+    PagePolicy policy = kTestPolicy;
+    policy.listMode = ListMode::ShowAll;
+    CTestPage& page = Build(policy);
+    page.m_paramLines[5] = "PDR=1";
+    page.m_paramComments[5] = "// last";
+    page.GetDlgItem(1080)->EnableWindow(FALSE);
+    page.RefreshParameterList("");
+    EXPECT_EQ(m_owner.Rows(),
+              (std::vector<std::string>{"P1=0", "P10=H'00", "CKS=0", "IE=0", "PDR=1"}));
+    EXPECT_EQ(TestDriver::ReadControl(m_owner, 1054).rows[4],
+              (std::vector<std::string>{"PDR=1", "// last"}));
+    EXPECT_EQ(page.m_activeParamNames, std::vector<std::string>(6));
+}
+
+TEST_F(PeripheralPageTest, AFilteredPageListsTheRegistersOfItsEnabledControls)
+{
+    CTestPage& page = Build();
+    page.m_paramLines[5] = "PDR=1";
+    page.GetDlgItem(1080)->EnableWindow(FALSE);
+    page.RefreshParameterList("");
+    // "Mode" maps to its own pair, not to "Count Mode=CKS", which contains it.
+    EXPECT_EQ(m_owner.Rows(), (std::vector<std::string>{"P1=0", "P10=H'00", "IE=0"}));
+    EXPECT_EQ(page.m_activeParamNames, (std::vector<std::string>{"P1", "P10", "", "IE", "", ""}));
+
+    // A page whose Part maps by containment takes the first pair that holds the caption.
+    PagePolicy contains = kTestPolicy;
+    contains.captionMatch = CaptionMatch::Contains;
+    CTestPage& containsPage = Build(contains);
+    EXPECT_EQ(containsPage.m_activeParamNames,
+              (std::vector<std::string>{"CKS", "P10", "Count Mode", "IE", "", ""}));
+}
+
+TEST_F(PeripheralPageTest, TheHighlightGoesToTheChangedRegistersSlot)
+{
+    CTestPage& page = Build();
+    page.RefreshParameterList("P10");
+    page.RefreshParameterList("p1");
+    page.RefreshParameterList("");    // the first row: no register highlighted
+    page.RefreshParameterList("XYZ"); // no row: the highlight stays
+    EXPECT_EQ(m_owner.m_currentTexts, (std::vector<std::string>{"P10=H'00", "P1=0", ""}));
+
+    PagePolicy equals = kTestPolicy;
+    equals.highlightWithEquals = true;
+    CTestPage& equalsPage = Build(equals);
+    equalsPage.RefreshParameterList("");
+    equalsPage.RefreshParameterList("P1");
+    EXPECT_EQ(m_owner.m_currentTexts, std::vector<std::string>{"P1=0"});
+}
+
+TEST_F(PeripheralPageTest, EnterAndEscapeAreSwallowedAndCtrlFocusesTheOwnersTarget)
+{
+    CTestPage& page = Build();
+    ASSERT_TRUE(TestDriver::SetFocus(page, 1080));
+    for (UINT key : {VK_RETURN, VK_ESCAPE, VK_CONTROL})
+        ASSERT_TRUE(TestDriver::PressKey(key));
+    EXPECT_EQ(m_owner.m_keysSeen, std::vector<UINT>());
+    EXPECT_EQ(TestDriver::FocusedControlId(), 1005);
+    EXPECT_TRUE(page.IsWindowVisible());
+
+    ASSERT_TRUE(TestDriver::SetFocus(page, 1080));
+    ASSERT_TRUE(TestDriver::PressKey(VK_F1));
+    EXPECT_EQ(m_owner.m_keysSeen, std::vector<UINT>{VK_F1});
+}
+
+TEST_F(PeripheralPageTest, LosingTheFocusTakesTheUserBackWhereThePageSaysSo)
+{
+    for (bool back : {true, false}) {
+        PagePolicy policy = kTestPolicy;
+        policy.backOnKillFocus = back;
+        Build(policy);
+        m_owner.m_backs = 0;
+        // The page window itself holds the focus only when it has no control that can.
+        CTestPage page(*m_policy, kBarePageTemplate);
+        page.m_pParent = &m_owner;
+        ASSERT_TRUE(page.Create(m_owner.GetDlgItem(1021)));
+        page.ShowWindow(SW_SHOW);
+        ASSERT_TRUE(TestDriver::SetFocus(page));
+        ASSERT_TRUE(TestDriver::SetFocus(m_owner, 1005));
+        EXPECT_EQ(m_owner.m_backs, back ? 1 : 0);
+    }
+}
+
+TEST_F(PeripheralPageTest, ClearPageDataEmptiesTheDefinitionButKeepsTheTexts)
+{
+    CTestPage page(kTestPolicy);
+    FillDefinition(page);
+    page.m_strExtraComment = "Radiobox_1=a,b";
+    page.m_strExtraParameter = "x,";
+    page.m_strParameterSort = "P1;";
+    page.m_strHeading = "Timer";
+    page.m_extraSettingCombo[1] = "ExtraSetting_Combobox_1=Level;0;1";
+    page.m_levelStatements[1][0] = "ILVL=1";
+    page.m_sourceComments[16][0] = "// source";
+    page.m_activeParamNames[0] = "P1";
+    page.m_errNull.Set(0, 0, "P1");
+    page.ClearPageData();
+
+    EXPECT_EQ(page.m_dbTable.GetCellCount(), 0);
+    EXPECT_EQ(page.m_errNull.GetCellCount(), 0);
+    for (const auto* texts : {&page.m_paramLines, &page.m_paramComments, &page.m_activeParamNames,
+                              &page.m_defaultParams})
+        EXPECT_EQ(*texts, std::vector<std::string>(6));
+    EXPECT_EQ(page.m_levelStatements[1][0], "");
+    EXPECT_EQ(page.m_sourceComments[16][0], "");
+    EXPECT_EQ(page.m_strExtraComment + page.m_strExtraParameter + page.m_strParameterSort, "");
+    EXPECT_EQ(page.m_strHeading, "Timer");
+    EXPECT_EQ(page.m_strTitle, "Test Timer");
+    EXPECT_EQ(page.m_tooltipTexts[0], "Mode tip");
+    EXPECT_EQ(page.m_extraSettingCombo[1], "ExtraSetting_Combobox_1=Level;0;1");
+}
+
+} // namespace
