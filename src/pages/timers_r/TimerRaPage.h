@@ -1,0 +1,19 @@
+#pragma once
+
+#include "pages/frame/PeripheralPage.h"
+
+// The Timer RA page: mode-dependent layout and the count computed from a time.
+class CTimerRaPage : public CPeripheralPage {
+public:
+    static constexpr PagePolicy kPolicy = {
+        .templateId = 242,
+        .tag = "TimerRA",
+        .slotCount = 20,
+        .tooltipCount = 20,
+        .fullSlots = FullSlots::TakeSlot0,
+        .refreshLock = true,
+        .lineEnd = "  \n",
+    };
+
+    explicit CTimerRaPage(CPageOwner* pOwner = nullptr);
+};
