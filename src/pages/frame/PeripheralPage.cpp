@@ -6,6 +6,7 @@
 #include "platform/DataExchange.h"
 #include "platform/ListCtrl.h"
 #include "platform/Text.h"
+#include "ui/controls/IntLevelPanel.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,6 +18,15 @@ constexpr std::size_t kRuleListLength = 1023;
 constexpr int kTipWidth = 50;
 constexpr int kLevelCount = 4;
 constexpr int kSourceCount = 16;
+// A panel line gives at most this many values of at most this many characters.
+constexpr int kPanelValues = 50;
+constexpr std::size_t kPanelValueLength = 79;
+// Values of a level list's line: the statement of item s, then its comment; of a source
+// check box's line: its statement and comment for check state s.
+constexpr int kLevelStatementValue = 9;
+constexpr int kLevelCommentValue = 17;
+constexpr int kSourceStatementValue = 1;
+constexpr int kSourceCommentValue = 3;
 
 int OptionCount(const PageControl& control)
 {
@@ -55,6 +65,20 @@ bool RuleText(const std::vector<std::string>& texts, int n, std::string& candida
         return false;
     candidate = texts[n - 1];
     return true;
+}
+
+std::string PanelValue(const std::vector<std::string>& values, int index)
+{
+    if (index < 0 || index >= kPanelValues || index >= static_cast<int>(values.size()))
+        return {};
+    return values[index].substr(0, kPanelValueLength);
+}
+
+int AddListRow(CListCtrl& list, const std::string& text, const std::string& comment)
+{
+    const int row = list.InsertItem(list.GetItemCount(), text);
+    list.SetItemText(row, 1, comment);
+    return row;
 }
 
 const char* KeyPrefixOf(PageControlKind kind)
@@ -476,16 +500,10 @@ void CPeripheralPage::RefreshParameterList(const std::string& name)
     CListCtrl& list = m_pParent->GetParamList();
     list.DeleteAllItems();
     std::fill(m_activeParamNames.begin(), m_activeParamNames.end(), std::string());
-    const auto addRow = [&list](const std::string& text, const std::string& comment) {
-        const int row = list.InsertItem(list.GetItemCount(), text);
-        list.SetItemText(row, 1, comment);
-        return row;
-    };
-
     if (m_policy.listMode == ListMode::ShowAll) {
         for (std::size_t i = 0; i < m_paramLines.size(); ++i)
             if (!m_paramLines[i].empty())
-                addRow(m_paramLines[i], m_paramComments[i]);
+                AddListRow(list, m_paramLines[i], m_paramComments[i]);
     } else {
         const int count = static_cast<int>(m_activeParamNames.size());
         for (const PageControl& control : m_tables.controls) {
@@ -523,7 +541,7 @@ void CPeripheralPage::RefreshParameterList(const std::string& name)
                 continue;
             const int slot = SlotOf(entry);
             if (slot >= 0)
-                addRow(m_paramLines[slot], m_paramComments[slot]);
+                AddListRow(list, m_paramLines[slot], m_paramComments[slot]);
         }
     }
     if (m_policy.mirrorPanel)
@@ -531,7 +549,52 @@ void CPeripheralPage::RefreshParameterList(const std::string& name)
     Highlight(list, name);
 }
 
-void CPeripheralPage::MirrorPanel(CListCtrl&) {}
+CIntLevelPanel* CPeripheralPage::GetPanel() const
+{
+    return m_pParent ? m_pParent->GetIntLevelPanel() : nullptr;
+}
+
+void CPeripheralPage::MirrorPanel(CListCtrl& list)
+{
+    CIntLevelPanel* panel = GetPanel();
+    if (!panel)
+        return;
+    const auto addPanelRow = [&](int entry, const std::string& text, const std::string& comment) {
+        const int row = AddListRow(list, text, comment);
+        if (panel->m_nActiveControl == entry) {
+            list.EnsureVisible(row, FALSE);
+            m_pParent->SetCurrentText(text);
+        }
+    };
+    for (int n = 1; n <= kLevelCount; ++n) {
+        if (m_extraSettingCombo[n].empty())
+            continue;
+        const CComboBox* combo = panel->GetLevelCombo(n);
+        const int selection = std::max(combo ? combo->GetCurSel() : 0, 0);
+        m_levelSel[n] = selection;
+        const std::vector<std::string> values = SplitValueList(m_extraSettingCombo[n]);
+        m_levelStatements[n][0] = PanelValue(values, kLevelStatementValue + selection);
+        m_levelComments[n][0] = PanelValue(values, kLevelCommentValue + selection);
+        addPanelRow(n, m_levelStatements[n][0], m_levelComments[n][0]);
+    }
+    for (int n = 1; n <= kSourceCount; ++n) {
+        if (m_extraSettingCheck[n].empty())
+            continue;
+        const CButton* check = panel->GetSourceCheck(n);
+        const int state = check && check->GetCheck() == BST_CHECKED ? 1 : 0;
+        m_sourceChecked[n] = state;
+        // An unchecked source leaves the generated code too.
+        if (state == 0) {
+            m_sourceStatements[n][0].clear();
+            m_sourceComments[n][0].clear();
+            continue;
+        }
+        const std::vector<std::string> values = SplitValueList(m_extraSettingCheck[n]);
+        m_sourceStatements[n][0] = PanelValue(values, kSourceStatementValue + state);
+        m_sourceComments[n][0] = PanelValue(values, kSourceCommentValue + state);
+        addPanelRow(kLevelCount + n, m_sourceStatements[n][0], m_sourceComments[n][0]);
+    }
+}
 
 void CPeripheralPage::Highlight(CListCtrl& list, const std::string& name)
 {
@@ -540,6 +603,9 @@ void CPeripheralPage::Highlight(CListCtrl& list, const std::string& name)
     find.psz = m_policy.highlightWithEquals ? name + "=" : name;
     const int row = list.FindItem(&find, -1);
     if (row < 0)
+        return;
+    // While the panel shows a change, its row keeps the highlight.
+    if (const CIntLevelPanel* panel = GetPanel(); panel && panel->m_nActiveControl != -1)
         return;
     list.EnsureVisible(row, FALSE);
     const int slot = name.empty() ? -1 : SlotOf(name);
@@ -721,7 +787,13 @@ void CPeripheralPage::MoveCtrlFocus()
 {
     if (!m_pParent)
         return;
-    if (CWnd* target = m_pParent->GetCtrlTarget())
+    CWnd* target = m_pParent->GetCtrlTarget();
+    if (const CIntLevelPanel* panel = m_policy.ctrlToPanel ? GetPanel() : nullptr;
+        panel && panel->IsWindowVisible()) {
+        CWnd* level = panel->GetLevelCombo(1);
+        target = level && level->IsWindowVisible() ? level : panel->GetSourceCheck(1);
+    }
+    if (target)
         target->SetFocus();
 }
 

@@ -173,6 +173,7 @@ protected:
     int m_maskDepth = 0;
 
 private:
+    CIntLevelPanel* GetPanel() const;
     void MirrorPanel(CListCtrl& list);
     void Highlight(CListCtrl& list, const std::string& name);
     void MoveCtrlFocus();

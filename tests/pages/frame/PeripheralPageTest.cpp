@@ -1,9 +1,11 @@
 #include "pages/frame/PeripheralPage.h"
 
+#include "platform/Button.h"
 #include "platform/ComboBox.h"
 #include "platform/ListCtrl.h"
 #include "platform/TestDriver.h"
 #include "platform/TestUiHost.h"
+#include "ui/controls/IntLevelPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -28,13 +30,13 @@ const DialogTemplate kOwnerTemplate = {
         {1005, ControlKind::PushButton, kTabStop, "&Generate", 350, 160, 60, 14},
     }};
 
-class CTestOwner : public CDialog, public CPageOwner {
+class CTestOwner : public CDialog, public CPageOwner, public CIntLevelPanelOwner {
 public:
     CTestOwner() : CDialog(kOwnerTemplate) {}
 
     CListCtrl& GetParamList() override { return *static_cast<CListCtrl*>(GetDlgItem(1054)); }
     void SetCurrentText(const std::string& text) override { m_currentTexts.push_back(text); }
-    CIntLevelPanel* GetIntLevelPanel() override { return nullptr; }
+    CIntLevelPanel* GetIntLevelPanel() override { return m_pPanel.get(); }
     void OnBack() override { ++m_backs; }
     CWnd* GetCtrlTarget() override { return GetDlgItem(1005); }
 
@@ -45,12 +47,36 @@ public:
         return FALSE;
     }
 
+    CWnd* GetPanelOwnerWnd() override { return this; }
+    ExtraSettingsRow* GetExtraSettingsRow() override { return &m_row; }
+    void RefreshCurrentPage() override { m_pPage->RefreshParameterList(""); }
+    WINDOWPLACEMENT& GetCheckPlacement() override { return m_checkPlacement; }
+    CWnd* GetGenerateButton() override { return GetDlgItem(1005); }
+
+    // Creates the panel and slides it open, with four items in each level list.
+    CIntLevelPanel& OpenPanel(CPeripheralPage& page)
+    {
+        m_pPage = &page;
+        m_pPanel = std::make_unique<CIntLevelPanel>(*this);
+        EXPECT_TRUE(m_pPanel->Create());
+        for (int n = 1; n <= 4; ++n)
+            for (const char* item : {"Level 0", "Level 1", "Level 2", "Level 3"})
+                m_pPanel->GetLevelCombo(n)->AddString(item);
+        m_pPanel->ShowPanel(1);
+        TestDriver::ProcessEvents();
+        return *m_pPanel;
+    }
+
     // Column 0 of every row of the parameter list.
     std::vector<std::string> Rows() { return TestDriver::ReadControl(*this, 1054).items; }
 
     std::vector<std::string> m_currentTexts;
     std::vector<UINT> m_keysSeen;
     int m_backs = 0;
+    std::unique_ptr<CIntLevelPanel> m_pPanel;
+    CPeripheralPage* m_pPage = nullptr;
+    ExtraSettingsRow m_row{};
+    WINDOWPLACEMENT m_checkPlacement;
 
 protected:
     BOOL OnInitDialog() override
@@ -905,6 +931,100 @@ TEST_F(PeripheralPageTest, ClearPageDataEmptiesTheDefinitionButKeepsTheTexts)
     EXPECT_EQ(page.m_strTitle, "Test Timer");
     EXPECT_EQ(page.m_tooltipTexts[0], "Mode tip");
     EXPECT_EQ(page.m_extraSettingCombo[1], "ExtraSetting_Combobox_1=Level;0;1");
+}
+
+// The panel's lines: a level list with four items, two source check boxes.
+void FillPanelLines(CPeripheralPage& page)
+{
+    page.m_extraSettingCombo[1] = "TimerRA=Level;L0;L1;L2;L3;;;;;ILVL=0;ILVL=1;ILVL=2;ILVL=3;;;;;"
+                                  "// level 0;// level 1;// level 2;// level 3";
+    page.m_extraSettingCheck[2] = "TimerRA=Underflow;IR.UF=0;IR.UF=1;// no underflow;// underflow";
+    page.m_extraSettingCheck[3] = "TimerRA=Compare;IR.CM=0;IR.CM=1;// no compare;// compare";
+}
+
+TEST_F(PeripheralPageTest, TheParameterListMirrorsTheInterruptLevelPanel)
+{
+    CTestPage& page = Build();
+    FillPanelLines(page);
+    CIntLevelPanel& panel = m_owner.OpenPanel(page);
+    panel.GetLevelCombo(1)->SetCurSel(2);
+    panel.GetSourceCheck(2)->SetCheck(BST_CHECKED);
+    page.m_sourceStatements[3][0] = "IR.CM=1";
+    page.m_sourceComments[3][0] = "// compare";
+
+    page.RefreshParameterList("P1");
+    const ControlState list = TestDriver::ReadControl(m_owner, 1054);
+    EXPECT_EQ(list.rows, (std::vector<std::vector<std::string>>{{"P1=0", "// P1 off"},
+                                                                {"P10=H'00", "// low"},
+                                                                {"CKS=0", "// slow"},
+                                                                {"IE=0", "// no interrupt"},
+                                                                {"ILVL=2", "// level 2"},
+                                                                {"IR.UF=1", "// underflow"}}));
+    EXPECT_EQ(page.m_levelSel[1], 2);
+    EXPECT_EQ(page.m_levelStatements[1][0] + page.m_levelComments[1][0], "ILVL=2// level 2");
+    EXPECT_EQ(page.m_sourceChecked[2], 1);
+    EXPECT_EQ(page.m_sourceStatements[2][0] + page.m_sourceComments[2][0], "IR.UF=1// underflow");
+    // An unchecked source leaves the list and the generated code.
+    EXPECT_EQ(page.m_sourceChecked[3], 0);
+    EXPECT_EQ(page.m_sourceStatements[3][0] + page.m_sourceComments[3][0], "");
+    EXPECT_EQ(m_owner.m_currentTexts, std::vector<std::string>{"P1=0"});
+
+    // A level list without a selection counts as its first item.
+    panel.GetLevelCombo(1)->SetCurSel(-1);
+    page.RefreshParameterList("");
+    EXPECT_EQ(page.m_levelStatements[1][0], "ILVL=0");
+    EXPECT_EQ(page.m_levelSel[1], 0);
+}
+
+TEST_F(PeripheralPageTest, APanelChangeHighlightsThePanelsRow)
+{
+    CTestPage& page = Build();
+    FillPanelLines(page);
+    CIntLevelPanel& panel = m_owner.OpenPanel(page);
+    m_owner.m_currentTexts.clear();
+    ASSERT_TRUE(TestDriver::PickItem(panel, 1221, 3));
+    ASSERT_TRUE(TestDriver::Click(panel, 1044));
+    EXPECT_EQ(m_owner.m_currentTexts, (std::vector<std::string>{"ILVL=3", "IR.CM=1"}));
+    EXPECT_EQ(m_owner.Rows(),
+              (std::vector<std::string>{"P1=0", "P10=H'00", "CKS=0", "IE=0", "ILVL=3", "IR.CM=1"}));
+}
+
+TEST_F(PeripheralPageTest, PagesThatDoNotMirrorThePanelListOnlyTheirSlots)
+{
+    PagePolicy policy = kTestPolicy;
+    policy.mirrorPanel = false;
+    CTestPage& page = Build(policy);
+    FillPanelLines(page);
+    m_owner.OpenPanel(page).GetSourceCheck(2)->SetCheck(BST_CHECKED);
+    page.RefreshParameterList("");
+    EXPECT_EQ(m_owner.Rows(), (std::vector<std::string>{"P1=0", "P10=H'00", "CKS=0", "IE=0"}));
+    EXPECT_EQ(page.m_levelStatements[1][0], "");
+    EXPECT_EQ(page.m_levelSel[1], -1);
+}
+
+TEST_F(PeripheralPageTest, CtrlFocusesTheOpenPanelFirst)
+{
+    CTestPage& page = Build();
+    CIntLevelPanel& panel = m_owner.OpenPanel(page);
+    const auto pressCtrl = [&page] {
+        EXPECT_TRUE(TestDriver::SetFocus(page, 1080));
+        EXPECT_TRUE(TestDriver::PressKey(VK_CONTROL));
+        return TestDriver::FocusedControlId();
+    };
+    EXPECT_EQ(pressCtrl(), 1221);
+    panel.GetLevelCombo(1)->ShowWindow(SW_HIDE);
+    EXPECT_EQ(pressCtrl(), 1040);
+    panel.ShowPanel(0);
+    EXPECT_EQ(pressCtrl(), 1005);
+
+    // The clock pages send it to their owner's target alone.
+    PagePolicy policy = kTestPolicy;
+    policy.ctrlToPanel = false;
+    CTestPage& clockLike = Build(policy);
+    m_owner.OpenPanel(clockLike);
+    EXPECT_TRUE(TestDriver::SetFocus(clockLike, 1080));
+    EXPECT_TRUE(TestDriver::PressKey(VK_CONTROL));
+    EXPECT_EQ(TestDriver::FocusedControlId(), 1005);
 }
 
 } // namespace
