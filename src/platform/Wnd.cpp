@@ -354,7 +354,9 @@ CWnd* CWnd::SetFocus()
     // A dialog passes the focus on to its last focused control, else its first tab stop.
     if (!IsControl(widget)) {
         QWidget* inner = widget->focusWidget();
-        if (!inner || !widget->isAncestorOf(inner))
+        // A remembered control that can no longer take the focus passes it on too.
+        if (!inner || !widget->isAncestorOf(inner) || !inner->isEnabled() ||
+            !inner->isVisibleTo(widget) || inner->focusPolicy() == Qt::NoFocus)
             inner = FirstTabStop(widget);
         if (inner)
             widget = inner;
