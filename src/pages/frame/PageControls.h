@@ -23,6 +23,25 @@ enum class PageControlKind {
     Label,
 };
 
+// The word of a control kind's database keys; the key is the word and the control's
+// number ("Radiobox_1"). The builders and the code rules read the same keys.
+constexpr const char* KeyPrefixOf(PageControlKind kind)
+{
+    switch (kind) {
+    case PageControlKind::RadioGroup:
+        return "Radiobox_";
+    case PageControlKind::List:
+        return "Combobox_";
+    case PageControlKind::CheckBox:
+        return "Checkbox_";
+    case PageControlKind::ValueBox:
+        return "ComboEditbox_";
+    case PageControlKind::Label:
+        return "Label_";
+    }
+    return "";
+}
+
 // One control of a page, as the page's control table names it. The columns are those of
 // the control's row in m_dbTable (the row whose column 0 is the control's caption).
 struct PageControl {

@@ -81,23 +81,6 @@ int AddListRow(CListCtrl& list, const std::string& text, const std::string& comm
     return row;
 }
 
-const char* KeyPrefixOf(PageControlKind kind)
-{
-    switch (kind) {
-    case PageControlKind::RadioGroup:
-        return "Radiobox_";
-    case PageControlKind::List:
-        return "Combobox_";
-    case PageControlKind::CheckBox:
-        return "Checkbox_";
-    case PageControlKind::ValueBox:
-        return "ComboEditbox_";
-    case PageControlKind::Label:
-        return "Label_";
-    }
-    return "";
-}
-
 } // namespace
 
 CPeripheralPage::CPeripheralPage(const PagePolicy& policy, const DialogTemplate& dialogTemplate,

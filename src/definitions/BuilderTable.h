@@ -1,0 +1,152 @@
+#pragma once
+
+#include "pages/frame/PageControls.h"
+
+#include <array>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+class CBuilderOwner;
+class CPeripheralPage;
+
+// A builder is one table of this file: what its page type's definition lines mean and
+// how the page is finished once they are read. The engine (DefinitionParser.h for the
+// lines, PageBuilder.h for the window steps) walks the table; hooks say what no table
+// can. The page's own capacities (R x C of its cell table, K slots, T tooltip texts,
+// the cell length) are its PagePolicy's; the table holds what only the builder knows.
+
+// A control line's value cut at ";": piece 0 is the control's caption.
+using Pieces = std::vector<std::string>;
+
+// The texts a run collects for one list box or value box, added once the window exists.
+struct ItemList {
+    std::vector<std::string> texts;
+    std::string mask;    // item mask (line form 4) of the last line that gave one
+    int presetCount = 0; // presets taken for it (line form 3)
+};
+
+// A row the "initial_value" lines add to the owner's parameter list.
+struct ParamRow {
+    std::string statement;
+    std::string comment;
+};
+
+// The working storage of one builder run, handed to the hooks and the window steps.
+struct BuildRun {
+    bool gateOpen = false;
+    std::vector<ParamRow> rows;
+    std::map<int, ItemList> lists; // by the table's list numbers
+    // "String Buffer over-run!!!,\n\n" and the code, once per over-long line, in order.
+    std::vector<std::string> messages;
+};
+
+// Default line a/b (line form 1): AddParameterLine with piece `name` as the name and
+// piece `value` as the value.
+struct DefaultLine {
+    int name = -1;
+    int value = -1;
+};
+
+// How a line's item pieces enter its item list.
+enum class ItemHold {
+    Append,     // a second line with the same key adds more texts
+    ByPosition, // the pieces take the list's first entries; a second line replaces them
+};
+
+struct ItemSource {
+    int first = -1; // the first item piece; -1: the line gives no items
+    int count = 0;  // item pieces from `first` on; a piece the line lacks gives ""
+    int list = 0;
+    ItemHold hold = ItemHold::Append;
+};
+
+// A preset piece (line form 3) and the list of the value box it belongs to.
+struct PresetSource {
+    int piece = -1;
+    int list = 0;
+};
+
+// Runs after a word's texts, items, presets and default lines.
+using WordHook = void (*)(CPeripheralPage& page, int number, const Pieces& pieces, BuildRun& run);
+
+// One entry of a builder's vocabulary: the control keys "Radiobox_<first>" to
+// "Radiobox_<last>" (or "Combobox_", "Checkbox_", "ComboEditbox_", "Label_" by kind)
+// and what their pieces become. Texts go to the members of the control with the key's
+// number: the caption to m_strRadioboxCaption, m_strComboboxCaption, m_strCheckboxText,
+// m_strComboEditboxCaption or m_strLabelText; further texts to m_strRadioText (radio
+// groups) or m_strComboEditboxText (value boxes).
+struct ControlWord {
+    PageControlKind kind = PageControlKind::RadioGroup;
+    int first = 1;
+    int last = 1;
+    int captionPiece = 0; // -1: the line gives no caption
+    int firstText = -1;   // -1: no further texts
+    int textCount = 0;
+    ItemSource items;
+    int maskPiece = -1; // the item mask of items.list
+    std::array<PresetSource, 3> presets{};
+    std::array<DefaultLine, 8> defaults{}; // made in order, right after the texts
+    WordHook hook = nullptr;
+};
+
+// How a box is filled from its list by the closing step Items.
+enum class FillMode {
+    All,      // when the list holds texts: each of them, empty ones too, then item 0 selected
+    NonEmpty, // the same, without the empty texts
+    Masked,   // the same, only the texts whose mask character is "1"
+    Refilled, // emptied, then the texts up to the first empty one (at most 20); item 0
+              // selected whether or not a text was added
+};
+
+// One box of the closing step Items, in the table's order. A box may take a stretch of
+// a list that several boxes share.
+struct BoxFill {
+    int id = 0;
+    int list = 0;
+    FillMode mode = FillMode::All;
+    int first = 0;
+    int count = -1; // -1: to the end of the list
+};
+
+// Where the rows of an error line (line form 5) go.
+enum class ErrorRows {
+    None,     // "Error" keys are not read
+    FromRow0, // every line from row 0 on, over the rows of an earlier line
+    Appended, // into the free rows from the top, after those of earlier lines
+};
+
+enum class ClosingStep {
+    End,
+    Window,      // create the page window if it has none; set the page's owner
+    Refresh,     // RefreshParameterList("")
+    Items,       // fill the boxes
+    RefreshPage, // the page's head handler
+    Hook,        // the table's closing hook
+    Show,        // the owner's ShowPeripheralPage with the built position
+};
+
+using ClosingHook = void (*)(CPeripheralPage& page, const BuildRun& run, CBuilderOwner& owner);
+
+struct BuilderTable {
+    // The "Dialog" values that open the gate (letter case ignored, whole value).
+    std::array<const char*, 2> dialogValues{};
+    int lastLine = 64;       // lines 1 to lastLine are read
+    int pieces = 65;         // pieces a control line keeps
+    int lineCapacity = 2500; // a longer line is cut to it
+    int overrunCode = 0;     // the over-run message's number; 0: no message
+    // Keys that begin with one of them (letter case ignored) are control lines.
+    std::array<const char*, 6> prefixes{};
+    // "File_Pragma", "File_Function_Declaration", "File_Function" fill the first text of
+    // each kind; with 2 to 4 the keys ending in "2" to "4" fill the next ones; 0: no
+    // "File" keys.
+    int fileTexts = 0;
+    // An "initial_value" line whose row already holds a statement adds nothing.
+    bool initialValueOnce = true;
+    ErrorRows errorRows = ErrorRows::None;
+    std::span<const ControlWord> words;
+    std::span<const BoxFill> boxes;
+    std::array<ClosingStep, 8> closing{};
+    ClosingHook closingHook = nullptr;
+};
