@@ -100,6 +100,19 @@ double ParseDouble(const char* text)
     return strtod_l(text, nullptr, CLocale());
 }
 
+std::string FormatFixed(double value, int decimals)
+{
+    if (decimals <= 0) {
+        decimals = 0;
+        value = std::round(value);
+    }
+    const int length = std::snprintf(nullptr, 0, "%.*f", decimals, value);
+    std::string text(size_t(std::max(length, 0)) + 1, '\0');
+    std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
+    text.resize(size_t(std::max(length, 0)));
+    return text;
+}
+
 void FindPrescalerPair(unsigned& a, unsigned& b, float t, float c)
 {
     const double target = double(t) * double(0.001f) / double(c);

@@ -34,6 +34,10 @@ inline double ParseDouble(const std::string& text)
     return ParseDouble(text.c_str());
 }
 
+// The number with the given count of decimals ("%.*f"); with none it is rounded to a
+// whole number halves away from zero, as every "%.0f" output of the program is.
+std::string FormatFixed(double value, int decimals);
+
 // Two 8-bit register values whose product (each plus 1) best approaches
 // t * 0.001 / c counts; ties keep the first pair found, larger A first.
 void FindPrescalerPair(unsigned& a, unsigned& b, float t, float c);

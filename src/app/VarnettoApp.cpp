@@ -6,9 +6,11 @@
 #include "platform/Profile.h"
 #include "platform/Text.h"
 #include "platform/UiHost.h"
+#include "ui/main/McuSelectPage.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -116,6 +118,13 @@ bool CVarnettoApp::InitInstance()
     CCommandLineInfo commandLine;
     ParseCommandLine(commandLine);
     m_strCmdLineFile = commandLine.m_strFileName;
+
+    // The page holds every other page object, several megabytes: not on the stack.
+    auto mcuSelectPage = std::make_unique<CMcuSelectPage>();
+    m_pMainWnd = mcuSelectPage.get();
+    mcuSelectPage->DoModal();
+    mcuSelectPage.reset();
+    m_pMainWnd = nullptr;
 
     m_nExitCode = 0;
     return false;

@@ -1,5 +1,7 @@
 #include "app/VarnettoApp.h"
 #include "app/DatabaseFiles.h"
+#include "platform/Dialog.h"
+#include "platform/TestDriver.h"
 #include "support/TestProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -311,7 +313,13 @@ TEST(InitInstanceTest, StartUpFailuresAndTheNormalEnd)
         else
             program.WriteIni("[Database_File]\nFile2=g.ini\n");
         CVarnettoApp& app = program.MakeApp({"-x", "/home/dev/set up.vto", "other.vto"});
+        // The user closes the MCU selection page at once.
+        if (c.exitCode == 0)
+            program.m_host.ScriptModal([](CDialog& page) { TestDriver::CloseWindow(page); });
         EXPECT_EQ(app.Run(), c.exitCode) << c.name;
+        EXPECT_EQ(program.m_host.m_modalRuns,
+                  c.exitCode == 0 ? std::vector<int>{102} : std::vector<int>{})
+            << c.name;
         EXPECT_EQ(program.m_host.m_messages, c.messages) << c.name;
         if (c.exitCode == 0) {
             EXPECT_EQ(app.m_strCmdLineFile, "/home/dev/set up.vto");

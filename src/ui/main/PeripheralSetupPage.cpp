@@ -1,0 +1,667 @@
+#include "ui/main/PeripheralSetupPage.h"
+
+#include "app/Helpers.h"
+#include "pages/system/Clock2Page.h"
+#include "pages/system/ClockPage.h"
+#include "platform/Button.h"
+#include "platform/ComboBox.h"
+#include "platform/DataExchange.h"
+#include "platform/ListBox.h"
+#include "ui/controls/PanelLines.h"
+#include "ui/main/ClockSummary.h"
+#include "ui/main/McuSelectPage.h"
+
+#include <algorithm>
+#include <set>
+
+CPeripheralSetupPage* g_pPeripheralPage = nullptr;
+
+namespace {
+
+constexpr int kPeripheralList = 1006;
+constexpr int kPageTab = 1021;
+constexpr int kParamList = 1054;
+constexpr int kBackButton = 1004;
+constexpr int kSaveButton = 1008;
+constexpr int kClockLine1 = 1271;
+constexpr int kClockLine2 = 1272;
+constexpr int kClockLine2Alt = 1273;
+constexpr int kClockFrequency = 1346;
+constexpr int kSubClock = 1347;
+constexpr int kNextButton = 1003; // of the MCU selection page
+
+constexpr size_t kVisitedFlagCount = 50;
+constexpr const char* kSelectedPeripherals = "Selected_Peripherals";
+
+const DialogTemplate kTemplate103 = {
+    103,
+    "Varnetto",
+    482,
+    340,
+    DialogStyle::Caption,
+    kDialogMinimizeBox | kDialogCentered,
+    {
+        {kPeripheralList, ControlKind::ListBox, kTabStop, "", 3, 1, 120, 199},
+        {kPageTab, ControlKind::TabControl, kTabsAtBottom, "", 122, 2, 357, 199},
+        {kParamList, ControlKind::ListView, kTabStop, "", 3, 207, 476, 105},
+        {kClockLine1, ControlKind::Static, 0, "", 5, 317, 165, 8},
+        {kClockFrequency, ControlKind::Static, 0, "", 178, 317, 104, 8},
+        {kSubClock, ControlKind::Static, 0, "", 178, 331, 104, 8},
+        {kClockLine2, ControlKind::Static, 0, "", 5, 331, 165, 8},
+        {kClockLine2Alt, ControlKind::Static, 0, "", 5, 331, 155, 8},
+        {kBackButton, ControlKind::PushButton, kTabStop, "&Back", 317, 321, 50, 14},
+        {kSaveButton, ControlKind::PushButton, kTabStop, "&Save", 372, 321, 50, 14},
+        {CPeripheralSetupPage::kGenerateButton, ControlKind::PushButton, kTabStop | kDefaultButton,
+         "&Generate", 426, 321, 50, 14},
+        {IDC_STATIC, ControlKind::GroupBox, kHidden, "", 314, 316, 166, 22},
+        {IDC_STATIC, ControlKind::GroupBox, kHidden, "", 1, 0, 124, 202},
+    }};
+
+struct ToolTipText {
+    int id;
+    const char* text;
+};
+constexpr ToolTipText kToolTips[] = {
+    {kPeripheralList, "List of available peripherals"},
+    {kParamList, "Display current parameters value"},
+    {kBackButton, "Click to go back MCU Clock selection"},
+    {CPeripheralSetupPage::kGenerateButton, "Click to generate files"},
+};
+
+// Where Ctrl puts the focus on the current page: the first checked of the radios, or
+// the list whatever is selected.
+struct FocusRule {
+    std::span<const int> ids;
+    bool unconditional = false;
+};
+constexpr int kFirstTwoRadios[] = {1008, 1009};
+constexpr int kInterruptRadios[] = {1076, 1077, 1090, 1093, 1104, 1106, 1108, 1110};
+constexpr int kKeyInputRadios[] = {1008, 1009, 1016, 1020, 1144, 1145, 1146, 1147};
+constexpr int kFirstList[] = {1080};
+
+FocusRule FocusRuleOf(PageType type)
+{
+    switch (type) {
+    case PageType::Interrupt:
+        return {kInterruptRadios};
+    case PageType::KeyInputInterrupt:
+        return {kKeyInputRadios};
+    case PageType::Uart2:
+    case PageType::Uart3:
+    case PageType::Lin:
+    case PageType::Sci:
+    case PageType::Ssu:
+        return {kFirstList, true};
+    case PageType::Adc4:
+    case PageType::Comparator:
+    case PageType::ComparatorVdc:
+    case PageType::Dtc:
+    case PageType::ComparatorB:
+    case PageType::Clock:
+    case PageType::Clock2:
+        return {};
+    default:
+        return {kFirstTwoRadios};
+    }
+}
+
+// The pages whose parameter list shows the interrupt-level panel's choices.
+const std::set<PageType> kPanelRefreshTypes = {
+    PageType::TimerRa, PageType::TimerZ,     PageType::TimerX,
+    PageType::TimerY,  PageType::TimerC,     PageType::TimerRe,
+    PageType::TimerRc, PageType::TimerRd,    PageType::TimerRf,
+    PageType::Can,     PageType::Adc,        PageType::Uart2,
+    PageType::Uart3,   PageType::Adc2,       PageType::MultiMasterI2c,
+    PageType::TimerS,  PageType::Dma,        PageType::TimerA,
+    PageType::Sio,     PageType::Comparator, PageType::ComparatorVdc,
+    PageType::Ssu,     PageType::Adc4,
+};
+
+// The pages whose builders take no interrupt-level lines, or keep them elsewhere.
+const std::set<PageType> kNoPanelTextTypes = {PageType::Dma, PageType::Adc4, PageType::Dtc,
+                                              PageType::ComparatorB};
+
+template <class Page, size_t N> std::vector<CPeripheralPage*> PointersTo(std::array<Page, N>& pages)
+{
+    std::vector<CPeripheralPage*> pointers;
+    for (Page& page : pages)
+        pointers.push_back(&page);
+    return pointers;
+}
+
+bool HasWindow(const CWnd* window)
+{
+    return window && window->GetSafeHwnd();
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CPeripheralSetupPage, CDialog)
+ON_BN_CLICKED(kBackButton, &CPeripheralSetupPage::OnBack)
+ON_LBN_SELCHANGE(kPeripheralList, &CPeripheralSetupPage::OnSelchangePeripheralList)
+ON_NOTIFY(TCN_SELCHANGE, kPageTab, &CPeripheralSetupPage::OnSelchangeTab)
+ON_NOTIFY(NM_RETURN, kParamList, &CPeripheralSetupPage::OnReturnParamList)
+// Save and Generate join the map with the settings file and the Generate command.
+END_MESSAGE_MAP()
+
+CPeripheralSetupPage::CPeripheralSetupPage(CWnd* pParent)
+    : CDialog(kTemplate103, pParent), m_pMcuSelectPage(dynamic_cast<CMcuSelectPage*>(pParent)),
+      m_errorReportDlg(this, &m_rectPage), m_resetWarningDlg(this),
+      m_outputPath(GetProgramFolder() + "/Generated/"), m_errorTable(100, 60)
+{
+    g_pPeripheralPage = this;
+    m_pageObjects = {
+        {PageType::Port, PointersTo(m_portPages)},
+        {PageType::Interrupt, PointersTo(m_interruptPages)},
+        {PageType::KeyInputInterrupt, {&m_keyInputInterruptPage}},
+        {PageType::TimerC, {&m_timerCPage}},
+        {PageType::TimerX, PointersTo(m_timerXPages)},
+        {PageType::TimerY, {&m_timerYPage}},
+        {PageType::TimerZ, {&m_timerZPage}},
+        {PageType::Adc, {&m_adcPage}},
+        {PageType::Adc4, {&m_adc4Page}},
+        {PageType::Ssu, {&m_ssuPage}},
+        {PageType::Uart2, PointersTo(m_uart2Pages)},
+        {PageType::MultiMasterI2c, {&m_multiMasterI2cPage}},
+        {PageType::Can, {&m_canPage}},
+        {PageType::Uart3, {&m_uart3Page}},
+        {PageType::ThreePhaseMotorTimer, {&m_threePhaseMotorTimerPage}},
+        {PageType::Adc2, {&m_adc2Page}},
+        {PageType::Sio, PointersTo(m_sioPages)},
+        {PageType::TimerA, PointersTo(m_timerAPages)},
+        {PageType::TimerS, {&m_timerSPage}},
+        {PageType::TimerRa, {&m_timerRaPage}},
+        {PageType::Dma, PointersTo(m_dmaPages)},
+        {PageType::TimerRe, {&m_timerRePage}},
+        {PageType::Lin, {&m_linPage}},
+        {PageType::TimerRd, {&m_timerRdPage}},
+        {PageType::Lcd, {&m_lcdPage}},
+        {PageType::TimerA2, {&m_timerA2Page}},
+        {PageType::TimerF, {&m_timerFPage}},
+        {PageType::Sci, PointersTo(m_sciPages)},
+        {PageType::Wkp, {&m_wkpPage}},
+        {PageType::Sci1, {&m_sci1Page}},
+        {PageType::Aec, {&m_aecPage}},
+        {PageType::Pwm, {&m_pwmPage}},
+        {PageType::TimerC2, {&m_timerC2Page}},
+        {PageType::TimerG, {&m_timerGPage}},
+        {PageType::Adc3, {&m_adc3Page}},
+        {PageType::TimerRc, {&m_timerRcPage}},
+        {PageType::TimerRf, {&m_timerRfPage}},
+        {PageType::Dac, {&m_dacPage}},
+        {PageType::Comparator, {&m_comparatorPage}},
+        {PageType::ComparatorVdc, {&m_comparatorVdcPage}},
+        {PageType::Dtc, {&m_dtcPage}},
+        {PageType::ComparatorB, {&m_comparatorBPage}},
+    };
+    for (auto& [type, pages] : m_pageObjects) {
+        for (CPeripheralPage* page : pages)
+            page->m_pParent = this;
+    }
+    // m_pIde stays empty: Linux has no automation server to create it from, which the
+    // Generate command takes as "no IDE".
+}
+
+CPeripheralSetupPage::~CPeripheralSetupPage()
+{
+    m_pToolTip.reset();
+    m_errorTable.Clear();
+    m_pIntLevelPanel.reset();
+    m_pIde.reset();
+    if (g_pPeripheralPage == this)
+        g_pPeripheralPage = nullptr;
+}
+
+void CPeripheralSetupPage::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, kParamList, m_paramList);
+    DDX_Control(pDX, kPageTab, m_tabPeripherals);
+}
+
+const SeriesRecord& CPeripheralSetupPage::CurrentGroup() const
+{
+    const CVarnettoApp& app = theApp();
+    return app.m_Series[size_t(std::clamp(app.m_nSeries, 0, kMaxDbFiles))];
+}
+
+int CPeripheralSetupPage::ConfigurationOf(int position) const
+{
+    const PagePosition* entry = m_binding.At(position);
+    return entry ? entry->configuration : 0;
+}
+
+std::optional<PageType> CPeripheralSetupPage::PageTypeAt(int position) const
+{
+    const PagePosition* entry = m_binding.At(position);
+    return entry ? entry->type : std::nullopt;
+}
+
+CPeripheralPage* CPeripheralSetupPage::PageOf(int position) const
+{
+    if (position < 0 || size_t(position) >= m_pageArray.size())
+        return nullptr;
+    return m_pageArray[size_t(position)];
+}
+
+int CPeripheralSetupPage::InstanceOf(int position) const
+{
+    const PagePosition* entry = m_binding.At(position);
+    return entry ? entry->instance : -1;
+}
+
+CPeripheralPage* CPeripheralSetupPage::PageObject(PageType type, int k) const
+{
+    const auto pages = m_pageObjects.find(type);
+    if (pages == m_pageObjects.end() || k < 0 || size_t(k) >= pages->second.size())
+        return nullptr;
+    return pages->second[size_t(k)];
+}
+
+ExtraSettingsRow* CPeripheralSetupPage::GetExtraSettingsRow()
+{
+    if (m_curSel < 0 || m_curSel >= kPositionCapacity)
+        return nullptr;
+    return &m_extraSettings[size_t(m_curSel)];
+}
+
+BOOL CPeripheralSetupPage::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    if (m_pMcuSelectPage) {
+        SetIcon(m_pMcuSelectPage->m_hIcon, TRUE);
+        SetIcon(m_pMcuSelectPage->m_hIcon, FALSE);
+    }
+    m_paramList.InsertColumn(0, "Parameter", LVCFMT_LEFT, 250);
+    m_paramList.InsertColumn(1, "Comment", LVCFMT_LEFT, 460);
+    m_paramList.SetExtendedStyle(m_paramList.GetExtendedStyle() | LVS_EX_GRIDLINES |
+                                 LVS_EX_FULLROWSELECT);
+
+    ShowClockSummary();
+
+    m_binding = BindPages(CurrentGroup());
+    auto* list = dynamic_cast<CListBox*>(GetDlgItem(kPeripheralList));
+    if (list) {
+        list->ResetContent();
+        for (const PagePosition& position : m_binding.positions)
+            list->InsertString(-1, CurrentGroup().szConfiguration[size_t(position.configuration)]);
+    }
+
+    // Both main pages stand at the same place. The modal run shows the window once it is
+    // ready, so that it first appears with the page of position 0.
+    if (m_pMcuSelectPage && !m_pMcuSelectPage->m_rcWindow.IsRectNull()) {
+        CRect rect;
+        GetWindowRect(&rect);
+        MoveWindow(m_pMcuSelectPage->m_rcWindow.left, m_pMcuSelectPage->m_rcWindow.top,
+                   rect.Width(), rect.Height());
+    }
+    m_pageArea = PageAreaOf(m_tabPeripherals);
+
+    BindPositions();
+    if (list)
+        list->SetCurSel(0);
+    m_visitedFlags.assign(kVisitedFlagCount, '0');
+    BuildFirstPages();
+    CreateIntLevelPanel();
+    CreateToolTips();
+    m_initDone = 1;
+    PostMessage(WM_KEYDOWN, VK_TAB);
+    return TRUE;
+}
+
+void CPeripheralSetupPage::ShowClockSummary()
+{
+    ClockPageState state;
+    CPeripheralPage* clockPage = nullptr;
+    if (m_pClockPage) {
+        state.page = ClockPageKind::Clock;
+        clockPage = m_pClockPage;
+    } else if (m_pClock2Page) {
+        state.page = ClockPageKind::Clock2;
+        clockPage = m_pClock2Page;
+        state.paramLines = m_pClock2Page->m_paramLines;
+    }
+    if (clockPage) {
+        for (int id : ClockControl::kCaptions) {
+            if (CWnd* control = clockPage->GetDlgItem(id))
+                state.captions[id] = control->GetWindowText();
+        }
+        for (int id : ClockControl::kLists) {
+            auto* list = dynamic_cast<CComboBox*>(clockPage->GetDlgItem(id));
+            if (!list)
+                continue;
+            if (list->IsWindowEnabled())
+                state.enabled.insert(id);
+            if (list->GetCurSel() >= 0)
+                state.selectedItems[id] = list->GetLBText(list->GetCurSel());
+        }
+        for (int id : ClockControl::kSources) {
+            if (clockPage->IsDlgButtonChecked(id) == BST_CHECKED)
+                state.checked.insert(id);
+        }
+    }
+    state.flags = CurrentFamilyFlags();
+
+    const ClockSummary summary = ComposeClockSummary(state);
+    SetDlgItemText(kClockLine1, summary.line1);
+    SetDlgItemText(kClockLine2, summary.line2);
+    SetDlgItemText(kClockLine2Alt, summary.line2Alt);
+    SetDlgItemText(kClockFrequency, summary.frequency);
+    SetDlgItemText(kSubClock, summary.subClock);
+    if (summary.line2Shown) {
+        GetDlgItem(kClockLine2)->ShowWindow(SW_SHOW);
+        GetDlgItem(kClockLine2Alt)->ShowWindow(SW_HIDE);
+    }
+    if (summary.mainClockHz)
+        g_mainClockHz = *summary.mainClockHz;
+    if (summary.subClockHz)
+        g_subClockHz = *summary.subClockHz;
+}
+
+void CPeripheralSetupPage::BindPositions()
+{
+    m_pageArray.clear();
+    for (const PagePosition& position : m_binding.positions) {
+        m_tabPeripherals.InsertItem(m_tabPeripherals.GetItemCount(),
+                                    CurrentGroup().szConfiguration[size_t(position.configuration)]);
+        CPeripheralPage* page =
+            position.type ? PageObject(*position.type, position.instance) : nullptr;
+        if (page)
+            page->ClearPageData();
+        m_pageArray.push_back(page);
+    }
+}
+
+void CPeripheralSetupPage::BuildFirstPages()
+{
+    if (m_loadedText.empty()) {
+        OnSelchangePeripheralList();
+        return;
+    }
+    const size_t recorded = m_loadedText.find(kSelectedPeripherals);
+    if (recorded != std::string::npos) {
+        const size_t flags = recorded + std::string_view(kSelectedPeripherals).size() + 1;
+        m_visitedFlags = flags < m_loadedText.size() ? m_loadedText.substr(flags) : std::string();
+    }
+    auto* list = dynamic_cast<CListBox*>(GetDlgItem(kPeripheralList));
+    LockWindowUpdate();
+    for (int p = GetPositionCount() - 1; p >= 0; --p) {
+        if (recorded != std::string::npos &&
+            (size_t(p) >= m_visitedFlags.size() || m_visitedFlags[size_t(p)] != '1'))
+            continue;
+        if (list)
+            list->SetCurSel(p);
+        OnSelchangePeripheralList();
+    }
+    // The interrupt-level table of the loaded text is read here with the settings file.
+    UnlockWindowUpdate();
+}
+
+void CPeripheralSetupPage::CreateIntLevelPanel()
+{
+    if (ReadProfileValue("Display", "ExtraSetting").rfind('1', 0) != 0 || m_pIntLevelPanel)
+        return;
+    m_pIntLevelPanel = std::make_unique<CIntLevelPanel>(*this);
+    if (!m_pIntLevelPanel->GetSafeHwnd())
+        m_pIntLevelPanel->Create(this);
+    m_pIntLevelPanel->m_nSleepMs = 12;
+}
+
+void CPeripheralSetupPage::OnSelchangePeripheralList()
+{
+    m_panelForPage = 0;
+    auto* list = dynamic_cast<CListBox*>(GetDlgItem(kPeripheralList));
+    const int selection = list ? list->GetCurSel() : LB_ERR;
+    if (selection < 0)
+        return;
+    m_curSel = selection;
+    // Positions past the saved flags still count: the text grows rather than lose one.
+    if (m_visitedFlags.size() <= size_t(m_curSel))
+        m_visitedFlags.resize(size_t(m_curSel) + 1, '0');
+    m_visitedFlags[size_t(m_curSel)] = '1';
+
+    if (m_pIntLevelPanel && m_pIntLevelPanel->GetSafeHwnd()) {
+        if (const ExtraSettingsRow* row = GetExtraSettingsRow()) {
+            for (int n = 1; n <= CIntLevelPanel::kLevelCount; ++n) {
+                if ((*row)[size_t(n)] > 0)
+                    m_pIntLevelPanel->GetLevelCombo(n)->SetCurSel((*row)[size_t(n)]);
+            }
+            for (int n = 1; n <= CIntLevelPanel::kSourceCount; ++n)
+                m_pIntLevelPanel->GetSourceCheck(n)->SetCheck((*row)[size_t(n + 4)]);
+        }
+    }
+
+    CPeripheralPage* page = PageOf(m_curSel);
+    if (HasWindow(page)) {
+        page->RefreshParameterList("");
+        ShowPeripheralPage(m_curSel);
+    } else {
+        BuildSelectedPage(m_curSel);
+    }
+    FillIntLevelPanel(ConfigurationOf(m_curSel), m_panelVariant);
+    if (list)
+        list->SetFocus();
+}
+
+void CPeripheralSetupPage::BuildSelectedPage(int)
+{
+    // The page types' builders and the replay of the loaded settings come here with the
+    // builder engine.
+}
+
+void CPeripheralSetupPage::FillIntLevelPanel(int configuration, const std::string& variant)
+{
+    if (!m_pIntLevelPanel || !m_pIntLevelPanel->GetSafeHwnd() || configuration < 1 ||
+        configuration > kMaxConfigurations)
+        return;
+    const std::vector<std::string>& lines = CurrentGroup().pszDefLine[size_t(configuration)];
+    const std::span<const std::string> definition =
+        lines.size() > 1 ? std::span<const std::string>(lines).subspan(1)
+                         : std::span<const std::string>();
+    if (FillIntLevelPanelFromLines(*m_pIntLevelPanel, definition, variant, GetExtraSettingsRow())
+            .linesCounted)
+        m_panelForPage = 1;
+}
+
+void CPeripheralSetupPage::ShowPeripheralPage(int position)
+{
+    if (position >= kPositionCapacity)
+        return;
+    // Two positions of a single-object type share their page: hide before showing, so
+    // that the shared page is not hidden again behind the chosen one.
+    CPeripheralPage* shown = PageOf(position);
+    for (CPeripheralPage* page : m_pageArray) {
+        if (page != shown && HasWindow(page))
+            page->SetWindowPos(&CWnd::wndTop, 2, 0, m_pageArea.width, m_pageArea.height,
+                               SWP_HIDEWINDOW);
+    }
+    if (position < 0 || size_t(position) >= m_pageArray.size())
+        return;
+    if (HasWindow(shown))
+        shown->SetWindowPos(&CWnd::wndTop, 2, 0, m_pageArea.width, m_pageArea.height,
+                            SWP_SHOWWINDOW);
+    m_tabPeripherals.SetCurSel(position);
+}
+
+void CPeripheralSetupPage::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    CDialog::OnShowWindow(bShow, nStatus);
+    if (bShow)
+        ShowPeripheralPage(0);
+}
+
+void CPeripheralSetupPage::OnSelchangeTab(NMHDR*, LRESULT* pResult)
+{
+    if (auto* list = dynamic_cast<CListBox*>(GetDlgItem(kPeripheralList))) {
+        list->SetCurSel(m_tabPeripherals.GetCurSel());
+        OnSelchangePeripheralList();
+    }
+    if (pResult)
+        *pResult = 0;
+}
+
+void CPeripheralSetupPage::OnReturnParamList(NMHDR*, LRESULT* pResult)
+{
+    if (pResult)
+        *pResult = 0;
+}
+
+void CPeripheralSetupPage::OnMove(int x, int y)
+{
+    CDialog::OnMove(x, y);
+    if (!m_initDone)
+        return;
+    if (m_tabPeripherals.GetSafeHwnd())
+        m_pageArea = PageAreaOf(m_tabPeripherals);
+    for (CPeripheralPage* clockPage : {static_cast<CPeripheralPage*>(m_pClockPage),
+                                       static_cast<CPeripheralPage*>(m_pClock2Page)}) {
+        if (HasWindow(clockPage))
+            clockPage->SetWindowPos(nullptr, m_pageArea.left, m_pageArea.top, 0, 0,
+                                    SWP_NOSIZE | SWP_NOZORDER | SWP_HIDEWINDOW);
+    }
+    if (m_tabPeripherals.GetSafeHwnd())
+        ShowPeripheralPage(m_tabPeripherals.GetCurSel());
+    if (m_pIntLevelPanel && m_pIntLevelPanel->GetSafeHwnd())
+        m_pIntLevelPanel->Reposition();
+}
+
+void CPeripheralSetupPage::OnBack()
+{
+    if (!m_backNoPrompt && m_warnOnBack) {
+        if (m_resetWarningDlg.DoModal() != IDOK)
+            return;
+        m_backNoPrompt = m_resetWarningDlg.m_bDontShowAgain;
+    }
+    if (m_pIntLevelPanel) {
+        ClearExtraSettings();
+        m_pIntLevelPanel.reset();
+    }
+    ClearLoadedState();
+    if (m_errorReportDlg.GetSafeHwnd())
+        m_errorReportDlg.OnOK();
+    if (m_pMcuSelectPage) {
+        if (GetSafeHwnd())
+            GetWindowRect(&m_pMcuSelectPage->m_rcWindow);
+        // After closing, the MCU selection page's run has ended too: nothing to return to.
+        if (m_pMcuSelectPage->IsModalRunning()) {
+            m_pMcuSelectPage->ShowWindow(SW_SHOW);
+            if (CWnd* next = m_pMcuSelectPage->GetDlgItem(kNextButton))
+                next->SetFocus();
+        }
+    }
+    EndDialog(IDOK);
+}
+
+void CPeripheralSetupPage::OnDestroy()
+{
+    CDialog::OnDestroy();
+    const BOOL wasDisabled = EnableWindow(TRUE);
+    if (wasDisabled)
+        return;
+    // The Back steps run once more, without asking: the panel, the loaded settings and
+    // the Error Report go with the window.
+    m_warnOnBack = 0;
+    OnBack();
+}
+
+void CPeripheralSetupPage::OnClose()
+{
+    CDialog::OnClose();
+    if (m_pMcuSelectPage)
+        m_pMcuSelectPage->OnClose();
+}
+
+BOOL CPeripheralSetupPage::PreTranslateMessage(MSG* pMsg)
+{
+    if (m_pToolTip)
+        m_pToolTip->RelayEvent(pMsg);
+    if (pMsg->message == WM_KEYDOWN) {
+        if (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE)
+            return TRUE;
+        if (pMsg->wParam == VK_CONTROL) {
+            FocusCheckedOption();
+            return TRUE;
+        }
+    }
+    return CDialog::PreTranslateMessage(pMsg);
+}
+
+void CPeripheralSetupPage::CreateToolTips()
+{
+    m_pToolTip = std::make_unique<CToolTipCtrl>();
+    m_pToolTip->Create(this);
+    for (const ToolTipText& tip : kToolTips)
+        m_pToolTip->AddTool(GetDlgItem(tip.id), tip.text);
+    m_pToolTip->Activate(TRUE);
+}
+
+void CPeripheralSetupPage::ClearExtraSettings()
+{
+    for (auto& [type, pages] : m_pageObjects) {
+        if (kNoPanelTextTypes.count(type))
+            continue;
+        const bool multiObject = PageObjectCount(type) > 1;
+        for (CPeripheralPage* page : pages) {
+            if (multiObject && !HasWindow(page))
+                continue;
+            for (int n = 1; n <= CIntLevelPanel::kLevelCount; ++n)
+                page->m_extraSettingCombo[size_t(n)].clear();
+            for (int n = 1; n <= CIntLevelPanel::kSourceCount; ++n)
+                page->m_extraSettingCheck[size_t(n)].clear();
+        }
+    }
+    m_extraSettings = {};
+}
+
+void CPeripheralSetupPage::ClearLoadedState()
+{
+    // The code texts that a loaded set-up can switch on (Timer C 1 to 3, UART2 1 and 2,
+    // A/D converter 2 the first), on the pages that have a window.
+    struct LoadedTexts {
+        std::vector<CPeripheralPage*> pages;
+        size_t count;
+    };
+    const LoadedTexts loaded[] = {
+        {{&m_timerCPage}, 3},
+        {PointersTo(m_uart2Pages), 2},
+        {{&m_adc2Page}, 1},
+    };
+    for (const LoadedTexts& texts : loaded) {
+        for (CPeripheralPage* page : texts.pages) {
+            if (!HasWindow(page))
+                continue;
+            for (size_t i = 0; i < texts.count; ++i) {
+                page->m_strFilePragma[i].clear();
+                page->m_strFileFunctionDecl[i].clear();
+                page->m_strFileFunction[i].clear();
+            }
+        }
+    }
+    m_loadedText.clear();
+}
+
+void CPeripheralSetupPage::FocusCheckedOption()
+{
+    CPeripheralPage* page = PageOf(m_curSel);
+    const std::optional<PageType> type = PageTypeAt(m_curSel);
+    if (!HasWindow(page) || !type)
+        return;
+    const FocusRule rule = FocusRuleOf(*type);
+    for (int id : rule.ids) {
+        CWnd* control = page->GetDlgItem(id);
+        if (control && (rule.unconditional || page->IsDlgButtonChecked(id) == BST_CHECKED)) {
+            control->SetFocus();
+            return;
+        }
+    }
+}
+
+void CPeripheralSetupPage::RefreshCurrentPage()
+{
+    auto* list = dynamic_cast<CListBox*>(GetDlgItem(kPeripheralList));
+    m_curSel = list ? list->GetCurSel() : LB_ERR;
+    CPeripheralPage* page = PageOf(m_curSel);
+    const std::optional<PageType> type = PageTypeAt(m_curSel);
+    if (type && kPanelRefreshTypes.count(*type) && HasWindow(page))
+        page->RefreshParameterList("");
+}

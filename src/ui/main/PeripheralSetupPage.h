@@ -1,0 +1,244 @@
+#pragma once
+
+#include "pages/analog/Adc2Page.h"
+#include "pages/analog/Adc3Page.h"
+#include "pages/analog/Adc4Page.h"
+#include "pages/analog/AdcPage.h"
+#include "pages/analog/AecPage.h"
+#include "pages/analog/ComparatorBPage.h"
+#include "pages/analog/ComparatorPage.h"
+#include "pages/analog/ComparatorVdcPage.h"
+#include "pages/analog/DacPage.h"
+#include "pages/analog/DmaPage.h"
+#include "pages/analog/DtcPage.h"
+#include "pages/analog/LcdPage.h"
+#include "pages/frame/CellTable.h"
+#include "pages/frame/PageOwner.h"
+#include "pages/serial/CanPage.h"
+#include "pages/serial/LinPage.h"
+#include "pages/serial/MultiMasterI2cPage.h"
+#include "pages/serial/Sci1Page.h"
+#include "pages/serial/SciPage.h"
+#include "pages/serial/SioPage.h"
+#include "pages/serial/SsuPage.h"
+#include "pages/serial/Uart2Page.h"
+#include "pages/serial/Uart3Page.h"
+#include "pages/system/InterruptPage.h"
+#include "pages/system/KeyInputInterruptPage.h"
+#include "pages/system/PortPage.h"
+#include "pages/system/WkpPage.h"
+#include "pages/timers/PwmPage.h"
+#include "pages/timers/TimerA2Page.h"
+#include "pages/timers/TimerAPage.h"
+#include "pages/timers/TimerC2Page.h"
+#include "pages/timers/TimerCPage.h"
+#include "pages/timers/TimerFPage.h"
+#include "pages/timers/TimerGPage.h"
+#include "pages/timers/TimerSPage.h"
+#include "pages/timers/TimerXPage.h"
+#include "pages/timers/TimerYPage.h"
+#include "pages/timers/TimerZPage.h"
+#include "pages/timers_r/ThreePhaseMotorTimerPage.h"
+#include "pages/timers_r/TimerRaPage.h"
+#include "pages/timers_r/TimerRcPage.h"
+#include "pages/timers_r/TimerRdPage.h"
+#include "pages/timers_r/TimerRePage.h"
+#include "pages/timers_r/TimerRfPage.h"
+#include "platform/Dialog.h"
+#include "platform/ToolTipCtrl.h"
+#include "ui/controls/ColorListCtrl.h"
+#include "ui/controls/IntLevelPanel.h"
+#include "ui/controls/IntLevelPanelOwner.h"
+#include "ui/main/ErrorReportDlg.h"
+#include "ui/main/PageBinding.h"
+#include "ui/main/PageTabCtrl.h"
+#include "ui/main/ResetWarningDlg.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CClock2Page;
+class CClockPage;
+class CMcuSelectPage;
+
+// The peripheral set-up page (template 103): the chosen part's peripheral list, the
+// tab area that shows one peripheral page at a time, the page's parameter list, the
+// clock summary and Back, Save and Generate. The object lives from start-up to the end
+// of the program and owns every peripheral page object; its window exists only while
+// the MCU selection page's Next runs it modally.
+class CPeripheralSetupPage : public CDialog, public CPageOwner, public CIntLevelPanelOwner {
+public:
+    explicit CPeripheralSetupPage(CWnd* pParent = nullptr);
+    ~CPeripheralSetupPage() override;
+
+    // Shows the page of a list position in the tab area (at (2, 0) with the page-area
+    // size), hides every other page and selects tab `position`. Nothing for 65 or more;
+    // a position beyond the bound pages hides them all and keeps the tab.
+    void ShowPeripheralPage(int position);
+    // The clock builders attach the MCU selection page's clock page in use (null: none).
+    void SetClockPage(CClockPage* page) { m_pClockPage = page; }
+    void SetClock2Page(CClock2Page* page) { m_pClock2Page = page; }
+
+    // Back: after the reset warning, discards the panel and the loaded settings and
+    // returns to the MCU selection page. The pages call it when they lose the focus.
+    void OnBack() override;
+    // After a change on the interrupt-level panel: the current page redraws its list.
+    void RefreshCurrentPage() override;
+    // Fills the interrupt-level panel from configuration c's panel lines; nothing
+    // without a panel.
+    void FillIntLevelPanel(int configuration, const std::string& variant);
+    // The list's selection changed (the user, a tab, or the initialisation).
+    void OnSelchangePeripheralList();
+
+    // The correspondence of this run: list position -> configuration -> page object.
+    int GetPositionCount() const { return static_cast<int>(m_binding.positions.size()); }
+    int ConfigurationOf(int position) const;                // 0 outside the list
+    std::optional<PageType> PageTypeAt(int position) const; // none outside or unknown
+    CPeripheralPage* PageOf(int position) const;            // null: no page object
+    int InstanceOf(int position) const;                     // -1: no page object
+    // The page object k (from 0) of a page type; null when the class has no such object.
+    CPeripheralPage* PageObject(PageType type, int k) const;
+
+    // What the pages use of their owner.
+    CListCtrl& GetParamList() override { return m_paramList; }
+    void SetCurrentText(const std::string& text) override { m_paramList.SetCurrentText(text); }
+    CIntLevelPanel* GetIntLevelPanel() override { return m_pIntLevelPanel.get(); }
+    CWnd* GetCtrlTarget() override { return GetDlgItem(kGenerateButton); }
+
+    // What the interrupt-level panel uses of the set-up page.
+    CWnd* GetPanelOwnerWnd() override { return this; }
+    ExtraSettingsRow* GetExtraSettingsRow() override;
+    WINDOWPLACEMENT& GetCheckPlacement() override { return m_checkPlacement; }
+    CWnd* GetGenerateButton() override { return GetDlgItem(kGenerateButton); }
+
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    static constexpr int kPositionCapacity = 65;
+    static constexpr int kGenerateButton = 1005;
+
+    CColorListCtrl2 m_paramList;
+    CPageTabCtrl m_tabPeripherals;
+    CMcuSelectPage* m_pMcuSelectPage = nullptr;
+    PageArea m_pageArea;
+    CClockPage* m_pClockPage = nullptr;
+    CClock2Page* m_pClock2Page = nullptr;
+    // Positions of this run and the first-index tables of the multi-object classes.
+    PageBindings m_binding;
+    // The page object of each list position; null for a position without one.
+    std::vector<CPeripheralPage*> m_pageArray;
+
+    std::array<CPortPage, PageObjectCount(PageType::Port)> m_portPages;
+    std::array<CInterruptPage, PageObjectCount(PageType::Interrupt)> m_interruptPages;
+    CKeyInputInterruptPage m_keyInputInterruptPage;
+    CTimerCPage m_timerCPage;
+    std::array<CTimerXPage, PageObjectCount(PageType::TimerX)> m_timerXPages;
+    CTimerYPage m_timerYPage;
+    CTimerZPage m_timerZPage;
+    CAdcPage m_adcPage;
+    CAdc4Page m_adc4Page;
+    CSsuPage m_ssuPage;
+    std::array<CUart2Page, PageObjectCount(PageType::Uart2)> m_uart2Pages;
+    CMultiMasterI2cPage m_multiMasterI2cPage;
+    CCanPage m_canPage;
+    CUart3Page m_uart3Page;
+    CThreePhaseMotorTimerPage m_threePhaseMotorTimerPage;
+    CAdc2Page m_adc2Page;
+    std::array<CSioPage, PageObjectCount(PageType::Sio)> m_sioPages;
+    std::array<CTimerAPage, PageObjectCount(PageType::TimerA)> m_timerAPages;
+    CTimerSPage m_timerSPage;
+    CTimerRaPage m_timerRaPage;
+    std::array<CDmaPage, PageObjectCount(PageType::Dma)> m_dmaPages;
+    CTimerRePage m_timerRePage;
+    CLinPage m_linPage;
+    CTimerRdPage m_timerRdPage;
+    CLcdPage m_lcdPage;
+    CTimerA2Page m_timerA2Page;
+    CTimerFPage m_timerFPage;
+    std::array<CSciPage, PageObjectCount(PageType::Sci)> m_sciPages;
+    CWkpPage m_wkpPage;
+    CSci1Page m_sci1Page;
+    CAecPage m_aecPage;
+    CPwmPage m_pwmPage;
+    CTimerC2Page m_timerC2Page;
+    CTimerGPage m_timerGPage;
+    CAdc3Page m_adc3Page;
+    CTimerRcPage m_timerRcPage;
+    CTimerRfPage m_timerRfPage;
+    CDacPage m_dacPage;
+    CComparatorPage m_comparatorPage;
+    CComparatorVdcPage m_comparatorVdcPage;
+    CDtcPage m_dtcPage;
+    CComparatorBPage m_comparatorBPage;
+
+    // The screen rectangle of the last Generate; the Error Report opens beside it.
+    CRect m_rectPage;
+    CErrorReportDlg m_errorReportDlg;
+    CResetWarningDlg m_resetWarningDlg;
+    // The Generate command's dialogs take these places when it comes.
+    CDialog m_noWorkspaceDlg;
+    CDialog m_ideProjectDlg;
+    int m_backNoPrompt = 0;
+    int m_warnOnBack = 1;
+    std::string m_outputPath;
+    std::string m_outputDir;
+    std::string m_outputFileName;
+    std::string m_sfrHeaderName;
+    std::unique_ptr<CToolTipCtrl> m_pToolTip;
+    // The validators' errors: 100 rows of 60 texts.
+    CCellTable m_errorTable;
+    int m_initDone = 0;
+    // One "0"/"1" per list position: visited in this run (or recorded in a loaded text).
+    std::string m_visitedFlags;
+    std::unique_ptr<CIntLevelPanel> m_pIntLevelPanel;
+    std::array<ExtraSettingsRow, kPositionCapacity> m_extraSettings{};
+    int m_curSel = -1;
+    std::array<std::string, 3> m_generateTexts;
+    int m_useIde = 0;
+    WINDOWPLACEMENT m_checkPlacement;
+    int m_panelForPage = 0;
+    std::string m_panelVariant;
+    std::string m_uart3PanelVariant;
+    // The loaded settings text without its checksum line.
+    std::string m_loadedText;
+    // The IDE's automation interface; Linux has no automation server, so it stays empty.
+    std::shared_ptr<void> m_pIde;
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnShowWindow(BOOL bShow, UINT nStatus) override;
+    void OnMove(int x, int y) override;
+    void OnDestroy() override;
+    void OnClose() override;
+
+private:
+    void OnSelchangeTab(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnReturnParamList(NMHDR* pNMHDR, LRESULT* pResult);
+
+    void CreateToolTips();
+    void ClearExtraSettings();
+    void ClearLoadedState();
+    void FocusCheckedOption();
+
+    // Initialisation steps.
+    void ShowClockSummary();
+    void BindPositions();
+    void BuildFirstPages();
+    void CreateIntLevelPanel();
+    // First selection of a position in this run: its page type's builder makes the
+    // page and its window, then the page replays its line of the loaded settings.
+    void BuildSelectedPage(int position);
+    // The group the set-up page is showing.
+    const SeriesRecord& CurrentGroup() const;
+
+    std::map<PageType, std::vector<CPeripheralPage*>> m_pageObjects;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+// The one set-up page, for the pages, builders and validators.
+extern CPeripheralSetupPage* g_pPeripheralPage;
