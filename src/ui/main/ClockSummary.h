@@ -50,14 +50,14 @@ struct ClockPageState {
 
 // The clock summary at the bottom of the set-up page and the clock values to write.
 struct ClockSummary {
-    std::string line1;       // static 1271
-    std::string line2;       // static 1272
-    std::string line2Alt;    // static 1273, at the place of 1272
+    std::string line1{};     // static 1271
+    std::string line2{};     // static 1272
+    std::string line2Alt{};  // static 1273, at the place of 1272
     bool line2Shown = false; // 1272 shown and 1273 hidden; otherwise both stay as they are
-    std::string frequency;   // static 1346
-    std::string subClock;    // static 1347
-    std::optional<double> mainClockHz;
-    std::optional<double> subClockHz;
+    std::string frequency{}; // static 1346
+    std::string subClock{};  // static 1347
+    std::optional<double> mainClockHz{};
+    std::optional<double> subClockHz{};
     bool operator==(const ClockSummary&) const = default;
 };
 
