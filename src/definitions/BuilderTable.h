@@ -84,7 +84,7 @@ struct ControlWord {
     int captionPiece = 0; // -1: the line gives no caption
     int firstText = -1;   // -1: no further texts
     int textCount = 0;
-    ItemSource items;
+    ItemSource items{};
     int maskPiece = -1; // the item mask of items.list
     std::array<PresetSource, 3> presets{};
     std::array<DefaultLine, 8> defaults{}; // made in order, right after the texts
@@ -145,8 +145,8 @@ struct BuilderTable {
     // An "initial_value" line whose row already holds a statement adds nothing.
     bool initialValueOnce = true;
     ErrorRows errorRows = ErrorRows::None;
-    std::span<const ControlWord> words;
-    std::span<const BoxFill> boxes;
+    std::span<const ControlWord> words{};
+    std::span<const BoxFill> boxes{};
     std::array<ClosingStep, 8> closing{};
     ClosingHook closingHook = nullptr;
 };

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -701,9 +702,19 @@ void CPeripheralPage::BuildExtraParameter(std::string& out) const
 
 void CPeripheralPage::SaveSettingsLine(std::string& text)
 {
+    WriteSettingFields(text, m_tables.settings);
+}
+
+void CPeripheralPage::RestoreSettingsLine(std::string text, int instance)
+{
+    ReadSettingFields(std::move(text), instance, m_tables.settings);
+}
+
+void CPeripheralPage::WriteSettingFields(std::string& text, std::span<const SettingField> settings)
+{
     std::string fields;
-    for (const SettingField& field : m_tables.settings) {
-        if (&field != m_tables.settings.data())
+    for (const SettingField& field : settings) {
+        if (&field != settings.data())
             fields += ' ';
         switch (field.kind) {
         case SettingKind::Check:
@@ -725,14 +736,15 @@ void CPeripheralPage::SaveSettingsLine(std::string& text)
     text += fields + m_policy.lineEnd;
 }
 
-void CPeripheralPage::RestoreSettingsLine(std::string text, int instance)
+void CPeripheralPage::ReadSettingFields(std::string text, int instance,
+                                        std::span<const SettingField> settings)
 {
     const std::string tag = GetSettingsTag(instance);
     const std::size_t at = text.find(tag);
     if (at == std::string::npos)
         return;
     text.erase(0, at + tag.size());
-    for (const SettingField& field : m_tables.settings) {
+    for (const SettingField& field : settings) {
         const std::string token = CutToken(text);
         switch (field.kind) {
         case SettingKind::Check:

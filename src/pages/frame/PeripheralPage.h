@@ -146,6 +146,11 @@ protected:
                                  std::string& candidate);
     virtual bool IsBoxOptionSelected(const PageControl& control, int n);
 
+    // The settings line from and into other fields than the page's table, for pages
+    // whose fields depend on more than the page itself.
+    void WriteSettingFields(std::string& text, std::span<const SettingField> fields);
+    void ReadSettingFields(std::string text, int instance, std::span<const SettingField> fields);
+
     void EmptyHandler() {}
     // The shared handlers of radio group, list and check box n; the page's message map
     // binds them with ON_PAGE_RADIOBOX, ON_PAGE_COMBOBOX and ON_PAGE_CHECKBOX.

@@ -18,4 +18,36 @@ public:
     };
 
     explicit CInterruptPage(CPageOwner* pOwner = nullptr);
+
+    // The list's handler brings statements and the parameter list in line.
+    void RefreshPage() override;
+    // The fields depend on the family chosen when the line is written or read.
+    void SaveSettingsLine(std::string& text) override;
+    void RestoreSettingsLine(std::string text, int instance = 0) override;
+
+    // Which option of "Radiobox_5" was applied last: 0 the first radio, 1 the second.
+    int m_group5Applied = 0;
+
+protected:
+    BOOL OnInitDialog() override;
+    // Option k of group g; a value behind "|" or "^" is OR-ed or exclusive-OR-ed into
+    // the register's current value.
+    void ApplyRegisterSetting(int k, int g) override;
+    // Enables the second option of "Radiobox_5" as the row of group g allows for g's
+    // choice, or moves "Radiobox_5" back to its first option.
+    void UpdateRadiobox5Enable(int g);
+
+private:
+    void OnRadiobox1Clicked();
+    void OnRadiobox2Clicked();
+    void OnRadiobox3Clicked();
+    void OnRadiobox4Clicked();
+    void OnRadiobox5Clicked();
+    void OnCombobox1SelChange();
+
+    static const PageControl kControls[];
+    static const SettingField kSettings[];
+    static const SettingField kSecondFamilySettings[];
+
+    DECLARE_MESSAGE_MAP()
 };

@@ -1,0 +1,120 @@
+#include "definitions/PageBuilder.h"
+
+#include "app/VarnettoApp.h"
+#include "definitions/BuilderOwner.h"
+#include "definitions/DefinitionParser.h"
+#include "pages/frame/PeripheralPage.h"
+#include "platform/ComboBox.h"
+#include "platform/ListCtrl.h"
+#include "platform/UiHost.h"
+
+#include <algorithm>
+
+namespace {
+
+// A refilled box takes at most this many texts.
+constexpr int kRefillLimit = 20;
+
+void CreatePageWindow(CPeripheralPage& page, CBuilderOwner& owner)
+{
+    if (!page.GetSafeHwnd())
+        page.Create(owner.GetPageParentWnd());
+    page.m_pParent = &owner.GetPageOwner();
+}
+
+void FillBoxes(const BuilderTable& table, CPeripheralPage& page, const BuildRun& run)
+{
+    for (const BoxFill& fill : table.boxes) {
+        auto* box = dynamic_cast<CComboBox*>(page.GetDlgItem(fill.id));
+        if (!box)
+            continue;
+        const auto list = run.lists.find(fill.list);
+        FillBox(*box, list == run.lists.end() ? nullptr : &list->second, fill);
+    }
+}
+
+} // namespace
+
+std::vector<std::string> ReadDefinitionLines(const SeriesRecord& group, int c, int lastLine)
+{
+    std::vector<std::string> lines;
+    for (int j = 1; j <= lastLine; ++j) {
+        const std::string& line = group.DefLine(c, j);
+        if (line.empty())
+            break;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void FillBox(CComboBox& box, const ItemList* list, const BoxFill& fill)
+{
+    static const std::vector<std::string> none;
+    const std::vector<std::string>& texts = list ? list->texts : none;
+    const int size = static_cast<int>(texts.size());
+    const int first = std::clamp(fill.first, 0, size);
+    const int end = fill.count < 0 ? size : std::clamp(first + fill.count, first, size);
+    if (fill.mode == FillMode::Refilled) {
+        box.ResetContent();
+        for (int i = first; i < end && i - first < kRefillLimit && !texts[i].empty(); ++i)
+            box.AddString(texts[i]);
+        box.SetCurSel(0);
+        return;
+    }
+    if (texts.empty())
+        return;
+    for (int i = first; i < end; ++i) {
+        const bool admitted =
+            fill.mode == FillMode::All || (fill.mode == FillMode::NonEmpty && !texts[i].empty()) ||
+            (fill.mode == FillMode::Masked && i < int(list->mask.size()) && list->mask[i] == '1');
+        if (admitted)
+            box.AddString(texts[i]);
+    }
+    box.SetCurSel(0);
+}
+
+void BuildParamList(const BuilderTable& table, CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    CListCtrl& list = owner.GetPageOwner().GetParamList();
+    list.DeleteAllItems();
+
+    const CVarnettoApp& app = theApp();
+    const SeriesRecord& group = app.m_Series[static_cast<std::size_t>(app.m_nSeries)];
+    const bool known = c >= 1 && c <= kMaxConfigurations;
+    const std::vector<std::string> lines =
+        known ? ReadDefinitionLines(group, c, table.lastLine) : std::vector<std::string>();
+    const BuildRun run = ParseDefinition(
+        table, lines, known ? group.szConfiguration[static_cast<std::size_t>(c)] : "", page);
+    for (const std::string& message : run.messages)
+        AfxMessageBox(message);
+    for (const ParamRow& row : run.rows) {
+        const int item = list.InsertItem(list.GetItemCount(), row.statement);
+        list.SetItemText(item, 1, row.comment);
+    }
+
+    for (const ClosingStep step : table.closing) {
+        switch (step) {
+        case ClosingStep::End:
+            return;
+        case ClosingStep::Window:
+            CreatePageWindow(page, owner);
+            break;
+        case ClosingStep::Refresh:
+            page.RefreshParameterList("");
+            break;
+        case ClosingStep::Items:
+            FillBoxes(table, page, run);
+            break;
+        case ClosingStep::RefreshPage:
+            page.RefreshPage();
+            break;
+        case ClosingStep::Hook:
+            if (table.closingHook)
+                table.closingHook(page, run, owner);
+            break;
+        case ClosingStep::Show:
+            owner.ShowPeripheralPage(owner.GetCurSel());
+            break;
+        }
+    }
+}

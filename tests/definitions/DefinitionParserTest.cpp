@@ -1,0 +1,480 @@
+#include "definitions/DefinitionParser.h"
+
+#include "definitions/SystemBuilders.h"
+#include "pages/frame/PeripheralPage.h"
+#include "pages/system/InterruptPage.h"
+#include "pages/system/KeyInputInterruptPage.h"
+#include "pages/system/PortPage.h"
+#include "pages/system/WkpPage.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using Texts = std::vector<std::string>;
+
+// A small page: 10 rows of 8 cells, three slots, four tooltip texts.
+constexpr PagePolicy kSmallPolicy = {
+    .templateId = 920,
+    .rows = 10,
+    .columns = 8,
+    .slotCount = 3,
+    .tooltipCount = 4,
+};
+const DialogTemplate kSmallTemplate = {920, "", 100, 40, DialogStyle::Child, 0, {}};
+
+// What the hook of "Radiobox_2" saw.
+struct HookCall {
+    int number;
+    Pieces pieces;
+};
+std::vector<HookCall> g_hookCalls;
+
+void RecordHook(CPeripheralPage&, int number, const Pieces& pieces, BuildRun& run)
+{
+    g_hookCalls.push_back({number, pieces});
+    run.lists[9].texts.push_back("hooked");
+}
+
+constexpr ControlWord kTestWords[] = {
+    {.kind = PageControlKind::RadioGroup,
+     .first = 1,
+     .last = 2,
+     .firstText = 1,
+     .textCount = 2,
+     .defaults = {{{0, 3}, {0, 4}}}},
+    {.kind = PageControlKind::RadioGroup, .first = 3, .last = 3, .hook = RecordHook},
+    {.kind = PageControlKind::List,
+     .first = 1,
+     .last = 1,
+     .items = {.first = 1, .count = 3, .list = 1},
+     .maskPiece = 4,
+     .defaults = {{{0, 5}}}},
+    {.kind = PageControlKind::List,
+     .first = 2,
+     .last = 2,
+     .items = {.first = 1, .count = 2, .list = 2, .hold = ItemHold::ByPosition}},
+    {.kind = PageControlKind::ValueBox,
+     .first = 1,
+     .last = 1,
+     .firstText = 1,
+     .textCount = 1,
+     .presets = {{{2, 3}, {3, 4}}}},
+    {.kind = PageControlKind::CheckBox, .first = 1, .last = 1},
+    {.kind = PageControlKind::Label, .first = 1, .last = 1},
+};
+
+constexpr BuilderTable kTestTable = {
+    .dialogValues = {"Timer X", "Timer B"},
+    .lastLine = 9,
+    .pieces = 6,
+    .lineCapacity = 100,
+    .overrunCode = 1299,
+    .prefixes = {"Radiobox", "ComboBox", "ComboEditbox", "Checkbox", "Label"},
+    .fileTexts = 2,
+    .errorRows = ErrorRows::FromRow0,
+    .words = kTestWords,
+};
+
+class DefinitionParserTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_hookCalls.clear(); }
+
+    BuildRun Parse(const Lines& lines, const BuilderTable& table = kTestTable)
+    {
+        return ParseDefinition(table, lines, "TMX0", m_page);
+    }
+
+    CPeripheralPage m_page{kSmallPolicy, kSmallTemplate, {}};
+};
+
+TEST_F(DefinitionParserTest, TheDialogGateOpensOnTheWholeKeyAndValue)
+{
+    struct Case {
+        std::string dialogLine;
+        bool opens;
+    };
+    const std::vector<Case> cases = {
+        {"Dialog=Timer X", true},   {"DIALOG=timer x", true},   {"dialog=TIMER B", true},
+        {"Dialog =Timer X", false}, {"Dialog= Timer X", false}, {"Dialog=Timer X ", false},
+        {"Dialogs=Timer X", false}, {"Dialog=Timer", false},    {"Dialog Timer X", false},
+    };
+    for (const Case& c : cases) {
+        CPeripheralPage page(kSmallPolicy, kSmallTemplate, {});
+        const BuildRun run = ParseDefinition(
+            kTestTable,
+            Lines{"Peripheral_Heading=before", c.dialogLine, "Peripheral_Heading=after"}, "TMX0",
+            page);
+        EXPECT_EQ(run.gateOpen, c.opens) << c.dialogLine;
+        EXPECT_EQ(page.m_strHeading, c.opens ? "after" : "") << c.dialogLine;
+        EXPECT_EQ(page.m_strTitle, c.opens ? "TMX0" : "") << c.dialogLine;
+    }
+}
+
+TEST_F(DefinitionParserTest, TheGateStaysOpenWhateverLaterDialogLinesSay)
+{
+    Parse({"Dialog=Timer X", "Dialog=ADC", "Peripheral_Heading=still read"});
+    EXPECT_EQ(m_page.m_strHeading, "still read");
+}
+
+TEST_F(DefinitionParserTest, ReadingEndsAtTheFirstMissingLineAndAtTheLastLineRead)
+{
+    Parse({"Dialog=Timer X", "ExtraComment=a", "", "ExtraParameter=b,"});
+    EXPECT_EQ(m_page.m_strExtraComment, "a");
+    EXPECT_EQ(m_page.m_strExtraParameter, "");
+
+    CPeripheralPage page(kSmallPolicy, kSmallTemplate, {});
+    Lines lines(8, "ignored line");
+    lines.insert(lines.begin(), "Dialog=Timer X");
+    lines.push_back("Peripheral_Heading=line 10");
+    ParseDefinition(kTestTable, lines, "TMX0", page);
+    EXPECT_EQ(page.m_strHeading, "");
+}
+
+TEST_F(DefinitionParserTest, ControlLinesAreCutIntoTheirRowOfTheCellTable)
+{
+    struct Case {
+        std::string line;
+        Texts cells; // cells 0 to 7 of row 2; "-" for a cell that holds nothing
+    };
+    const std::vector<Case> cases = {
+        {"Radiobox_1=a;;b;", {"a", "", "b", "", "-", "-", "-", "-"}},
+        {"Radiobox_1=a", {"a", "-", "-", "-", "-", "-", "-", "-"}},
+        {"Radiobox_1=", {"", "-", "-", "-", "-", "-", "-", "-"}},
+        // A line keeps the builder's six pieces; the rest is not read.
+        {"Radiobox_1=0;1;2;3;4;5;6;7;8", {"0", "1", "2", "3", "4", "5", "-", "-"}},
+        // A control name the vocabulary does not know still fills its row.
+        {"RADIOBOX_7=x;y", {"x", "y", "-", "-", "-", "-", "-", "-"}},
+        {"Checkbox_1=c;d", {"c", "d", "-", "-", "-", "-", "-", "-"}},
+        // Not a prefix of this builder.
+        {"Editbox_1=e;f", {"-", "-", "-", "-", "-", "-", "-", "-"}},
+        {"Radio_1=e;f", {"-", "-", "-", "-", "-", "-", "-", "-"}},
+    };
+    for (const Case& c : cases) {
+        CPeripheralPage page(kSmallPolicy, kSmallTemplate, {});
+        ParseDefinition(kTestTable, Lines{"Dialog=Timer X", c.line}, "TMX0", page);
+        Texts cells;
+        for (int k = 0; k < 8; ++k)
+            cells.push_back(page.m_dbTable.Has(2, k) ? page.m_dbTable.Get(2, k) : "-");
+        EXPECT_EQ(cells, c.cells) << c.line;
+    }
+}
+
+TEST_F(DefinitionParserTest, ACellHoldsItsLengthWhileTheCaptionKeepsTheWholePiece)
+{
+    const std::string caption(250, 'c');
+    const BuilderTable wide = {
+        .dialogValues = {"T"}, .prefixes = {"Radiobox"}, .words = kTestWords};
+    Parse({"Dialog=T", "Radiobox_1=" + caption + ";On;Off"}, wide);
+    EXPECT_EQ(m_page.m_dbTable.Get(2, 0), caption.substr(0, 199));
+    EXPECT_EQ(m_page.m_strRadioboxCaption[1], caption);
+}
+
+TEST_F(DefinitionParserTest, TheVocabularyFillsCaptionsTextsItemsAndDefaultLines)
+{
+    BuilderTable longer = kTestTable;
+    longer.lastLine = 64;
+    const BuildRun run = Parse(
+        {
+            "Dialog=Timer X",
+            "Radiobox_2=Mode;One shot;Periodic;TXMR=0;TXMR=1",
+            "ComboBox_1=Clock;f1;f8;f32;101;TXCK=0",
+            "combobox_1=Clock;f64;;",
+            "Combobox_2=Gate;a;b",
+            "Combobox_2=Gate;c",
+            "ComboEditbox_1=Period;ms;1|2|;5|",
+            "ComboEditbox_1=Period;us;4|",
+            "Checkbox_1=Enable",
+            "Label_1=Note",
+            "Radiobox_3=Extra;p;q",
+        },
+        longer);
+    EXPECT_EQ(m_page.m_strRadioboxCaption[2], "Mode");
+    EXPECT_EQ(m_page.m_strRadioText[2], (Texts{"One shot", "Periodic"}));
+    EXPECT_EQ(m_page.m_strComboboxCaption[1], "Clock");
+    EXPECT_EQ(m_page.m_strComboboxCaption[2], "Gate");
+    EXPECT_EQ(m_page.m_strComboEditboxCaption[1], "Period");
+    EXPECT_EQ(m_page.m_strComboEditboxText[1], Texts{"us"});
+    EXPECT_EQ(m_page.m_strCheckboxText[1], "Enable");
+    EXPECT_EQ(m_page.m_strLabelText[1], "Note");
+    // Default lines in line order, each the caption and the register name of its piece;
+    // the fourth does not fit the three slots.
+    EXPECT_EQ(m_page.m_defaultParams, (Texts{"Mode=TXMR", "Mode=TXMR", "Clock=TXCK"}));
+
+    // Appended items keep every line's pieces (missing ones empty) and the last mask;
+    // items by position are replaced by a later line.
+    EXPECT_EQ(run.lists.at(1).texts, (Texts{"f1", "f8", "f32", "f64", "", ""}));
+    EXPECT_EQ(run.lists.at(1).mask, "");
+    EXPECT_EQ(run.lists.at(2).texts, (Texts{"c", ""}));
+    EXPECT_EQ(run.lists.at(3).texts, (Texts{"1", "2", "4"}));
+    EXPECT_EQ(run.lists.at(3).presetCount, 3);
+    EXPECT_EQ(run.lists.at(4).texts, Texts{"5"});
+
+    // The hook runs once the word is done, with the key's number and the line's pieces.
+    ASSERT_EQ(g_hookCalls.size(), 1u);
+    EXPECT_EQ(g_hookCalls[0].number, 3);
+    EXPECT_EQ(g_hookCalls[0].pieces, (Pieces{"Extra", "p", "q"}));
+    EXPECT_EQ(run.lists.at(9).texts, Texts{"hooked"});
+}
+
+TEST_F(DefinitionParserTest, InitialValueRowsSplitStatementAndComment)
+{
+    struct Case {
+        std::string line;
+        ParamRow row;
+    };
+    const std::vector<Case> cases = {
+        {"initial_value=P1=0x00//Port 1 direction", {"P1=0x00", "//Port 1 direction"}},
+        {"initial_value=P1=0x00", {"P1=0x00", ""}},
+        {"Initial_Value_7=A=1 // one // two", {"A=1 ", "// one // two"}},
+        {"initial_valueX=//only a comment", {"", "//only a comment"}},
+        {"initial_value=", {"", ""}},
+    };
+    for (const Case& c : cases) {
+        CPeripheralPage page(kSmallPolicy, kSmallTemplate, {});
+        const BuildRun run = ParseDefinition(kTestTable, Lines{"Dialog=Timer X", c.line}, "", page);
+        ASSERT_EQ(run.rows.size(), 1u) << c.line;
+        EXPECT_EQ(run.rows[0].statement, c.row.statement) << c.line;
+        EXPECT_EQ(run.rows[0].comment, c.row.comment) << c.line;
+        EXPECT_EQ(page.m_paramLines[0], c.row.statement) << c.line;
+        EXPECT_EQ(page.m_paramComments[0], c.row.comment) << c.line;
+        EXPECT_EQ(page.m_dbTable.Get(2, 0), c.row.statement) << c.line;
+        EXPECT_TRUE(page.m_dbTable.Has(2, 1)) << c.line;
+        EXPECT_EQ(page.m_dbTable.Get(2, 1), "") << c.line;
+    }
+}
+
+TEST_F(DefinitionParserTest, InitialValuesFillTheSlotsInLineOrderAndNoMore)
+{
+    const Lines lines = {"Dialog=Timer X", "initial_value=A=1//a", "initial_value=B=2",
+                         "initial_value=C=3//c"};
+    Lines tooMany = lines;
+    tooMany.push_back("initial_value=D=4//d");
+    const BuildRun run = Parse(tooMany);
+    ASSERT_EQ(run.rows.size(), 3u);
+    EXPECT_EQ(m_page.m_paramLines, (Texts{"A=1", "B=2", "C=3"}));
+    EXPECT_EQ(m_page.m_paramComments, (Texts{"//a", "", "//c"}));
+    EXPECT_FALSE(m_page.m_dbTable.Has(5, 0));
+
+    // Built again without being cleared: the rows that hold statements add nothing.
+    EXPECT_TRUE(Parse(lines).rows.empty());
+    // A builder that does not make the test adds them again.
+    BuilderTable always = kTestTable;
+    always.initialValueOnce = false;
+    EXPECT_EQ(Parse(lines, always).rows.size(), 3u);
+}
+
+TEST_F(DefinitionParserTest, TooltipsKeepTheFirstTTexts)
+{
+    Parse({"Dialog=Timer X", "ToolTip=a;b;c;d;e"});
+    EXPECT_EQ(m_page.m_tooltipTexts, (Texts{"a", "b", "c", "d"}));
+    Parse({"Dialog=Timer X", "Tooltip=x;;y"});
+    EXPECT_EQ(m_page.m_tooltipTexts, (Texts{"x", "", "y", "d"}));
+}
+
+TEST_F(DefinitionParserTest, TextKeysTakeTheirWholeValue)
+{
+    Parse({"Dialog=Timer X", "peripheral_heading=Timer X0", "EXTRACOMMENT=Radiobox_1=a,b;",
+           "Parameter_Sort=TXMR;TXCK;", "ExtraParameter=x=1,y=2,", "Peripheral_Heading =no",
+           "Unknown_Key=ignored", "a line without equals"});
+    EXPECT_EQ(m_page.m_strHeading, "Timer X0");
+    EXPECT_EQ(m_page.m_strExtraComment, "Radiobox_1=a,b;");
+    EXPECT_EQ(m_page.m_strParameterSort, "TXMR;TXCK;");
+    EXPECT_EQ(m_page.m_strExtraParameter, "x=1,y=2,");
+}
+
+TEST_F(DefinitionParserTest, FileKeysFillTheTextsTheBuilderReads)
+{
+    Parse({"Dialog=Timer X", "File_Pragma=#pragma a", "FILE_FUNCTION_DECLARATION=void f(void);",
+           "File_Function=void f(void) {}", "File_Pragma2=#pragma b", "File_Pragma3=#pragma c",
+           "File_Other=x"});
+    EXPECT_EQ(m_page.m_strFilePragma, (std::array<std::string, 4>{"#pragma a", "#pragma b"}));
+    EXPECT_EQ(m_page.m_strFileFunctionDecl[0], "void f(void);");
+    EXPECT_EQ(m_page.m_strFileFunction[0], "void f(void) {}");
+
+    CPeripheralPage page(kSmallPolicy, kSmallTemplate, {});
+    BuilderTable noFiles = kTestTable;
+    noFiles.fileTexts = 0;
+    ParseDefinition(noFiles, Lines{"Dialog=Timer X", "File_Pragma=#pragma a"}, "", page);
+    EXPECT_EQ(page.m_strFilePragma[0], "");
+}
+
+TEST_F(DefinitionParserTest, PanelLinesGoToTheTextOfTheirDigit)
+{
+    Parse({"Dialog=Timer X", "ExtraSetting_Combobox_3=T=Level;a", "extrasetting_combobox_12=one",
+           "ExtraSetting_Combobox_7=beyond", "ExtraSetting_Combobox_=none",
+           "ExtraSetting_Checkbox_9=nine", "ExtraSetting_Checkbox_X2=zero"});
+    EXPECT_EQ(m_page.m_extraSettingCombo,
+              (std::array<std::string, 5>{"none", "one", "", "T=Level;a", ""}));
+    EXPECT_EQ(m_page.m_extraSettingCheck[9], "nine");
+    EXPECT_EQ(m_page.m_extraSettingCheck[0], "zero");
+}
+
+// Column 0 to 3 of rows 0 to 4 of a table, "-" for no text.
+std::vector<Texts> RowsOf(const CErrorTable& table)
+{
+    std::vector<Texts> rows;
+    for (int r = 0; r < 5; ++r) {
+        Texts row;
+        for (int c = 0; c < 4; ++c)
+            row.push_back(table.Get(r, c).empty() ? "-" : table.Get(r, c));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST_F(DefinitionParserTest, ErrorLinesFillTheirTableFromRow0OrAppended)
+{
+    const Lines lines = {
+        "Dialog=Timer X",
+        "Error_Null=P,ComboEdit_1,,E1,Empty;;Q,ComboEdit_2,E2,No value,help;",
+        "error_null=R,ComboEdit_3,E3",
+        "Error_Max=M,ComboEdit_1,E9",
+        "Error_Other=X,Y,Z",
+    };
+    Parse(lines);
+    EXPECT_EQ(RowsOf(m_page.m_errNull), (std::vector<Texts>{{"R", "ComboEdit_3", "E3", "-"},
+                                                            {"Q", "ComboEdit_2", "E2", "No value"},
+                                                            {"-", "-", "-", "-"},
+                                                            {"-", "-", "-", "-"},
+                                                            {"-", "-", "-", "-"}}));
+    EXPECT_EQ(m_page.m_errMax.Get(0, 2), "E9");
+    EXPECT_EQ(m_page.m_errMin.GetCellCount(), 0);
+
+    CPeripheralPage page(kSmallPolicy, kSmallTemplate, {});
+    BuilderTable appended = kTestTable;
+    appended.errorRows = ErrorRows::Appended;
+    ParseDefinition(appended, lines, "", page);
+    EXPECT_EQ(RowsOf(page.m_errNull), (std::vector<Texts>{{"P", "ComboEdit_1", "E1", "Empty"},
+                                                          {"Q", "ComboEdit_2", "E2", "No value"},
+                                                          {"R", "ComboEdit_3", "E3", "-"},
+                                                          {"-", "-", "-", "-"},
+                                                          {"-", "-", "-", "-"}}));
+
+    CPeripheralPage none(kSmallPolicy, kSmallTemplate, {});
+    BuilderTable noErrors = kTestTable;
+    noErrors.errorRows = ErrorRows::None;
+    ParseDefinition(noErrors, lines, "", none);
+    EXPECT_EQ(none.m_errNull.GetCellCount(), 0);
+}
+
+TEST_F(DefinitionParserTest, ErrorTablesHoldSixtyRowsOfSixtyFields)
+{
+    std::string rows;
+    for (int r = 0; r < 62; ++r)
+        rows.append("P").append(std::to_string(r)).append(",C;");
+    std::string fields;
+    for (int f = 0; f < 62; ++f)
+        fields.append("f").append(std::to_string(f)).append(",");
+    for (const ErrorRows placement : {ErrorRows::FromRow0, ErrorRows::Appended}) {
+        CPeripheralPage page(kSmallPolicy, kSmallTemplate, {});
+        StoreErrorLine("Error_Min", rows, placement, page);
+        EXPECT_EQ(page.m_errMin.Get(59, 0), "P59");
+        EXPECT_EQ(page.m_errMin.FindRow("P60", 0, 100), -1);
+        StoreErrorLine("Error_Max", fields, placement, page);
+        EXPECT_EQ(page.m_errMax.Get(0, 59), "f59");
+        EXPECT_EQ(page.m_errMax.GetCellCount(), 60);
+    }
+    // A row is read up to its first 1,023 characters.
+    CPeripheralPage page(kSmallPolicy, kSmallTemplate, {});
+    StoreErrorLine("Error_Null", "P,C," + std::string(1100, 'x'), ErrorRows::FromRow0, page);
+    EXPECT_EQ(page.m_errNull.Get(0, 2), std::string(199, 'x'));
+    StoreErrorLine("Error_Null", std::string(1022, 'y') + ",z", ErrorRows::FromRow0, page);
+    EXPECT_EQ(page.m_errNull.Get(0, 1), "");
+}
+
+TEST_F(DefinitionParserTest, AnOverlongLineShowsItsMessageOnceAndIsReadCut)
+{
+    const std::string heading = "Peripheral_Heading=" + std::string(120, 'h');
+    const BuildRun run = Parse({"Dialog=Timer X", heading, "ExtraComment=" + std::string(100, 'e'),
+                                "ExtraParameter=" + std::string(85, 'p')});
+    EXPECT_EQ(run.messages,
+              (Texts{"String Buffer over-run!!!,\n\n1299", "String Buffer over-run!!!,\n\n1299"}));
+    EXPECT_EQ(m_page.m_strHeading, std::string(100 - 19, 'h'));
+    EXPECT_EQ(m_page.m_strExtraComment, std::string(100 - 13, 'e'));
+    EXPECT_EQ(m_page.m_strExtraParameter, std::string(85, 'p'));
+
+    BuilderTable silent = kTestTable;
+    silent.overrunCode = 0;
+    EXPECT_TRUE(Parse({"Dialog=Timer X", heading}, silent).messages.empty());
+    EXPECT_EQ(m_page.m_strHeading, std::string(100 - 19, 'h'));
+}
+
+TEST(SystemBuildersTest, EachBuilderShowsItsOwnOverrunCode)
+{
+    struct Case {
+        const BuilderTable* table;
+        std::unique_ptr<CPeripheralPage> page;
+        std::string dialog;
+        std::string message;
+    };
+    Case cases[] = {
+        {&kPortBuilder, std::make_unique<CPortPage>(), "Dialog=port",
+         "String Buffer over-run!!!,\n\n1236"},
+        {&kInterruptBuilder, std::make_unique<CInterruptPage>(), "Dialog=INT",
+         "String Buffer over-run!!!,\n\n1237"},
+        {&kKeyInputInterruptBuilder, std::make_unique<CKeyInputInterruptPage>(),
+         "Dialog=Key Input Interrupt", "String Buffer over-run!!!,\n\n1238"},
+        {&kWkpBuilder, std::make_unique<CWkpPage>(), "Dialog=WKP",
+         "String Buffer over-run!!!,\n\n1258"},
+    };
+    for (Case& c : cases) {
+        const std::string exact = "ExtraComment=" + std::string(2500 - 13, 'r');
+        const std::string over = "ExtraParameter=" + std::string(2600, 'p');
+        const BuildRun run = ParseDefinition(*c.table, Lines{c.dialog, exact, over}, "", *c.page);
+        EXPECT_TRUE(run.gateOpen) << c.dialog;
+        EXPECT_EQ(run.messages, Texts{c.message}) << c.dialog;
+        EXPECT_EQ(c.page->m_strExtraComment.size(), 2500u - 13) << c.dialog;
+        EXPECT_EQ(c.page->m_strExtraParameter, std::string(2500 - 15, 'p')) << c.dialog;
+    }
+}
+
+TEST(LineFormsTest, PresetListsEndEachPresetWithABar)
+{
+    struct Case {
+        std::string piece;
+        Texts presets;
+    };
+    const std::vector<Case> cases = {
+        {"1|10|100|", {"1", "10", "100"}},
+        {"|a|", {"", "a"}},
+        {"||", {"", ""}},
+        {"", {}},
+        // The last preset without its "|" still ends the list.
+        {"1|2", {"1", "2"}},
+        {"x", {"x"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SplitPresetList(c.piece), c.presets) << c.piece;
+}
+
+TEST(LineFormsTest, ItemMasksAdmitTheItemsMarkedOne)
+{
+    const Texts items = {"a", "b", "c", "d", "e"};
+    struct Case {
+        std::string mask;
+        Texts admitted;
+    };
+    const std::vector<Case> cases = {
+        {"10101", {"a", "c", "e"}}, {"1", {"a"}},
+        {"111", {"a", "b", "c"}},   {"", {}},
+        {"0x1y11", {"c", "e"}},     {"1111111", {"a", "b", "c", "d", "e"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MaskedItems(items, c.mask), c.admitted) << c.mask;
+}
+
+TEST(LineFormsTest, PiecesKeepEmptyOnesAndStopAtTheirNumber)
+{
+    EXPECT_EQ(CutPieces("a;;b;", 65), (Pieces{"a", "", "b", ""}));
+    EXPECT_EQ(CutPieces("", 65), Pieces{""});
+    EXPECT_EQ(CutPieces("a;b;c;d", 2), (Pieces{"a", "b"}));
+    EXPECT_EQ(CutPieces("a;b", 0), Pieces{});
+}
+
+} // namespace
