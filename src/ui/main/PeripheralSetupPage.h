@@ -1,5 +1,6 @@
 #pragma once
 
+#include "definitions/BuilderOwner.h"
 #include "pages/analog/Adc2Page.h"
 #include "pages/analog/Adc3Page.h"
 #include "pages/analog/Adc4Page.h"
@@ -70,7 +71,10 @@ class CMcuSelectPage;
 // clock summary and Back, Save and Generate. The object lives from start-up to the end
 // of the program and owns every peripheral page object; its window exists only while
 // the MCU selection page's Next runs it modally.
-class CPeripheralSetupPage : public CDialog, public CPageOwner, public CIntLevelPanelOwner {
+class CPeripheralSetupPage : public CDialog,
+                             public CPageOwner,
+                             public CIntLevelPanelOwner,
+                             public CBuilderOwner {
 public:
     explicit CPeripheralSetupPage(CWnd* pParent = nullptr);
     ~CPeripheralSetupPage() override;
@@ -78,7 +82,7 @@ public:
     // Shows the page of a list position in the tab area (at (2, 0) with the page-area
     // size), hides every other page and selects tab `position`. Nothing for 65 or more;
     // a position beyond the bound pages hides them all and keeps the tab.
-    void ShowPeripheralPage(int position);
+    void ShowPeripheralPage(int position) override;
     // The clock builders attach the MCU selection page's clock page in use (null: none).
     void SetClockPage(CClockPage* page) { m_pClockPage = page; }
     void SetClock2Page(CClock2Page* page) { m_pClock2Page = page; }
@@ -108,6 +112,12 @@ public:
     void SetCurrentText(const std::string& text) override { m_paramList.SetCurrentText(text); }
     CIntLevelPanel* GetIntLevelPanel() override { return m_pIntLevelPanel.get(); }
     CWnd* GetCtrlTarget() override { return GetDlgItem(kGenerateButton); }
+
+    // What the builders use of the set-up page: page windows are children of the tab
+    // control, and the page being built is the one of the current position.
+    CPageOwner& GetPageOwner() override { return *this; }
+    CWnd* GetPageParentWnd() override { return &m_tabPeripherals; }
+    int GetCurSel() const override { return m_curSel; }
 
     // What the interrupt-level panel uses of the set-up page.
     CWnd* GetPanelOwnerWnd() override { return this; }
