@@ -2,6 +2,7 @@
 
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
+#include "platform/ListBox.h"
 #include "platform/TestDriver.h"
 #include "ui/main/ClockSummary.h"
 #include "ui/main/FamilyFlags.h"
@@ -428,6 +429,26 @@ TEST_F(PeripheralSetupPageTest, CtrlFocusesTheCheckedOptionOfTheCurrentPage)
         TestDriver::PickItem(setup, kPeripheralList, 2);
         TestDriver::PressKey(VK_CONTROL);
         EXPECT_EQ(TestDriver::FocusedControlId(), kPeripheralList);
+        TestDriver::CloseWindow(setup);
+    });
+}
+
+TEST_F(PeripheralSetupPageTest, APanelChangeRefreshesTheListOfPagesThatShowThePanel)
+{
+    Start();
+    Run(3, [&](CPeripheralSetupPage& setup) {
+        CreatePageWindow(setup.m_portPages[0]);
+        CreatePageWindow(setup.m_adcPage);
+        const auto rows = [&setup] { return TestDriver::ReadControl(setup, 1054).items; };
+        // The port page shows no panel rows: its list stays as it is.
+        setup.m_paramList.InsertItem(0, "kept");
+        setup.RefreshCurrentPage();
+        EXPECT_EQ(rows(), Names{"kept"});
+        // The converter's page rebuilds the list (no control of it is enabled yet).
+        static_cast<CListBox*>(setup.GetDlgItem(kPeripheralList))->SetCurSel(1);
+        setup.RefreshCurrentPage();
+        EXPECT_EQ(setup.m_curSel, 1);
+        EXPECT_EQ(rows(), Names{});
         TestDriver::CloseWindow(setup);
     });
 }
