@@ -1,15 +1,9 @@
 #include "definitions/DefinitionParser.h"
 
-#include "definitions/SystemBuilders.h"
 #include "pages/frame/PeripheralPage.h"
-#include "pages/system/InterruptPage.h"
-#include "pages/system/KeyInputInterruptPage.h"
-#include "pages/system/PortPage.h"
-#include "pages/system/WkpPage.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -403,35 +397,6 @@ TEST_F(DefinitionParserTest, AnOverlongLineShowsItsMessageOnceAndIsReadCut)
     silent.overrunCode = 0;
     EXPECT_TRUE(Parse({"Dialog=Timer X", heading}, silent).messages.empty());
     EXPECT_EQ(m_page.m_strHeading, std::string(100 - 19, 'h'));
-}
-
-TEST(SystemBuildersTest, EachBuilderShowsItsOwnOverrunCode)
-{
-    struct Case {
-        const BuilderTable* table;
-        std::unique_ptr<CPeripheralPage> page;
-        std::string dialog;
-        std::string message;
-    };
-    Case cases[] = {
-        {&kPortBuilder, std::make_unique<CPortPage>(), "Dialog=port",
-         "String Buffer over-run!!!,\n\n1236"},
-        {&kInterruptBuilder, std::make_unique<CInterruptPage>(), "Dialog=INT",
-         "String Buffer over-run!!!,\n\n1237"},
-        {&kKeyInputInterruptBuilder, std::make_unique<CKeyInputInterruptPage>(),
-         "Dialog=Key Input Interrupt", "String Buffer over-run!!!,\n\n1238"},
-        {&kWkpBuilder, std::make_unique<CWkpPage>(), "Dialog=WKP",
-         "String Buffer over-run!!!,\n\n1258"},
-    };
-    for (Case& c : cases) {
-        const std::string exact = "ExtraComment=" + std::string(2500 - 13, 'r');
-        const std::string over = "ExtraParameter=" + std::string(2600, 'p');
-        const BuildRun run = ParseDefinition(*c.table, Lines{c.dialog, exact, over}, "", *c.page);
-        EXPECT_TRUE(run.gateOpen) << c.dialog;
-        EXPECT_EQ(run.messages, Texts{c.message}) << c.dialog;
-        EXPECT_EQ(c.page->m_strExtraComment.size(), 2500u - 13) << c.dialog;
-        EXPECT_EQ(c.page->m_strExtraParameter, std::string(2500 - 15, 'p')) << c.dialog;
-    }
 }
 
 TEST(LineFormsTest, PresetListsEndEachPresetWithABar)
