@@ -23,8 +23,9 @@ using Pieces = std::vector<std::string>;
 // The texts a run collects for one list box or value box, added once the window exists.
 struct ItemList {
     std::vector<std::string> texts;
-    std::string mask;    // item mask (line form 4) of the last line that gave one
-    int presetCount = 0; // presets taken for it (line form 3)
+    // The item mask ("1" admits the item at its position) of the last line that gave one.
+    std::string mask;
+    int presetCount = 0; // presets taken for it from preset pieces
 };
 
 // A row the "initial_value" lines add to the owner's parameter list.
@@ -42,7 +43,7 @@ struct BuildRun {
     std::vector<std::string> messages;
 };
 
-// Default line a/b (line form 1): AddParameterLine with piece `name` as the name and
+// Default line a/b: AddParameterLine with piece `name` as the name and
 // piece `value` as the value.
 struct DefaultLine {
     int name = -1;
@@ -62,7 +63,7 @@ struct ItemSource {
     ItemHold hold = ItemHold::Append;
 };
 
-// A preset piece (line form 3) and the list of the value box it belongs to.
+// A preset piece (presets each ended by "|") and the list of the value box it belongs to.
 struct PresetSource {
     int piece = -1;
     int list = 0;
@@ -110,7 +111,7 @@ struct BoxFill {
     int count = -1; // -1: to the end of the list
 };
 
-// Where the rows of an error line (line form 5) go.
+// Where the rows of an error line ("Error_Null", "Error_Min", "Error_Max") go.
 enum class ErrorRows {
     None,     // "Error" keys are not read
     FromRow0, // every line from row 0 on, over the rows of an earlier line

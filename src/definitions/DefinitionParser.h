@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-class CErrorTable;
-
 // The parse phase of a builder run, without windows: reads the definition lines 1..N
 // (lines[0] is line 1) from the Dialog gate on and fills the page's data: cell table,
 // captions and texts, title, default lines, parameter slots, tooltips, code rules,
@@ -17,19 +15,19 @@ class CErrorTable;
 BuildRun ParseDefinition(const BuilderTable& table, std::span<const std::string> lines,
                          const std::string& title, CPeripheralPage& page);
 
-// The shared pieces of the line forms, for hooks and tables.
+// The line forms several builders share, for the engine and the hooks.
 
 // The value cut at each ";" into at most maxPieces pieces; empty pieces (between two
 // ";", after a final ";") are kept as empty texts.
 Pieces CutPieces(const std::string& value, int maxPieces);
-// A preset list (line form 3): each preset ended by "|"; a remainder without "|" is the
+// A preset list: each preset ended by "|"; a remainder without "|" is the
 // last preset.
 std::vector<std::string> SplitPresetList(std::string text);
-// The texts whose mask character is "1" (line form 4), in order.
+// The texts whose item-mask character is "1", in order.
 std::vector<std::string> MaskedItems(const std::vector<std::string>& texts,
                                      const std::string& mask);
-// An error line (line form 5) with the whole key: "Error_Null", "Error_Min" and
-// "Error_Max" fill their tables, any other key stores nothing.
+// An error line: rows cut at ";", fields at ",", empty ones skipped. The whole key "Error_Null",
+// "Error_Min" and "Error_Max" fill their tables, any other key stores nothing.
 void StoreErrorLine(const std::string& key, const std::string& value, ErrorRows placement,
                     CPeripheralPage& page);
 // The statement and the comment (from its first "//" on) of an "initial_value" line.
