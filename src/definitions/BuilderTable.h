@@ -26,6 +26,7 @@ struct ItemList {
     // The item mask ("1" admits the item at its position) of the last line that gave one.
     std::string mask;
     int presetCount = 0; // presets taken for it from preset pieces
+    int selection = 0;   // the item its box shows first, where the line gives one
 };
 
 // A row the "initial_value" lines add to the owner's parameter list.
@@ -86,7 +87,8 @@ struct ControlWord {
     int firstText = -1;   // -1: no further texts
     int textCount = 0;
     ItemSource items{};
-    int maskPiece = -1; // the item mask of items.list
+    int maskPiece = -1;      // the item mask of items.list
+    int selectionPiece = -1; // the decimal index items.list's box shows first
     std::array<PresetSource, 3> presets{};
     std::array<DefaultLine, 8> defaults{}; // made in order, right after the texts
     WordHook hook = nullptr;
@@ -99,6 +101,9 @@ enum class FillMode {
     Masked,   // the same, only the texts whose mask character is "1"
     Refilled, // emptied, then the texts up to the first empty one (at most 20); item 0
               // selected whether or not a text was added
+    Selected, // emptied, then those of the texts up to the first empty one (at most 20)
+              // whose mask character is "1"; the list's selection selected (none when
+              // the box has no such item)
 };
 
 // One box of the closing step Items, in the table's order. A box may take a stretch of
@@ -145,6 +150,9 @@ struct BuilderTable {
     int fileTexts = 0;
     // An "initial_value" line whose row already holds a statement adds nothing.
     bool initialValueOnce = true;
+    // A key that begins with "initial_value_1" also makes a default line: the key, "="
+    // and the statement's register name.
+    bool initialValueDefaults = false;
     ErrorRows errorRows = ErrorRows::None;
     std::span<const ControlWord> words{};
     std::span<const BoxFill> boxes{};

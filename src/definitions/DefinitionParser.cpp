@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 namespace {
 
@@ -103,6 +104,10 @@ void ApplyWord(const ControlWord& word, int n, const Pieces& pieces, CPeripheral
     }
     if (word.maskPiece >= 0)
         run.lists[word.items.list].mask = PieceAt(pieces, word.maskPiece);
+    // A piece that holds no number selects the first item.
+    if (word.selectionPiece >= 0)
+        run.lists[word.items.list].selection =
+            std::atoi(PieceAt(pieces, word.selectionPiece).c_str());
     for (const PresetSource& source : word.presets) {
         if (source.piece < 0)
             continue;
@@ -130,17 +135,19 @@ void ControlLine(const BuilderTable& table, int j, const std::string& key, const
         ApplyWord(*word, number, pieces, page, run);
 }
 
-void InitialValue(const BuilderTable& table, int j, const std::string& value, CPeripheralPage& page,
-                  BuildRun& run)
+void InitialValue(const BuilderTable& table, int j, const std::string& key, const std::string& value,
+                  CPeripheralPage& page, BuildRun& run)
 {
     // The row was filled by a build the page was not cleared after.
     if (table.initialValueOnce && page.m_dbTable.Has(j, 0))
         return;
+    ParamRow row = SplitInitialValue(value);
+    if (table.initialValueDefaults && StartsWithNoCase(key, "initial_value_1"))
+        page.AddParameterLine(key, row.statement);
     // The page has K slots; a further statement has nowhere to go.
     const std::size_t r = run.rows.size();
     if (r >= page.m_paramLines.size())
         return;
-    ParamRow row = SplitInitialValue(value);
     page.m_paramLines[r] = row.statement;
     page.m_paramComments[r] = row.comment;
     page.m_dbTable.Set(j, 0, row.statement);
@@ -180,7 +187,7 @@ void OtherKey(const BuilderTable& table, int j, const std::string& key, const st
               CPeripheralPage& page, BuildRun& run)
 {
     if (StartsWithNoCase(key, "initial_value")) {
-        InitialValue(table, j, value, page, run);
+        InitialValue(table, j, key, value, page, run);
     } else if (table.fileTexts > 0 && StartsWithNoCase(key, "File")) {
         FileKey(table, key, value, page);
     } else if (EqualsNoCase(key, "Peripheral_Heading")) {

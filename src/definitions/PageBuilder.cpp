@@ -54,11 +54,13 @@ void FillBox(CComboBox& box, const ItemList* list, const BoxFill& fill)
     const int size = static_cast<int>(texts.size());
     const int first = std::clamp(fill.first, 0, size);
     const int end = fill.count < 0 ? size : std::clamp(first + fill.count, first, size);
-    if (fill.mode == FillMode::Refilled) {
+    if (fill.mode == FillMode::Refilled || fill.mode == FillMode::Selected) {
+        const bool masked = fill.mode == FillMode::Selected;
         box.ResetContent();
         for (int i = first; i < end && i - first < kRefillLimit && !texts[i].empty(); ++i)
-            box.AddString(texts[i]);
-        box.SetCurSel(0);
+            if (!masked || (i < int(list->mask.size()) && list->mask[i] == '1'))
+                box.AddString(texts[i]);
+        box.SetCurSel(masked && list ? list->selection : 0);
         return;
     }
     if (texts.empty())
