@@ -198,8 +198,9 @@ CPeripheralSetupPage::CPeripheralSetupPage(CWnd* pParent)
         for (CPeripheralPage* page : pages)
             page->m_pParent = this;
     }
-    // m_pIde stays empty: Linux has no automation server to create it from, which the
-    // Generate command takes as "no IDE".
+    // Without a registered server it stays empty, which the Generate command takes as
+    // "no IDE".
+    m_pIde = CreateAutomationInterface<IKestroTargetServer>(kKestroTargetServerClassId);
 }
 
 CPeripheralSetupPage::~CPeripheralSetupPage()

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "definitions/BuilderOwner.h"
+#include "generate/IdeProjectDlg.h"
+#include "generate/KestroTargetServer.h"
+#include "generate/NoWorkspaceDlg.h"
 #include "pages/analog/Adc2Page.h"
 #include "pages/analog/Adc3Page.h"
 #include "pages/analog/Adc4Page.h"
@@ -59,6 +62,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -127,6 +131,14 @@ public:
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
+    // Validation before Generate (definitions/Validation.cpp): TRUE when no page with a
+    // window holds a value the generated code cannot take; the errors are left in
+    // m_errorTable.
+    BOOL ValidateAllPages();
+    // The text's name (before its first "=") equals a non-empty entry among the first n
+    // of the list, letter case ignored, both cut to 19 characters.
+    static BOOL IsKeyInList(std::span<const std::string> list, std::string text, int n);
+
     static constexpr int kPositionCapacity = 65;
     static constexpr int kGenerateButton = 1005;
 
@@ -188,9 +200,9 @@ public:
     CRect m_rectPage;
     CErrorReportDlg m_errorReportDlg;
     CResetWarningDlg m_resetWarningDlg;
-    // The Generate command's dialogs take these places when it comes.
-    CDialog m_noWorkspaceDlg;
-    CDialog m_ideProjectDlg;
+    // The IDE hand-off's dialogs 271 and 272.
+    CNoWorkspaceDlg m_noWorkspaceDlg;
+    CIdeProjectDlg m_ideProjectDlg;
     int m_backNoPrompt = 0;
     int m_warnOnBack = 1;
     std::string m_outputPath;
@@ -214,8 +226,9 @@ public:
     std::string m_uart3PanelVariant;
     // The loaded settings text without its checksum line.
     std::string m_loadedText;
-    // The IDE's automation interface; Linux has no automation server, so it stays empty.
-    std::shared_ptr<void> m_pIde;
+    // The IDE's automation interface, made with the page; empty when no server is
+    // registered, as on Linux.
+    std::shared_ptr<IKestroTargetServer> m_pIde;
 
 protected:
     BOOL OnInitDialog() override;

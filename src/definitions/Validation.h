@@ -1,0 +1,106 @@
+#pragma once
+
+#include "app/PageTypes.h"
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+class CCellTable;
+class CErrorReportDlg;
+class CPeripheralPage;
+
+// Validation before Generate: every page with a window is searched for statements that
+// still carry a value marker ("NULL", "INVALID_MIN", "INVALID_MAX"); each one found is
+// reported with the texts of the page's error tables in the set-up page's error table
+// (100 rows of 60 texts), which the Error Report then shows.
+//
+// The set-up page's members are defined in Validation.cpp:
+//   BOOL CPeripheralSetupPage::ValidateAllPages()
+//     empties m_errorTable and runs the validator of every page type in the order of
+//     kPageValidators over the page objects whose window exists (the attached clock page
+//     too); TRUE when nothing was reported. m_errorTable then holds the errors.
+//   static BOOL CPeripheralSetupPage::IsKeyInList(list, text, n)
+//     TRUE when the text's name (before its first "=", the whole text without one)
+//     equals a non-empty entry among the first n of the list, letter case ignored; both
+//     sides compared cut to kComparedNameLength characters. Validation and generation
+//     use it alike to tell the statements of enabled controls.
+
+// Names are compared by their first 19 characters, as the pages store them.
+inline constexpr std::size_t kComparedNameLength = 19;
+
+// Rows of the set-up page's error table; further errors are not stored, but they still
+// make the validation fail.
+inline constexpr int kErrorTableRows = 100;
+inline constexpr int kErrorTableColumns = 60;
+
+// The description of the row reported for a statement with a marker that no row of the
+// page's error tables explains; its code column holds the parameter name.
+inline constexpr const char* kValueMissingText = "Value missing or out of range";
+
+// A value box of a page and the name its error-table rows give it in field 1.
+struct ValueBox {
+    int id;
+    const char* name;
+};
+
+class CErrorTable;
+
+// A value marker and the page's error table that explains it.
+struct MarkerRule {
+    const char* marker;
+    CErrorTable CPeripheralPage::*table;
+};
+
+// How a row of the error table is found for a statement's parameter name.
+enum class RowMatch {
+    // Field 0 is the name (letter case ignored) and field 1 names an enabled value box
+    // of the page.
+    NameAndBox,
+    // Field 0 occurs in the name, same case; value boxes are not looked at.
+    NameContains,
+};
+
+// The validator of one page type.
+struct PageValidator {
+    PageType type;
+    // The markers in their order of precedence, each with the table it reads; none for
+    // a page without error tables, whose statements with markers are all reported with
+    // kValueMissingText.
+    std::span<const MarkerRule> markers;
+    RowMatch match = RowMatch::NameAndBox;
+    std::span<const ValueBox> boxes;
+    // Only the statements of enabled controls (IsKeyInList over m_activeParamNames) are
+    // examined, as only those are generated; the port, interrupt and key-input pages
+    // generate every statement and are examined whole.
+    bool activeOnly = true;
+};
+
+// Every page type, in the order in which validation runs.
+std::span<const PageValidator> PageValidators();
+// The validator of a page type (each type has one).
+const PageValidator& ValidatorOf(PageType type);
+
+// The rule of the first marker in precedence that occurs in the statement after its
+// first character; null for none.
+const MarkerRule* MarkerOf(const PageValidator& validator, const std::string& statement);
+
+// Validates one page's statements; appends its error rows to the table from row
+// `counter` on, advancing the counter by one per row. TRUE when it reported nothing.
+bool CollectPageErrors(const PageValidator& validator, const CPeripheralPage& page,
+                       CCellTable& errorTable, int& counter);
+
+// One row of the Error Report: error code, description, help.
+using ErrorReportRow = std::array<std::string, 3>;
+
+// The Error Report's rows for the error table: each error from its first text on, a text
+// cut into lines at its apostrophes (runs of them one cut, empty lines dropped) with its
+// further lines in new rows below in the same column, the error's later texts in the row
+// of its last line, exactly one blank row between two errors. Only the first three
+// fields of an error are shown.
+std::vector<ErrorReportRow> ErrorReportRows(const CCellTable& errorTable);
+
+// Makes the Error Report's window (or shows the one there is) and fills its list with
+// the rows of the error table.
+void ShowErrorReport(CErrorReportDlg& report, const CCellTable& errorTable);
