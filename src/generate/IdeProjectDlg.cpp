@@ -26,7 +26,8 @@ const DialogTemplate kTemplate272 = {
     {
         {IDC_STATIC, ControlKind::Static, 0, "Current Active Project :", 15, 13, 79, 12},
         {kProjectName, ControlKind::Static, 0, "", 101, 13, 109, 12},
-        {kFileList, ControlKind::Static, 0, "", 15, 33, 202, 61},
+        // Room for four file names under the two lines of text.
+        {kFileList, ControlKind::Static, 0, "", 15, 31, 215, 70},
         {IDC_STATIC, ControlKind::Static, 0, "File Path :", 15, 103, 63, 11},
         {kPathBox, ControlKind::ComboBox, kEditable | kTabStop, "", 16, 114, 188, 82},
         {kBrowseButton, ControlKind::PushButton, kTabStop, "...", 208, 114, 12, 12},
