@@ -9,6 +9,7 @@
 
 class CCellTable;
 class CErrorReportDlg;
+class CErrorTable;
 class CPeripheralPage;
 
 // Validation before Generate: every page with a window is searched for statements that
@@ -19,8 +20,8 @@ class CPeripheralPage;
 // The set-up page's members are defined in Validation.cpp:
 //   BOOL CPeripheralSetupPage::ValidateAllPages()
 //     empties m_errorTable and runs the validator of every page type in the order of
-//     kPageValidators over the page objects whose window exists (the attached clock page
-//     too); TRUE when nothing was reported. m_errorTable then holds the errors.
+//     PageValidators() over the page objects whose window exists (and the attached clock
+//     page); TRUE when nothing was reported. m_errorTable then holds the errors.
 //   static BOOL CPeripheralSetupPage::IsKeyInList(list, text, n)
 //     TRUE when the text's name (before its first "=", the whole text without one)
 //     equals a non-empty entry among the first n of the list, letter case ignored; both
@@ -45,8 +46,6 @@ struct ValueBox {
     const char* name;
 };
 
-class CErrorTable;
-
 // A value marker and the page's error table that explains it.
 struct MarkerRule {
     const char* marker;
@@ -66,8 +65,8 @@ enum class RowMatch {
 struct PageValidator {
     PageType type;
     // The markers in their order of precedence, each with the table it reads; none for
-    // a page without error tables, whose statements with markers are all reported with
-    // kValueMissingText.
+    // a page whose error tables are not read: its statements with markers are all
+    // reported with kValueMissingText.
     std::span<const MarkerRule> markers;
     RowMatch match = RowMatch::NameAndBox;
     std::span<const ValueBox> boxes;
