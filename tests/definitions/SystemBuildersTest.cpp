@@ -100,8 +100,9 @@ TEST(SystemBuildersTest, TheKeyInputListsShareOneItemList)
         "KI", page);
     EXPECT_EQ(page.m_strRadioboxCaption[1], "Pins");
     EXPECT_EQ(page.m_strRadioText[1].size(), 8u);
-    EXPECT_EQ(page.m_strRadioText[3], Texts{"Both edges"});
-    EXPECT_EQ(page.m_strRadioboxCaption[3], "");
+    // Line 3 captions the second radio of the first pair, which the page calls group 2.
+    EXPECT_EQ(page.m_strRadioText[2], (Texts{"", "Both edges"}));
+    EXPECT_EQ(page.m_strRadioboxCaption[2], "");
     EXPECT_EQ(page.m_strComboboxCaption[2], "Second");
     // List 1 takes the first four texts read, list 2 the next four.
     EXPECT_EQ(run.lists.at(0).texts, (Texts{"e", "f", "g", "", "a", "b", "c", "d"}));

@@ -2,8 +2,12 @@
 
 #include "pages/frame/PeripheralPage.h"
 
-// The key-input interrupt: eight pin options and two lists, each with a pair of radios
-// that compose the key-input register.
+#include <array>
+#include <string>
+
+// The key-input interrupt: eight options, and two lists each with a pair of radios
+// beside it. A pair composes the key-input register ("kien") for its list's selected
+// item, and every item remembers which radio of the pair was chosen for it.
 class CKeyInputInterruptPage : public CPeripheralPage {
 public:
     static constexpr PagePolicy kPolicy = {
@@ -13,6 +17,52 @@ public:
         .ruleTexts = 10,
         .listMode = ListMode::ShowAll,
     };
+    static constexpr int kItems = 4;
 
     explicit CKeyInputInterruptPage(CPageOwner* pOwner = nullptr);
+
+    // The page has no head handler to re-run.
+    void RefreshPage() override {}
+
+    // Per item of list 1148 (1149): 0 when the pair's first radio was chosen for it, 1
+    // the second.
+    std::array<int, kItems> m_pairChoice1{};
+    std::array<int, kItems> m_pairChoice2{};
+    // Which radio of pair 1 (2) is in force in the register, 0 or 1.
+    int m_pairState1 = 0;
+    int m_pairState2 = 0;
+
+protected:
+    BOOL OnInitDialog() override;
+
+    // Stores option k's statement (from 0) in its slot.
+    void ApplyOptionSetting(int k);
+    // Composes the register for the selected item of pair 1's or 2's list from the mask
+    // of the radio with the caption.
+    using CPeripheralPage::ApplyRegisterSetting;
+    void ApplyRegisterSetting(int pair, const std::string& caption);
+
+private:
+    // One list with its pair of radios.
+    struct Pair {
+        int list;
+        int first;
+        int second;
+        std::array<int, kItems> CKeyInputInterruptPage::*choice;
+        int CKeyInputInterruptPage::*state;
+    };
+    static const Pair kPairs[2];
+
+    void OnRadiobox1Clicked();
+    void OnRadiobox2Clicked() { OnPairClicked(1); }
+    void OnRadiobox3Clicked() { OnPairClicked(2); }
+    void OnCombobox1SelChange() { OnPairListSelChange(1); }
+    void OnCombobox2SelChange() { OnPairListSelChange(2); }
+    void OnPairClicked(int pair);
+    void OnPairListSelChange(int pair);
+
+    static const PageControl kControls[];
+    static const SettingField kSettings[];
+
+    DECLARE_MESSAGE_MAP()
 };

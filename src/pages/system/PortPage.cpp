@@ -1,10 +1,590 @@
 #include "pages/system/PortPage.h"
 
+#include "app/Helpers.h"
+#include "pages/system/RegisterByte.h"
+#include "platform/DataExchange.h"
+#include "platform/Text.h"
+#include "ui/main/FamilyFlags.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <span>
+
 namespace {
 
-// The layout's controls come with the page's own handlers.
-const DialogTemplate kTemplate129 = {129, "", 306, 150, DialogStyle::Child, 0, {}};
+// The controls of one pin's line: its name static, its status pair and its drive pair.
+struct PinIds {
+    int name;
+    int status1;
+    int status2;
+    int drive1;
+    int drive2;
+};
+
+constexpr PinIds kPinIds[CPortPage::kPins] = {
+    {1011, 1008, 1009, 1016, 1020}, {1066, 1062, 1064, 1073, 1074}, {1072, 1068, 1070, 1075, 1088},
+    {1078, 1076, 1077, 1090, 1093}, {1085, 1081, 1083, 1111, 1112}, {1097, 1095, 1096, 1113, 1116},
+    {1103, 1098, 1101, 1119, 1122}, {1109, 1105, 1107, 1125, 1128},
+};
+
+constexpr int kPinHeader = 1056;
+constexpr int kStatusHeader = 1058;
+constexpr int kDriveHeader = 1060;
+constexpr int kListFrame = 1168;
+constexpr int kList = 1080;
+
+// A pin's row: masks of the status radios in 5 and 6 and of the drive radios in 7 and 8;
+// comments of the status register in 9 and 10 and of the drive register in 11 and 12 (by
+// the checked radio); the pin's start mask in 15; the drive pair's enable mask in 16
+// while the second status radio is checked, in 17 otherwise.
+constexpr int kStatusMaskColumn = 5;
+constexpr int kDriveMaskColumn = 7;
+// The pull-up bit a status change clears: 6 while the first drive radio is checked, 7
+// while the second is.
+constexpr int kPullUpMaskColumn = 6;
+constexpr int kStatusCommentColumn = 9;
+constexpr int kDriveCommentColumn = 11;
+constexpr int kStartMaskColumn = 15;
+constexpr int kDriveEnableSecondColumn = 16;
+constexpr int kDriveEnableFirstColumn = 17;
+// The list's statements stand three columns after their item, the comments six.
+constexpr int kListStatementOffset = 3;
+constexpr int kListCommentOffset = 6;
+constexpr std::size_t kListSlot = 5;
+
+// The status register is the last row containing one of these (letter case kept); the
+// first one its text contains is its family, the name its slot is known by.
+constexpr const char* kStatusFamilies[] = {"pd", "IO.PCR", "IENR1.BYTE"};
+// The drive register is the last row containing one of these.
+constexpr const char* kDriveMarks[] = {"drr", "p2drr", "IO.PUCR", "IO.PMR4.BYTE", "IEGR.BYTE"};
+
+// The drive registers the page knows by name, the name of their slot, and whether a
+// status change clears the pin's bit in them.
+struct DriveRegister {
+    const char* name;
+    const char* slotName;
+    bool pullUp;
+};
+
+constexpr DriveRegister kDriveRegisters[] = {
+    {"drr", "drr", false},
+    {"p1drr", "p1drr", false},
+    {"p2drr", "p2drr", false},
+    {"IO.PUCR1.BYTE", "IO.PUCR", true},
+    {"IO.PUCR3.BYTE", "IO.PUCR", true},
+    {"IO.PUCR5.BYTE", "IO.PUCR", true},
+    {"IO.PUCR6.BYTE", "IO.PUCR", true},
+    {"IO.PMR4.BYTE", "IO.PMR4.BYTE", false},
+    {"IEGR.BYTE", "IEGR.BYTE", false},
+};
+
+// The slot (from 1) each check box writes, on the groups of the sixth first-family class
+// and on the others.
+struct CheckSlot {
+    int subF;
+    int other;
+};
+
+constexpr CheckSlot kCheckSlots[] = {{4, 3}, {5, 4}, {1, 5}};
+constexpr int kInsertingCheckbox = 3;
+
+// Dialog units: a column of pin names, the status pairs and the drive pairs under their
+// headers, then the check boxes and the list.
+DialogTemplate MakeTemplate129()
+{
+    DialogTemplate dialog = {
+        129,
+        "",
+        306,
+        150,
+        DialogStyle::Child,
+        0,
+        {
+            {kPinHeader, ControlKind::GroupBox, 0, "Pin", 4, 2, 44, 110},
+            {kStatusHeader, ControlKind::GroupBox, 0, "Pin Status", 50, 2, 104, 110},
+            {kDriveHeader, ControlKind::GroupBox, 0, "", 156, 2, 146, 110},
+        }};
+    for (int i = 0; i < CPortPage::kPins; ++i) {
+        const PinIds& pin = kPinIds[i];
+        const int y = 14 + 12 * i;
+        dialog.controls.push_back({pin.name, ControlKind::Static, 0, "", 10, y + 1, 36, 8});
+        dialog.controls.push_back({pin.status1, ControlKind::RadioButton,
+                                   kGroupStart | kAutoCheck | kTabStop, "", 56, y, 47, 9});
+        dialog.controls.push_back(
+            {pin.status2, ControlKind::RadioButton, kAutoCheck, "", 104, y, 47, 9});
+        dialog.controls.push_back({pin.drive1, ControlKind::RadioButton,
+                                   kGroupStart | kAutoCheck | kTabStop, "", 162, y, 69, 9});
+        dialog.controls.push_back(
+            {pin.drive2, ControlKind::RadioButton, kAutoCheck, "", 232, y, 69, 9});
+    }
+    dialog.controls.insert(
+        dialog.controls.end(),
+        {
+            {1013, ControlKind::CheckBox, kGroupStart | kAutoCheck | kTabStop, "", 6, 116, 148, 9},
+            {1114, ControlKind::CheckBox, kAutoCheck | kTabStop, "", 6, 127, 148, 9},
+            {1117, ControlKind::CheckBox, kAutoCheck | kTabStop, "", 6, 138, 148, 9},
+            {kListFrame, ControlKind::GroupBox, kGroupStart, "", 156, 113, 146, 34},
+            {kList, ControlKind::ComboBox, kTabStop, "", 162, 126, 134, 60},
+        });
+    return dialog;
+}
+
+const DialogTemplate kTemplate129 = MakeTemplate129();
+
+char CharAt(const std::string& text, std::size_t index)
+{
+    return index < text.size() ? text[index] : '\0';
+}
+
+// The number after a mask's operator character.
+std::uint32_t MaskNumber(const std::string& mask)
+{
+    return mask.size() > 1 ? ParseNumber(mask.substr(1), 16) : 0;
+}
+
+bool IsOneBitOfAByte(std::uint32_t value)
+{
+    return value != 0 && value <= 0x80 && (value & (value - 1)) == 0;
+}
+
+const DriveRegister* FindDriveRegister(const std::string& name)
+{
+    for (const DriveRegister& known : kDriveRegisters)
+        if (EqualsNoCase(name, known.name))
+            return &known;
+    return nullptr;
+}
+
+// Each pin's line serves both of its pairs: its four radios are the options 1 to 4 of its
+// code rules. Pin 8 has no rules.
+constexpr PageControl Pin(int n)
+{
+    const PinIds& pin = kPinIds[n - 1];
+    return {.kind = PageControlKind::RadioGroup,
+            .number = n,
+            .frameId = pin.name,
+            .ids = {pin.status1, pin.status2, pin.drive1, pin.drive2},
+            .inRules = n < CPortPage::kPins};
+}
+
+// A check box's row: its statement while unchecked in 1 (checked 2), the comment in 3 (4),
+// the enable character in 5. Its tooltip text follows the pins' two; box 3 has no rules.
+constexpr PageControl CheckBox(int n, int id)
+{
+    return {.kind = PageControlKind::CheckBox,
+            .number = n,
+            .ids = {id},
+            .registerColumn = 1,
+            .commentColumn = 3,
+            .enableColumn = 5,
+            .tooltip = n + 1,
+            .inRules = n < kInsertingCheckbox};
+}
 
 } // namespace
 
-CPortPage::CPortPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kTemplate129, {}, pOwner) {}
+const PageControl CPortPage::kControls[] = {
+    Pin(1),
+    Pin(2),
+    Pin(3),
+    Pin(4),
+    Pin(5),
+    Pin(6),
+    Pin(7),
+    Pin(8),
+    CheckBox(1, 1013),
+    CheckBox(2, 1114),
+    CheckBox(3, 1117),
+    {.kind = PageControlKind::List,
+     .number = 1,
+     .frameId = kListFrame,
+     .ids = {kList},
+     .enableColumn = 10,
+     .tooltip = 5,
+     .inRules = false},
+};
+
+// Per pin its status pair and its drive pair, each followed by its handler; then the
+// check boxes and the list.
+const SettingField CPortPage::kSettings[] = {
+    {SettingKind::Check, 1008},
+    {SettingKind::Check, 1009, PageHandlerOf(&CPortPage::OnPin1StatusClicked)},
+    {SettingKind::Check, 1016},
+    {SettingKind::Check, 1020, PageHandlerOf(&CPortPage::OnPin1DriveClicked)},
+    {SettingKind::Check, 1062},
+    {SettingKind::Check, 1064, PageHandlerOf(&CPortPage::OnPin2StatusClicked)},
+    {SettingKind::Check, 1073},
+    {SettingKind::Check, 1074, PageHandlerOf(&CPortPage::OnPin2DriveClicked)},
+    {SettingKind::Check, 1068},
+    {SettingKind::Check, 1070, PageHandlerOf(&CPortPage::OnPin3StatusClicked)},
+    {SettingKind::Check, 1075},
+    {SettingKind::Check, 1088, PageHandlerOf(&CPortPage::OnPin3DriveClicked)},
+    {SettingKind::Check, 1076},
+    {SettingKind::Check, 1077, PageHandlerOf(&CPortPage::OnPin4StatusClicked)},
+    {SettingKind::Check, 1090},
+    {SettingKind::Check, 1093, PageHandlerOf(&CPortPage::OnPin4DriveClicked)},
+    {SettingKind::Check, 1081},
+    {SettingKind::Check, 1083, PageHandlerOf(&CPortPage::OnPin5StatusClicked)},
+    {SettingKind::Check, 1111},
+    {SettingKind::Check, 1112, PageHandlerOf(&CPortPage::OnPin5DriveClicked)},
+    {SettingKind::Check, 1095},
+    {SettingKind::Check, 1096, PageHandlerOf(&CPortPage::OnPin6StatusClicked)},
+    {SettingKind::Check, 1113},
+    {SettingKind::Check, 1116, PageHandlerOf(&CPortPage::OnPin6DriveClicked)},
+    {SettingKind::Check, 1098},
+    {SettingKind::Check, 1101, PageHandlerOf(&CPortPage::OnPin7StatusClicked)},
+    {SettingKind::Check, 1119},
+    {SettingKind::Check, 1122, PageHandlerOf(&CPortPage::OnPin7DriveClicked)},
+    {SettingKind::Check, 1105},
+    {SettingKind::Check, 1107, PageHandlerOf(&CPortPage::OnPin8StatusClicked)},
+    {SettingKind::Check, 1125},
+    {SettingKind::Check, 1128, PageHandlerOf(&CPortPage::OnPin8DriveClicked)},
+    {SettingKind::Check, 1013, PageHandlerOf(&CPortPage::OnCheckbox1Clicked)},
+    {SettingKind::Check, 1114, PageHandlerOf(&CPortPage::OnCheckbox2Clicked)},
+    {SettingKind::Check, 1117, PageHandlerOf(&CPortPage::OnCheckbox3Clicked)},
+    {SettingKind::Selection, kList, PageHandlerOf(&CPortPage::OnCombobox1SelChange)},
+};
+
+BEGIN_MESSAGE_MAP(CPortPage, CPeripheralPage)
+ON_BN_CLICKED(1008, &CPortPage::OnPin1StatusClicked)
+ON_BN_CLICKED(1009, &CPortPage::OnPin1StatusClicked)
+ON_BN_CLICKED(1016, &CPortPage::OnPin1DriveClicked)
+ON_BN_CLICKED(1020, &CPortPage::OnPin1DriveClicked)
+ON_BN_CLICKED(1062, &CPortPage::OnPin2StatusClicked)
+ON_BN_CLICKED(1064, &CPortPage::OnPin2StatusClicked)
+ON_BN_CLICKED(1073, &CPortPage::OnPin2DriveClicked)
+ON_BN_CLICKED(1074, &CPortPage::OnPin2DriveClicked)
+ON_BN_CLICKED(1068, &CPortPage::OnPin3StatusClicked)
+ON_BN_CLICKED(1070, &CPortPage::OnPin3StatusClicked)
+ON_BN_CLICKED(1075, &CPortPage::OnPin3DriveClicked)
+ON_BN_CLICKED(1088, &CPortPage::OnPin3DriveClicked)
+ON_BN_CLICKED(1076, &CPortPage::OnPin4StatusClicked)
+ON_BN_CLICKED(1077, &CPortPage::OnPin4StatusClicked)
+ON_BN_CLICKED(1090, &CPortPage::OnPin4DriveClicked)
+ON_BN_CLICKED(1093, &CPortPage::OnPin4DriveClicked)
+ON_BN_CLICKED(1081, &CPortPage::OnPin5StatusClicked)
+ON_BN_CLICKED(1083, &CPortPage::OnPin5StatusClicked)
+ON_BN_CLICKED(1111, &CPortPage::OnPin5DriveClicked)
+ON_BN_CLICKED(1112, &CPortPage::OnPin5DriveClicked)
+ON_BN_CLICKED(1095, &CPortPage::OnPin6StatusClicked)
+ON_BN_CLICKED(1096, &CPortPage::OnPin6StatusClicked)
+ON_BN_CLICKED(1113, &CPortPage::OnPin6DriveClicked)
+ON_BN_CLICKED(1116, &CPortPage::OnPin6DriveClicked)
+ON_BN_CLICKED(1098, &CPortPage::OnPin7StatusClicked)
+ON_BN_CLICKED(1101, &CPortPage::OnPin7StatusClicked)
+ON_BN_CLICKED(1119, &CPortPage::OnPin7DriveClicked)
+ON_BN_CLICKED(1122, &CPortPage::OnPin7DriveClicked)
+ON_BN_CLICKED(1105, &CPortPage::OnPin8StatusClicked)
+ON_BN_CLICKED(1107, &CPortPage::OnPin8StatusClicked)
+ON_BN_CLICKED(1125, &CPortPage::OnPin8DriveClicked)
+ON_BN_CLICKED(1128, &CPortPage::OnPin8DriveClicked)
+ON_BN_CLICKED(1013, &CPortPage::OnCheckbox1Clicked)
+ON_BN_CLICKED(1114, &CPortPage::OnCheckbox2Clicked)
+ON_BN_CLICKED(1117, &CPortPage::OnCheckbox3Clicked)
+ON_CBN_SELCHANGE(kList, &CPortPage::OnCombobox1SelChange)
+ON_CBN_CLOSEUP(kList, &CPortPage::EmptyHandler)
+END_MESSAGE_MAP()
+
+CPortPage::CPortPage(CPageOwner* pOwner)
+    : CPeripheralPage(kPolicy, kTemplate129, {kControls, kSettings, {}, {}}, pOwner)
+{
+}
+
+void CPortPage::DoDataExchange(CDataExchange* pDX)
+{
+    m_strDriveHeader = g_bQuendGroup ? "MOS Input Pull Up" : "Drive Capacity";
+    CPeripheralPage::DoDataExchange(pDX);
+    DDX_Text(pDX, kDriveHeader, m_strDriveHeader);
+}
+
+BOOL CPortPage::OnInitDialog()
+{
+    // A pin's line serves two radio groups, so the shared default-radio step does not
+    // apply: both pairs start on their first radio.
+    CDialog::OnInitDialog();
+    for (int pin = 1; pin <= kPins; ++pin) {
+        const PinIds& ids = kPinIds[pin - 1];
+        CheckDlgButton(ids.status1, BST_CHECKED);
+        CheckDlgButton(ids.status2, BST_UNCHECKED);
+        CheckDlgButton(ids.drive1, BST_CHECKED);
+        CheckDlgButton(ids.drive2, BST_UNCHECKED);
+        m_statusState[pin] = 0;
+        m_driveState[pin] = 0;
+    }
+    for (int row = 1; row < m_dbTable.GetRowCount(); ++row) {
+        const std::string& name = m_dbTable.Get(row, 0);
+        if (name.empty())
+            continue;
+        const std::string& startMask = m_dbTable.Get(row, kStartMaskColumn);
+        if (EqualsNoCase(name, "IRQ0")) {
+            SetDlgItemText(kPinHeader, "IRQ");
+            SetDlgItemText(kStatusHeader, "Interrupt Enable");
+            SetDlgItemText(kDriveHeader, "Active Edge");
+            ApplyStartMask(1, startMask);
+            continue;
+        }
+        bool matched = false;
+        for (int i = 1; i < kPins && !matched; ++i)
+            if (EqualsNoCase(name, "IRQ" + std::to_string(i))) {
+                ApplyStartMask(i + 1, startMask);
+                matched = true;
+            }
+        for (int i = 0; i <= kPins && !matched; ++i)
+            if (EqualsNoCase(name, "Pin" + std::to_string(i))) {
+                ApplyStartMask(std::min(i + 1, kPins), startMask);
+                if (i == 2 && CharAt(startMask, 3) == '0' && g_bQuendGroup)
+                    SetDlgItemText(kDriveHeader, "Data Output");
+                matched = true;
+            }
+        for (const PageControl& control : kControls) {
+            if (matched || control.kind == PageControlKind::RadioGroup)
+                continue;
+            const std::string caption = CaptionOf(control);
+            if (caption.empty() || !EqualsNoCase(name, caption))
+                continue;
+            matched = true;
+            if (CharAt(m_dbTable.Get(row, control.enableColumn), 0) == '0') {
+                GetDlgItem(control.ids[0])->EnableWindow(FALSE);
+                if (control.frameId)
+                    GetDlgItem(control.frameId)->EnableWindow(FALSE);
+            }
+        }
+    }
+    CreateToolTips();
+    // The status pairs show the first tooltip text, the drive pairs the second.
+    for (const PinIds& ids : kPinIds) {
+        for (const int id : {ids.status1, ids.status2})
+            m_pToolTip->AddTool(GetDlgItem(id), m_tooltipTexts[0]);
+        for (const int id : {ids.drive1, ids.drive2})
+            m_pToolTip->AddTool(GetDlgItem(id), m_tooltipTexts[1]);
+    }
+    return TRUE;
+}
+
+void CPortPage::ApplyStartMask(int pin, const std::string& mask)
+{
+    const PinIds& ids = kPinIds[pin - 1];
+    const int radios[] = {ids.status1, ids.status2, ids.drive1, ids.drive2};
+    for (std::size_t i = 0; i < std::size(radios); ++i)
+        if (CharAt(mask, i) == '0')
+            GetDlgItem(radios[i])->EnableWindow(FALSE);
+}
+
+int CPortPage::RowOf(const PageControl& control) const
+{
+    return CaptionOf(control).empty() ? -1 : FindControlRow(control);
+}
+
+void CPortPage::OnPinStatusClicked(int pin)
+{
+    const PinIds& ids = kPinIds[pin - 1];
+    UpdateDriveEnable(pin);
+    if (IsChecked(ids.status1) && m_statusState[pin] == 1) {
+        // The drive pair goes back to its first radio under the status still in force,
+        // then the new status is applied.
+        CheckDlgButton(ids.status1, BST_UNCHECKED);
+        CheckDlgButton(ids.status2, BST_CHECKED);
+        CheckDlgButton(ids.drive1, BST_CHECKED);
+        CheckDlgButton(ids.drive2, BST_UNCHECKED);
+        if (m_driveState[pin] == 1) {
+            ApplyRegisterSetting(pin, 2);
+            m_driveState[pin] = 0;
+        }
+        CheckDlgButton(ids.status1, BST_CHECKED);
+        CheckDlgButton(ids.status2, BST_UNCHECKED);
+        ApplyRegisterSetting(pin, 1);
+        m_statusState[pin] = 0;
+    } else if (IsChecked(ids.status2) && m_statusState[pin] == 0) {
+        ApplyRegisterSetting(pin, 1);
+        m_statusState[pin] = 1;
+        if (!GetDlgItem(ids.drive1)->IsWindowEnabled() &&
+            !GetDlgItem(ids.drive2)->IsWindowEnabled()) {
+            CheckDlgButton(ids.drive1, BST_CHECKED);
+            CheckDlgButton(ids.drive2, BST_UNCHECKED);
+        }
+    }
+}
+
+void CPortPage::OnPinDriveClicked(int pin)
+{
+    const PinIds& ids = kPinIds[pin - 1];
+    UpdateDriveEnable(pin);
+    if (IsChecked(ids.drive1) && m_driveState[pin] == 1) {
+        ApplyRegisterSetting(pin, 2);
+        m_driveState[pin] = 0;
+    } else if (IsChecked(ids.drive2) && m_driveState[pin] == 0) {
+        ApplyRegisterSetting(pin, 2);
+        m_driveState[pin] = 1;
+    }
+}
+
+void CPortPage::UpdateDriveEnable(int pin)
+{
+    const PinIds& ids = kPinIds[pin - 1];
+    const int row = RowOf(kControls[pin - 1]);
+    if (row < 0)
+        return;
+    const std::string& mask = m_dbTable.Get(row, IsChecked(ids.status2) ? kDriveEnableSecondColumn
+                                                                        : kDriveEnableFirstColumn);
+    const char first = CharAt(mask, 1);
+    const char second = CharAt(mask, 2);
+    if (first == second && (first == '0' || first == '1')) {
+        GetDlgItem(ids.drive1)->EnableWindow(first == '1');
+        GetDlgItem(ids.drive2)->EnableWindow(first == '1');
+    }
+}
+
+void CPortPage::ApplyRegisterSetting(int pin, int kind)
+{
+    if (pin < 1 || pin > kPins || (kind != 1 && kind != 2))
+        return;
+    const int row = RowOf(kControls[pin - 1]);
+    if (row < 0)
+        return;
+    const PinIds& ids = kPinIds[pin - 1];
+    const int status = IsChecked(ids.status2) ? 1 : 0;
+    const int drive = IsChecked(ids.drive2) ? 1 : 0;
+
+    // A register row: its statement's name and value, read with base 16.
+    struct Register {
+        int row = -1;
+        std::string name;
+        std::uint32_t value = 0;
+    };
+    const auto lastRowContaining = [this](std::span<const char* const> marks) {
+        for (int r = m_dbTable.GetRowCount() - 1; r >= 0; --r)
+            for (const char* mark : marks)
+                if (m_dbTable.Get(r, 0).find(mark) != std::string::npos)
+                    return r;
+        return -1;
+    };
+    const auto read = [this](int r) {
+        Register reg;
+        reg.row = r;
+        if (r >= 0) {
+            const std::string& text = m_dbTable.Get(r, 0);
+            const std::size_t equals = text.find('=');
+            reg.name = GetKeyPart(text);
+            reg.value = equals == std::string::npos ? 0 : ParseNumber(text.substr(equals + 1), 16);
+        }
+        return reg;
+    };
+    const auto write = [this](const Register& reg) {
+        m_dbTable.Set(reg.row, 0, FormatRegisterByte(reg.name, reg.value));
+    };
+    Register statusReg = read(lastRowContaining(kStatusFamilies));
+    Register driveReg = read(lastRowContaining(kDriveMarks));
+    const DriveRegister* known = FindDriveRegister(driveReg.name);
+
+    std::string changed;
+    if (kind == 1) {
+        if (statusReg.row < 0)
+            return;
+        const std::string& mask = m_dbTable.Get(row, kStatusMaskColumn + status);
+        statusReg.value = ComposeRegisterValue(CharAt(mask, 0), statusReg.value, MaskNumber(mask),
+                                               XorAtZero::Toggles);
+        write(statusReg);
+        changed = statusReg.name;
+        if (driveReg.row >= 0 && known && known->pullUp) {
+            const std::uint32_t bit = MaskNumber(m_dbTable.Get(row, kPullUpMaskColumn + drive));
+            if (driveReg.value != 0 && IsOneBitOfAByte(bit & driveReg.value))
+                driveReg.value ^= bit;
+            write(driveReg);
+            changed = driveReg.name;
+        }
+    } else {
+        if (driveReg.row < 0)
+            return;
+        const std::string& mask = m_dbTable.Get(row, kDriveMaskColumn + drive);
+        driveReg.value = ComposeRegisterValue(CharAt(mask, 0), driveReg.value, MaskNumber(mask),
+                                              XorAtZero::StaysZero);
+        write(driveReg);
+        changed = driveReg.name;
+    }
+
+    const auto storeSlot = [this](const std::string& slotName, int registerRow,
+                                  const std::string& comment) {
+        const int slot = FindSlot(slotName);
+        if (slot < 0)
+            return;
+        m_paramLines[slot] = m_dbTable.Get(registerRow, 0);
+        m_paramComments[slot] = comment;
+    };
+    if (statusReg.row >= 0) {
+        const std::string& text = m_dbTable.Get(statusReg.row, 0);
+        for (const char* family : kStatusFamilies)
+            if (text.find(family) != std::string::npos) {
+                storeSlot(family, statusReg.row, m_dbTable.Get(row, kStatusCommentColumn + status));
+                break;
+            }
+    }
+    // A drive register of another name is known by its own.
+    if (driveReg.row >= 0)
+        storeSlot(known ? known->slotName : driveReg.name, driveReg.row,
+                  m_dbTable.Get(row, kDriveCommentColumn + drive));
+    RefreshParameterList(changed);
+}
+
+void CPortPage::OnCheckboxClicked(int n)
+{
+    const PageControl* box = FindControl(PageControlKind::CheckBox, n);
+    const int row = box ? RowOf(*box) : -1;
+    if (row < 0)
+        return;
+    const int state = IsChecked(box->ids[0]) ? 1 : 0;
+    const std::string statement = m_dbTable.Get(row, box->registerColumn + state);
+    const std::string comment = m_dbTable.Get(row, box->commentColumn + state);
+    const std::string name = GetKeyPart(statement);
+    const CheckSlot& place = kCheckSlots[n - 1];
+    const auto slot = static_cast<std::size_t>((g_bTavrelSubF ? place.subF : place.other) - 1);
+    // Check box 3 makes room for a statement of another register; the last slot's
+    // statement is lost. An empty slot needs no room.
+    if (n == kInsertingCheckbox && !m_paramLines[slot].empty() &&
+        m_paramLines[slot].find(name) == std::string::npos)
+        for (std::size_t i = m_paramLines.size() - 1; i > slot; --i) {
+            m_paramLines[i] = m_paramLines[i - 1];
+            m_paramComments[i] = m_paramComments[i - 1];
+        }
+    m_paramLines[slot] = statement;
+    m_paramComments[slot] = comment;
+    RefreshParameterList(name);
+}
+
+void CPortPage::OnCombobox1SelChange()
+{
+    const CWnd* list = GetDlgItem(kList);
+    const PageControl* control = FindControl(PageControlKind::List, 1);
+    if (!list || !control || !list->IsWindowVisible() || !list->IsWindowEnabled())
+        return;
+    const int row = RowOf(*control);
+    const int column = ItemColumnOf(*control);
+    if (row < 0 || column <= 0)
+        return;
+    m_paramLines[kListSlot] = m_dbTable.Get(row, column + kListStatementOffset);
+    m_paramComments[kListSlot] = m_dbTable.Get(row, column + kListCommentOffset);
+    RefreshParameterList(GetKeyPart(m_paramLines[kListSlot]));
+}
+
+bool CPortPage::EvaluateBoxRule(const PageControl& control, const std::vector<std::string>& texts,
+                                std::string& candidate)
+{
+    if (control.kind != PageControlKind::CheckBox || !IsAnyEnabled(control) || texts.empty())
+        return false;
+    candidate = texts[0] + "\n" + texts[0];
+    return true;
+}
+
+bool CPortPage::IsBoxOptionSelected(const PageControl& control, int)
+{
+    return control.kind == PageControlKind::CheckBox && IsAnyEnabled(control);
+}
+
+void CPortPage::RestoreSettingsLine(std::string text, int instance)
+{
+    // Check box 1117 and the list are the line's last two fields.
+    constexpr std::size_t kFieldsBeforeCheckbox3 = 34;
+    static_assert(std::size(kSettings) == kFieldsBeforeCheckbox3 + 2);
+    const std::span<const SettingField> fields(kSettings);
+    ReadSettingFields(std::move(text), instance,
+                      g_bTavrelSubF ? fields : fields.first(kFieldsBeforeCheckbox3));
+}

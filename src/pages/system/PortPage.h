@@ -2,7 +2,12 @@
 
 #include "pages/frame/PeripheralPage.h"
 
-// An I/O port: status and drive of its eight pins, three check boxes and a list; its
+#include <array>
+#include <string>
+
+// An I/O port (or, in its interrupt variant, the eight IRQ inputs): status and drive of
+// its eight pins, three check boxes and a list. A pin change composes the port's status
+// and drive register bytes from their current values and the option's mask; the
 // register families share their slots.
 class CPortPage : public CPeripheralPage {
 public:
@@ -17,6 +22,70 @@ public:
         .mirrorPanel = false,
         .lineEnd = "   \n",
     };
+    static constexpr int kPins = 8;
 
     explicit CPortPage(CPageOwner* pOwner = nullptr);
+
+    // The page has no head handler to re-run.
+    void RefreshPage() override {}
+    // The check box 1117 and the list are read back only on the groups that have them.
+    void RestoreSettingsLine(std::string text, int instance = 0) override;
+
+    // The caption of the drive header box: set whenever the controls are bound.
+    std::string m_strDriveHeader;
+    // Per pin (1 to 8): which radio of its status and drive pair is in force in the
+    // registers, 0 the first, 1 the second.
+    std::array<int, kPins + 1> m_statusState{};
+    std::array<int, kPins + 1> m_driveState{};
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    // Rewrites the status (kind 1) or drive (kind 2) register of the pin from the
+    // checked radio's mask, then refreshes both registers' slots.
+    void ApplyRegisterSetting(int pin, int kind) override;
+    // Enables or disables the pin's drive pair as its status allows.
+    void UpdateDriveEnable(int pin);
+
+    // Check boxes 1 and 2 yield their first text twice while enabled.
+    bool EvaluateBoxRule(const PageControl& control, const std::vector<std::string>& texts,
+                         std::string& candidate) override;
+    bool IsBoxOptionSelected(const PageControl& control, int n) override;
+
+    void OnPinStatusClicked(int pin);
+    void OnPinDriveClicked(int pin);
+    void OnCheckboxClicked(int n);
+
+private:
+    void OnPin1StatusClicked() { OnPinStatusClicked(1); }
+    void OnPin2StatusClicked() { OnPinStatusClicked(2); }
+    void OnPin3StatusClicked() { OnPinStatusClicked(3); }
+    void OnPin4StatusClicked() { OnPinStatusClicked(4); }
+    void OnPin5StatusClicked() { OnPinStatusClicked(5); }
+    void OnPin6StatusClicked() { OnPinStatusClicked(6); }
+    void OnPin7StatusClicked() { OnPinStatusClicked(7); }
+    void OnPin8StatusClicked() { OnPinStatusClicked(8); }
+    void OnPin1DriveClicked() { OnPinDriveClicked(1); }
+    void OnPin2DriveClicked() { OnPinDriveClicked(2); }
+    void OnPin3DriveClicked() { OnPinDriveClicked(3); }
+    void OnPin4DriveClicked() { OnPinDriveClicked(4); }
+    void OnPin5DriveClicked() { OnPinDriveClicked(5); }
+    void OnPin6DriveClicked() { OnPinDriveClicked(6); }
+    void OnPin7DriveClicked() { OnPinDriveClicked(7); }
+    void OnPin8DriveClicked() { OnPinDriveClicked(8); }
+    void OnCheckbox1Clicked() { OnCheckboxClicked(1); }
+    void OnCheckbox2Clicked() { OnCheckboxClicked(2); }
+    void OnCheckbox3Clicked() { OnCheckboxClicked(3); }
+    void OnCombobox1SelChange();
+
+    void ApplyStartMask(int pin, const std::string& mask);
+    // The row whose column 0 is the control's caption, -1 when none or no caption.
+    int RowOf(const PageControl& control) const;
+    bool IsChecked(int id) const { return IsDlgButtonChecked(id) == BST_CHECKED; }
+
+    static const PageControl kControls[];
+    static const SettingField kSettings[];
+
+    DECLARE_MESSAGE_MAP()
 };

@@ -1,0 +1,299 @@
+#include "pages/system/KeyInputInterruptPage.h"
+
+#include "definitions/SystemBuilders.h"
+#include "definitions/TestBuilderOwner.h"
+#include "pages/system/PageScreenshot.h"
+#include "platform/ComboBox.h"
+#include "platform/TestDriver.h"
+#include "ui/controls/IntLevelPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+using Rows = std::vector<Texts>;
+
+// The page's statements and comments, slot by slot up to the last one in use.
+Rows Slots(const CPeripheralPage& page)
+{
+    Rows statements;
+    for (std::size_t i = 0; i < page.m_paramLines.size(); ++i)
+        statements.push_back({page.m_paramLines[i], page.m_paramComments[i]});
+    while (!statements.empty() && statements.back() == Texts{"", ""})
+        statements.pop_back();
+    return statements;
+}
+
+const Texts kInitialMode = {"KIMR=0x00", "//Key input not used"};
+const Texts kInitialRegister = {"kien=0x00", "//Key input interrupts disabled"};
+
+class KeyInputInterruptPageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_owner.Create());
+        m_owner.ShowWindow(SW_SHOW);
+        Build(m_page);
+    }
+
+    // The page of list position 1, built from the configuration of the fixture group.
+    void Build(CKeyInputInterruptPage& page, const std::string& configuration = "KEY")
+    {
+        m_owner.m_curSel = 1;
+        m_owner.m_pages[1] = &page;
+        BuildKeyInputInterruptParamList(page, m_group.ConfigurationIndex(configuration), m_owner);
+        m_owner.m_currentTexts.clear();
+    }
+
+    ControlState Read(int id) { return TestDriver::ReadControl(m_page, id); }
+
+    CFixtureGroup m_group{"KeyInputPages.ini"};
+    CTestBuilderOwner m_owner;
+    CKeyInputInterruptPage m_page;
+};
+
+TEST_F(KeyInputInterruptPageTest, TheBuilderFillsThePageFromItsBlock)
+{
+    EXPECT_EQ(m_page.m_strTitle, "KEY");
+    EXPECT_EQ(m_page.m_strHeading, "Key Input Interrupt");
+    const std::vector<std::pair<int, std::string>> texts = {
+        {1152, "Key Input Pins"}, {1008, "Not used"},    {1009, "KI0"},     {1147, "Filter f8"},
+        {1168, "Interrupt Pin"},  {1062, "Disabled"},    {1064, "Enabled"}, {1183, "Edge Pin"},
+        {1068, "Falling edge"},   {1070, "Rising edge"},
+    };
+    for (const auto& [id, text] : texts)
+        EXPECT_EQ(Read(id).text, text) << id;
+    for (const int id : {1148, 1149}) {
+        EXPECT_EQ(Read(id).items, (Texts{"KI0", "KI1", "KI2", "KI3"})) << id;
+        EXPECT_EQ(Read(id).selection, 0) << id;
+    }
+    for (const int id : {1008, 1062, 1068})
+        EXPECT_EQ(Read(id).check, BST_CHECKED) << id;
+    for (const int id : {1009, 1147, 1064, 1070})
+        EXPECT_EQ(Read(id).check, BST_UNCHECKED) << id;
+    const std::vector<std::pair<int, std::string>> tips = {
+        {1008, "Pins and filter of the key input"},
+        {1147, "Pins and filter of the key input"},
+        {1148, "Pin whose interrupt is set"},
+        {1064, "Interrupt of the pin"},
+        {1149, "Pin whose edge is set"},
+        {1068, "Edge of the pin"},
+    };
+    for (const auto& [id, tip] : tips)
+        EXPECT_EQ(Read(id).toolTip, tip) << id;
+
+    EXPECT_EQ(Slots(m_page), (Rows{kInitialMode, kInitialRegister}));
+    EXPECT_EQ(m_owner.Rows(), (Rows{kInitialMode, kInitialRegister}));
+    EXPECT_EQ(m_page.m_strFilePragma[0], "#pragma interrupt ki_isr");
+    EXPECT_EQ(m_page.m_strFileFunctionDecl[0], "void ki_isr(void);");
+    EXPECT_EQ(m_page.m_strFileFunction[0], "void ki_isr(void){}");
+    EXPECT_EQ(m_page.m_strParameterSort, "KIMR;kien;");
+    EXPECT_EQ(m_owner.m_shown, std::vector<int>{1});
+}
+
+TEST_F(KeyInputInterruptPageTest, OptionsAndPairsWriteTheirStatements)
+{
+    struct Step {
+        const char* what;
+        int id;           // a radio clicked, or a list
+        const char* item; // the item picked in the list
+        Rows statements;
+        int checked; // the pair radio checked afterwards
+    };
+    const std::vector<Step> steps = {
+        {"an option replaces its register's statement",
+         1020,
+         nullptr,
+         {{"KIMR=0x0F", "//KI0 to KI3 used"}, kInitialRegister},
+         1062},
+        {"an option of another register takes a free slot",
+         1146,
+         nullptr,
+         {{"KIMR=0x0F", "//KI0 to KI3 used"}, kInitialRegister, {"KIFR=0x01", "//Filter on f1"}},
+         1062},
+        {"a list item shows the radio remembered for it",
+         1148,
+         "KI1",
+         {{"KIMR=0x0F", "//KI0 to KI3 used"}, kInitialRegister, {"KIFR=0x01", "//Filter on f1"}},
+         1062},
+        {"the second radio ORs the item's bit into the register",
+         1064,
+         nullptr,
+         {{"KIMR=0x0F", "//KI0 to KI3 used"},
+          {"kien=0x02", "//KI1 interrupt enabled"},
+          {"KIFR=0x01", "//Filter on f1"}},
+         1064},
+        {"another item shows its own choice and leaves the register",
+         1148,
+         "KI0",
+         {{"KIMR=0x0F", "//KI0 to KI3 used"},
+          {"kien=0x02", "//KI1 interrupt enabled"},
+          {"KIFR=0x01", "//Filter on f1"}},
+         1062},
+        {"back to the first item, its choice comes back",
+         1148,
+         "KI1",
+         {{"KIMR=0x0F", "//KI0 to KI3 used"},
+          {"kien=0x02", "//KI1 interrupt enabled"},
+          {"KIFR=0x01", "//Filter on f1"}},
+         1064},
+        {"the radio already in force changes nothing",
+         1064,
+         nullptr,
+         {{"KIMR=0x0F", "//KI0 to KI3 used"},
+          {"kien=0x02", "//KI1 interrupt enabled"},
+          {"KIFR=0x01", "//Filter on f1"}},
+         1064},
+        {"the second pair on another item",
+         1149,
+         "KI2",
+         {{"KIMR=0x0F", "//KI0 to KI3 used"},
+          {"kien=0x02", "//KI1 interrupt enabled"},
+          {"KIFR=0x01", "//Filter on f1"}},
+         1064},
+        {"the second pair composes the same register",
+         1070,
+         nullptr,
+         {{"KIMR=0x0F", "//KI0 to KI3 used"},
+          {"kien=0x42", "//KI2 rising edge"},
+          {"KIFR=0x01", "//Filter on f1"}},
+         1064},
+        {"the first radio exclusive-ORs the bit away",
+         1062,
+         nullptr,
+         {{"KIMR=0x0F", "//KI0 to KI3 used"},
+          {"kien=0x40", "//KI1 interrupt disabled"},
+          {"KIFR=0x01", "//Filter on f1"}},
+         1062},
+    };
+    for (const Step& step : steps) {
+        if (step.item)
+            ASSERT_TRUE(TestDriver::PickItem(m_page, step.id, step.item)) << step.what;
+        else
+            ASSERT_TRUE(TestDriver::Click(m_page, step.id)) << step.what;
+        EXPECT_EQ(Slots(m_page), step.statements) << step.what;
+        EXPECT_EQ(m_owner.Rows(), step.statements) << step.what;
+        EXPECT_EQ(Read(step.checked).check, BST_CHECKED) << step.what;
+    }
+    EXPECT_EQ(m_page.m_pairChoice1, (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(m_page.m_pairChoice2, (std::array<int, 4>{0, 0, 1, 0}));
+    EXPECT_EQ(m_owner.m_currentTexts,
+              (Texts{"KIMR=0x0F", "KIFR=0x01", "kien=0x02", "kien=0x42", "kien=0x40"}));
+}
+
+TEST_F(KeyInputInterruptPageTest, ClickingTheCheckedOptionStoresItAgain)
+{
+    ASSERT_TRUE(TestDriver::Click(m_page, 1008));
+    EXPECT_EQ(Slots(m_page), (Rows{kInitialMode, kInitialRegister}));
+    EXPECT_EQ(m_owner.m_currentTexts, Texts{"KIMR=0x00"});
+}
+
+TEST_F(KeyInputInterruptPageTest, AnAssignedZeroStaysZeroUnderExclusiveOr)
+{
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1149, "KI0"));
+    ASSERT_TRUE(TestDriver::Click(m_page, 1070));
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1149, "KI3"));
+    EXPECT_EQ(Read(1068).check, BST_CHECKED);
+    ASSERT_TRUE(TestDriver::Click(m_page, 1070));
+    EXPECT_EQ(Slots(m_page)[1], (Texts{"kien=0x00", "//Edges of KI0 to KI3 cleared"}));
+    ASSERT_TRUE(TestDriver::Click(m_page, 1068));
+    EXPECT_EQ(Slots(m_page)[1], (Texts{"kien=0x00", "//KI3 falling edge"}));
+}
+
+TEST_F(KeyInputInterruptPageTest, CodeRulesFollowTheOptionsPairsAndLists)
+{
+    std::string out;
+    m_page.BuildExtraComment(out);
+    EXPECT_EQ(out, "KI_OFF()\n\tKI_DIS()\n\tPIN0()\n\tEDGE0()");
+    ASSERT_TRUE(TestDriver::Click(m_page, 1020));
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1148, "KI2"));
+    ASSERT_TRUE(TestDriver::Click(m_page, 1064));
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1149, "KI3"));
+    ASSERT_TRUE(TestDriver::Click(m_page, 1070));
+    out.clear();
+    m_page.BuildExtraComment(out);
+    EXPECT_EQ(out, "KI_03()\n\tKI_EN()\n\tKI_RISE()\n\tPIN2()\n\tEDGE3()");
+    m_page.BuildExtraParameter(out);
+    EXPECT_EQ(out, "KIIC.BIT.IR=0\n\t");
+}
+
+TEST_F(KeyInputInterruptPageTest, AListOrRadioMarkedUnavailableStartsDisabled)
+{
+    CKeyInputInterruptPage page;
+    Build(page, "KEY2");
+    for (const int id : {1149, 1070})
+        EXPECT_FALSE(TestDriver::ReadControl(page, id).enabled) << id;
+    for (const int id : {1148, 1062, 1064, 1068})
+        EXPECT_TRUE(TestDriver::ReadControl(page, id).enabled) << id;
+    // The disabled list yields no rule text.
+    std::string out;
+    page.BuildExtraComment(out);
+    EXPECT_EQ(out, "KI_FALL()\n\tPIN0()");
+}
+
+TEST_F(KeyInputInterruptPageTest, TheListMirrorsTheInterruptLevelPanel)
+{
+    CIntLevelPanel& panel = m_owner.OpenPanel({"Level 0", "Level 1", "Level 2"});
+    m_page.RefreshParameterList("");
+    EXPECT_EQ(m_owner.Rows(),
+              (Rows{kInitialMode, kInitialRegister, {"KIIC.BIT.ILVL=0", "//Key input disabled"}}));
+    panel.GetLevelCombo(1)->SetCurSel(2);
+    ASSERT_TRUE(TestDriver::Click(m_page, 1009));
+    EXPECT_EQ(m_owner.Rows(), (Rows{{"KIMR=0x01", "//KI0 used"},
+                                    kInitialRegister,
+                                    {"KIIC.BIT.ILVL=2", "//Key input level 2"}}));
+    EXPECT_EQ(m_page.m_levelSel[1], 2);
+    EXPECT_EQ(m_page.m_levelStatements[1][0], "KIIC.BIT.ILVL=2");
+}
+
+TEST_F(KeyInputInterruptPageTest, TheSettingsLineComesBackWithThePairsRegister)
+{
+    std::string start = m_page.GetSettingsTag();
+    m_page.SaveSettingsLine(start);
+    EXPECT_EQ(start, "KeyInputInterrupt:1 0 0 0 0 0 0 0 0 0 1 0 1 0 \n");
+
+    ASSERT_TRUE(TestDriver::Click(m_page, 1146));
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1148, "KI1"));
+    ASSERT_TRUE(TestDriver::Click(m_page, 1064));
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1149, "KI2"));
+    ASSERT_TRUE(TestDriver::Click(m_page, 1070));
+    std::string line = m_page.GetSettingsTag();
+    m_page.SaveSettingsLine(line);
+    EXPECT_EQ(line, "KeyInputInterrupt:0 0 0 0 0 0 1 0 1 2 0 1 0 1 \n");
+
+    CKeyInputInterruptPage restored;
+    Build(restored);
+    restored.RestoreSettingsLine("Port0:1 0\n" + line);
+    const Rows expected = {
+        kInitialMode, {"kien=0x42", "//KI2 rising edge"}, {"KIFR=0x01", "//Filter on f1"}};
+    EXPECT_EQ(Slots(m_page), expected);
+    EXPECT_EQ(Slots(restored), expected);
+    std::string again = restored.GetSettingsTag();
+    restored.SaveSettingsLine(again);
+    EXPECT_EQ(again, line);
+    // Only the restored items got their choice back.
+    EXPECT_EQ(restored.m_pairChoice1, (std::array<int, 4>{0, 1, 0, 0}));
+    m_owner.m_pages[1] = &m_page;
+}
+
+TEST_F(KeyInputInterruptPageTest, ALineWithoutTheTagLeavesThePageAsItWas)
+{
+    m_page.RestoreSettingsLine("KeyInput:0 1 0 0 0 0 0 0 1 1 0 1 0 1 \n");
+    EXPECT_EQ(Slots(m_page), (Rows{kInitialMode, kInitialRegister}));
+    EXPECT_EQ(Read(1008).check, BST_CHECKED);
+    EXPECT_EQ(Read(1148).selection, 0);
+}
+
+TEST_F(KeyInputInterruptPageTest, ThePageIsDrawn)
+{
+    ASSERT_TRUE(TestDriver::Click(m_page, 1016));
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1148, "KI2"));
+    ASSERT_TRUE(TestDriver::Click(m_page, 1064));
+    EXPECT_GE(SavePageScreenshot(m_page, "KeyInputInterruptPage"), 4);
+}
+
+} // namespace

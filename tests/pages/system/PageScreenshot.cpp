@@ -1,0 +1,23 @@
+#include "pages/system/PageScreenshot.h"
+
+#include "platform/TestDriver.h"
+
+#include <QImage>
+
+#include <filesystem>
+#include <set>
+
+int SavePageScreenshot(CWnd& page, const std::string& name)
+{
+    const std::string folder = std::string(VARNETTO_BINARY_DIR) + "/screenshots/pages/system";
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "/" + name + ".png";
+    QImage image;
+    if (!TestDriver::SaveScreenshot(page, path) || !image.load(QString::fromStdString(path)))
+        return 0;
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    return static_cast<int>(colours.size());
+}
