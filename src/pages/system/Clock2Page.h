@@ -1,10 +1,16 @@
 #pragma once
 
-#include "pages/frame/PeripheralPage.h"
+#include "pages/system/ClockPageBase.h"
 
-// The second clock page: four clock sources, two further choices and six lists, among
-// them the main and sub clock frequencies. It lives on the MCU selection page.
-class CClock2Page : public CPeripheralPage {
+#include <array>
+#include <string>
+
+// The second clock page: four clock sources, two further two-way choices and six lists,
+// among them the main and sub clock frequencies and a list whose offer follows the
+// frequency of list 1086 while the fourth source is checked. It lives on the MCU
+// selection page; other pages read its "clk", "oscdiv" and "PLL" slots and its source
+// radios (ClockValue.h).
+class CClock2Page : public CClockPageBase {
 public:
     static constexpr PagePolicy kPolicy = {
         .templateId = 204,
@@ -18,6 +24,42 @@ public:
         .ctrlToPanel = false,
         .lineEnd = "  \n",
     };
+    static constexpr int kCombobox5Items = 20;
 
     explicit CClock2Page(CPageOwner* pOwner = nullptr);
+
+    void ClearPageData() override;
+
+    // The item texts of list 1321 as the builder found them; the page fills the list.
+    std::array<std::string, kCombobox5Items> m_combobox5Items;
+
+protected:
+    // Group 1 stores the option's first and second register, each followed by a refresh,
+    // then its third register; groups 2 and 3 as every page.
+    void ApplyRegisterSetting(int k, int g) override;
+    // A mask (one character per item of m_combobox5Items) refills list 1321 and selects
+    // the default (item 0 for none); an empty mask leaves the list. Its handler runs.
+    void RefillCombobox5(std::string mask, std::string defaultIndex);
+
+private:
+    void OnRadiobox1Clicked();
+    void OnRadiobox2Clicked();
+    void OnRadiobox3Clicked();
+    void OnCombobox1SelChange();
+    void OnCombobox2SelChange();
+    void OnCombobox3SelChange();
+    void OnCombobox4SelChange();
+    void OnCombobox5SelChange();
+    void OnCombobox6SelChange();
+
+    // The list's row and the column of its selected item; false when either is missing.
+    bool FindSelectedCell(int n, int& row, int& column) const;
+    // Fills list 1321 with the items the mask admits (up to the first empty one when
+    // `stopAtEmpty`, else skipping empty ones) and selects the index.
+    void FillCombobox5(const std::string& mask, int selection, bool stopAtEmpty);
+
+    static const PageControl kControls[];
+    static const SettingField kSettings[];
+
+    DECLARE_MESSAGE_MAP()
 };

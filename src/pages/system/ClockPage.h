@@ -1,11 +1,12 @@
 #pragma once
 
-#include "pages/frame/PeripheralPage.h"
+#include "pages/system/ClockPageBase.h"
 
-// The clock page of the groups with a clock configuration: clock source, CPU clock
-// division and clock frequencies. It lives on the MCU selection page, whose parameter
-// list shows its statements; other pages read the clock from its "clk" line.
-class CClockPage : public CPeripheralPage {
+// The clock page of the groups with a clock configuration: clock source, a two-way
+// choice, the CPU clock division and two clock frequencies. It lives on the MCU
+// selection page, whose parameter list shows its statements; other pages read the clock
+// from its "clk" and "oscdiv" slots (ClockValue.h).
+class CClockPage : public CClockPageBase {
 public:
     static constexpr PagePolicy kPolicy = {
         .templateId = 138,
@@ -21,4 +22,23 @@ public:
     };
 
     explicit CClockPage(CPageOwner* pOwner = nullptr);
+
+protected:
+    // Group 1 stores the option's first and second register, refreshes the list, then
+    // stores its third register; group 2 as every page.
+    void ApplyRegisterSetting(int k, int g) override;
+    // The rules find the frequency list's row by its fixed caption.
+    BOOL IsOptionSelected(const std::string& key, int n) override;
+
+private:
+    void OnRadiobox1Clicked();
+    void OnRadiobox2Clicked();
+    void OnCombobox1SelChange();
+    void OnCombobox2SelChange();
+    void OnCombobox3SelChange();
+
+    static const PageControl kControls[];
+    static const SettingField kSettings[];
+
+    DECLARE_MESSAGE_MAP()
 };

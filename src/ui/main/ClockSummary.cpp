@@ -1,9 +1,11 @@
 #include "ui/main/ClockSummary.h"
 
 #include "app/Helpers.h"
+#include "pages/system/ClockValue.h"
 #include "platform/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 double g_mainClockHz = 0.0;
 double g_subClockHz = 0.0;
@@ -21,7 +23,8 @@ public:
 
     std::string Text(int id) const { return Find(m_state.captions, id); }
     std::string Item(int id) const { return Find(m_state.selectedItems, id); }
-    double ItemValue(int id) const { return ParseDouble(Item(id)); }
+    // The item as a number; none when it is no finite number above 0.
+    std::optional<double> ItemValue(int id) const { return ClockNumber(Item(id)); }
     bool Enabled(int id) const { return m_state.enabled.count(id) != 0; }
     bool Checked(int id) const { return m_state.checked.count(id) != 0; }
 
@@ -35,17 +38,11 @@ public:
         return 0;
     }
 
-    // The number after the first "=" of the first parameter text that begins with the
-    // key (letter case ignored); none when no text does.
+    // The clock value of the first parameter text that begins with the key (letter case
+    // ignored); none when no text does or its value is no clock.
     std::optional<double> Parameter(std::string_view key) const
     {
-        for (const std::string& line : m_state.paramLines) {
-            if (StartsWithNoCase(line, key)) {
-                const size_t equals = line.find('=');
-                return ParseDouble(equals == std::string::npos ? "" : line.c_str() + equals + 1);
-            }
-        }
-        return std::nullopt;
+        return FindClockValue(m_state.paramLines, key);
     }
 
 private:
@@ -68,9 +65,12 @@ std::optional<ClockDivision> DivideClock(const ClockReading& page)
 {
     const std::optional<double> clk = page.Parameter("clk");
     const std::optional<double> oscdiv = page.Parameter("oscdiv");
-    if (!clk || !oscdiv || *oscdiv == 0)
+    if (!clk || !oscdiv)
         return std::nullopt;
-    return ClockDivision{*clk, *oscdiv, *clk / *oscdiv * 0.000001};
+    const double megahertz = *clk / *oscdiv * 0.000001;
+    if (!std::isfinite(megahertz))
+        return std::nullopt;
+    return ClockDivision{*clk, *oscdiv, megahertz};
 }
 
 bool IsPlainDivider(double oscdiv)
@@ -102,6 +102,14 @@ void ComposeClockPage(const ClockReading& page, ClockSummary& summary)
         summary.frequency = page.Text(kMainLabel) + " 0.125 MHz";
 }
 
+// The item in hertz; none when it is no clock or the product is not finite.
+std::optional<double> Hertz(std::optional<double> item, double unit)
+{
+    if (!item || !std::isfinite(*item * unit))
+        return std::nullopt;
+    return *item * unit;
+}
+
 void ComposeThirdFamily(const ClockReading& page, ClockSummary& summary)
 {
     if (page.Checked(kSource1)) {
@@ -109,12 +117,12 @@ void ComposeThirdFamily(const ClockReading& page, ClockSummary& summary)
         summary.line2Shown = true;
     }
     if (page.Enabled(kHighSpeedList)) {
-        summary.mainClockHz = page.ItemValue(kHighSpeedList) * 1000000;
+        summary.mainClockHz = Hertz(page.ItemValue(kHighSpeedList), 1000000);
         summary.line1 =
             page.Text(kHighSpeedLabel) + " :" + "\t" + page.Item(kHighSpeedList) + " MHz";
     }
     if (page.Enabled(kMainList)) {
-        summary.subClockHz = page.ItemValue(kMainList) * 1000;
+        summary.subClockHz = Hertz(page.ItemValue(kMainList), 1000);
         summary.frequency = page.Text(kSubClockGroup) + ":" + "\t" + page.Item(kMainList) + " KHz";
     }
 }
@@ -157,8 +165,10 @@ void ComposeFirstOrSecondFamily(const ClockReading& page, bool firstFamily, Cloc
         if (page.Checked(kSource2)) {
             summary.frequency = mainLabel + " " + page.Item(kMainList) + " MHz";
         } else if (page.Checked(kSource4)) {
-            if (const std::optional<double> pll = page.Parameter("PLL")) {
-                const double f = std::min(page.ItemValue(kMainList) * *pll, kPllLimitMHz);
+            const std::optional<double> pll = page.Parameter("PLL");
+            const std::optional<double> input = page.ItemValue(kMainList);
+            if (pll && input) {
+                const double f = std::min(*input * *pll, kPllLimitMHz);
                 summary.frequency = mainLabel + " " + FormatFixed(f, 0) + "MHz";
             }
             // The first family shows its fixed low-speed clock whatever the PLL gives.

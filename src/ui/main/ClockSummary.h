@@ -62,6 +62,6 @@ struct ClockSummary {
 };
 
 // Composes the summary. A value it needs that the page does not give (no "PLL", "clk"
-// or "oscdiv" text, an oscdiv of 0, or a format the family has none for) gives no
-// frequency text.
+// or "oscdiv" text, a value or item that is no finite number above 0, or a format the
+// family has none for) gives no frequency text and no clock value.
 ClockSummary ComposeClockSummary(const ClockPageState& state);

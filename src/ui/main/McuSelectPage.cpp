@@ -2,6 +2,8 @@
 
 #include "app/PageTypes.h"
 #include "app/VarnettoApp.h"
+#include "definitions/BuilderOwner.h"
+#include "definitions/ClockBuilders.h"
 #include "platform/Bitmap.h"
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
@@ -332,39 +334,83 @@ void CMcuSelectPage::OnMove(int x, int y)
     LayoutClockPage();
 }
 
-CPeripheralPage* CMcuSelectPage::ClockPageOf(int record)
+CClockPageBase* CMcuSelectPage::ClockPageOf(int record)
 {
     const int clock = FindClockConfiguration(theApp().m_Series[size_t(record)].szConfiguration);
-    if (IsIidClock(record, clock))
-        return &m_clockPage;
-    if (IsIidClock2(record, clock))
+    if (clock != 0 && IsIidClock2(record, clock))
         return &m_clock2Page;
-    return nullptr;
+    return &m_clockPage;
 }
 
 void CMcuSelectPage::BuildClockPage(int record, bool hideOther)
 {
-    CPeripheralPage* page = ClockPageOf(record);
-    if (!page)
-        return;
+    CClockPageBase* page = ClockPageOf(record);
     page->ClearPageData();
-    // The clock builders (BuildClockParamList, BuildClock2ParamList) fill the page and
-    // create its window here when they come; until then the tab area stays empty.
+    if (page == &m_clock2Page)
+        BuildClock2ParamList();
+    else
+        BuildClockParamList();
     if (HasWindow(page)) {
+        page->OnInitDialog();
         page->RefreshPage();
         page->RefreshParameterList("");
     }
-    CPeripheralPage* other =
-        page == &m_clockPage ? static_cast<CPeripheralPage*>(&m_clock2Page) : &m_clockPage;
+    CClockPageBase* other =
+        page == &m_clockPage ? static_cast<CClockPageBase*>(&m_clock2Page) : &m_clockPage;
     if (hideOther && HasWindow(other))
         other->ShowWindow(SW_HIDE);
+}
+
+namespace {
+
+// The clock pages are built into the MCU selection page's tab area and report to its
+// parameter list; the page is shown by LayoutClockPage.
+class CClockBuilderOwner : public CBuilderOwner {
+public:
+    explicit CClockBuilderOwner(CMcuSelectPage& page) : m_page(page) {}
+
+    CPageOwner& GetPageOwner() override { return m_page; }
+    CWnd* GetPageParentWnd() override { return &m_page.m_tab; }
+    int GetCurSel() const override { return 0; }
+    void ShowPeripheralPage(int) override {}
+
+private:
+    CMcuSelectPage& m_page;
+};
+
+// The group's clock configuration; 0, which has no lines, when it has none of the type.
+int ClockConfigurationOf(int record, bool (*isOfType)(int, int))
+{
+    const int clock = FindClockConfiguration(theApp().m_Series[size_t(record)].szConfiguration);
+    return clock != 0 && isOfType(record, clock) ? clock : 0;
+}
+
+} // namespace
+
+void CMcuSelectPage::BuildClockParamList()
+{
+    CClockBuilderOwner owner(*this);
+    ::BuildClockParamList(m_clockPage, ClockConfigurationOf(theApp().m_nSeries, IsIidClock), owner);
+    m_setupPage.SetClockPage(&m_clockPage);
+    m_setupPage.SetClock2Page(nullptr);
+    LayoutClockPage();
+}
+
+void CMcuSelectPage::BuildClock2ParamList()
+{
+    CClockBuilderOwner owner(*this);
+    ::BuildClock2ParamList(m_clock2Page, ClockConfigurationOf(theApp().m_nSeries, IsIidClock2),
+                           owner);
+    m_setupPage.SetClock2Page(&m_clock2Page);
+    m_setupPage.SetClockPage(nullptr);
+    LayoutClockPage();
 }
 
 void CMcuSelectPage::LayoutClockPage(int)
 {
     if (!m_bInitialised)
         return;
-    CPeripheralPage* page = ClockPageOf(theApp().m_nSeries);
+    CClockPageBase* page = ClockPageOf(theApp().m_nSeries);
     if (HasWindow(page))
         page->SetWindowPos(&CWnd::wndTop, 2, 0, m_rcClockArea.width, m_rcClockArea.height,
                            SWP_SHOWWINDOW);

@@ -28,6 +28,10 @@ public:
     // Places the current group's clock page in the tab area and selects the first tab
     // (after every clock build, and when this page is shown or moved).
     void LayoutClockPage(int unused = 0);
+    // The builders of the current group's clock page: they fill the page from the
+    // group's clock configuration, hand it to the set-up page and lay it out.
+    void BuildClockParamList();
+    void BuildClock2ParamList();
 
     // What the clock pages use of their owner.
     CListCtrl& GetParamList() override { return m_listParams; }
@@ -72,11 +76,12 @@ private:
     void FillGroupList(const std::string& seriesName);
     void FillPartList(int record);
     void ShowGroupPicture(const std::string& group);
-    // Clears and builds the clock page of the group's clock configuration; hides the
-    // page of the other clock type when `hideOther`.
+    // Clears, builds and initialises the clock page of the group's clock configuration;
+    // hides the page of the other clock type when `hideOther`.
     void BuildClockPage(int record, bool hideOther);
-    // The clock page of the group's clock configuration; null when it has none.
-    CPeripheralPage* ClockPageOf(int record);
+    // The clock page the group uses: the Clock2 page for a clock configuration of that
+    // type, else the Clock page (empty for a group without a clock configuration).
+    CClockPageBase* ClockPageOf(int record);
     // The record of the selected group; 0 when no group is selected.
     int SelectedGroupRecord() const;
 

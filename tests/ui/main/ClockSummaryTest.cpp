@@ -240,3 +240,37 @@ TEST(ClockSummaryTest, Clock2PageOfTheFirstFamilySubclasses)
 }
 
 } // namespace
+
+namespace {
+
+// Texts that are no clock (a zero, a negative or an infinite number, or a quotient too
+// large to hold) give no frequency text and no clock value, never "inf" or "nan".
+TEST(ClockSummaryTest, NoClockIsComputedFromAValueThatIsNoClock)
+{
+    for (const Params& params : std::vector<Params>{{"clk=inf", "oscdiv=2"},
+                                                    {"clk=20000000", "oscdiv=nan"},
+                                                    {"clk=1e308", "oscdiv=1e-308"},
+                                                    {"clk=-20000000", "oscdiv=2"}}) {
+        const ClockSummary summary =
+            ComposeClockSummary(Clock2(kSecond, {}, {kHighSpeedList, kPllList}, params));
+        EXPECT_EQ(summary.frequency, "") << params.front();
+    }
+    for (const char* pll : {"PLL=0", "PLL=inf", "PLL=-2"}) {
+        const ClockSummary summary =
+            ComposeClockSummary(Clock2(kSecond, {kSource4}, {kMainList}, {pll}));
+        EXPECT_EQ(summary.frequency, "") << pll;
+    }
+    for (const char* item : {"inf", "0", "1e400", "none"}) {
+        ClockPageState state = Clock2(kThird, {}, {kHighSpeedList, kMainList});
+        state.selectedItems[kHighSpeedList] = item;
+        state.selectedItems[kMainList] = item;
+        const ClockSummary summary = ComposeClockSummary(state);
+        EXPECT_EQ(summary.mainClockHz, std::nullopt) << item;
+        EXPECT_EQ(summary.subClockHz, std::nullopt) << item;
+    }
+    const ClockSummary main = ComposeClockSummary(
+        WithMainItem(Clock2(kSecond, {kSource4}, {kMainList}, {"PLL=2"}), "nan"));
+    EXPECT_EQ(main.frequency, "");
+}
+
+} // namespace

@@ -203,9 +203,11 @@ TEST_F(McuSelectPageTest, NextRunsTheSetUpPageAndBackComesBack)
             EXPECT_EQ(TestDriver::ReadControl(dialog, 1006).selection, 0);
             EXPECT_EQ(TestDriver::ReadControl(dialog, 1021).items, peripherals);
             EXPECT_EQ(TestDriver::ReadControl(dialog, 1021).selection, 0);
-            // No clock page is attached yet: the summary is empty.
-            for (int id : {1271, 1272, 1273, 1346, 1347})
-                EXPECT_EQ(TestDriver::ReadControl(dialog, id).text, "") << id;
+            // The group's clock block defines nothing: the summary holds its fixed parts.
+            const std::pair<int, const char*> summary[] = {
+                {1271, ":\t\t"}, {1272, ":\t"}, {1273, ""}, {1346, "  MHz"}, {1347, ""}};
+            for (const auto& [id, text] : summary)
+                EXPECT_EQ(TestDriver::ReadControl(dialog, id).text, text) << id;
 
             Host().ScriptModal([](CDialog& warning) { TestDriver::Click(warning, IDOK); });
             TestDriver::Click(dialog, 1004);
@@ -267,14 +269,16 @@ TEST_F(McuSelectPageTest, ClosingTheSetUpWindowEndsTheProgramWithoutAQuestion)
     EXPECT_EQ(Host().m_failures, Names{});
 }
 
-TEST_F(McuSelectPageTest, EnterEscapeAndCtrlDoNothing)
+TEST_F(McuSelectPageTest, EnterAndEscapeDoNothingCtrlGoesToTheClockSource)
 {
     Run([&](CMcuSelectPage& page) {
         TestDriver::SetFocus(page, kSeriesList);
-        for (UINT key : {VK_RETURN, VK_ESCAPE, VK_CONTROL})
+        for (UINT key : {VK_RETURN, VK_ESCAPE})
             TestDriver::PressKey(key);
         EXPECT_TRUE(page.IsModalRunning());
         EXPECT_EQ(TestDriver::FocusedControlId(), kSeriesList);
+        TestDriver::PressKey(VK_CONTROL);
+        EXPECT_EQ(TestDriver::FocusedControlId(), 1008);
 
         Host().ScriptModal([&](CDialog& setup) {
             TestDriver::SetFocus(setup, 1006);

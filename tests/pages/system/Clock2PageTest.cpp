@@ -1,0 +1,291 @@
+#include "pages/system/Clock2Page.h"
+
+#include "definitions/ClockBuilders.h"
+#include "definitions/TestBuilderOwner.h"
+#include "pages/system/ClockValue.h"
+#include "pages/system/PageScreenshot.h"
+#include "platform/TestDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+using Rows = std::vector<Texts>;
+
+// The clock values other pages read: "clk", "oscdiv" and "PLL".
+struct ClockValues {
+    std::optional<double> clk;
+    std::optional<double> oscdiv;
+    std::optional<double> pll;
+    bool operator==(const ClockValues&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const ClockValues& values)
+{
+    for (const std::optional<double>& value : {values.clk, values.oscdiv, values.pll})
+        out << (value ? std::to_string(*value) : "none") << " ";
+    return out;
+}
+
+// The Clock2 page as the MCU selection page leaves it after choosing its group.
+class Clock2PageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_owner.Create());
+        m_owner.ShowWindow(SW_SHOW);
+        Build(m_page);
+    }
+
+    void Build(CClock2Page& page)
+    {
+        page.ClearPageData();
+        BuildClock2ParamList(page, m_group.ConfigurationIndex("CLK2"), m_owner);
+        page.OnInitDialog();
+        page.RefreshPage();
+        page.RefreshParameterList("");
+        page.ShowWindow(SW_SHOW);
+        m_owner.m_currentTexts.clear();
+    }
+
+    ClockValues Values() const
+    {
+        return {GetClockValue(&m_page, "clk"), GetClockValue(&m_page, "oscdiv"),
+                GetClockValue(&m_page, "PLL")};
+    }
+
+    ControlState Read(int id) { return TestDriver::ReadControl(m_page, id); }
+
+    CFixtureGroup m_group{"../clock/ClockPages.ini"};
+    CTestBuilderOwner m_owner;
+    CClock2Page m_page;
+};
+
+const Texts kSelect = {"SCKCR.BIT.CKSEL=0", "//Low-speed on-chip oscillator"};
+const Texts kStopped = {"MOSCCR.BIT.MOSTP=1", "//Main oscillator stopped"};
+const Texts kRunning = {"MOSCCR.BIT.MOSTP=0", "//Main oscillator running"};
+const Texts kHighDrive = {"MOSCCR.BIT.DRV=1", "//High drive capacity"};
+const Texts kNoWait = {"FLWAIT.BIT.WT=0", "//No wait state"};
+const Texts kCpuDivision = {"SCKCR.BIT.CDIV=0", "//CPU clock = f"};
+const Texts kPeripheralDivision = {"SCKCR.BIT.PDIV=0", "//Peripheral clock = f"};
+const Texts kPllClock = {"SCKCR.BIT.CKSEL=3", "//PLL clock"};
+const Texts kPllOn = {"PLLCR.BIT.PLLEN=1", "//PLL enabled"};
+const Texts kX2 = {"PLLCR.BIT.MUL=1", "//PLL multiplies by 2"};
+const Texts kX4 = {"PLLCR.BIT.MUL=3", "//PLL multiplies by 4"};
+
+TEST_F(Clock2PageTest, TheFirstSourceGreysWhatItDoesNotUse)
+{
+    EXPECT_EQ(m_owner.Rows(),
+              (Rows{kSelect, kStopped, kNoWait, kCpuDivision, kPeripheralDivision}));
+    EXPECT_EQ(Values(), (ClockValues{125000, 1, 1}));
+    // The pair is greyed with its second radio checked; the source frame stays.
+    EXPECT_EQ(Read(1064).check, BST_CHECKED);
+    EXPECT_EQ(Read(1062).check, BST_UNCHECKED);
+    EXPECT_FALSE(Read(1062).enabled);
+    EXPECT_TRUE(Read(1068).enabled);
+    EXPECT_TRUE(Read(1152).visible);
+    // Greyed, list 1321 offers its whole row at its default.
+    EXPECT_EQ(Read(1321).items, (Texts{"x2", "x4", "x5"}));
+    EXPECT_EQ(Read(1321).selection, 0);
+    EXPECT_FALSE(Read(1321).enabled);
+    EXPECT_EQ(GetCheckedClockSource(&m_page), 1008);
+    // The slots of the statements without a default line are filled from the last one up.
+    EXPECT_EQ(m_page.m_paramLines[14], "FLWAIT.BIT.WT=0");
+    EXPECT_EQ(m_page.m_paramLines[13], "SCKCR.BIT.CDIV=0");
+}
+
+TEST_F(Clock2PageTest, ThePllOfferFollowsTheMainClockWhileThePllSourceIsChecked)
+{
+    struct Step {
+        const char* what;
+        int id;
+        const char* item; // picked in the list, or null for a radio click
+        Rows listed;
+        ClockValues values;
+        Texts offer; // list 1321
+        int offerSelection;
+    };
+    const Texts kAll = {"x2", "x4", "x5"};
+    const std::vector<Step> steps = {
+        {"the PLL source offers what 4 MHz allows and selects its default",
+         1020,
+         nullptr,
+         {kPllClock,
+          kRunning,
+          kHighDrive,
+          kNoWait,
+          kCpuDivision,
+          {"PLLCR.BIT.MUL=4", "//PLL multiplies by 5"},
+          kPllOn,
+          kPeripheralDivision},
+         {4000000, 1, 5},
+         kAll,
+         2},
+        {"8 MHz allows x2 only",
+         1086,
+         "8",
+         {kPllClock, kRunning, kHighDrive, kNoWait, kCpuDivision, kX2, kPllOn, kPeripheralDivision},
+         {8000000, 1, 2},
+         {"x2"},
+         0},
+        {"an item without an offer leaves the list and runs its handler",
+         1086,
+         "10",
+         {kPllClock, kRunning, kHighDrive, kNoWait, kCpuDivision, kX2, kPllOn, kPeripheralDivision},
+         {10000000, 1, 2},
+         {"x2"},
+         0},
+        {"5 MHz allows two, the second by default",
+         1086,
+         "5",
+         {kPllClock, kRunning, kHighDrive, kNoWait, kCpuDivision, kX4, kPllOn, kPeripheralDivision},
+         {5000000, 1, 4},
+         {"x2", "x4"},
+         1},
+        {"the pair's first radio",
+         1062,
+         nullptr,
+         {kPllClock,
+          kRunning,
+          {"MOSCCR.BIT.DRV=0", "//Low drive capacity"},
+          kNoWait,
+          kCpuDivision,
+          kX4,
+          kPllOn,
+          kPeripheralDivision},
+         {5000000, 1, 4},
+         {"x2", "x4"},
+         1},
+        {"a '1' for the pair enables it and moves it to its second radio; 1321 greyed "
+         "offers its whole row",
+         1009,
+         nullptr,
+         {{"SCKCR.BIT.CKSEL=1", "//Main clock"},
+          kRunning,
+          kHighDrive,
+          kNoWait,
+          kCpuDivision,
+          kPeripheralDivision},
+         {5000000, 1, 4},
+         kAll,
+         0},
+        {"without the PLL source the main clock leaves list 1321",
+         1086,
+         "8",
+         {{"SCKCR.BIT.CKSEL=1", "//Main clock"},
+          kRunning,
+          kHighDrive,
+          kNoWait,
+          kCpuDivision,
+          kPeripheralDivision},
+         {8000000, 1, 4},
+         kAll,
+         0},
+        {"the high-speed on-chip oscillator: its frequency and division",
+         1016,
+         nullptr,
+         {{"SCKCR.BIT.CKSEL=2", "//High-speed on-chip oscillator"},
+          kStopped,
+          kNoWait,
+          kCpuDivision,
+          {"HOCOCR.BIT.FSEL=0", "//HOCO 32 MHz"},
+          {"HOCOCR.BIT.DIV=1", "//HOCO divided by 2"},
+          kPeripheralDivision},
+         {32000000, 2, 4},
+         kAll,
+         0},
+        {"another frequency",
+         1208,
+         "36.864",
+         {{"SCKCR.BIT.CKSEL=2", "//High-speed on-chip oscillator"},
+          kStopped,
+          kNoWait,
+          kCpuDivision,
+          {"HOCOCR.BIT.FSEL=1", "//HOCO 36.864 MHz"},
+          {"HOCOCR.BIT.DIV=1", "//HOCO divided by 2"},
+          kPeripheralDivision},
+         {36864000, 2, 4},
+         kAll,
+         0},
+        {"another division",
+         1319,
+         "Divide by 5",
+         {{"SCKCR.BIT.CKSEL=2", "//High-speed on-chip oscillator"},
+          kStopped,
+          kNoWait,
+          kCpuDivision,
+          {"HOCOCR.BIT.FSEL=1", "//HOCO 36.864 MHz"},
+          {"HOCOCR.BIT.DIV=3", "//HOCO divided by 5"},
+          kPeripheralDivision},
+         {36864000, 5, 4},
+         kAll,
+         0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.item)
+            TestDriver::PickItem(m_page, step.id, step.item);
+        else
+            TestDriver::Click(m_page, step.id);
+        EXPECT_EQ(m_owner.Rows(), step.listed);
+        EXPECT_EQ(Values(), step.values);
+        EXPECT_EQ(Read(1321).items, step.offer);
+        EXPECT_EQ(Read(1321).selection, step.offerSelection);
+    }
+    // The list 1086 went back to its default item when the last source greyed it.
+    EXPECT_EQ(Read(1086).selection, 1);
+    EXPECT_FALSE(Read(1086).enabled);
+    EXPECT_EQ(GetCheckedClockSource(&m_page), 1016);
+}
+
+TEST_F(Clock2PageTest, TheSettingsLineOfFourteenValuesRestoresTheGroupsAndLists)
+{
+    TestDriver::Click(m_page, 1020);
+    TestDriver::PickItem(m_page, 1086, "5");
+    TestDriver::PickItem(m_page, 1321, "x2");
+    TestDriver::Click(m_page, 1070);
+    TestDriver::PickItem(m_page, 1231, "Divide by 4");
+    std::string line;
+    m_page.SaveSettingsLine(line);
+    EXPECT_EQ(line, "0 0 0 1 0 1 0 1 0 2 0 0 0 2  \n");
+
+    CClock2Page restored;
+    Build(restored);
+    restored.RestoreSettingsLine("Clock:1 0 0 0 1 0 0 0  \nClock2:" + line);
+    EXPECT_EQ(restored.m_paramLines, m_page.m_paramLines);
+    EXPECT_EQ(restored.m_paramComments, m_page.m_paramComments);
+    for (const int id :
+         {1008, 1009, 1016, 1020, 1062, 1064, 1068, 1070, 1080, 1086, 1208, 1319, 1321, 1231}) {
+        const ControlState mine = TestDriver::ReadControl(m_page, id);
+        const ControlState theirs = TestDriver::ReadControl(restored, id);
+        EXPECT_EQ(theirs.check, mine.check) << id;
+        EXPECT_EQ(theirs.items, mine.items) << id;
+        EXPECT_EQ(theirs.selection, mine.selection) << id;
+        EXPECT_EQ(theirs.enabled, mine.enabled) << id;
+    }
+    EXPECT_EQ(GetClockValue(&restored, "PLL"), std::optional<double>(2));
+}
+
+TEST_F(Clock2PageTest, CtrlGoesToTheOwnersTarget)
+{
+    TestDriver::SetFocus(m_page, 1008);
+    TestDriver::PressKey(VK_ESCAPE);
+    EXPECT_EQ(TestDriver::FocusedControlId(), 1008);
+    TestDriver::PressKey(VK_CONTROL);
+    EXPECT_EQ(TestDriver::FocusedControlId(), 1005);
+    EXPECT_EQ(Read(1319).toolTip, "Divides the HOCO");
+    EXPECT_EQ(Read(1070).toolTip, "Selects the flash wait states");
+}
+
+TEST_F(Clock2PageTest, Screenshot)
+{
+    TestDriver::Click(m_page, 1020);
+    EXPECT_GT(SavePageScreenshot(m_page, "Clock2Page"), 10);
+}
+
+} // namespace

@@ -1,0 +1,264 @@
+#include "pages/system/ClockPage.h"
+
+#include "definitions/ClockBuilders.h"
+#include "definitions/TestBuilderOwner.h"
+#include "pages/system/ClockValue.h"
+#include "pages/system/PageScreenshot.h"
+#include "platform/TestDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+using Rows = std::vector<Texts>;
+
+// The clock page as the MCU selection page leaves it after choosing a group: built,
+// initialised once more, its head handler run and its list refreshed.
+class ClockPageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_owner.Create());
+        m_owner.ShowWindow(SW_SHOW);
+        Build(m_page);
+    }
+
+    void Build(CClockPage& page)
+    {
+        page.ClearPageData();
+        BuildClockParamList(page, m_group.ConfigurationIndex("clock"), m_owner);
+        page.OnInitDialog();
+        page.RefreshPage();
+        page.RefreshParameterList("");
+        page.ShowWindow(SW_SHOW);
+        m_owner.m_currentTexts.clear();
+    }
+
+    // The page's statements and comments, slot by slot.
+    static Rows Slots(const CClockPage& page)
+    {
+        Rows statements;
+        for (std::size_t i = 0; i < page.m_paramLines.size(); ++i)
+            statements.push_back({page.m_paramLines[i], page.m_paramComments[i]});
+        return statements;
+    }
+
+    ControlState Read(int id) { return TestDriver::ReadControl(m_page, id); }
+
+    CFixtureGroup m_group{"../clock/ClockPages.ini"};
+    CTestBuilderOwner m_owner;
+    CClockPage m_page;
+};
+
+const Texts kEmpty = {"", ""};
+
+TEST_F(ClockPageTest, TheFirstSourceAppliesItsMaskAndItsRegisters)
+{
+    // The initial values fill the slots from the top; the controls' statements replace
+    // the slots of their registers.
+    EXPECT_EQ(Slots(m_page), (Rows{{"CKSEL.BIT.SRC=0", "//Main clock selected"},
+                                   {"CKSTP.BIT.MSTP=0", "//Main oscillator running"},
+                                   {"CKCR.BIT.DRV=1", "//High drive capacity"},
+                                   {"CKDIV.BIT.CDIV=0", "//CPU clock = f"},
+                                   {"clk=20000000", "//Main clock 20 MHz"},
+                                   {"oscdiv=1", "//On-chip oscillator division"},
+                                   kEmpty,
+                                   kEmpty,
+                                   kEmpty,
+                                   kEmpty,
+                                   kEmpty,
+                                   kEmpty,
+                                   kEmpty,
+                                   kEmpty,
+                                   kEmpty}));
+    // Only the statements of enabled controls with a default line are listed.
+    EXPECT_EQ(m_owner.Rows(), (Rows{{"CKSEL.BIT.SRC=0", "//Main clock selected"},
+                                    {"CKSTP.BIT.MSTP=0", "//Main oscillator running"},
+                                    {"CKCR.BIT.DRV=1", "//High drive capacity"},
+                                    {"CKDIV.BIT.CDIV=0", "//CPU clock = f"}}));
+    EXPECT_EQ(Read(1008).check, BST_CHECKED);
+    EXPECT_EQ(Read(1064).check, BST_CHECKED);
+    EXPECT_EQ(Read(1062).check, BST_UNCHECKED);
+    EXPECT_TRUE(Read(1086).enabled);
+    EXPECT_FALSE(Read(1208).enabled);
+    EXPECT_EQ(GetClockValue(&m_page, "clk"), std::optional<double>(20000000));
+    EXPECT_EQ(GetCheckedClockSource(&m_page), 1008);
+}
+
+TEST_F(ClockPageTest, EachChoiceChangesItsStatementsAndTheClock)
+{
+    struct Step {
+        const char* what;
+        int id;
+        const char* item; // picked in the list, or null for a radio click
+        Rows listed;      // the parameter list afterwards
+        Texts hidden;     // the "clk" and "oscdiv" slots afterwards
+        Texts enabled;    // 1062, 1064, 1080, 1086, 1208 as '1' enabled or '0' greyed
+    };
+    const std::vector<Step> steps = {
+        {"the sub clock greys the pair with its second radio checked and both frequencies",
+         1009,
+         nullptr,
+         {{"CKSEL.BIT.SRC=1", "//Sub clock selected"},
+          {"CKSTP.BIT.MSTP=1", "//Main oscillator stopped"},
+          {"CKDIV.BIT.CDIV=0", "//CPU clock = f"}},
+         {"clk=32768", "oscdiv=1"},
+         {"0", "0", "1", "0", "0"}},
+        {"the on-chip oscillator takes its frequency from its own list and divides by 8",
+         1016,
+         nullptr,
+         {{"CKSEL.BIT.SRC=2", "//On-chip oscillator selected"},
+          {"CKSTP.BIT.MSTP=1", "//Main oscillator stopped"},
+          {"CKCR.BIT.DRV=1", "//High drive capacity"},
+          {"CKDIV.BIT.CDIV=0", "//CPU clock = f"}},
+         {"clk=8000000", "oscdiv=8"},
+         {"1", "1", "1", "0", "1"}},
+        {"a frequency item changes the clock, which the list does not show",
+         1208,
+         "20",
+         {{"CKSEL.BIT.SRC=2", "//On-chip oscillator selected"},
+          {"CKSTP.BIT.MSTP=1", "//Main oscillator stopped"},
+          {"CKCR.BIT.DRV=1", "//High drive capacity"},
+          {"CKDIV.BIT.CDIV=0", "//CPU clock = f"}},
+         {"clk=20000000", "oscdiv=8"},
+         {"1", "1", "1", "0", "1"}},
+        {"the pair's first radio",
+         1062,
+         nullptr,
+         {{"CKSEL.BIT.SRC=2", "//On-chip oscillator selected"},
+          {"CKSTP.BIT.MSTP=1", "//Main oscillator stopped"},
+          {"CKCR.BIT.DRV=0", "//Low drive capacity"},
+          {"CKDIV.BIT.CDIV=0", "//CPU clock = f"}},
+         {"clk=20000000", "oscdiv=8"},
+         {"1", "1", "1", "0", "1"}},
+        {"the division",
+         1080,
+         "Divide by 4",
+         {{"CKSEL.BIT.SRC=2", "//On-chip oscillator selected"},
+          {"CKSTP.BIT.MSTP=1", "//Main oscillator stopped"},
+          {"CKCR.BIT.DRV=0", "//Low drive capacity"},
+          {"CKDIV.BIT.CDIV=2", "//CPU clock = f/4"}},
+         {"clk=20000000", "oscdiv=8"},
+         {"1", "1", "1", "0", "1"}},
+        {"back to the main clock, whose list a '0' had returned to its first item",
+         1008,
+         nullptr,
+         {{"CKSEL.BIT.SRC=0", "//Main clock selected"},
+          {"CKSTP.BIT.MSTP=0", "//Main oscillator running"},
+          {"CKCR.BIT.DRV=0", "//Low drive capacity"},
+          {"CKDIV.BIT.CDIV=2", "//CPU clock = f/4"}},
+         {"clk=4000000", "oscdiv=1"},
+         {"1", "1", "1", "1", "0"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.item)
+            TestDriver::PickItem(m_page, step.id, step.item);
+        else
+            TestDriver::Click(m_page, step.id);
+        EXPECT_EQ(m_owner.Rows(), step.listed);
+        EXPECT_EQ((Texts{m_page.m_paramLines[4], m_page.m_paramLines[5]}), step.hidden);
+        Texts enabled;
+        for (const int id : {1062, 1064, 1080, 1086, 1208})
+            enabled.push_back(Read(id).enabled ? "1" : "0");
+        EXPECT_EQ(enabled, step.enabled);
+    }
+    EXPECT_EQ(Read(1064).check, BST_UNCHECKED);
+    EXPECT_EQ(Read(1086).selection, 0);
+}
+
+TEST_F(ClockPageTest, TheSettingsLineRestoresEveryGroupAndList)
+{
+    TestDriver::Click(m_page, 1016);
+    TestDriver::PickItem(m_page, 1208, "20");
+    TestDriver::Click(m_page, 1062);
+    TestDriver::PickItem(m_page, 1080, "Divide by 8");
+    std::string line;
+    m_page.SaveSettingsLine(line);
+    EXPECT_EQ(line, "0 0 1 1 0 3 0 1  \n");
+
+    CClockPage restored;
+    Build(restored);
+    restored.RestoreSettingsLine("Port0:1 0 \nClock:" + line + "WKP:0 \n");
+    EXPECT_EQ(restored.m_paramLines, m_page.m_paramLines);
+    EXPECT_EQ(restored.m_paramComments, m_page.m_paramComments);
+    for (const int id : {1008, 1009, 1016, 1062, 1064, 1080, 1086, 1208}) {
+        const ControlState mine = TestDriver::ReadControl(m_page, id);
+        const ControlState theirs = TestDriver::ReadControl(restored, id);
+        EXPECT_EQ(theirs.check, mine.check) << id;
+        EXPECT_EQ(theirs.selection, mine.selection) << id;
+        EXPECT_EQ(theirs.enabled, mine.enabled) << id;
+    }
+
+    // A text without the tag leaves the page as it was.
+    const std::vector<std::string> before = restored.m_paramLines;
+    restored.RestoreSettingsLine("Clock2:0 1 0 0 0 0 0 0 0 0 0 0 0 0  \n");
+    EXPECT_EQ(restored.m_paramLines, before);
+    EXPECT_EQ(TestDriver::ReadControl(restored, 1016).check, BST_CHECKED);
+}
+
+TEST_F(ClockPageTest, RulesCountTheLabelColumnsOfTheFrequencyLists)
+{
+    m_page.m_strExtraComment = "Radiobox_1=CKWAIT.BIT.WT=7,CKWAIT.BIT.WT=15,CKWAIT.BIT.WT=1;"
+                               "Combobox_2=t1,t2,t3,t4,t5;"
+                               "Radiobox_2,Combobox_2(3)=LOW,HIGH;"
+                               "Radiobox_2,Combobox_2(4)=low,high";
+    TestDriver::PickItem(m_page, 1086, "4");
+    std::string code;
+    m_page.BuildExtraComment(code);
+    EXPECT_EQ(code, "CKWAIT.BIT.WT=7\n\tt3\n\tHIGH");
+
+    // Greyed lists and radio groups yield nothing.
+    TestDriver::Click(m_page, 1009);
+    code.clear();
+    m_page.BuildExtraComment(code);
+    EXPECT_EQ(code, "CKWAIT.BIT.WT=15");
+}
+
+TEST_F(ClockPageTest, CtrlGoesToTheOwnersTargetEnterAndEscapeDoNothing)
+{
+    TestDriver::SetFocus(m_page, 1009);
+    for (const UINT key : {VK_RETURN, VK_ESCAPE}) {
+        TestDriver::PressKey(key);
+        EXPECT_EQ(TestDriver::FocusedControlId(), 1009);
+    }
+    TestDriver::PressKey(VK_CONTROL);
+    EXPECT_EQ(TestDriver::FocusedControlId(), 1005);
+}
+
+TEST_F(ClockPageTest, ARebuildForAnotherGroupStartsFromANewPage)
+{
+    // The masks of this group grey and hide what the next group's block does not name.
+    TestDriver::Click(m_page, 1009);
+    m_page.ShowWindow(SW_HIDE);
+    m_page.ClearPageData();
+    BuildClockParamList(m_page, m_group.ConfigurationIndex("MASKED"), m_owner);
+    m_page.OnInitDialog();
+    m_page.RefreshPage();
+    m_page.ShowWindow(SW_SHOW);
+    for (const int id : {1008, 1009, 1016, 1062, 1064}) {
+        EXPECT_EQ(Read(id).text, "") << id;
+        EXPECT_TRUE(Read(id).enabled) << id;
+    }
+    EXPECT_EQ(Read(1152).text, "");
+    EXPECT_EQ(Read(1168).text, "Division");
+    EXPECT_TRUE(Read(1086).enabled);
+    EXPECT_TRUE(Read(1086).visible);
+    EXPECT_EQ(Read(1008).check, BST_CHECKED);
+    EXPECT_EQ(Read(1009).check, BST_UNCHECKED);
+    EXPECT_EQ(Read(1064).check, BST_CHECKED);
+    EXPECT_EQ(m_page.m_strTitle, "MASKED");
+    EXPECT_EQ(Read(1008).toolTip, "one");
+}
+
+TEST_F(ClockPageTest, Screenshot)
+{
+    EXPECT_GT(SavePageScreenshot(m_page, "ClockPage"), 10);
+}
+
+} // namespace

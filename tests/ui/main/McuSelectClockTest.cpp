@@ -1,0 +1,247 @@
+#include "ui/main/McuSelectPage.h"
+
+#include "pages/system/ClockValue.h"
+#include "platform/TestDriver.h"
+#include "ui/main/ClockSummary.h"
+#include "ui/main/FamilyFlags.h"
+#include "ui/main/MainPagesDatabase.h"
+#include "ui/main/Screenshots.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+constexpr int kGroupList = 1001;
+constexpr int kNext = 1003;
+constexpr int kSeriesList = 1000;
+
+// The summary statics of the set-up window: 1271, 1272, 1273, 1346, 1347.
+Texts SummaryOf(CWnd& setup)
+{
+    Texts texts;
+    for (const int id : {1271, 1272, 1273, 1346, 1347})
+        texts.push_back(TestDriver::ReadControl(setup, id).text);
+    return texts;
+}
+
+// The program on the shipped sample database; the user does what the script says on the
+// MCU selection page.
+class McuSelectClockTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetFamilyFlags({});
+        g_mainClockHz = 0;
+        g_subClockHz = 0;
+    }
+
+    void Run(const std::function<void(CMcuSelectPage&)>& script)
+    {
+        TestUiHost host;
+        m_host = &host;
+        CVarnettoApp app(std::string(VARNETTO_SOURCE_DIR) + "/data/Varnetto");
+        host.ScriptModal([&](CDialog& page) {
+            script(static_cast<CMcuSelectPage&>(page));
+            TestDriver::CloseWindow(page);
+        });
+        EXPECT_EQ(app.Run(), 0);
+        EXPECT_EQ(host.m_messages, Texts{});
+        m_host = nullptr;
+    }
+
+    // Next, then what the set-up window shows of the clock; Back returns.
+    Texts SummaryAfterNext(CMcuSelectPage& page)
+    {
+        Texts summary;
+        m_host->ScriptModal([&](CDialog& setup) {
+            summary = SummaryOf(setup);
+            m_host->ScriptModal([](CDialog& warning) { TestDriver::Click(warning, IDOK); });
+            TestDriver::Click(setup, 1004);
+        });
+        TestDriver::Click(page, kNext);
+        return summary;
+    }
+
+    TestUiHost* m_host = nullptr;
+};
+
+TEST_F(McuSelectClockTest, EachFamilysClockGivesTheSetUpWindowItsSummary)
+{
+    struct Case {
+        const char* group;
+        bool clock2;
+        Texts summary; // 1271, 1272, 1273, 1346, 1347
+        double mainClockHz;
+        double subClockHz;
+    };
+    const Case cases[] = {
+        {"Tavrel/2A Group",
+         false,
+         {"Clock Source:\t\tMain clock", "CPU Clock Division:\tNo division", "",
+          "Main clock: 20 MHz", ""},
+         0,
+         0},
+        {"Morrik/10K Group",
+         false,
+         {"Clock Source:\t\tMain clock", "CPU Clock Division:\tNo division", "",
+          "Main clock: 20 MHz", ""},
+         0,
+         0},
+        {"Tavrel/35A Group",
+         true,
+         {"Clock Source:\t\tLow-speed on-chip oscillator", "CPU Clock Division:\tNo division", "",
+          "Clock: 0.125 MHz", ""},
+         0,
+         0},
+        {"Quend/3X Group",
+         true,
+         {"Main clock :\t16 MHz", "CPU Clock      :    System Clock", "",
+          "Sub Clock Frequency:\t32.768 KHz", ""},
+         16000000,
+         32768},
+    };
+    Run([&](CMcuSelectPage& page) {
+        for (const Case& test : cases) {
+            SCOPED_TRACE(test.group);
+            TestDriver::PickItem(
+                page, kSeriesList,
+                std::string(test.group).substr(0, 6) == "Quend/"    ? "Quend/Lite Series"
+                : std::string(test.group).substr(0, 7) == "Morrik/" ? "Morrik/Compact Series"
+                                                                    : "Tavrel/Tiny Series");
+            TestDriver::PickItem(page, kGroupList, test.group);
+            CClockPageBase* shown =
+                test.clock2 ? static_cast<CClockPageBase*>(&page.m_clock2Page) : &page.m_clockPage;
+            CClockPageBase* other =
+                test.clock2 ? static_cast<CClockPageBase*>(&page.m_clockPage) : &page.m_clock2Page;
+            // The set-up page holds the page in use and forgets the other.
+            EXPECT_EQ(page.m_setupPage.m_pClockPage, test.clock2 ? nullptr : &page.m_clockPage);
+            EXPECT_EQ(page.m_setupPage.m_pClock2Page, test.clock2 ? &page.m_clock2Page : nullptr);
+            EXPECT_TRUE(shown->IsWindowVisible());
+            EXPECT_TRUE(!other->GetSafeHwnd() || !other->IsWindowVisible());
+            EXPECT_EQ(shown->m_strTitle, "clock");
+            EXPECT_EQ(SummaryAfterNext(page), test.summary);
+            EXPECT_EQ(g_mainClockHz, test.mainClockHz);
+            EXPECT_EQ(g_subClockHz, test.subClockHz);
+        }
+    });
+}
+
+TEST_F(McuSelectClockTest, TheClockChosenOnTheMcuPageReachesTheSetUpWindow)
+{
+    Run([&](CMcuSelectPage& page) {
+        TestDriver::PickItem(page, kGroupList, "Tavrel/35A Group");
+        CClock2Page& clock = page.m_clock2Page;
+        // The statements of the enabled controls are listed below the page.
+        EXPECT_EQ(TestDriver::ReadControl(page, 1054).items,
+                  (Texts{"SCKCR.BIT.CKSEL=0", "MOSCCR.BIT.MOSTP=1", "FLWAIT.BIT.WT=0",
+                         "SCKCR.BIT.CDIV=0", "SCKCR.BIT.PDIV=0"}));
+
+        TestDriver::Click(clock, 1016);
+        TestDriver::PickItem(clock, 1208, "36.864");
+        TestDriver::PickItem(clock, 1319, "Divide by 5");
+        EXPECT_EQ(GetClockValue(page.m_setupPage.m_pClock2Page, "clk"),
+                  std::optional<double>(36864000));
+        EXPECT_EQ(GetClockValue(page.m_setupPage.m_pClock2Page, "oscdiv"),
+                  std::optional<double>(5));
+        EXPECT_EQ(SummaryAfterNext(page),
+                  (Texts{"Clock Source:\t\tHigh-Speed On-chip", "CPU Clock Division:\tNo division",
+                         "", "Clock: 7.373MHz", ""}));
+
+        // Ctrl on the MCU selection page goes to the checked clock source.
+        TestDriver::Click(clock, 1020);
+        TestDriver::SetFocus(page, kSeriesList);
+        TestDriver::PressKey(VK_CONTROL);
+        EXPECT_EQ(TestDriver::FocusedControlId(), 1020);
+        // The main clock is back at its default, 4 MHz, which offers x5 by default.
+        EXPECT_EQ(GetClockValue(&clock, "PLL"), std::optional<double>(5));
+        EXPECT_EQ(
+            SummaryAfterNext(page),
+            (Texts{"OCO Clock:\t\tOn-chip oscillator(default)", "CPU Clock Division:\tNo division",
+                   "CPU Clock:\t\tPLL clock", "Clock: 0.125MHz", "Clock: 32768Hz"}));
+        // Ctrl on the clock page goes to Next.
+        TestDriver::SetFocus(clock, 1020);
+        TestDriver::PressKey(VK_CONTROL);
+        EXPECT_EQ(TestDriver::FocusedControlId(), kNext);
+    });
+}
+
+TEST_F(McuSelectClockTest, ChoosingAGroupRebuildsTheClockPageInPlace)
+{
+    Run([&](CMcuSelectPage& page) {
+        TestDriver::PickItem(page, kSeriesList, "Quend/Lite Series");
+        TestDriver::PickItem(page, kGroupList, "Quend/3X Group");
+        TestDriver::PickItem(page.m_clock2Page, 1208, "32");
+        TestDriver::PickItem(page, kSeriesList, "Tavrel/Tiny Series");
+        TestDriver::PickItem(page, kGroupList, "Tavrel/35A Group");
+        // The page of the other group starts afresh: the Quend choice is gone.
+        CClock2Page& clock = page.m_clock2Page;
+        EXPECT_EQ(TestDriver::ReadControl(clock, 1209).text, "High-speed On-chip Oscillator");
+        EXPECT_EQ(TestDriver::ReadControl(clock, 1208).items, (Texts{"32", "36.864", "40"}));
+        EXPECT_EQ(TestDriver::ReadControl(clock, 1008).text, "Low-speed on-chip oscillator");
+        EXPECT_EQ(GetClockValue(&clock, "clk"), std::optional<double>(125000));
+        EXPECT_EQ(TestDriver::ReadControl(page, 1051).items, Texts{"clock"});
+        EXPECT_TRUE(clock.IsWindowVisible());
+    });
+}
+
+TEST_F(McuSelectClockTest, AGroupWithoutClockConfigurationShowsAnEmptyClockPage)
+{
+    const std::vector<TestGroup> groups = {
+        {"q3x.ini",
+         "Quend/Lite Series",
+         "Quend/3X Group",
+         {"VQ3X24;24Kbytes;1Kbytes"},
+         {{"clock", "IID_DIALOG_CLOCK2",
+           "Dialog=Clock\ninitial_value_1=clk=16000000//Main clock\n"}}},
+        {"q4y.ini",
+         "Quend/Lite Series",
+         "Quend/4Y Group",
+         {"VQ4Y32;32Kbytes;2Kbytes"},
+         {{"P1", "IID_DIALOG_PORT", "Dialog=port\n"}}},
+    };
+    TestProgramFolder program;
+    WriteMainPagesDatabase(program, groups);
+    program.m_host.ScriptModal([&](CDialog& dialog) {
+        auto& page = static_cast<CMcuSelectPage&>(dialog);
+        TestDriver::PickItem(page, kGroupList, "Quend/3X Group");
+        EXPECT_EQ(page.m_setupPage.m_pClock2Page, &page.m_clock2Page);
+        EXPECT_EQ(GetClockValue(page.m_setupPage.m_pClock2Page, "clk"),
+                  std::optional<double>(16000000));
+        // No clock of the group before reaches the pages of this one.
+        TestDriver::PickItem(page, kGroupList, "Quend/4Y Group");
+        EXPECT_EQ(page.m_setupPage.m_pClockPage, &page.m_clockPage);
+        EXPECT_EQ(page.m_setupPage.m_pClock2Page, nullptr);
+        EXPECT_TRUE(page.m_clockPage.IsWindowVisible());
+        EXPECT_FALSE(page.m_clock2Page.IsWindowVisible());
+        EXPECT_EQ(page.m_clockPage.m_strTitle, "");
+        EXPECT_EQ(GetClockValue(page.m_setupPage.m_pClockPage, "clk"), std::nullopt);
+        EXPECT_EQ(TestDriver::ReadControl(page, 1054).rows, std::vector<Texts>{});
+        TestDriver::CloseWindow(page);
+    });
+    EXPECT_EQ(program.MakeApp().Run(), 0);
+}
+
+TEST_F(McuSelectClockTest, Screenshots)
+{
+    Run([&](CMcuSelectPage& page) {
+        const std::pair<const char*, const char*> shots[] = {
+            {"Tavrel/2A Group", "McuSelectPageClock.png"},
+            {"Tavrel/35A Group", "McuSelectPageClock2.png"},
+        };
+        for (const auto& [group, name] : shots) {
+            TestDriver::PickItem(page, kGroupList, group);
+            const std::string path = MainPagesScreenshotPath(name);
+            EXPECT_TRUE(TestDriver::SaveScreenshot(page, path));
+            EXPECT_GT(ScreenshotColourCount(path), 10u) << name;
+        }
+    });
+}
+
+} // namespace
