@@ -554,7 +554,10 @@ void CPortPage::OnCombobox1SelChange()
 {
     const CWnd* list = GetDlgItem(kList);
     const PageControl* control = FindControl(PageControlKind::List, 1);
-    if (!list || !control || !list->IsWindowVisible() || !list->IsWindowEnabled())
+    // A hidden list counts only on a shown page: a settings text is replayed before the
+    // set-up page first shows.
+    if (!list || !control || (IsWindowVisible() && !list->IsWindowVisible()) ||
+        !list->IsWindowEnabled())
         return;
     const int row = RowOf(*control);
     const int column = ItemColumnOf(*control);

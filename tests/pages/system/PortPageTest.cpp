@@ -463,6 +463,35 @@ TEST_F(PortPageTest, ALineWithoutTheTagOrADisabledListLeavesThePageAsItWas)
                                  {"p2drr=0x00", "//Port P2 drive capacity"}}));
 }
 
+TEST_F(PortPageTest, TheListCountsWhileShownOrWhileItsPageIsNotShown)
+{
+    g_bTavrelSubF = 1;
+    const std::string line = "Port1:" + PinsAtStart() + "0 0 0 2   \n";
+    struct Case {
+        const char* what;
+        bool pageShown;
+        bool listShown;
+        Texts expected; // the last slot
+    };
+    const std::vector<Case> cases = {
+        {"shown", true, true, {"PMR0=0x02", "//P0 as serial output"}},
+        {"a settings text replayed before the page shows",
+         false,
+         true,
+         {"PMR0=0x02", "//P0 as serial output"}},
+        // Check box 3 moved check box 2's statement into the last slot.
+        {"hidden on a shown page", true, false, kInitialOpenDrain},
+    };
+    for (const Case& c : cases) {
+        CPortPage page;
+        Build(page, "P0");
+        page.ShowWindow(c.pageShown ? SW_SHOW : SW_HIDE);
+        page.GetDlgItem(1080)->ShowWindow(c.listShown ? SW_SHOW : SW_HIDE);
+        page.RestoreSettingsLine(line, 1);
+        EXPECT_EQ((Texts{page.m_paramLines[5], page.m_paramComments[5]}), c.expected) << c.what;
+    }
+}
+
 TEST_F(PortPageTest, ThePageIsDrawn)
 {
     for (const int id : {1009, 1020, 1070, 1013})
