@@ -139,6 +139,20 @@ public:
     // of the list, letter case ignored, both cut to 19 characters.
     static BOOL IsKeyInList(std::span<const std::string> list, std::string text, int n);
 
+    // Generate (generate/GenerateCommand.cpp): the command of button 1005 and its four
+    // file writers, each 0 when its file was written and 1 when it failed (after a
+    // message).
+    void OnGenerate();
+    int GenerateConfigC();
+    int GenerateConfigH();
+    int GenerateSfrHeader();
+    int GenerateIntprgC();
+    // The init body (the attached clock page's section goes to `extra`), the function
+    // bodies of Config.c, and the pragmas and declarations of Config.h.
+    std::string BuildInitBody(std::string& extra);
+    std::string BuildFunctionBodies();
+    std::string BuildHeaderBody();
+
     static constexpr int kPositionCapacity = 65;
     static constexpr int kGenerateButton = 1005;
 

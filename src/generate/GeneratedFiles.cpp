@@ -1,0 +1,98 @@
+#include "generate/GeneratedFiles.h"
+
+#include "generate/InitBody.h"
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to)
+{
+    if (from.empty())
+        return text;
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string HeaderNameOf(const std::string& cFile)
+{
+    const size_t slash = cFile.find_last_of('/');
+    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const size_t dot = cFile.find_last_of('.');
+    if (dot == std::string::npos || dot <= nameStart)
+        return cFile + ".h";
+    return cFile.substr(0, dot) + ".h";
+}
+
+std::string OutputFolderOf(const std::string& path)
+{
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string SfrHeaderName(const std::string& group, bool thirdFamily)
+{
+    if (thirdFamily)
+        return "iodefine.h";
+    if (group.empty())
+        return "sfr_Tavrel10config.h";
+    const size_t blank = group.find(' ');
+    const std::string shortName =
+        blank == std::string::npos ? std::string() : ReplaceAll(group.substr(0, blank), "/", "");
+    return "sfr_" + shortName + "config.h";
+}
+
+std::string ClockAnchorOf(bool thirdFamily)
+{
+    std::string line;
+    if (thirdFamily)
+        AppendCodeLine("set_imask_ccr(1)", "//Disable interrupts", line);
+    else
+        AppendCodeLine("prc0=1", "//Protect off", line);
+    return line.substr(2); // without the line break and tab that begin a code line
+}
+
+bool ComposeConfigC(const std::string& header1, const std::string& defaultText,
+                    const std::string& fileName, const std::string& clockSection,
+                    const std::string& initBody, const std::string& functionBodies,
+                    bool thirdFamily, std::string& text, std::string& missing)
+{
+    constexpr std::string_view kInit = "void init(void)";
+    std::string quotedHeader = "\"";
+    quotedHeader += HeaderNameOf(fileName);
+    quotedHeader += '"';
+    std::string body = ReplaceAll(defaultText, "\"config.h\"", quotedHeader);
+
+    const std::string anchor = ClockAnchorOf(thirdFamily);
+    const size_t anchorAt = body.find(anchor);
+    if (anchorAt == std::string::npos) {
+        missing = "the line \"" + anchor + "\"";
+        return false;
+    }
+    body.insert(anchorAt + anchor.size(), clockSection);
+
+    const size_t initAt = body.find(kInit);
+    if (initAt == std::string::npos) {
+        missing = "\"void init(void)\"";
+        return false;
+    }
+    const size_t brace = body.find('{', initAt);
+    if (brace == std::string::npos) {
+        missing = "the \"{\" of \"void init(void)\"";
+        return false;
+    }
+    body.insert(brace + 1, initBody);
+
+    text = ReplaceAll(header1, "config.c", fileName) + body + functionBodies;
+    return true;
+}
+
+std::string ComposeConfigH(const std::string& header2, const std::string& headerName,
+                           const std::string& headerBody)
+{
+    return ReplaceAll(header2, "config.h", headerName) + headerBody;
+}
+
+std::string WithFinalLineFeed(std::string text)
+{
+    if (!text.empty() && text.back() != '\n')
+        text += '\n';
+    return text;
+}

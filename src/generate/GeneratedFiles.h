@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Names, paths and texts of the generated files, as plain functions over texts.
+
+// The text with every occurrence of `from` replaced by `to` (left to right, replaced
+// text never searched again).
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+
+// The header that goes with a C file: the name or path with the extension of its last
+// part replaced by ".h" ("Main.c" gives "Main.h"), or ".h" appended when it has none.
+std::string HeaderNameOf(const std::string& cFile);
+
+// The folder of a chosen path, with its final "/" ("/w/Config.c.d/Config.c" gives
+// "/w/Config.c.d/").
+std::string OutputFolderOf(const std::string& path);
+
+// The register-definition header: "iodefine.h" for the third family, else "sfr_",
+// the group name up to its first blank without "/", and "config.h".
+std::string SfrHeaderName(const std::string& group, bool thirdFamily);
+
+// The line after which the clock section goes: the form AppendCodeLine gives the
+// interrupt-disable statement (third family) or the protect-off statement.
+std::string ClockAnchorOf(bool thirdFamily);
+
+// Config.c from its database sections: "config.c" of Header1 becomes the file name,
+// "\"config.h\"" of Default the header name in quotes; the clock section follows the
+// anchor, the init body the first "{" after "void init(void)", and the function bodies
+// the end. False, with `missing` naming what Default lacks, when a place is not found.
+bool ComposeConfigC(const std::string& header1, const std::string& defaultText,
+                    const std::string& fileName, const std::string& clockSection,
+                    const std::string& initBody, const std::string& functionBodies,
+                    bool thirdFamily, std::string& text, std::string& missing);
+
+// Config.h: Header2 with "config.h" replaced by the header name, then the pragma and
+// declaration texts.
+std::string ComposeConfigH(const std::string& header2, const std::string& headerName,
+                           const std::string& headerBody);
+
+// A source file ends in a line feed, as C asks of every source file.
+std::string WithFinalLineFeed(std::string text);

@@ -1,0 +1,219 @@
+#include "generate/InitBody.h"
+
+#include "app/Helpers.h"
+#include "generate/GeneratedFiles.h"
+#include "pages/frame/PeripheralPage.h"
+#include "platform/Text.h"
+#include "ui/main/PeripheralSetupPage.h"
+
+#include <span>
+
+namespace {
+
+constexpr size_t kCodeColumn = 40;
+constexpr const char* kWaitLoop = "for(i=0; i<10; i++)";
+
+constexpr SectionParts kFull = {};
+constexpr SectionParts kUnfiltered = {.filter = false};
+constexpr SectionParts kNoRules = {.extraComment = false};
+constexpr SectionParts kLinesOnly = {
+    .extraComment = false, .rows = false, .extraParameter = false, .sortedSlots = 20};
+constexpr SectionParts kNoRows = {.rows = false};
+constexpr SectionParts kLevelCommas = {.levelCommas = true};
+
+bool IsActiveLine(const CPeripheralPage& page, const std::string& line)
+{
+    return CPeripheralSetupPage::IsKeyInList(page.m_activeParamNames, line,
+                                             static_cast<int>(page.m_activeParamNames.size()));
+}
+
+std::string HeadingLines(const CPeripheralPage& page)
+{
+    return ReplaceAll(page.m_strHeading, ";", "\n\t");
+}
+
+void SortLines(CPeripheralPage& page, int count)
+{
+    SortParameterList(std::span(page.m_paramLines), std::span(page.m_paramComments),
+                      page.m_strParameterSort, count);
+}
+
+// Rows 1 to `last` of the panel rows: each row's entries up to its first empty one.
+void AppendRows(const std::vector<std::vector<std::string>>& statements,
+                const std::vector<std::vector<std::string>>& comments, size_t last,
+                bool commasToSemicolons, std::string& out)
+{
+    for (size_t n = 1; n <= last && n < statements.size(); ++n) {
+        const std::vector<std::string>& row = statements[n];
+        for (size_t e = 0; e < row.size() && !row[e].empty(); ++e) {
+            const std::string& statement = row[e];
+            AppendCodeLine(commasToSemicolons ? ReplaceAll(statement, ",", ";") : statement,
+                           e < comments[n].size() ? comments[n][e] : std::string(), out);
+        }
+    }
+}
+
+} // namespace
+
+// clang-format off
+const std::array<InitBlockKind, kInitBlockCount + 1> kInitBlockKinds = {{
+    {0, PageType::Port, kUnfiltered},
+    {1, PageType::Interrupt, kUnfiltered},
+    {2, PageType::KeyInputInterrupt, kUnfiltered},
+    {3, PageType::TimerX, kFull},
+    {4, PageType::TimerY, kFull},
+    {5, PageType::TimerZ, kFull},
+    {6, PageType::TimerC, kFull},
+    {7, PageType::TimerA, kFull},
+    {8, PageType::Dma, kFull},
+    {9, PageType::ThreePhaseMotorTimer, kFull},
+    {10, PageType::TimerRa, kFull},
+    {11, PageType::TimerRe, kFull},
+    {12, PageType::Lin, kNoRules},
+    {13, PageType::TimerRd, kFull},
+    {14, PageType::TimerS, kFull},
+    {15, PageType::Uart2, kFull},
+    {16, PageType::Uart3, kLevelCommas},
+    {17, PageType::Sio, kFull},
+    {18, PageType::MultiMasterI2c, kFull},
+    {19, PageType::Can, kFull},
+    {20, PageType::Adc, kFull},
+    {21, PageType::Adc2, kFull},
+    {22, PageType::Ssu, kFull},
+    {23, PageType::Lcd, kFull},
+    {24, PageType::TimerA2, kFull},
+    {25, PageType::Sci, kFull},
+    {26, PageType::TimerF, kFull},
+    {27, PageType::Wkp, kFull},
+    {28, PageType::Sci1, kFull},
+    {29, PageType::Aec, kFull},
+    {30, PageType::Pwm, kFull},
+    {31, PageType::TimerC2, kFull},
+    {32, PageType::TimerG, kFull},
+    {33, PageType::Adc3, kFull},
+    {34, PageType::TimerRc, kFull},
+    {35, PageType::TimerRf, kFull},
+    {36, PageType::Dac, kFull},
+    {37, PageType::Comparator, kFull},
+    {38, PageType::ComparatorVdc, kFull},
+    {38, PageType::Adc4, kFull},
+    {39, PageType::Dtc, kLinesOnly},
+    {40, PageType::ComparatorB, kNoRows},
+}};
+// clang-format on
+
+void AppendCodeLine(const std::string& statement, const std::string& comment, std::string& out)
+{
+    out += "\n\t";
+    out += statement;
+    out += ';';
+    if (statement.size() < kCodeColumn)
+        out.append(kCodeColumn - statement.size(), ' ');
+    out += comment;
+}
+
+std::string BuildPageSection(CPeripheralPage& page, const SectionParts& parts)
+{
+    std::string section = "\n\n\t" + HeadingLines(page);
+
+    if (parts.extraComment) {
+        std::string rules;
+        page.BuildExtraComment(rules);
+        if (!rules.empty())
+            section += "\n\t" + rules + "\n";
+    }
+
+    const int slotCount = static_cast<int>(page.m_paramLines.size());
+    SortLines(page, parts.sortedSlots > 0 ? parts.sortedSlots : slotCount);
+    for (size_t j = 0; j < page.m_paramLines.size(); ++j) {
+        const std::string& line = page.m_paramLines[j];
+        if (line.empty() || (parts.filter && !IsActiveLine(page, line)))
+            continue;
+        AppendCodeLine(ReplaceAll(line, ",", ";"), page.m_paramComments[j], section);
+    }
+
+    if (parts.rows) {
+        AppendRows(page.m_levelStatements, page.m_levelComments, 4, parts.levelCommas, section);
+        AppendRows(page.m_sourceStatements, page.m_sourceComments, 16, false, section);
+    }
+
+    if (parts.extraParameter) {
+        std::string extra;
+        page.BuildExtraParameter(extra);
+        if (section.size() > 2 && !section.ends_with("\n\t"))
+            section += "\n\t" + extra;
+    }
+    return section;
+}
+
+std::string BuildClockSection(CPeripheralPage& clockPage, bool isClock2)
+{
+    std::string rules;
+    clockPage.BuildExtraComment(rules);
+    std::string text = rules.empty() ? std::string() : "\n\t" + rules + "\n";
+
+    SortLines(clockPage, static_cast<int>(clockPage.m_paramLines.size()));
+    for (size_t j = 0; j < clockPage.m_paramLines.size(); ++j) {
+        const std::string& line = clockPage.m_paramLines[j];
+        if (line.empty() || !IsActiveLine(clockPage, line))
+            continue;
+        std::string statement = ReplaceAll(line, ",", ";");
+        // The PLL needs its time to lock before the next assignment.
+        if (isClock2 && StartsWithNoCase(statement, "plc07"))
+            statement.insert(std::min<size_t>(8, statement.size()), std::string(kWaitLoop) + ";");
+        AppendCodeLine(statement, clockPage.m_paramComments[j], text);
+        // An oscillator that was just started needs its time to settle.
+        if (statement.find("cm05=0") != std::string::npos ||
+            (isClock2 && statement.find("cm04=1") != std::string::npos))
+            AppendCodeLine(kWaitLoop, " ", text);
+    }
+
+    std::string extra;
+    clockPage.BuildExtraParameter(extra);
+    return "\n\n\t" + HeadingLines(clockPage) + text + "\n\t" + extra;
+}
+
+std::string BlockBanner(const std::string& block)
+{
+    const std::string_view banner = kBannerLine;
+    const size_t first = block.find(banner);
+    if (first == std::string::npos)
+        return {};
+    const size_t second = block.find(banner, first + banner.size());
+    if (second == std::string::npos)
+        return {};
+    return block.substr(0, second);
+}
+
+std::string OrderBlocksByList(InitBlocks blocks, const std::vector<std::string>& entries)
+{
+    std::string body;
+    for (const std::string& entry : entries) {
+        const bool packed =
+            entry.find("Port ") != std::string::npos || entry.find("INT ") != std::string::npos;
+        const std::string name = Lower(packed ? RemoveBlanks(entry) : entry);
+        for (std::string& block : blocks) {
+            const std::string banner = BlockBanner(block);
+            if (banner.empty() || Lower(banner).find(name) == std::string::npos)
+                continue;
+            body += block;
+            block.clear();
+            break;
+        }
+    }
+    for (const std::string& block : blocks)
+        body += block;
+    return body;
+}
+
+std::string AssembleInitBody(const InitBodySource& source, std::string& extra)
+{
+    InitBlocks blocks;
+    for (const InitBlockKind& kind : kInitBlockKinds) {
+        for (CPeripheralPage* page : source.presentPages(kind.type))
+            blocks[size_t(kind.block)] += BuildPageSection(*page, kind.parts);
+    }
+    extra =
+        source.clockPage ? BuildClockSection(*source.clockPage, source.isClock2) : std::string();
+    return OrderBlocksByList(std::move(blocks), source.listEntries);
+}

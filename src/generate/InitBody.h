@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/PageTypes.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+class CPeripheralPage;
+
+// The pages of a kind that take part in generation (their windows exist), in instance
+// order. The set-up page gives its own; tests give page objects of their own.
+using PresentPages = std::function<std::vector<CPeripheralPage*>(PageType)>;
+
+// One statement line of init: "\n\t", the statement, ";", blanks that fill statement and
+// blanks to 40 bytes, then the comment as it is.
+void AppendCodeLine(const std::string& statement, const std::string& comment, std::string& out);
+
+// The line "//" and 38 asterisks by which the pages' headings mark their code blocks.
+inline constexpr const char* kBannerLine = "//**************************************";
+
+// What a page kind's section holds besides its heading and its parameter lines.
+struct SectionParts {
+    bool filter = true;         // only the lines whose names are active
+    bool extraComment = true;   // the statements of the page's code rules
+    bool rows = true;           // the interrupt-level panel's level and source rows
+    bool extraParameter = true; // the page's "ExtraParameter" lines
+    int sortedSlots = 0;        // the slots the sort covers; 0 for all of them
+    bool levelCommas = false;   // "," between assignments of the level rows becomes ";"
+};
+
+// A page kind and the code block its sections go to.
+struct InitBlockKind {
+    int block;
+    PageType type;
+    SectionParts parts;
+};
+
+inline constexpr int kInitBlockCount = 41;
+using InitBlocks = std::array<std::string, kInitBlockCount>;
+
+// The page kinds in block order; block 38 holds two kinds, the second after the first.
+extern const std::array<InitBlockKind, kInitBlockCount + 1> kInitBlockKinds;
+
+// A page's section: heading, code-rule statements, its parameter lines in the order of
+// its sort text (the page's lines and comments are sorted in place), its panel rows and
+// its extra parameters.
+std::string BuildPageSection(CPeripheralPage& page, const SectionParts& parts);
+
+// The attached clock page's section (the text that follows the protect-off or
+// interrupt-disable line): the same parts without panel rows, with the wait loops after
+// the statements that switch an oscillator on.
+std::string BuildClockSection(CPeripheralPage& clockPage, bool isClock2);
+
+// The block's text up to its second banner line; empty when it holds fewer than two.
+std::string BlockBanner(const std::string& block);
+
+// The body: each entry of the peripheral list takes the first block not yet taken whose
+// banner names it ("Port " and "INT " entries without their blanks); the blocks that no
+// entry takes follow in block order, so no visited page's code is lost.
+std::string OrderBlocksByList(InitBlocks blocks, const std::vector<std::string>& entries);
+
+struct InitBodySource {
+    PresentPages presentPages;
+    CPeripheralPage* clockPage = nullptr; // the attached clock page, if any
+    bool isClock2 = false;
+    std::vector<std::string> listEntries; // the peripheral list's texts, in list order
+};
+
+// The init body and, in `extra`, the clock page's section (empty without a clock page).
+std::string AssembleInitBody(const InitBodySource& source, std::string& extra);
