@@ -300,7 +300,8 @@ TEST(InitInstanceTest, StartUpFailuresAndTheNormalEnd)
          false,
          1,
          {"No Database file located!\n\nApplication will now exit."}},
-        {"normal end", true, true, 0, {}},
+        // The MCU selection page loads the file named on the command line.
+        {"normal end", true, true, 0, {"Unable to open file: \n/home/dev/set up.vto"}},
     };
     for (const auto& c : cases) {
         TestProgramFolder program;

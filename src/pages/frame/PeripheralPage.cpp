@@ -1,6 +1,7 @@
 #include "pages/frame/PeripheralPage.h"
 
 #include "app/Helpers.h"
+#include "pages/frame/SettingsLine.h"
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
 #include "platform/DataExchange.h"
@@ -728,7 +729,7 @@ void CPeripheralPage::WriteSettingFields(std::string& text, std::span<const Sett
         case SettingKind::Text: {
             std::string box;
             GetDlgItemText(field.id, box);
-            fields += box;
+            fields += SettingsFieldText(box);
             break;
         }
         }
@@ -739,11 +740,12 @@ void CPeripheralPage::WriteSettingFields(std::string& text, std::span<const Sett
 void CPeripheralPage::ReadSettingFields(std::string text, int instance,
                                         std::span<const SettingField> settings)
 {
-    const std::string tag = GetSettingsTag(instance);
-    const std::size_t at = text.find(tag);
-    if (at == std::string::npos)
+    const std::size_t fields =
+        FindSettingsFields(text, GetSettingsTag(instance),
+                           m_policy.numberedTag ? TagOccurrence::First : TagOccurrence::Last);
+    if (fields == std::string::npos)
         return;
-    text.erase(0, at + tag.size());
+    text.erase(0, fields);
     for (const SettingField& field : settings) {
         const std::string token = CutToken(text);
         switch (field.kind) {

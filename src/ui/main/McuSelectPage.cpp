@@ -182,8 +182,8 @@ BOOL CMcuSelectPage::OnInitDialog()
     CreateToolTips();
     m_bInitialised = 1;
     PostMessage(WM_KEYDOWN, VK_TAB);
-    // The settings file named on the command line is loaded here, as by Load, once
-    // saved settings can be read.
+    if (!app.m_strCmdLineFile.empty())
+        LoadSettingsFile(app.m_strCmdLineFile);
     return TRUE;
 }
 
@@ -309,11 +309,6 @@ void CMcuSelectPage::OnNext()
     m_setupPage.m_warnOnBack = 1;
     // Back shows this page again before the run ends; closing ends this page's run too.
     m_setupPage.DoModal();
-}
-
-void CMcuSelectPage::OnLoad()
-{
-    // Reading a saved settings file comes with the settings file.
 }
 
 void CMcuSelectPage::OnShowWindow(BOOL bShow, UINT nStatus)

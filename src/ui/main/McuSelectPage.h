@@ -12,6 +12,7 @@
 
 #include <QIcon>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,15 @@ public:
     CWnd* GetCtrlTarget() override { return GetDlgItem(kNextButton); }
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    // Saved settings (SettingsSaveLoad.cpp): Load and the file named on the command line.
+    void LoadSettingsFile(const std::string& path);
+    void ApplySettingsSelection(const std::string& text);
+    // The positions of the series, group and part lists' selections (-1: none).
+    std::array<int, 3> GetSelectionPositions() const;
+    static constexpr int kSeriesList = 1000;
+    static constexpr int kGroupList = 1001;
+    static constexpr int kPartList = 1002;
 
     static constexpr int kNextButton = 1003;
 

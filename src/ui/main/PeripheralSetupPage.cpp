@@ -31,7 +31,6 @@ constexpr int kSubClock = 1347;
 constexpr int kNextButton = 1003; // of the MCU selection page
 
 constexpr size_t kVisitedFlagCount = 50;
-constexpr const char* kSelectedPeripherals = "Selected_Peripherals";
 
 const DialogTemplate kTemplate103 = {
     103,
@@ -141,7 +140,8 @@ ON_BN_CLICKED(kBackButton, &CPeripheralSetupPage::OnBack)
 ON_LBN_SELCHANGE(kPeripheralList, &CPeripheralSetupPage::OnSelchangePeripheralList)
 ON_NOTIFY(TCN_SELCHANGE, kPageTab, &CPeripheralSetupPage::OnSelchangeTab)
 ON_NOTIFY(NM_RETURN, kParamList, &CPeripheralSetupPage::OnReturnParamList)
-// Save and Generate join the map with the settings file and the Generate command.
+ON_BN_CLICKED(kSaveButton, &CPeripheralSetupPage::OnSave)
+// Generate joins the map with the Generate command.
 END_MESSAGE_MAP()
 
 CPeripheralSetupPage::CPeripheralSetupPage(CWnd* pParent)
@@ -373,31 +373,6 @@ void CPeripheralSetupPage::BindPositions()
     }
 }
 
-void CPeripheralSetupPage::BuildFirstPages()
-{
-    if (m_loadedText.empty()) {
-        OnSelchangePeripheralList();
-        return;
-    }
-    const size_t recorded = m_loadedText.find(kSelectedPeripherals);
-    if (recorded != std::string::npos) {
-        const size_t flags = recorded + std::string_view(kSelectedPeripherals).size() + 1;
-        m_visitedFlags = flags < m_loadedText.size() ? m_loadedText.substr(flags) : std::string();
-    }
-    auto* list = dynamic_cast<CListBox*>(GetDlgItem(kPeripheralList));
-    LockWindowUpdate();
-    for (int p = GetPositionCount() - 1; p >= 0; --p) {
-        if (recorded != std::string::npos &&
-            (size_t(p) >= m_visitedFlags.size() || m_visitedFlags[size_t(p)] != '1'))
-            continue;
-        if (list)
-            list->SetCurSel(p);
-        OnSelchangePeripheralList();
-    }
-    // The interrupt-level table of the loaded text is read here with the settings file.
-    UnlockWindowUpdate();
-}
-
 void CPeripheralSetupPage::CreateIntLevelPanel()
 {
     if (ReadProfileValue("Display", "ExtraSetting").rfind('1', 0) != 0 || m_pIntLevelPanel)
@@ -406,48 +381,6 @@ void CPeripheralSetupPage::CreateIntLevelPanel()
     if (!m_pIntLevelPanel->GetSafeHwnd())
         m_pIntLevelPanel->Create(this);
     m_pIntLevelPanel->m_nSleepMs = 12;
-}
-
-void CPeripheralSetupPage::OnSelchangePeripheralList()
-{
-    m_panelForPage = 0;
-    auto* list = dynamic_cast<CListBox*>(GetDlgItem(kPeripheralList));
-    const int selection = list ? list->GetCurSel() : LB_ERR;
-    if (selection < 0)
-        return;
-    m_curSel = selection;
-    // Positions past the saved flags still count: the text grows rather than lose one.
-    if (m_visitedFlags.size() <= size_t(m_curSel))
-        m_visitedFlags.resize(size_t(m_curSel) + 1, '0');
-    m_visitedFlags[size_t(m_curSel)] = '1';
-
-    if (m_pIntLevelPanel && m_pIntLevelPanel->GetSafeHwnd()) {
-        if (const ExtraSettingsRow* row = GetExtraSettingsRow()) {
-            for (int n = 1; n <= CIntLevelPanel::kLevelCount; ++n) {
-                if ((*row)[size_t(n)] > 0)
-                    m_pIntLevelPanel->GetLevelCombo(n)->SetCurSel((*row)[size_t(n)]);
-            }
-            for (int n = 1; n <= CIntLevelPanel::kSourceCount; ++n)
-                m_pIntLevelPanel->GetSourceCheck(n)->SetCheck((*row)[size_t(n + 4)]);
-        }
-    }
-
-    CPeripheralPage* page = PageOf(m_curSel);
-    if (HasWindow(page)) {
-        page->RefreshParameterList("");
-        ShowPeripheralPage(m_curSel);
-    } else {
-        BuildSelectedPage(m_curSel);
-    }
-    FillIntLevelPanel(ConfigurationOf(m_curSel), m_panelVariant);
-    if (list)
-        list->SetFocus();
-}
-
-void CPeripheralSetupPage::BuildSelectedPage(int)
-{
-    // The page types' builders and the replay of the loaded settings come here with the
-    // builder engine.
 }
 
 void CPeripheralSetupPage::FillIntLevelPanel(int configuration, const std::string& variant)

@@ -102,6 +102,12 @@ public:
     // The list's selection changed (the user, a tab, or the initialisation).
     void OnSelchangePeripheralList();
 
+    // Saved settings (SettingsSaveLoad.cpp): Save, the settings text without its checksum
+    // line, and the interrupt-level table of a loaded text.
+    void OnSave();
+    void BuildSettingsText(std::string& text);
+    void LoadExtraSettings(const std::string& text);
+
     // The correspondence of this run: list position -> configuration -> page object.
     int GetPositionCount() const { return static_cast<int>(m_binding.positions.size()); }
     int ConfigurationOf(int position) const;                // 0 outside the list

@@ -746,9 +746,9 @@ TEST_F(PeripheralPageTest, TheSettingsLineHoldsTheFieldsInOrderAndThePagesLineEn
     const struct {
         const char* lineEnd;
         std::string line;
-    } cases[] = {{" \n", "Test2:0 1 0 0 1 2 1 12 kHz \n"},
-                 {"  \n", "Test2:0 1 0 0 1 2 1 12 kHz  \n"},
-                 {"   \n", "Test2:0 1 0 0 1 2 1 12 kHz   \n"}};
+    } cases[] = {{" \n", "Test2:0 1 0 0 1 2 1 12 \n"},
+                 {"  \n", "Test2:0 1 0 0 1 2 1 12  \n"},
+                 {"   \n", "Test2:0 1 0 0 1 2 1 12   \n"}};
     for (const auto& c : cases) {
         PagePolicy policy = kTestPolicy;
         policy.lineEnd = c.lineEnd;
@@ -757,7 +757,8 @@ TEST_F(PeripheralPageTest, TheSettingsLineHoldsTheFieldsInOrderAndThePagesLineEn
         ASSERT_TRUE(TestDriver::Click(page, 1075));
         ASSERT_TRUE(TestDriver::PickItem(page, 1080, 2));
         ASSERT_TRUE(TestDriver::Click(page, 1013));
-        ASSERT_TRUE(TestDriver::TypeText(page, 1222, "12 kHz"));
+        // The box text is saved up to its blank, where the reader would stop.
+        ASSERT_TRUE(TestDriver::TypeText(page, 1222, " 12 kHz"));
         std::string text = page.GetSettingsTag(2);
         page.SaveSettingsLine(text);
         EXPECT_EQ(text, c.line);
@@ -791,6 +792,29 @@ TEST_F(PeripheralPageTest, RestoringReplaysEachGroupsHandlerAfterItsFields)
     EXPECT_EQ(TestDriver::ReadControl(page, 1222).text, "12");
     EXPECT_EQ(page.m_paramLines,
               (std::vector<std::string>{"P1=1", "P10=H'02", "CKS=2", "IE=1", "", ""}));
+}
+
+TEST_F(PeripheralPageTest, RestoringTakesTheLineThatBeginsWithTheTag)
+{
+    // A page of an array reads the first line with its tag, a single page the last: the
+    // second SCI page and the SCI1 page both write "SCI1:", and the array's comes first.
+    const std::string text = "Other:0 0 x=Test1:1 0 1 0 0 2 1 9 \n"
+                             "Test1:0 1 0 0 1 1 0 5 \n"
+                             "Test1:1 0 0 1 0 0 1 7 \n";
+    PagePolicy single = kTestPolicy;
+    single.numberedTag = false;
+    single.tag = "Test1";
+    const struct {
+        const PagePolicy& policy;
+        int radio;
+        const char* box;
+    } cases[] = {{kTestPolicy, 1009, "5"}, {single, 1008, "7"}};
+    for (const auto& c : cases) {
+        CTestPage& page = Build(c.policy);
+        page.RestoreSettingsLine(text, 1);
+        EXPECT_EQ(TestDriver::ReadControl(page, c.radio).check, 1) << c.box;
+        EXPECT_EQ(TestDriver::ReadControl(page, 1222).text, c.box);
+    }
 }
 
 TEST_F(PeripheralPageTest, RestoringAShortLineReadsTheMissingFieldsAsZero)

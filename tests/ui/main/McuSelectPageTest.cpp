@@ -280,9 +280,10 @@ TEST_F(McuSelectPageTest, EnterAndEscapeDoNothingCtrlGoesToTheClockSource)
         TestDriver::PressKey(VK_CONTROL);
         EXPECT_EQ(TestDriver::FocusedControlId(), 1008);
 
+        // On the set-up page Ctrl goes to the current page's checked option (tested there).
         Host().ScriptModal([&](CDialog& setup) {
             TestDriver::SetFocus(setup, 1006);
-            for (UINT key : {VK_RETURN, VK_ESCAPE, VK_CONTROL})
+            for (UINT key : {VK_RETURN, VK_ESCAPE})
                 TestDriver::PressKey(key);
             EXPECT_TRUE(setup.IsModalRunning());
             EXPECT_EQ(TestDriver::FocusedControlId(), 1006);

@@ -59,10 +59,13 @@ protected:
         TestDriver::Click(SetupPage(), kBack);
     }
 
-    // A page window as its builder will make it: a child of the tab control.
+    // A page window as its builder makes it: a child of the tab control (pages whose
+    // builders exist already have one once their position was selected).
     void CreatePageWindow(CPeripheralPage& page)
     {
-        ASSERT_TRUE(page.Create(&SetupPage().m_tabPeripherals));
+        if (!page.GetSafeHwnd()) {
+            ASSERT_TRUE(page.Create(&SetupPage().m_tabPeripherals));
+        }
     }
 
     bool PageShown(CPeripheralPage& page) { return TestDriver::ReadControl(page).visible; }
@@ -293,7 +296,8 @@ TEST_F(PeripheralSetupPageTest, ALoadedTextSelectsTheRecordedPositionsFromTheLas
         EXPECT_EQ(TestDriver::ReadControl(setup, kPeripheralList).selection, 2);
         // The window came up showing tab 0.
         EXPECT_EQ(TestDriver::ReadControl(setup, kPageTab).selection, 0);
-        EXPECT_EQ(setup.m_visitedFlags, "0010\n");
+        // Only the flags themselves: what follows them is not saved again.
+        EXPECT_EQ(setup.m_visitedFlags, "0010");
         TestDriver::CloseWindow(setup);
     });
     EXPECT_EQ(SetupPage().m_loadedText, "");

@@ -1,0 +1,31 @@
+#include "pages/frame/SettingsLine.h"
+
+std::size_t FindSettingsFields(const std::string& text, const std::string& tag,
+                               TagOccurrence occurrence)
+{
+    if (tag.empty())
+        return std::string::npos;
+    std::size_t found = std::string::npos;
+    for (std::size_t lineStart = 0; lineStart < text.size();) {
+        if (text.compare(lineStart, tag.size(), tag) == 0) {
+            found = lineStart + tag.size();
+            if (occurrence == TagOccurrence::First)
+                return found;
+        }
+        const std::size_t lineFeed = text.find('\n', lineStart);
+        if (lineFeed == std::string::npos)
+            break;
+        lineStart = lineFeed + 1;
+    }
+    return found;
+}
+
+std::string SettingsFieldText(const std::string& boxText)
+{
+    const std::size_t first = boxText.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    const std::size_t last = boxText.find_last_not_of(' ');
+    const std::string trimmed = boxText.substr(first, last - first + 1);
+    return trimmed.substr(0, trimmed.find_first_of(" :="));
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// The pieces of a page's settings line that every page reads and writes alike.
+
+// Which of several lines with the page's tag a page reads. The second SCI page and the
+// SCI1 page both write "SCI1:", the third Timer A page and the Timer A2 page both
+// "TimerA2:"; the array's line comes first in a saved text.
+enum class TagOccurrence {
+    First, // the pages kept in arrays
+    Last,  // the single pages
+};
+
+// Where the fields of the page's line begin: just after the tag standing at the start of
+// a line (the text's start or after a line feed); npos when no line begins with it. A
+// tag inside another line (a box text, or a longer tag ending in the same letters) is
+// never taken.
+std::size_t FindSettingsFields(const std::string& text, const std::string& tag,
+                               TagOccurrence occurrence);
+
+// A value box's text as its field is saved: blanks around it removed, then cut before
+// its first blank, ":" or "=", since the reader's tokens end there and the fields after
+// it would otherwise be read out of place.
+std::string SettingsFieldText(const std::string& boxText);

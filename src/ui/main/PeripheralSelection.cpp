@@ -1,0 +1,162 @@
+#include "ui/main/PeripheralSelection.h"
+
+#include "definitions/SystemBuilders.h"
+#include "platform/Button.h"
+#include "platform/ComboBox.h"
+#include "platform/ListBox.h"
+#include "ui/main/PeripheralSetupPage.h"
+#include "ui/main/SettingsFile.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kPeripheralList = 1006;
+
+using enum PageType;
+
+constexpr SelectionRule kSelectionRules[] = {
+    {.type = Port, .build = BuildPortParamList},
+    {.type = Interrupt, .build = BuildInterruptParamList, .refreshPage = true},
+    {.type = KeyInputInterrupt, .build = BuildKeyInputInterruptParamList},
+    {.type = Wkp, .build = BuildWkpParamList},
+    {.type = TimerX, .refreshPage = true},
+    {.type = TimerY, .refreshPage = true},
+    {.type = TimerZ, .refreshPage = true},
+    {.type = TimerC, .secondRefresh = true, .refreshPage = true},
+    {.type = TimerA, .refreshPage = true},
+    {.type = TimerS, .refreshPage = true},
+    {.type = TimerA2},
+    {.type = TimerF},
+    {.type = Pwm},
+    {.type = TimerC2},
+    {.type = TimerG},
+    {.type = ThreePhaseMotorTimer, .secondRefresh = true},
+    {.type = TimerRa, .refreshPage = true},
+    {.type = TimerRe, .refreshPage = true},
+    {.type = TimerRd, .refreshPage = true},
+    {.type = TimerRc, .refreshPage = true},
+    {.type = TimerRf, .refreshPage = true},
+    {.type = Uart2, .refreshPage = true},
+    {.type = Ssu, .secondRefresh = true, .panelOnSelect = true},
+    {.type = MultiMasterI2c, .secondRefresh = true, .refreshPage = true},
+    {.type = Can, .secondRefresh = true, .refreshPage = true},
+    {.type = Sio, .refreshPage = true},
+    {.type = Uart3, .secondRefresh = true, .refreshPage = true},
+    {.type = Lin},
+    {.type = Sci},
+    {.type = Sci1},
+    {.type = Adc, .refreshPage = true},
+    {.type = Adc2, .secondRefresh = true, .refreshPage = true},
+    {.type = Adc3, .secondRefresh = true},
+    {.type = Adc4, .secondRefresh = true, .refreshPage = true},
+    {.type = Dma, .refreshPage = true},
+    {.type = Aec},
+    {.type = Dac, .secondRefresh = true},
+    {.type = Comparator, .secondRefresh = true, .refreshPage = true},
+    {.type = ComparatorVdc, .secondRefresh = true, .refreshPage = true},
+    {.type = ComparatorB, .secondRefresh = true, .refreshPage = true},
+    {.type = Dtc, .secondRefresh = true, .refreshPage = true},
+    {.type = Lcd},
+};
+
+bool HasWindow(const CWnd* window)
+{
+    return window && window->GetSafeHwnd();
+}
+
+} // namespace
+
+std::span<const SelectionRule> SelectionRules()
+{
+    return kSelectionRules;
+}
+
+const SelectionRule* FindSelectionRule(PageType type)
+{
+    const auto rule = std::find_if(std::begin(kSelectionRules), std::end(kSelectionRules),
+                                   [type](const SelectionRule& r) { return r.type == type; });
+    return rule == std::end(kSelectionRules) ? nullptr : &*rule;
+}
+
+void CPeripheralSetupPage::OnSelchangePeripheralList()
+{
+    m_panelForPage = 0;
+    auto* list = dynamic_cast<CListBox*>(GetDlgItem(kPeripheralList));
+    const int selection = list ? list->GetCurSel() : LB_ERR;
+    if (selection < 0)
+        return;
+    m_curSel = selection;
+    // A position beyond the flags grows them rather than go unrecorded.
+    if (m_visitedFlags.size() <= size_t(m_curSel))
+        m_visitedFlags.resize(size_t(m_curSel) + 1, '0');
+    m_visitedFlags[size_t(m_curSel)] = '1';
+
+    if (m_pIntLevelPanel && m_pIntLevelPanel->GetSafeHwnd()) {
+        if (const ExtraSettingsRow* row = GetExtraSettingsRow()) {
+            for (int n = 1; n <= CIntLevelPanel::kLevelCount; ++n) {
+                if ((*row)[size_t(n)] > 0)
+                    m_pIntLevelPanel->GetLevelCombo(n)->SetCurSel((*row)[size_t(n)]);
+            }
+            for (int n = 1; n <= CIntLevelPanel::kSourceCount; ++n)
+                m_pIntLevelPanel->GetSourceCheck(n)->SetCheck((*row)[size_t(n + 4)]);
+        }
+    }
+
+    CPeripheralPage* page = PageOf(m_curSel);
+    const std::optional<PageType> type = PageTypeAt(m_curSel);
+    const SelectionRule* rule = type ? FindSelectionRule(*type) : nullptr;
+    if (HasWindow(page)) {
+        if (rule && rule->panelOnSelect) {
+            m_panelForPage = 1;
+            if (rule->beforeReselect)
+                rule->beforeReselect(*page);
+        }
+        page->RefreshParameterList("");
+        ShowPeripheralPage(m_curSel);
+        if (rule && rule->secondRefresh)
+            page->RefreshParameterList("");
+    } else {
+        BuildSelectedPage(m_curSel);
+    }
+    FillIntLevelPanel(ConfigurationOf(m_curSel), m_panelVariant);
+    if (rule && rule->refreshPage && HasWindow(page))
+        page->RefreshPage();
+    if (list)
+        list->SetFocus();
+}
+
+void CPeripheralSetupPage::BuildSelectedPage(int position)
+{
+    CPeripheralPage* page = PageOf(position);
+    const std::optional<PageType> type = PageTypeAt(position);
+    const SelectionRule* rule = type ? FindSelectionRule(*type) : nullptr;
+    if (!page || !rule || !rule->build)
+        return;
+    rule->build(*page, ConfigurationOf(position), *this);
+    if (rule->panelOnSelect)
+        m_panelForPage = 1;
+    page->RestoreSettingsLine(m_loadedText, InstanceOf(position));
+}
+
+void CPeripheralSetupPage::BuildFirstPages()
+{
+    if (m_loadedText.empty()) {
+        OnSelchangePeripheralList();
+        return;
+    }
+    const std::optional<std::string> recorded = ReadVisitedFlags(m_loadedText);
+    if (recorded)
+        m_visitedFlags = *recorded;
+    auto* list = dynamic_cast<CListBox*>(GetDlgItem(kPeripheralList));
+    LockWindowUpdate();
+    for (int p = GetPositionCount() - 1; p >= 0; --p) {
+        if (recorded && (size_t(p) >= m_visitedFlags.size() || m_visitedFlags[size_t(p)] != '1'))
+            continue;
+        if (list)
+            list->SetCurSel(p);
+        OnSelchangePeripheralList();
+    }
+    LoadExtraSettings(m_loadedText);
+    UnlockWindowUpdate();
+}

@@ -1,0 +1,223 @@
+// Save on the set-up page, Load on the MCU selection page, and the replay of a loaded
+// text's interrupt-level table.
+
+#include "app/VarnettoApp.h"
+#include "pages/system/Clock2Page.h"
+#include "pages/system/ClockPage.h"
+#include "platform/ComboBox.h"
+#include "platform/FileDialog.h"
+#include "platform/Files.h"
+#include "platform/StdioFile.h"
+#include "platform/UiHost.h"
+#include "ui/controls/PanelLines.h"
+#include "ui/main/McuSelectPage.h"
+#include "ui/main/PeripheralSetupPage.h"
+#include "ui/main/SettingsFile.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kSettingsExtension = "vto";
+constexpr const char* kSettingsFilter = "Varnetto File (*.vto)|*.vto|All Files (*.*)|*.*||";
+constexpr DWORD kSettingsDialogFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+
+constexpr const char* kSaveFailed = "Unable to open file!";
+constexpr const char* kOpenFailed = "Unable to open file: \n";
+constexpr const char* kChecksumFailed = "Checksum failed!";
+constexpr const char* kSelectionNotFound = "Settings not found!\n File may be corrupted.";
+
+using enum PageType;
+
+// The pages' lines in file order: the pages kept in arrays, each from instance 0 up,
+// then the single pages.
+constexpr PageType kSettingsOrder[] = {
+    TimerA,
+    Dma,
+    Sci,
+    Port,
+    TimerX,
+    Interrupt,
+    Sio,
+    Uart2,
+    Dac,
+    Adc,
+    Adc2,
+    Adc3,
+    Can,
+    Comparator,
+    TimerRa,
+    Lcd,
+    TimerRc,
+    Pwm,
+    TimerC,
+    TimerF,
+    TimerG,
+    TimerRf,
+    Lin,
+    TimerS,
+    TimerY,
+    TimerZ,
+    KeyInputInterrupt,
+    Aec,
+    ComparatorVdc,
+    ComparatorB,
+    MultiMasterI2c,
+    Sci1,
+    TimerA2,
+    TimerC2,
+    TimerRd,
+    TimerRe,
+    Wkp,
+    Uart3,
+    Ssu,
+    ThreePhaseMotorTimer,
+    Dtc,
+    Adc4,
+};
+
+// Whatever variant a page hands the panel, its level lists come from these lines.
+constexpr const char* kPanelVariants[] = {"", "SSU", "IIC", "SIO", "I2C"};
+
+bool HasWindow(const CWnd* window)
+{
+    return window && window->GetSafeHwnd();
+}
+
+CFileDialog SettingsFileDialog(BOOL open)
+{
+    return CFileDialog(open, kSettingsExtension, {}, kSettingsDialogFlags, kSettingsFilter,
+                       nullptr);
+}
+
+} // namespace
+
+void CPeripheralSetupPage::OnSave()
+{
+    CFileDialog dialog = SettingsFileDialog(FALSE);
+    dialog.m_request.initialFolder = ParentFolder(m_outputPath);
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_outputPath = dialog.GetPathName();
+    std::string text;
+    BuildSettingsText(text);
+    // A temporary file replaces the old one only once every byte is on the disk.
+    if (!WriteFileAtomically(m_outputPath, MakeSettingsFileBytes(text)))
+        AfxMessageBox(kSaveFailed);
+}
+
+void CPeripheralSetupPage::BuildSettingsText(std::string& text)
+{
+    text = SelectionLine(m_pMcuSelectPage ? m_pMcuSelectPage->GetSelectionPositions()
+                                          : SelectionPositions{-1, -1, -1});
+    for (CPeripheralPage* clockPage : {static_cast<CPeripheralPage*>(m_pClockPage),
+                                       static_cast<CPeripheralPage*>(m_pClock2Page)}) {
+        if (!clockPage)
+            continue;
+        text += clockPage->GetSettingsTag();
+        clockPage->SaveSettingsLine(text);
+    }
+    for (const PageType type : kSettingsOrder) {
+        for (int k = 0; k < PageObjectCount(type); ++k) {
+            CPeripheralPage* page = PageObject(type, k);
+            if (!HasWindow(page))
+                continue;
+            text += page->GetSettingsTag(k);
+            page->SaveSettingsLine(text);
+        }
+    }
+    text += ExtraSettingsLine(m_extraSettings);
+    text += SelectedPeripheralsLine(m_visitedFlags);
+}
+
+void CPeripheralSetupPage::LoadExtraSettings(const std::string& text)
+{
+    // What each position's level lists hold decides which of the loaded choices can stand.
+    std::vector<LevelListLimits> limits(m_extraSettings.size(), {-1, -1, -1, -1, -1});
+    for (int p = 0; p < GetPositionCount() && size_t(p) < limits.size(); ++p) {
+        const std::vector<std::string>& lines =
+            CurrentGroup().pszDefLine[size_t(ConfigurationOf(p))];
+        if (lines.size() <= 1)
+            continue;
+        const std::span<const std::string> definition = std::span(lines).subspan(1);
+        for (const char* variant : kPanelVariants) {
+            const IntLevelPanelContent content = ReadIntLevelPanelLines(definition, variant);
+            for (int n = 1; n <= CIntLevelPanel::kLevelCount; ++n) {
+                const PanelLevelList& level = content.levels[size_t(n)];
+                int& lastItem = limits[size_t(p)][size_t(n)];
+                if (level.found)
+                    lastItem = std::max(lastItem, static_cast<int>(level.items.size()) - 1);
+            }
+        }
+    }
+    ReadExtraSettings(text, m_extraSettings, limits);
+}
+
+std::array<int, 3> CMcuSelectPage::GetSelectionPositions() const
+{
+    std::array<int, 3> positions{-1, -1, -1};
+    const int lists[] = {kSeriesList, kGroupList, kPartList};
+    for (size_t i = 0; i < positions.size(); ++i) {
+        if (const auto* list = dynamic_cast<const CComboBox*>(GetDlgItem(lists[i])))
+            positions[i] = list->GetCurSel();
+    }
+    return positions;
+}
+
+void CMcuSelectPage::OnLoad()
+{
+    CFileDialog dialog = SettingsFileDialog(TRUE);
+    if (dialog.DoModal() == IDOK)
+        LoadSettingsFile(dialog.GetPathName());
+    if (CWnd* next = GetDlgItem(kNextButton))
+        next->SetFocus();
+}
+
+void CMcuSelectPage::LoadSettingsFile(const std::string& path)
+{
+    std::string fileText;
+    if (!ReadTextFile(path, fileText)) {
+        AfxMessageBox(kOpenFailed + path);
+        return;
+    }
+    std::string& loaded = m_setupPage.m_loadedText;
+    loaded.clear();
+    SettingsFileText file = SplitSettingsFile(fileText);
+    if (!HasValidChecksum(file)) {
+        AfxMessageBox(kChecksumFailed);
+        return;
+    }
+    loaded = std::move(file.settings);
+    ApplySettingsSelection(loaded);
+}
+
+void CMcuSelectPage::ApplySettingsSelection(const std::string& text)
+{
+    if (!HasSavedSelection(text)) {
+        AfxMessageBox(kSelectionNotFound);
+    } else {
+        auto* series = static_cast<CComboBox*>(GetDlgItem(kSeriesList));
+        std::vector<std::string> seriesItems;
+        for (int i = 0; i < series->GetCount(); ++i)
+            seriesItems.push_back(series->GetLBText(i));
+        const std::optional<SelectionPositions> positions = ReadSavedSelection(text);
+        // A part this database does not have: the current selection stays, and nothing of
+        // the file is replayed onto pages of another part.
+        if (!positions || SavedSelectionRecord(theApp().m_Series, seriesItems, *positions) == 0) {
+            AfxMessageBox(kSelectionNotFound);
+            m_setupPage.m_loadedText.clear();
+            return;
+        }
+        series->SetCurSel((*positions)[0]);
+        OnSelchangeSeries();
+        static_cast<CComboBox*>(GetDlgItem(kGroupList))->SetCurSel((*positions)[1]);
+        OnSelchangeGroup();
+        static_cast<CComboBox*>(GetDlgItem(kPartList))->SetCurSel((*positions)[2]);
+        OnSelchangePart();
+    }
+    for (CPeripheralPage* clockPage : {static_cast<CPeripheralPage*>(&m_clockPage),
+                                       static_cast<CPeripheralPage*>(&m_clock2Page)}) {
+        if (HasWindow(clockPage))
+            clockPage->RestoreSettingsLine(text);
+    }
+}

@@ -1,0 +1,57 @@
+#include "pages/frame/SettingsLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SettingsLineTest, ATagCountsOnlyAtTheStartOfALine)
+{
+    const std::string text = "Series/Group/PartNo:0 0 0 \n"
+                             "Clock2:1 0 \n"
+                             "TimerA2:1 1 \n"
+                             "SCI1:0 0 mySCI1:x \n"
+                             "TimerA2:2 2 \n"
+                             "KeyInputInterrupt:3 \n"
+                             "Port1:4";
+    const auto first = [&](const std::string& tag) { return text.find(tag) + tag.size(); };
+    const auto last = [&](const std::string& tag) { return text.rfind(tag) + tag.size(); };
+    const struct {
+        const char* tag;
+        TagOccurrence occurrence;
+        std::size_t fields;
+    } cases[] = {
+        {"Clock2:", TagOccurrence::First, first("Clock2:")},
+        // "Clock:" is not the start of "Clock2:", nor "Interrupt:" of another tag's end.
+        {"Clock:", TagOccurrence::Last, std::string::npos},
+        {"Interrupt:", TagOccurrence::Last, std::string::npos},
+        {"TimerA2:", TagOccurrence::First, first("TimerA2:")},
+        {"TimerA2:", TagOccurrence::Last, last("TimerA2:")},
+        // A box text holding a tag is no line of that page.
+        {"SCI1:", TagOccurrence::Last, first("SCI1:")},
+        {"Series/Group/PartNo:", TagOccurrence::First, 20},
+        {"Port1:", TagOccurrence::Last, text.size() - 1},
+        {"port1:", TagOccurrence::Last, std::string::npos},
+        {"", TagOccurrence::First, std::string::npos},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FindSettingsFields(text, c.tag, c.occurrence), c.fields) << c.tag;
+    EXPECT_EQ(FindSettingsFields("", "Port0:", TagOccurrence::First), std::string::npos);
+    EXPECT_EQ(FindSettingsFields("x \nmySCI1:1 \n", "SCI1:", TagOccurrence::First),
+              std::string::npos);
+}
+
+TEST(SettingsLineTest, ABoxTextIsSavedUpToItsFirstBlankColonOrEquals)
+{
+    const struct {
+        const char* box;
+        const char* field;
+    } cases[] = {
+        {"1200", "1200"}, {"  12.5  ", "12.5"}, {"12 kHz", "12"}, {" 12 kHz ", "12"},
+        {"a:b", "a"},     {"x=1", "x"},         {":1", ""},       {"", ""},
+        {"   ", ""},      {"9\t8", "9\t8"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SettingsFieldText(c.box), c.field) << '"' << c.box << '"';
+}
+
+} // namespace
