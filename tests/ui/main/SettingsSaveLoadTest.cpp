@@ -273,4 +273,186 @@ TEST_F(SettingsSaveLoadTest, WhatALoadedFileChangesAndWhatItShows)
     }
 }
 
+TEST_F(SettingsSaveLoadTest, PortsAndKeyInputAreSavedByInstanceAndComeBack)
+{
+    const Rows portRows = {
+        {"pd0=0x01", "//P00 output"},
+        {"drr0=0x00", "//P00 low drive"},
+        {"PUR0.BIT.PU00=1", "//P0 pull-up on"},
+    };
+    const Rows keyRows = {
+        {"KIMR=0x03", "//KI0 and KI1 used"},
+        {"kien=0x24", "//KI1 rising edge"},
+    };
+    Run([&](CMcuSelectPage& page) {
+        RunSetUpPage(page, [&](CPeripheralSetupPage& setup) {
+            TestDriver::PickItem(setup, kPeripheralList, "P0");
+            TestDriver::Click(setup.m_portPages[0], 1009);
+            TestDriver::Click(setup.m_portPages[0], 1013);
+            EXPECT_EQ(TestDriver::ReadControl(setup, kParamList).rows, portRows);
+
+            TestDriver::PickItem(setup, kPeripheralList, "KEYIN");
+            CKeyInputInterruptPage& keys = setup.m_keyInputInterruptPage;
+            TestDriver::Click(keys, 1016);
+            TestDriver::PickItem(keys, 1148, "KI2");
+            TestDriver::Click(keys, 1064);
+            TestDriver::PickItem(keys, 1149, "KI1");
+            TestDriver::Click(keys, 1070);
+            EXPECT_EQ(TestDriver::ReadControl(setup, kParamList).rows, keyRows);
+
+            // P2 is the third port object: its line is "Port2:", and unvisited P1 has none.
+            TestDriver::PickItem(setup, kPeripheralList, "P2");
+            Save(setup, Path("p.vto"));
+        });
+    });
+    const std::string unchangedPins = "1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 ";
+    const std::string text = "Series/Group/PartNo:0 0 0 \n"
+                             "Clock:1 0 0 0 1 -1 -1 -1  \n"
+                             "Port0:0 1 1 0 " +
+                             unchangedPins +
+                             "1 0 0 -1   \n"
+                             "Port2:1 0 1 0 " +
+                             unchangedPins +
+                             "0 0 0 -1   \n"
+                             "Interrupt0:1 0 1 0 1 0 0 0 1 0 0 0 0 0 0 0 1 0 0 \n"
+                             "KeyInputInterrupt:0 0 1 0 0 0 0 0 2 1 0 1 0 1 \n" +
+                             ExtraSettingsText({}) + "Selected_Peripherals:" + Flags("11100001") +
+                             " \n";
+    EXPECT_EQ(ReadBytes(Path("p.vto")), WithCrLf(MakeChecksumLine(text) + "\n" + text));
+
+    Run([&](CMcuSelectPage& page) {
+        Host().ScriptFileDialog(Path("p.vto"));
+        TestDriver::Click(page, kLoad);
+        RunSetUpPage(page, [&](CPeripheralSetupPage& setup) {
+            EXPECT_EQ(setup.m_portPages[1].GetSafeHwnd(), nullptr);
+            EXPECT_NE(setup.m_portPages[2].GetSafeHwnd(), nullptr);
+            TestDriver::PickItem(setup, kPeripheralList, "P0");
+            EXPECT_EQ(Check(setup.m_portPages[0], 1009), BST_CHECKED);
+            EXPECT_EQ(Check(setup.m_portPages[0], 1013), BST_CHECKED);
+            EXPECT_EQ(TestDriver::ReadControl(setup, kParamList).rows, portRows);
+            TestDriver::PickItem(setup, kPeripheralList, "KEYIN");
+            CKeyInputInterruptPage& keys = setup.m_keyInputInterruptPage;
+            EXPECT_EQ(Check(keys, 1016), BST_CHECKED);
+            EXPECT_EQ(TestDriver::ReadControl(keys, 1148).selection, 2);
+            EXPECT_EQ(TestDriver::ReadControl(keys, 1149).selection, 1);
+            EXPECT_EQ(TestDriver::ReadControl(setup, kParamList).rows, keyRows);
+            Save(setup, Path("q.vto"));
+        });
+    });
+    EXPECT_EQ(Host().m_messages, Names{});
+    EXPECT_EQ(ReadBytes(Path("q.vto")), ReadBytes(Path("p.vto")));
+}
+
+TEST_F(SettingsSaveLoadTest, TheSetUpPageReplaysTheRecordedPositionsOrElseEveryPosition)
+{
+    const std::string lines = "Series/Group/PartNo:0 0 0 \n"
+                              "Interrupt1:0 1 1 0 1 0 0 0 1 0 0 0 0 0 0 0 1 0 1 \n"
+                              "WKP:0 1 0 1 1 0 1 0 1 0 1 0 1 0 1 0  \n";
+    const struct {
+        const char* what;
+        std::string flags;
+        std::string visited;
+        int current;
+        std::vector<bool> built; // INT0, P0, KEYIN, WKP, INT1, P1, P2
+    } cases[] = {
+        {"no recorded positions", "", Flags("11111111"), 0, {1, 1, 1, 1, 1, 1, 1}},
+        {"positions 3 and 5 recorded",
+         "Selected_Peripherals:00010100 \n",
+         "00010100",
+         3,
+         {0, 0, 0, 1, 1, 0, 0}},
+        // Flags beyond the list are kept as they are, and saved again.
+        {"a flag beyond the list",
+         "Selected_Peripherals:" + Flags("0001") + "1 \n",
+         Flags("0001") + "1",
+         3,
+         {0, 0, 0, 1, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const std::string path = WriteSettings("r.vto", lines + c.flags);
+        Run(
+            [&](CMcuSelectPage& page) {
+                RunSetUpPage(page, [&](CPeripheralSetupPage& setup) {
+                    EXPECT_EQ(setup.m_visitedFlags, c.visited) << c.what;
+                    EXPECT_EQ(setup.m_curSel, c.current) << c.what;
+                    EXPECT_EQ(TestDriver::ReadControl(setup, kPeripheralList).selection, c.current)
+                        << c.what;
+                    const CPeripheralPage* pages[] = {
+                        &setup.m_interruptPages[0],     &setup.m_portPages[0],
+                        &setup.m_keyInputInterruptPage, &setup.m_wkpPage,
+                        &setup.m_interruptPages[1],     &setup.m_portPages[1],
+                        &setup.m_portPages[2]};
+                    std::vector<bool> built;
+                    for (const CPeripheralPage* shown : pages)
+                        built.push_back(shown->GetSafeHwnd() != nullptr);
+                    EXPECT_EQ(built, c.built) << c.what;
+                    EXPECT_EQ(Check(setup.m_wkpPage, 1009), BST_CHECKED) << c.what;
+                    if (c.built[4]) {
+                        EXPECT_EQ(Check(setup.m_interruptPages[1], 1009), BST_CHECKED) << c.what;
+                        EXPECT_EQ(
+                            TestDriver::ReadControl(setup.m_interruptPages[1], 1080).selection, 1)
+                            << c.what;
+                    }
+                });
+            },
+            {path});
+    }
+    EXPECT_EQ(Host().m_messages, Names{});
+}
+
+// Lowers the size of the largest file this process may write, as a full disk stops a
+// write part of the way.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = nullptr;
+};
+
+TEST_F(SettingsSaveLoadTest, AFailedSaveShowsItsMessageAndKeepsTheOldFile)
+{
+    const std::string old = m_program.m_folder.Write("saves/a.vto", "Checksum:0\r\n");
+    Run([&](CMcuSelectPage& page) {
+        RunSetUpPage(page, [&](CPeripheralSetupPage& setup) {
+            Host().ScriptFileDialog(std::nullopt);
+            TestDriver::Click(setup, 1008);
+            EXPECT_EQ(setup.m_outputPath, Path("Generated/"));
+
+            Save(setup, Path("missing/a.vto"));
+            EXPECT_EQ(setup.m_outputPath, Path("missing/a.vto"));
+            EXPECT_EQ(Host().m_messages, Names{"Unable to open file!"});
+            {
+                FileSizeLimit fullDisk(64);
+                Save(setup, old);
+            }
+            EXPECT_EQ(Host().m_messages, (Names{"Unable to open file!", "Unable to open file!"}));
+        });
+    });
+    EXPECT_EQ(ReadBytes(old), "Checksum:0\r\n");
+    Names files;
+    for (const auto& entry : std::filesystem::directory_iterator(Path("saves")))
+        files.push_back(entry.path().filename().string());
+    EXPECT_EQ(files, Names{"a.vto"});
+    EXPECT_FALSE(std::filesystem::exists(Path("missing")));
+    // Each dialog starts in the folder of the path chosen last.
+    Names folders;
+    for (const FileDialogRequest& request : Host().m_fileDialogRequests)
+        folders.push_back(request.initialFolder);
+    EXPECT_EQ(folders, (Names{Path("Generated"), Path("Generated"), Path("missing")}));
+}
+
 } // namespace
