@@ -455,4 +455,68 @@ TEST_F(SettingsSaveLoadTest, AFailedSaveShowsItsMessageAndKeepsTheOldFile)
     EXPECT_EQ(folders, (Names{Path("Generated"), Path("Generated"), Path("missing")}));
 }
 
+TEST_F(SettingsSaveLoadTest, LoadingSetsTheClockPageAtOnce)
+{
+    const Rows clockRows = {
+        {"CKSEL.BIT.SRC=1", "//Sub clock selected"},
+        {"CKSTP.BIT.MSTP=1", "//Main oscillator stopped"},
+        {"CKDIV.BIT.CDIV=2", "//CPU clock = f/4"},
+    };
+    Run([&](CMcuSelectPage& page) {
+        TestDriver::PickItem(page, 1000, "Morrik/Set Series");
+        TestDriver::Click(page.m_clockPage, 1009);
+        TestDriver::PickItem(page.m_clockPage, 1080, "Divide by 4");
+        EXPECT_EQ(TestDriver::ReadControl(page, kParamList).rows, clockRows);
+        RunSetUpPage(page, [&](CPeripheralSetupPage& setup) { Save(setup, Path("c.vto")); });
+    });
+    const std::string text = "Series/Group/PartNo:1 0 0 \n"
+                             "Clock:0 1 0 0 1 2 -1 -1  \n"
+                             "WKP:1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0  \n" +
+                             ExtraSettingsText({}) + "Selected_Peripherals:" + Flags("1") + " \n";
+    EXPECT_EQ(ReadBytes(Path("c.vto")), WithCrLf(MakeChecksumLine(text) + "\n" + text));
+
+    Run(
+        [&](CMcuSelectPage& page) {
+            EXPECT_EQ(Selection(page), (Names{"Morrik/Set Series", "Morrik/M1 Group", "VM1A"}));
+            EXPECT_EQ(Check(page.m_clockPage, 1009), BST_CHECKED);
+            EXPECT_EQ(TestDriver::ReadControl(page.m_clockPage, 1080).selection, 2);
+            EXPECT_EQ(TestDriver::ReadControl(page, kParamList).rows, clockRows);
+        },
+        {Path("c.vto")});
+    EXPECT_EQ(Host().m_messages, Names{});
+}
+
+TEST_F(SettingsSaveLoadTest, ALoadedInterruptLevelTableKeepsWhatThePanelCanShow)
+{
+    // INT0 (row 0) has a level list of four items, INT1 (row 5) one of three; the key
+    // input page (row 2) has no panel lines.
+    const std::string text = "Series/Group/PartNo:0 0 0 \n" +
+                             ExtraSettingsText({{0, 0, 9},
+                                                {0, 1, 3},
+                                                {0, 2, 1},
+                                                {0, 3, -1},
+                                                {0, 5, 2},
+                                                {0, 6, 1},
+                                                {2, 1, 1},
+                                                {5, 1, 3},
+                                                {5, 20, 1},
+                                                {5, 21, 1}}) +
+                             "Selected_Peripherals:" + Flags("1") + " \n";
+    Run(
+        [&](CMcuSelectPage& page) {
+            RunSetUpPage(page, [&](CPeripheralSetupPage& setup) {
+                ExtraSettingsRow row0{};
+                row0[1] = 3;
+                row0[3] = -1;
+                row0[6] = 1;
+                ExtraSettingsRow row5{};
+                row5[20] = 1;
+                EXPECT_EQ(setup.m_extraSettings[0], row0);
+                EXPECT_EQ(setup.m_extraSettings[2], ExtraSettingsRow{});
+                EXPECT_EQ(setup.m_extraSettings[5], row5);
+            });
+        },
+        {WriteSettings("x.vto", text)});
+}
+
 } // namespace
