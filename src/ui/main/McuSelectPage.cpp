@@ -26,9 +26,9 @@
 
 namespace {
 
-constexpr int kSeriesList = 1000;
-constexpr int kGroupList = 1001;
-constexpr int kPartList = 1002;
+constexpr int kSeriesList = CMcuSelectPage::kSeriesList;
+constexpr int kGroupList = CMcuSelectPage::kGroupList;
+constexpr int kPartList = CMcuSelectPage::kPartList;
 constexpr int kLoadButton = 1004;
 constexpr int kProgramPicture = 1262;
 constexpr int kGroupPicture = 1263;
