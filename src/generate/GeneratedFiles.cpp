@@ -63,7 +63,7 @@ bool ComposeConfigC(const std::string& header1, const std::string& defaultText,
     const std::string anchor = ClockAnchorOf(thirdFamily);
     const size_t anchorAt = body.find(anchor);
     if (anchorAt == std::string::npos) {
-        missing = "the line \"" + anchor + "\"";
+        missing = "line \"" + anchor + "\"";
         return false;
     }
     body.insert(anchorAt + anchor.size(), clockSection);
@@ -75,7 +75,7 @@ bool ComposeConfigC(const std::string& header1, const std::string& defaultText,
     }
     const size_t brace = body.find('{', initAt);
     if (brace == std::string::npos) {
-        missing = "the \"{\" of \"void init(void)\"";
+        missing = "\"{\" after \"void init(void)\"";
         return false;
     }
     body.insert(brace + 1, initBody);

@@ -110,11 +110,11 @@ TEST(GeneratedFilesTest, ConfigCNamesWhatTheDefaultSectionLacks)
         std::string missing;
     };
     const std::vector<Case> cases = {
-        {"void init(void)\n{\n}\n", "the line \"prc0=1;" + Blanks(34) + "//Protect off\""},
+        {"void init(void)\n{\n}\n", "line \"prc0=1;" + Blanks(34) + "//Protect off\""},
         {"\tprc0=1;" + Blanks(33) + "//Protect off\n",
-         "the line \"prc0=1;" + Blanks(34) + "//Protect off\""},
+         "line \"prc0=1;" + Blanks(34) + "//Protect off\""},
         {"void start(void)\n{\n" + kProtectOff + "}\n", "\"void init(void)\""},
-        {"void init(void);\n" + kProtectOff, "the \"{\" of \"void init(void)\""},
+        {"void init(void);\n" + kProtectOff, "\"{\" after \"void init(void)\""},
     };
     for (const Case& c : cases) {
         std::string text = "unchanged", missing;

@@ -141,7 +141,7 @@ ON_LBN_SELCHANGE(kPeripheralList, &CPeripheralSetupPage::OnSelchangePeripheralLi
 ON_NOTIFY(TCN_SELCHANGE, kPageTab, &CPeripheralSetupPage::OnSelchangeTab)
 ON_NOTIFY(NM_RETURN, kParamList, &CPeripheralSetupPage::OnReturnParamList)
 ON_BN_CLICKED(kSaveButton, &CPeripheralSetupPage::OnSave)
-// Generate joins the map with the Generate command.
+ON_BN_CLICKED(kGenerateButton, &CPeripheralSetupPage::OnGenerate)
 END_MESSAGE_MAP()
 
 CPeripheralSetupPage::CPeripheralSetupPage(CWnd* pParent)

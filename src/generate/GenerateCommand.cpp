@@ -1,0 +1,266 @@
+// The Generate command of the set-up page and its four file writers.
+
+#include "app/DatabaseFiles.h"
+#include "app/Helpers.h"
+#include "definitions/Validation.h"
+#include "generate/GenerateDlg.h"
+#include "generate/GeneratedFiles.h"
+#include "generate/IdeHandOff.h"
+#include "generate/InitBody.h"
+#include "generate/KestroTargetServer.h"
+#include "generate/Snippets.h"
+#include "pages/system/Clock2Page.h"
+#include "pages/system/ClockPage.h"
+#include "platform/FileDialog.h"
+#include "platform/Files.h"
+#include "platform/ListBox.h"
+#include "platform/UiHost.h"
+#include "ui/main/FamilyFlags.h"
+#include "ui/main/PeripheralSetupPage.h"
+
+namespace {
+
+constexpr int kPeripheralList = 1006;
+constexpr const char* kSaveFilter = "C Source Files (*.c;*.h)|*.c;*.h|All Files (*.*)|*.*||";
+
+bool IsThirdFamily()
+{
+    return g_bQuendGroup == 1;
+}
+
+const std::string& GroupName()
+{
+    return theApp().m_Series[size_t(theApp().m_nSeries)].szGroup;
+}
+
+// The group's database file, found as the loader finds it (exact case first).
+std::string DatabaseFilePath()
+{
+    std::string name = theApp().m_szDbFile[size_t(theApp().m_nGenSeries)];
+    for (char& c : name)
+        if (c == '\\')
+            c = '/';
+    const std::string path = GetProgramFolder() + "/IO Files/" + name;
+    return FindFileNoCase(path).value_or(path);
+}
+
+// The database file is read anew by every Generate; one that went missing is reported
+// here instead of ending the program with the user's set-up.
+bool DatabaseFileIsThere()
+{
+    const std::string path = DatabaseFilePath();
+    if (FileExists(path))
+        return true;
+    AfxMessageBox(MissingFileMessage(path));
+    return false;
+}
+
+// Section "<name>_<group>" of the database file; false after a message when the file
+// is missing or cannot be read.
+bool ReadCodeSection(const std::string& name, std::string& text)
+{
+    if (!DatabaseFileIsThere())
+        return false;
+    return ReadSectionText(name + "_" + GroupName(), text, DatabaseFilePath()) == 0;
+}
+
+bool WriteGeneratedFile(const std::string& path, const std::string& text)
+{
+    if (WriteFileAtomically(path, WithFinalLineFeed(text)))
+        return true;
+    AfxMessageBox("Error opening file: \"" + path + "\"");
+    return false;
+}
+
+// A C file named like its header would be overwritten by it.
+bool HeaderIsDistinct(const std::string& cPath)
+{
+    if (HeaderNameOf(cPath) != cPath)
+        return true;
+    AfxMessageBox("Cannot generate \"" + cPath +
+                  "\":\nits header file would have the same name.\n\nPlease choose a C file "
+                  "name such as \"Config.c\".");
+    return false;
+}
+
+// The files go into the project open in the IDE; the writers' own messages tell of a
+// file that failed, and such a file is not added.
+void InsertIntoIdeWorkspace(CPeripheralSetupPage& setup)
+{
+    auto fileNamesOf = [](const std::string& cFileName) {
+        std::vector<std::string> names = {cFileName, HeaderNameOf(cFileName),
+                                          SfrHeaderName(GroupName(), IsThirdFamily())};
+        if (IsThirdFamily())
+            names.push_back("intprg.c");
+        return names;
+    };
+    auto writersFor = [&setup](const IdeTarget& target) {
+        setup.m_outputDir = target.Dir();
+        setup.m_outputFileName = target.fileName;
+        setup.m_outputPath = target.Path();
+        std::vector<IdeFileWriter> writers;
+        if (!HeaderIsDistinct(setup.m_outputPath))
+            return writers;
+        writers.push_back([&setup] {
+            return GeneratedFile{setup.m_outputPath, setup.GenerateConfigC() == 0};
+        });
+        writers.push_back([&setup] {
+            return GeneratedFile{HeaderNameOf(setup.m_outputPath), setup.GenerateConfigH() == 0};
+        });
+        writers.push_back([&setup] {
+            const bool written = setup.GenerateSfrHeader() == 0;
+            return GeneratedFile{setup.m_outputDir + setup.m_sfrHeaderName, written};
+        });
+        if (IsThirdFamily())
+            writers.push_back([&setup] {
+                return GeneratedFile{setup.m_outputDir + "intprg.c", setup.GenerateIntprgC() == 0};
+            });
+        return writers;
+    };
+    RunIdeHandOff(setup.m_pIde.get(), setup.m_noWorkspaceDlg, setup.m_ideProjectDlg, fileNamesOf,
+                  writersFor);
+}
+
+std::vector<CPeripheralPage*> PresentPagesOf(const CPeripheralSetupPage& setup, PageType type)
+{
+    std::vector<CPeripheralPage*> pages;
+    for (int k = 0; CPeripheralPage* page = setup.PageObject(type, k); ++k) {
+        if (page->GetSafeHwnd())
+            pages.push_back(page);
+    }
+    return pages;
+}
+
+PresentPages PresentPagesIn(const CPeripheralSetupPage& setup)
+{
+    return [&setup](PageType type) { return PresentPagesOf(setup, type); };
+}
+
+} // namespace
+
+void CPeripheralSetupPage::OnGenerate()
+{
+    GetWindowRect(&m_rectPage);
+    if (!ValidateAllPages()) {
+        ShowErrorReport(m_errorReportDlg, m_errorTable);
+        return;
+    }
+    if (m_errorReportDlg.GetSafeHwnd())
+        m_errorReportDlg.OnOK();
+    if (!DatabaseFileIsThere())
+        return;
+
+    if (ReadProfileValue("Generate", "EnhancedGenerate").starts_with('1')) {
+        CGenerateDlg dialog(this);
+        dialog.m_bInsertIntoIde = m_useIde;
+        if (dialog.DoModal() != IDOK)
+            return;
+        m_useIde = dialog.m_bInsertIntoIde;
+        if (m_useIde != 1) {
+            m_outputPath = dialog.m_strConfigPath;
+            m_outputFileName = dialog.m_strConfigFile;
+        }
+    } else {
+        CFileDialog dialog(FALSE, "c", "Config", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                           kSaveFilter, this);
+        dialog.m_request.initialFolder = m_outputPath;
+        if (dialog.DoModal() != IDOK)
+            return;
+        m_useIde = 0;
+        m_outputPath = dialog.GetPathName();
+        m_outputFileName = dialog.GetFileName();
+    }
+
+    if (m_useIde == 1) {
+        InsertIntoIdeWorkspace(*this);
+        return;
+    }
+    m_outputDir = OutputFolderOf(m_outputPath);
+    if (!HeaderIsDistinct(m_outputPath))
+        return;
+    // Each file stands on its own: one that fails does not keep the others from being
+    // written.
+    GenerateConfigH();
+    GenerateConfigC();
+    GenerateSfrHeader();
+    if (IsThirdFamily())
+        GenerateIntprgC();
+}
+
+int CPeripheralSetupPage::GenerateConfigC()
+{
+    std::string header1, defaultText;
+    if (!ReadCodeSection("Header1", header1) || !ReadCodeSection("Default", defaultText))
+        return 1;
+    std::string clockSection;
+    const std::string body = BuildInitBody(clockSection);
+    std::string text, missing;
+    if (!ComposeConfigC(header1, defaultText, m_outputFileName, clockSection, body,
+                        BuildFunctionBodies(), IsThirdFamily(), text, missing)) {
+        AfxMessageBox("Cannot generate \"" + m_outputPath + "\":\nsection \"Default_" +
+                      GroupName() + "\" of the database has no " + missing + ".");
+        return 1;
+    }
+    if (!WriteGeneratedFile(m_outputPath, text))
+        return 1;
+    if (m_useIde == 0)
+        GetUiHost().OpenInTextEditor(m_outputPath);
+    return 0;
+}
+
+int CPeripheralSetupPage::GenerateConfigH()
+{
+    if (!HeaderIsDistinct(m_outputPath))
+        return 1;
+    const std::string headerPath = HeaderNameOf(m_outputPath);
+    std::string header2;
+    if (!ReadCodeSection("Header2", header2))
+        return 1;
+    if (!WriteGeneratedFile(
+            headerPath, ComposeConfigH(header2, HeaderNameOf(m_outputFileName), BuildHeaderBody())))
+        return 1;
+    if (m_useIde == 0)
+        GetUiHost().OpenInTextEditor(headerPath);
+    return 0;
+}
+
+int CPeripheralSetupPage::GenerateSfrHeader()
+{
+    m_sfrHeaderName = SfrHeaderName(GroupName(), IsThirdFamily());
+    std::string text;
+    if (!ReadCodeSection("Default_SRF_Header", text))
+        return 1;
+    return WriteGeneratedFile(m_outputDir + m_sfrHeaderName, text) ? 0 : 1;
+}
+
+int CPeripheralSetupPage::GenerateIntprgC()
+{
+    std::string text;
+    if (!ReadCodeSection("Header3", text))
+        return 1;
+    return WriteGeneratedFile(m_outputDir + "intprg.c", text) ? 0 : 1;
+}
+
+std::string CPeripheralSetupPage::BuildInitBody(std::string& extra)
+{
+    InitBodySource source;
+    source.presentPages = PresentPagesIn(*this);
+    source.clockPage = m_pClockPage ? static_cast<CPeripheralPage*>(m_pClockPage)
+                                    : static_cast<CPeripheralPage*>(m_pClock2Page);
+    source.isClock2 = !m_pClockPage && m_pClock2Page;
+    if (const auto* list = dynamic_cast<const CListBox*>(GetDlgItem(kPeripheralList))) {
+        for (int i = 0; i < list->GetCount(); ++i)
+            source.listEntries.push_back(list->GetText(i));
+    }
+    return AssembleInitBody(source, extra);
+}
+
+std::string CPeripheralSetupPage::BuildFunctionBodies()
+{
+    return BuildFunctionBodiesOf(PresentPagesIn(*this));
+}
+
+std::string CPeripheralSetupPage::BuildHeaderBody()
+{
+    return BuildHeaderBodyOf(PresentPagesIn(*this));
+}

@@ -1,0 +1,290 @@
+#include "generate/GenerateProgram.h"
+
+#include "app/DatabaseFiles.h"
+#include "generate/KestroTargetServer.h"
+#include "platform/Automation.h"
+#include "platform/TestDriver.h"
+#include "ui/main/PeripheralSetupPage.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+std::string Blanks(size_t count)
+{
+    return std::string(count, ' ');
+}
+
+const std::string kProtectOff = "\tprc0=1;" + Blanks(34) + "//Protect off\n";
+const std::string kProtectOn = "\tprc0=0;" + Blanks(34) + "//Protect on\n";
+const std::string kInterruptsOff = "\tset_imask_ccr(1);" + Blanks(24) + "//Disable interrupts\n";
+
+CodeSections Sections(const std::string& anchorLine)
+{
+    return {"/* config.c: Config.c of the group */\n",
+            "#include \"config.h\"\n\nvoid init(void)\n{\n" + anchorLine + "}\n",
+            "/* config.h */\nvoid init(void);\n", "/* intprg.c */\n", "/* registers */\n"};
+}
+
+const TestConfiguration kPort = {"P0", "IID_DIALOG_PORT",
+                                 "Dialog=port\n"
+                                 "Peripheral_Heading=//P0 set-up\n"
+                                 "initial_value=pd0=0x00//Port P0 direction\n"};
+
+// What the files hold when the port page P0 is the only page and the group has no clock
+// configuration: its empty clock page still gives the clock section its line breaks.
+std::string ExpectedConfigC(const std::string& fileName, const std::string& anchorLine)
+{
+    const std::string anchor = anchorLine.substr(0, anchorLine.size() - 1);
+    return "/* " + fileName + ": Config.c of the group */\n#include \"" +
+           fileName.substr(0, fileName.find('.')) +
+           ".h\"\n\nvoid init(void)\n{\n\n\t//P0 set-up\n\tpd0=0x00;" + Blanks(32) +
+           "//Port P0 direction\n\t\n" + anchor + "\n\n\t\n\t\n}\n";
+}
+
+class GenerateCommandTest : public GenerateProgramTest {
+protected:
+    void WriteTavrel(const CodeSections& sections = Sections(kProtectOff),
+                     const std::string& enhancedGenerate = "0")
+    {
+        WriteDatabase({{"1a.ini", MakeGeneratedGroupFile("Tavrel/1A Group", {kPort}, sections)}},
+                      enhancedGenerate);
+    }
+};
+
+TEST_F(GenerateCommandTest, WritesTheFourFilesUnderTheChosenNames)
+{
+    WriteTavrel();
+    const std::string out = Folder("out");
+    Run([&](CPeripheralSetupPage& setup) {
+        Generate(setup, out + "Main.c");
+        EXPECT_EQ(setup.m_outputPath, out + "Main.c");
+        EXPECT_EQ(setup.m_outputFileName, "Main.c");
+        EXPECT_EQ(setup.m_outputDir, out);
+        EXPECT_EQ(setup.m_sfrHeaderName, "sfr_Tavrel1Aconfig.h");
+        EXPECT_EQ(setup.m_useIde, 0);
+        // The next Save As starts at the last path.
+        Generate(setup, std::nullopt);
+    });
+    EXPECT_EQ(Read(out + "Main.c"), ExpectedConfigC("Main.c", kProtectOff));
+    EXPECT_EQ(Read(out + "Main.h"), "/* Main.h */\nvoid init(void);\n");
+    EXPECT_EQ(Read(out + "sfr_Tavrel1Aconfig.h"), "/* registers */\n");
+    EXPECT_FALSE(Exists(out + "intprg.c"));
+    EXPECT_EQ(Host().m_openedInEditor, (Texts{out + "Main.h", out + "Main.c"}));
+    EXPECT_EQ(Host().m_messages, Texts{});
+
+    ASSERT_EQ(Host().m_fileDialogRequests.size(), 2u);
+    FileDialogRequest request;
+    request.open = false;
+    request.filters = {{"C Source Files (*.c;*.h)", "*.c;*.h"}, {"All Files (*.*)", "*.*"}};
+    request.defaultExtension = "c";
+    request.initialFolder = m_program.m_folder.Path() + "/Generated/";
+    request.initialFile = "Config";
+    request.overwritePrompt = true;
+    EXPECT_EQ(Host().m_fileDialogRequests[0], request);
+    request.initialFolder = out + "Main.c";
+    EXPECT_EQ(Host().m_fileDialogRequests[1], request);
+}
+
+TEST_F(GenerateCommandTest, ThirdFamilyWritesIodefineAndIntprg)
+{
+    WriteDatabase(
+        {{"3a.ini", MakeGeneratedGroupFile("Quend/3A Group", {kPort}, Sections(kInterruptsOff))}});
+    const std::string out = Folder("out");
+    Run([&](CPeripheralSetupPage& setup) { Generate(setup, out + "Config.c"); });
+    EXPECT_EQ(Read(out + "Config.c"), ExpectedConfigC("Config.c", kInterruptsOff));
+    EXPECT_EQ(Read(out + "iodefine.h"), "/* registers */\n");
+    EXPECT_EQ(Read(out + "intprg.c"), "/* intprg.c */\n");
+    EXPECT_EQ(Host().m_openedInEditor, (Texts{out + "Config.h", out + "Config.c"}));
+}
+
+TEST_F(GenerateCommandTest, FilesBesideTheChosenPathWhateverItsFolderIsCalled)
+{
+    WriteTavrel();
+    const std::string out = Folder("Config.c.d");
+    Run([&](CPeripheralSetupPage& setup) { Generate(setup, out + "Config.c"); });
+    EXPECT_EQ(Read(out + "sfr_Tavrel1Aconfig.h"), "/* registers */\n");
+    EXPECT_EQ(Read(out + "Config.h"), "/* Config.h */\nvoid init(void);\n");
+    EXPECT_EQ(Host().m_messages, Texts{});
+}
+
+TEST_F(GenerateCommandTest, HeaderNameForTheCFileWritesNothing)
+{
+    WriteTavrel();
+    const std::string out = Folder("out");
+    Run([&](CPeripheralSetupPage& setup) { Generate(setup, out + "Config.h"); });
+    EXPECT_EQ(Host().m_messages,
+              Texts{"Cannot generate \"" + out +
+                    "Config.h\":\nits header file would have the same name.\n\nPlease choose a C "
+                    "file name such as \"Config.c\"."});
+    EXPECT_TRUE(std::filesystem::is_empty(out));
+    EXPECT_EQ(Host().m_openedInEditor, Texts{});
+}
+
+struct MissingPlace {
+    std::string defaultText;
+    std::string missing;
+};
+
+class DefaultSectionTest : public GenerateCommandTest,
+                           public ::testing::WithParamInterface<MissingPlace> {};
+
+TEST_P(DefaultSectionTest, WithoutItsPlacesConfigCIsNotWritten)
+{
+    CodeSections sections = Sections(kProtectOff);
+    sections.defaultText = GetParam().defaultText;
+    WriteTavrel(sections);
+    const std::string out = Folder("out");
+    Run([&](CPeripheralSetupPage& setup) { Generate(setup, out + "Config.c"); });
+    EXPECT_EQ(Host().m_messages, Texts{"Cannot generate \"" + out +
+                                       "Config.c\":\nsection \"Default_Tavrel/1A Group\" of the "
+                                       "database has no " +
+                                       GetParam().missing + "."});
+    EXPECT_FALSE(Exists(out + "Config.c"));
+    EXPECT_TRUE(Exists(out + "Config.h"));
+    EXPECT_TRUE(Exists(out + "sfr_Tavrel1Aconfig.h"));
+    EXPECT_EQ(Host().m_openedInEditor, Texts{out + "Config.h"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, DefaultSectionTest,
+    ::testing::Values(
+        MissingPlace{"void init(void)\n{\n}\n", "line \"prc0=1;" + Blanks(34) + "//Protect off\""},
+        MissingPlace{"void start(void)\n{\n" + kProtectOff + "}\n", "\"void init(void)\""},
+        MissingPlace{"void init(void);\n" + kProtectOff, "\"{\" after \"void init(void)\""}));
+
+TEST_F(GenerateCommandTest, FileThatCannotBeWrittenIsReportedAndNotOpened)
+{
+    WriteTavrel();
+    const std::string out = Folder("out");
+    std::filesystem::create_directory(out + "Config.h");
+    Run([&](CPeripheralSetupPage& setup) { Generate(setup, out + "Config.c"); });
+    EXPECT_EQ(Host().m_messages, Texts{"Error opening file: \"" + out + "Config.h\""});
+    EXPECT_EQ(Read(out + "Config.c"), ExpectedConfigC("Config.c", kProtectOff));
+    EXPECT_TRUE(Exists(out + "sfr_Tavrel1Aconfig.h"));
+    EXPECT_EQ(Host().m_openedInEditor, Texts{out + "Config.c"});
+}
+
+TEST_F(GenerateCommandTest, MissingDatabaseFileStopsGenerateButNotTheProgram)
+{
+    WriteTavrel();
+    const std::string out = Folder("out");
+    const std::string database = m_program.m_folder.Path() + "/IO Files/1a.ini";
+    Run([&](CPeripheralSetupPage& setup) {
+        std::filesystem::remove(database);
+        Generate(setup, out + "Config.c");
+        EXPECT_TRUE(setup.IsModalRunning());
+        // The user may Generate again once the file is back.
+        Host().m_fileDialogRequests.clear();
+    });
+    EXPECT_EQ(Host().m_messages, Texts{MissingFileMessage(database)});
+    EXPECT_TRUE(std::filesystem::is_empty(out));
+    EXPECT_EQ(Host().m_openedInEditor, Texts{});
+}
+
+TEST_F(GenerateCommandTest, CancelWritesNothing)
+{
+    WriteTavrel();
+    Run([&](CPeripheralSetupPage& setup) {
+        Generate(setup, std::nullopt);
+        EXPECT_EQ(setup.m_outputPath, m_program.m_folder.Path() + "/Generated/");
+    });
+    EXPECT_FALSE(Exists(m_program.m_folder.Path() + "/Generated"));
+    EXPECT_EQ(Host().m_openedInEditor, Texts{});
+    EXPECT_EQ(Host().m_fileDialogRequests.size(), 1u);
+}
+
+TEST_F(GenerateCommandTest, ValidationErrorsGoToTheErrorReport)
+{
+    WriteTavrel();
+    Run([&](CPeripheralSetupPage& setup) {
+        setup.m_portPages[0].m_paramLines[0] = "pd0=NULL";
+        TestDriver::Click(setup, CPeripheralSetupPage::kGenerateButton);
+        EXPECT_TRUE(TestDriver::ReadControl(setup.m_errorReportDlg).visible);
+        EXPECT_EQ(TestDriver::ReadControl(setup.m_errorReportDlg, 1284).rows,
+                  (std::vector<Texts>{{"pd0", "Value missing or out of range", ""}}));
+        // Once the value is mended, Generate dismisses the report and goes on.
+        setup.m_portPages[0].m_paramLines[0] = "pd0=0x00";
+        Generate(setup, std::nullopt);
+        EXPECT_FALSE(TestDriver::ReadControl(setup.m_errorReportDlg).visible);
+    });
+    EXPECT_EQ(Host().m_fileDialogRequests.size(), 1u);
+}
+
+TEST_F(GenerateCommandTest, GenerateDialogChoosesThePath)
+{
+    WriteTavrel(Sections(kProtectOff), "1");
+    const std::string out = Folder("out");
+    Run([&](CPeripheralSetupPage& setup) {
+        Host().ScriptModal([&](CDialog& dialog) {
+            Host().ScriptFileDialog(out + "App.c");
+            TestDriver::Click(dialog, 1526);
+            TestDriver::Click(dialog, IDOK);
+        });
+        TestDriver::Click(setup, CPeripheralSetupPage::kGenerateButton);
+    });
+    EXPECT_EQ(Host().m_modalRuns, (std::vector<int>{102, 103, 250}));
+    EXPECT_EQ(Read(out + "App.c"), ExpectedConfigC("App.c", kProtectOff));
+    EXPECT_EQ(Host().m_openedInEditor, (Texts{out + "App.h", out + "App.c"}));
+}
+
+// The IDE's server, answering every call with success and noting the files added.
+class CRecordingServer : public IKestroTargetServer {
+public:
+    HRESULT IdeGetWorkspacePaths(std::string& paths) override
+    {
+        paths = m_workspace;
+        return S_OK;
+    }
+    HRESULT IdeGetActiveProject(std::string& project) override
+    {
+        project = "Blinky";
+        return S_OK;
+    }
+    HRESULT IdeLaunch() override { return S_OK; }
+    HRESULT IdeAddFileToProject(const std::string& path) override
+    {
+        m_added.push_back(path);
+        return S_OK;
+    }
+    HRESULT IdeRemoveFileFromProject(const std::string&) override { return S_OK; }
+    HRESULT IdeFinishInsertion() override { return S_OK; }
+
+    std::string m_workspace;
+    Texts m_added;
+};
+
+TEST_F(GenerateCommandTest, IdeProjectGetsOnlyTheFilesThatWereWritten)
+{
+    CodeSections sections = Sections(kProtectOff);
+    sections.defaultText = "void init(void)\n{\n}\n";
+    WriteTavrel(sections, "1");
+    const std::string workspace = Folder("ws");
+    auto server = std::make_shared<CRecordingServer>();
+    server->m_workspace = workspace + "Blinky.kws";
+    CAutomationServerRegistration registration(kKestroTargetServerClassId,
+                                               [server] { return server; });
+    Run([&](CPeripheralSetupPage& setup) {
+        Host().ScriptModal([&](CDialog& dialog) {
+            TestDriver::Click(dialog, 1391);
+            TestDriver::Click(dialog, IDOK);
+        });
+        Host().ScriptModal([](CDialog& project) { TestDriver::Click(project, IDOK); });
+        TestDriver::Click(setup, CPeripheralSetupPage::kGenerateButton);
+        EXPECT_EQ(setup.m_useIde, 1);
+    });
+    EXPECT_EQ(Host().m_modalRuns, (std::vector<int>{102, 103, 250, 272}));
+    EXPECT_EQ(server->m_added, (Texts{workspace + "Config.h", workspace + "sfr_Tavrel1Aconfig.h"}));
+    EXPECT_FALSE(Exists(workspace + "Config.c"));
+    EXPECT_EQ(Host().m_openedInEditor, Texts{});
+    EXPECT_EQ(Host().m_messages, Texts{"Cannot generate \"" + workspace +
+                                       "Config.c\":\nsection \"Default_Tavrel/1A Group\" of the "
+                                       "database has no line \"prc0=1;" +
+                                       Blanks(34) + "//Protect off\"."});
+}
+
+} // namespace

@@ -1,0 +1,101 @@
+#include "generate/GenerateProgram.h"
+
+#include "platform/Files.h"
+#include "platform/TestDriver.h"
+#include "ui/main/FamilyFlags.h"
+#include "ui/main/McuSelectPage.h"
+#include "ui/main/PeripheralSetupPage.h"
+
+#include <filesystem>
+
+void GenerateProgramTest::SetUp()
+{
+    SetFamilyFlags({});
+}
+
+void GenerateProgramTest::WriteDatabase(
+    const std::vector<std::pair<std::string, std::string>>& files,
+    const std::string& enhancedGenerate)
+{
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : files) {
+        m_program.WriteDatabaseFile(name, bytes);
+        names.push_back(name);
+    }
+    m_program.ListFiles(names);
+    m_program.WriteIni(
+        m_program.m_folder.Read("Varnetto.ini") +
+        "[Display]\nExtraSetting=1\n\n[Generate]\nEnhancedGenerate=" + enhancedGenerate + "\n");
+}
+
+void GenerateProgramTest::Run(const std::function<void(CPeripheralSetupPage&)>& script, int series,
+                              int group)
+{
+    Host().ScriptModal([&](CDialog& dialog) {
+        auto& page = static_cast<CMcuSelectPage&>(dialog);
+        if (series != 0)
+            TestDriver::PickItem(page, CMcuSelectPage::kSeriesList, series);
+        // Choosing the group sets the family flags, which the first group shown at start-up
+        // does not.
+        TestDriver::PickItem(page, CMcuSelectPage::kGroupList, group);
+        Host().ScriptModal([&](CDialog& setup) {
+            script(static_cast<CPeripheralSetupPage&>(setup));
+            if (setup.IsModalRunning())
+                TestDriver::CloseWindow(setup);
+        });
+        TestDriver::Click(page, CMcuSelectPage::kNextButton);
+        if (page.IsModalRunning())
+            TestDriver::CloseWindow(page);
+    });
+    EXPECT_EQ(m_program.MakeApp().Run(), 0);
+}
+
+void GenerateProgramTest::Generate(CPeripheralSetupPage& setup, std::optional<std::string> path)
+{
+    Host().ScriptFileDialog(std::move(path));
+    TestDriver::Click(setup, CPeripheralSetupPage::kGenerateButton);
+}
+
+void GenerateProgramTest::Select(CPeripheralSetupPage& setup, int position)
+{
+    TestDriver::PickItem(setup, 1006, position);
+}
+
+std::string GenerateProgramTest::Folder(const std::string& name) const
+{
+    const std::string folder = m_program.m_folder.Path() + "/" + name;
+    std::filesystem::create_directories(folder);
+    return folder + "/";
+}
+
+std::string GenerateProgramTest::Read(const std::string& path) const
+{
+    std::string bytes;
+    EXPECT_TRUE(ReadFileBytes(path, bytes)) << path;
+    return bytes;
+}
+
+bool GenerateProgramTest::Exists(const std::string& path) const
+{
+    return PathExists(path);
+}
+
+std::string FixtureText(const std::string& name)
+{
+    std::string bytes;
+    const std::string path = std::string(VARNETTO_SOURCE_DIR) + "/tests/fixtures/generate/" + name;
+    EXPECT_TRUE(ReadFileBytes(path, bytes)) << path;
+    return bytes;
+}
+
+std::string MakeGeneratedGroupFile(const std::string& group,
+                                   const std::vector<TestConfiguration>& configs,
+                                   const CodeSections& sections)
+{
+    // No blank lines between the code sections: a section takes every line up to the
+    // next header.
+    return MakeGroupFile(group, configs) + "[Header1_" + group + "]\n" + sections.header1 +
+           "[Default_" + group + "]\n" + sections.defaultText + "[Header2_" + group + "]\n" +
+           sections.header2 + "[Header3_" + group + "]\n" + sections.header3 +
+           "[Default_SRF_Header_" + group + "]\n" + sections.sfrHeader;
+}

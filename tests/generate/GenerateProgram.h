@@ -1,0 +1,59 @@
+#pragma once
+
+#include "support/TestProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class CMcuSelectPage;
+class CPeripheralSetupPage;
+
+// The whole program on a database of the test's own: the user picks the series and the
+// group on the MCU selection page, presses Next, works on the set-up page and presses
+// Generate, choosing the C file's path in the file dialog.
+class GenerateProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    // Writes the group files (name, bytes) and lists them in the program INI, with the
+    // interrupt-level panel and the given "EnhancedGenerate" value.
+    void WriteDatabase(const std::vector<std::pair<std::string, std::string>>& files,
+                       const std::string& enhancedGenerate = "0");
+
+    // Starts the program; the user picks the series (when not the first) and the group of
+    // the given indexes (from 0), then Next; the script works on the set-up page, whose
+    // window is closed afterwards, and the MCU selection page is closed.
+    void Run(const std::function<void(CPeripheralSetupPage&)>& script, int series = 0,
+             int group = 0);
+    // Generate with the path chosen in the Save As dialog (nothing: Cancel).
+    void Generate(CPeripheralSetupPage& setup, std::optional<std::string> path);
+    // Selects the list position as the user does.
+    void Select(CPeripheralSetupPage& setup, int position);
+
+    // A folder inside the test's folder (made when missing), with its final "/".
+    std::string Folder(const std::string& name) const;
+    std::string Read(const std::string& path) const;
+    bool Exists(const std::string& path) const;
+    TestUiHost& Host() { return m_program.m_host; }
+
+    TestProgramFolder m_program;
+};
+
+// The file of the fixture folder tests/fixtures/generate.
+std::string FixtureText(const std::string& name);
+
+// A group file: the database section, the configurations (name, page type, block) and
+// the five code sections.
+struct CodeSections {
+    std::string header1;
+    std::string defaultText;
+    std::string header2;
+    std::string header3;
+    std::string sfrHeader;
+};
+std::string MakeGeneratedGroupFile(const std::string& group,
+                                   const std::vector<TestConfiguration>& configs,
+                                   const CodeSections& sections);
