@@ -28,16 +28,20 @@ void GenerateProgramTest::WriteDatabase(
         "[Display]\nExtraSetting=1\n\n[Generate]\nEnhancedGenerate=" + enhancedGenerate + "\n");
 }
 
-void GenerateProgramTest::Run(const std::function<void(CPeripheralSetupPage&)>& script, int series,
-                              int group)
+void GenerateProgramTest::Run(const std::function<void(CPeripheralSetupPage&)>& script)
+{
+    Run({}, script);
+}
+
+void GenerateProgramTest::Run(const std::function<void(CMcuSelectPage&)>& beforeNext,
+                              const std::function<void(CPeripheralSetupPage&)>& script)
 {
     Host().ScriptModal([&](CDialog& dialog) {
         auto& page = static_cast<CMcuSelectPage&>(dialog);
-        if (series != 0)
-            TestDriver::PickItem(page, CMcuSelectPage::kSeriesList, series);
-        // Choosing the group sets the family flags, which the first group shown at start-up
-        // does not.
-        TestDriver::PickItem(page, CMcuSelectPage::kGroupList, group);
+        // The first group shown at start-up sets no family flags; choosing it does.
+        TestDriver::PickItem(page, CMcuSelectPage::kGroupList, 0);
+        if (beforeNext)
+            beforeNext(page);
         Host().ScriptModal([&](CDialog& setup) {
             script(static_cast<CPeripheralSetupPage&>(setup));
             if (setup.IsModalRunning())

@@ -23,11 +23,13 @@ protected:
     void WriteDatabase(const std::vector<std::pair<std::string, std::string>>& files,
                        const std::string& enhancedGenerate = "0");
 
-    // Starts the program; the user picks the series (when not the first) and the group of
-    // the given indexes (from 0), then Next; the script works on the set-up page, whose
-    // window is closed afterwards, and the MCU selection page is closed.
-    void Run(const std::function<void(CPeripheralSetupPage&)>& script, int series = 0,
-             int group = 0);
+    // Starts the program on its first group; the user chooses that group (which sets the
+    // family flags), works on the MCU selection page's clock page as `beforeNext` says,
+    // presses Next and works on the set-up page as `script` says; then the two windows are
+    // closed.
+    void Run(const std::function<void(CPeripheralSetupPage&)>& script);
+    void Run(const std::function<void(CMcuSelectPage&)>& beforeNext,
+             const std::function<void(CPeripheralSetupPage&)>& script);
     // Generate with the path chosen in the Save As dialog (nothing: Cancel).
     void Generate(CPeripheralSetupPage& setup, std::optional<std::string> path);
     // Selects the list position as the user does.
