@@ -72,3 +72,13 @@ void CToolTipCtrl::Apply(const Tool& tool) const
                                   .arg(m_maxWidth)
                                   .arg(text.toHtmlEscaped()));
 }
+
+std::unique_ptr<CToolTipCtrl> MakeToolTips(CWnd& window, std::span<const ToolTipText> tips)
+{
+    auto toolTip = std::make_unique<CToolTipCtrl>();
+    toolTip->Create(&window);
+    for (const ToolTipText& tip : tips)
+        toolTip->AddTool(window.GetDlgItem(tip.id), tip.text);
+    toolTip->Activate(TRUE);
+    return toolTip;
+}

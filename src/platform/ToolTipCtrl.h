@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -41,3 +43,12 @@ private:
     int m_maxWidth = -1;
     bool m_active = false;
 };
+
+// One entry of a window's table of control tips.
+struct ToolTipText {
+    int id;
+    const char* text;
+};
+
+// A new, active tool tip control for the window with one tool per entry of the table.
+std::unique_ptr<CToolTipCtrl> MakeToolTips(CWnd& window, std::span<const ToolTipText> tips);

@@ -78,10 +78,6 @@ struct SizeControls {
 };
 constexpr SizeControls kSizeControls[] = {{1306, 1264}, {1310, 1265}, {1313, 1316}};
 
-struct ToolTipText {
-    int id;
-    const char* text;
-};
 constexpr ToolTipText kToolTips[] = {
     {kSeriesList, "MCU Series Selection"},
     {kGroupList, "MCU Group Selection"},
@@ -441,9 +437,5 @@ BOOL CMcuSelectPage::PreTranslateMessage(MSG* pMsg)
 
 void CMcuSelectPage::CreateToolTips()
 {
-    m_pToolTip = std::make_unique<CToolTipCtrl>();
-    m_pToolTip->Create(this);
-    for (const ToolTipText& tip : kToolTips)
-        m_pToolTip->AddTool(GetDlgItem(tip.id), tip.text);
-    m_pToolTip->Activate(TRUE);
+    m_pToolTip = MakeToolTips(*this, kToolTips);
 }

@@ -56,10 +56,6 @@ const DialogTemplate kTemplate103 = {
         {IDC_STATIC, ControlKind::GroupBox, kHidden, "", 1, 0, 124, 202},
     }};
 
-struct ToolTipText {
-    int id;
-    const char* text;
-};
 constexpr ToolTipText kToolTips[] = {
     {kPeripheralList, "List of available peripherals"},
     {kParamList, "Display current parameters value"},
@@ -522,11 +518,7 @@ BOOL CPeripheralSetupPage::PreTranslateMessage(MSG* pMsg)
 
 void CPeripheralSetupPage::CreateToolTips()
 {
-    m_pToolTip = std::make_unique<CToolTipCtrl>();
-    m_pToolTip->Create(this);
-    for (const ToolTipText& tip : kToolTips)
-        m_pToolTip->AddTool(GetDlgItem(tip.id), tip.text);
-    m_pToolTip->Activate(TRUE);
+    m_pToolTip = MakeToolTips(*this, kToolTips);
 }
 
 void CPeripheralSetupPage::ClearExtraSettings()
