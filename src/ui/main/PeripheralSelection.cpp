@@ -94,8 +94,10 @@ void CPeripheralSetupPage::OnSelchangePeripheralList()
 
     if (m_pIntLevelPanel && m_pIntLevelPanel->GetSafeHwnd()) {
         if (const ExtraSettingsRow* row = GetExtraSettingsRow()) {
+            // Level 0 too: the page lists the panel's selection before the panel is
+            // filled for it, and must not take over the previous page's level.
             for (int n = 1; n <= CIntLevelPanel::kLevelCount; ++n) {
-                if ((*row)[size_t(n)] > 0)
+                if ((*row)[size_t(n)] >= 0)
                     m_pIntLevelPanel->GetLevelCombo(n)->SetCurSel((*row)[size_t(n)]);
             }
             for (int n = 1; n <= CIntLevelPanel::kSourceCount; ++n)

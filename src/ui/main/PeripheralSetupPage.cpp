@@ -100,18 +100,6 @@ FocusRule FocusRuleOf(PageType type)
     }
 }
 
-// The pages whose parameter list shows the interrupt-level panel's choices.
-const std::set<PageType> kPanelRefreshTypes = {
-    PageType::TimerRa, PageType::TimerZ,     PageType::TimerX,
-    PageType::TimerY,  PageType::TimerC,     PageType::TimerRe,
-    PageType::TimerRc, PageType::TimerRd,    PageType::TimerRf,
-    PageType::Can,     PageType::Adc,        PageType::Uart2,
-    PageType::Uart3,   PageType::Adc2,       PageType::MultiMasterI2c,
-    PageType::TimerS,  PageType::Dma,        PageType::TimerA,
-    PageType::Sio,     PageType::Comparator, PageType::ComparatorVdc,
-    PageType::Ssu,     PageType::Adc4,
-};
-
 // The pages whose builders take no interrupt-level lines, or keep them elsewhere.
 const std::set<PageType> kNoPanelTextTypes = {PageType::Dma, PageType::Adc4, PageType::Dtc,
                                               PageType::ComparatorB};
@@ -300,6 +288,10 @@ BOOL CPeripheralSetupPage::OnInitDialog()
     m_visitedFlags.assign(kVisitedFlagCount, '0');
     BuildFirstPages();
     CreateIntLevelPanel();
+    // The first page was built before the panel existed: the panel follows it now, and
+    // the page takes the panel's rows.
+    FillIntLevelPanel(ConfigurationOf(m_curSel), m_panelVariant);
+    RefreshCurrentPage();
     CreateToolTips();
     m_initDone = 1;
     PostMessage(WM_KEYDOWN, VK_TAB);
@@ -587,7 +579,8 @@ void CPeripheralSetupPage::RefreshCurrentPage()
     auto* list = dynamic_cast<CListBox*>(GetDlgItem(kPeripheralList));
     m_curSel = list ? list->GetCurSel() : LB_ERR;
     CPeripheralPage* page = PageOf(m_curSel);
-    const std::optional<PageType> type = PageTypeAt(m_curSel);
-    if (type && kPanelRefreshTypes.count(*type) && HasWindow(page))
+    // Every page that lists the panel's rows takes the change at once (the key input and
+    // wake-up pages too), so that its list and its generated code never lag behind.
+    if (HasWindow(page) && page->GetPolicy().mirrorPanel)
         page->RefreshParameterList("");
 }
