@@ -17,7 +17,7 @@ namespace {
 
 // Every interrupt and wake-up configuration of the shipped database builds without a
 // message into a page whose every control has its texts, and every family has a
-// wake-up configuration.
+// wake-up configuration; only the wake-up page takes interrupt-level panel lines.
 TEST(SampleBlocksTest, ShippedInterruptAndWakeUpBlocksBuildCompletePages)
 {
     TestUiHost host;
@@ -48,8 +48,12 @@ TEST(SampleBlocksTest, ShippedInterruptAndWakeUpBlocksBuildCompletePages)
                 EXPECT_GE(TestDriver::ReadControl(page, 1080).items.size(), 2u) << where;
                 EXPECT_GE(owner.Rows().size(), 2u) << where;
                 EXPECT_NE(page.m_tooltipTexts[5], "") << where;
-                EXPECT_NE(page.m_extraSettingCombo[1], "") << where;
-                EXPECT_NE(page.m_extraSettingCheck[1], "") << where;
+                // The page does not list the interrupt-level panel: its blocks offer
+                // the panel nothing.
+                for (const std::string& text : page.m_extraSettingCombo)
+                    EXPECT_EQ(text, "") << where;
+                for (const std::string& text : page.m_extraSettingCheck)
+                    EXPECT_EQ(text, "") << where;
                 // Every option of every enabled group writes a statement.
                 for (const int id : {1009, 1064, 1070, 1077, 1083}) {
                     if (TestDriver::ReadControl(page, id).enabled) {

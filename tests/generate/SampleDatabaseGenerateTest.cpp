@@ -1,12 +1,19 @@
 #include "generate/GenerateProgram.h"
 
 #include "platform/Files.h"
+#include "platform/TestDriver.h"
+#include "platform/Text.h"
+#include "ui/main/McuSelectPage.h"
 #include "ui/main/PeripheralSetupPage.h"
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <sstream>
 
 namespace {
 
@@ -42,6 +49,188 @@ TEST_P(SampleDatabaseGenerateTest, EveryGroupGenerates)
         written.push_back(entry.path().filename().string());
     std::sort(written.begin(), written.end());
     EXPECT_EQ(written, expected);
+}
+
+// A user's change: a click on a button, or an item picked in a list.
+struct UserStep {
+    int id;
+    int item = -1;
+};
+
+// What the user changes on each page kind: a few options away from the defaults. A
+// step whose control is hidden or disabled on a group's page is left out, as the user
+// could not take it.
+const std::map<PageType, std::vector<UserStep>> kUserSteps = {
+    {PageType::Port, {{1009}, {1020}, {1070}, {1107}, {1013}, {1080, 1}}},
+    {PageType::Interrupt, {{1009}, {1064}, {1070}, {1090}, {1083}, {1080, 1}}},
+    {PageType::KeyInputInterrupt, {{1144}, {1148, 1}, {1064}, {1149, 2}, {1070}}},
+    {PageType::Wkp, {{1009}, {1064}, {1077}, {1101}, {1107}}},
+};
+const std::vector<UserStep> kClockSteps = {{1062}, {1080, 1}};
+const std::vector<UserStep> kClock2Steps = {{1020}, {1070}, {1321, 1}, {1231, 1}};
+
+// Takes the steps the window offers; returns how many it took.
+int TakeSteps(CWnd& window, const std::vector<UserStep>& steps)
+{
+    int taken = 0;
+    for (const UserStep& step : steps) {
+        const ControlState state = TestDriver::ReadControl(window, step.id);
+        if (!state.exists || !state.enabled || !state.visible ||
+            (step.item >= 0 && size_t(step.item) >= state.items.size()))
+            continue;
+        const bool done = step.item < 0 ? TestDriver::Click(window, step.id)
+                                        : TestDriver::PickItem(window, step.id, step.item);
+        EXPECT_TRUE(done) << step.id;
+        taken += done;
+    }
+    return taken;
+}
+
+// Opens the interrupt-level panel and sets what it offers for the current page: the
+// third level of the first list, the first source box ticked.
+void SetPanel(CPeripheralSetupPage& setup)
+{
+    CIntLevelPanel& panel = *setup.m_pIntLevelPanel;
+    panel.ShowPanel(1);
+    const ControlState level = TestDriver::ReadControl(panel, 1221);
+    if (level.visible && level.items.size() > 2) {
+        EXPECT_TRUE(TestDriver::PickItem(panel, 1221, 2));
+    }
+    if (TestDriver::ReadControl(panel, 1040).visible) {
+        EXPECT_TRUE(TestDriver::Click(panel, 1040));
+    }
+    panel.ShowPanel(0);
+}
+
+// The C compiler of the system, found through the PATH, checks a generated file. Its
+// messages, empty when the file is clean.
+std::string CompilerMessages(const std::string& path)
+{
+    const QString compiler = QStandardPaths::findExecutable("cc");
+    if (compiler.isEmpty())
+        return "no C compiler \"cc\" on the PATH";
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(compiler, {"-std=c99", "-Wall", "-Wextra", "-Wno-unknown-pragmas",
+                             "-fsyntax-only", QString::fromStdString(path)});
+    if (!process.waitForFinished(60000))
+        return "the compiler did not finish";
+    std::string messages = process.readAll().toStdString();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        messages += "exit code " + std::to_string(process.exitCode());
+    return messages;
+}
+
+std::vector<std::string> LinesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The lines of the init function's body.
+std::vector<std::string> InitBodyLines(const std::string& configC)
+{
+    const std::vector<std::string> lines = LinesOf(configC);
+    const auto start = std::find(lines.begin(), lines.end(), "void init(void)");
+    if (start == lines.end() || start + 1 == lines.end())
+        return {};
+    const auto end = std::find(start + 2, lines.end(), "}");
+    return {start + 2, end};
+}
+
+// A user sets up every page of the group, with a few options and the panel changed, and
+// generates: the C files compile cleanly, and Config.c is tidy: every page's heading is a
+// banner that names its list entry (so the page's code stands at its entry), one
+// statement per line with its comment aligned, no marker of an invalid value.
+TEST_P(SampleDatabaseGenerateTest, UserSetUpGeneratesCleanC)
+{
+    std::string bytes;
+    ASSERT_TRUE(
+        ReadFileBytes(std::string(VARNETTO_SOURCE_DIR) + "/data/IO Files/" + GetParam(), bytes));
+    WriteDatabase({{GetParam(), bytes}});
+    const std::string out = Folder("out");
+    // The title line of each heading, in the order of the list, the clock's last.
+    Texts titles;
+    const auto titleOf = [](const std::string& heading) {
+        const size_t start = heading.find(';') + 1;
+        std::string title = "\t";
+        title.append(heading, start, heading.find(';', start) - start);
+        return title;
+    };
+    Run(
+        [&](CMcuSelectPage& page) {
+            if (page.m_clockPage.IsWindowVisible()) {
+                EXPECT_GE(TakeSteps(page.m_clockPage, kClockSteps), 2);
+            }
+            if (page.m_clock2Page.IsWindowVisible()) {
+                EXPECT_GE(TakeSteps(page.m_clock2Page, kClock2Steps), 2);
+            }
+        },
+        [&](CPeripheralSetupPage& setup) {
+            ASSERT_NE(setup.m_pIntLevelPanel, nullptr);
+            for (int p = 0; p < setup.GetPositionCount(); ++p) {
+                Select(setup, p);
+                CPeripheralPage* page = setup.PageOf(p);
+                ASSERT_NE(page, nullptr);
+                const std::string entry = TestDriver::ReadControl(setup, 1006).items[size_t(p)];
+                EXPECT_NE(Lower(page->m_strHeading).find(Lower(entry)), std::string::npos)
+                    << entry << ": " << page->m_strHeading;
+                EXPECT_GE(TakeSteps(*page, kUserSteps.at(*setup.PageTypeAt(p))), 2) << entry;
+                SetPanel(setup);
+                titles.push_back(titleOf(page->m_strHeading));
+            }
+            const CPeripheralPage* clock = setup.m_pClockPage;
+            if (!clock)
+                clock = setup.m_pClock2Page;
+            ASSERT_NE(clock, nullptr);
+            titles.push_back(titleOf(clock->m_strHeading));
+            Generate(setup, out + "Config.c");
+        });
+    EXPECT_EQ(Host().m_messages, Texts{});
+
+    for (const auto& entry : std::filesystem::directory_iterator(out)) {
+        if (entry.path().extension() == ".c") {
+            EXPECT_EQ(CompilerMessages(entry.path().string()), "")
+                << entry.path().filename() << ":\n"
+                << Read(entry.path().string());
+        }
+    }
+
+    const std::string configC = Read(out + "Config.c");
+    for (const std::string& line : LinesOf(configC)) {
+        for (const char* marker : {"NULL", "INVALID_MIN", "INVALID_MAX"})
+            EXPECT_EQ(line.find(marker), std::string::npos) << line;
+    }
+    // Each page's section and the clock's open with their title between two banner
+    // lines, in the order of the list.
+    const std::vector<std::string> body = InitBodyLines(configC);
+    const std::string banner = "\t//**************************************";
+    EXPECT_EQ(std::count(body.begin(), body.end(), banner), std::ptrdiff_t(2 * titles.size()));
+    Texts bodyTitles;
+    for (size_t i = 1; i + 1 < body.size(); ++i) {
+        if (body[i - 1] == banner && body[i + 1] == banner)
+            bodyTitles.push_back(body[i]);
+    }
+    EXPECT_EQ(bodyTitles, titles);
+    // Every other line is empty, the tab that closes a section, a comment line or one
+    // statement with its comment.
+    for (const std::string& line : body) {
+        if (line.empty() || line == "\t")
+            continue;
+        const size_t comment = line.find("//");
+        if (comment == 1) {
+            EXPECT_EQ(line.find(';'), std::string::npos) << line;
+            continue;
+        }
+        EXPECT_EQ(comment, 42u) << line;
+        EXPECT_EQ(std::count(line.begin(),
+                             line.begin() + std::ptrdiff_t(std::min(comment, line.size())), ';'),
+                  1)
+            << line;
+    }
 }
 
 Texts SampleGroupFiles()
