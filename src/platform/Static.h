@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+class QLabel;
+
 // Static texts and pictures; a picture is shown at its own size.
 class CStatic : public CWnd {
 public:
@@ -12,4 +14,9 @@ public:
     QImage GetBitmap() const;
 
     static QWidget* CreateControl(const ControlTemplate& control, QWidget* parent);
+
+    // A static's text as the system wrote it. Tabs are shown as Windows draws them in a
+    // static: up to the next stop of eight average character widths.
+    static void SetLabelText(QLabel* label, const std::string& text);
+    static std::string GetLabelText(const QLabel* label);
 };

@@ -2,6 +2,7 @@
 
 #include "platform/DialogKeys.h"
 #include "platform/QtText.h"
+#include "platform/Static.h"
 #include "platform/WndSupport.h"
 
 #include <QAbstractButton>
@@ -196,7 +197,7 @@ void CWnd::SetWindowText(const std::string& text)
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
         button->setText(value);
     else if (auto* label = qobject_cast<QLabel*>(widget))
-        label->setText(value);
+        CStatic::SetLabelText(label, text);
     else if (auto* group = qobject_cast<QGroupBox*>(widget))
         group->setTitle(value);
     else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
@@ -221,7 +222,7 @@ std::string CWnd::GetWindowText() const
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
         return FromQString(button->text());
     if (const auto* label = qobject_cast<const QLabel*>(widget))
-        return FromQString(label->text());
+        return CStatic::GetLabelText(label);
     if (const auto* group = qobject_cast<const QGroupBox*>(widget))
         return FromQString(group->title());
     if (const auto* combo = qobject_cast<const QComboBox*>(widget))

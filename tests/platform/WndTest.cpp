@@ -7,6 +7,8 @@
 #include "platform/TestDriver.h"
 #include "platform/TestUiHost.h"
 
+#include <QLabel>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,6 +27,7 @@ const DialogTemplate kHostDialog = {
     {
         {1080, ControlKind::ComboBox, kTabStop, "", 4, 4, 60, 40},
         {1021, ControlKind::TabControl, kTabsAtBottom, "", 4, 20, 230, 130},
+        {1346, ControlKind::Static, 0, "Clock:\tMain", 70, 4, 160, 8},
     }};
 
 const DialogTemplate kPageDialog = {
@@ -80,6 +83,43 @@ protected:
     CHostDialog m_host;
     CPageDialog m_page;
 };
+
+// A static shows a tab as Windows draws it, up to the next stop of eight average
+// character widths, while its text stays as written.
+TEST_F(WndTest, StaticTextsKeepTheirTabs)
+{
+    CWnd* summary = m_host.GetDlgItem(1346);
+    EXPECT_EQ(summary->GetWindowText(), "Clock:\tMain");
+    summary->SetWindowText("Sub Clock:\t32.768 KHz\nA\tB");
+    EXPECT_EQ(summary->GetWindowText(), "Sub Clock:\t32.768 KHz\nA\tB");
+    EXPECT_EQ(TestDriver::ReadControl(m_host, 1346).text, "Sub Clock:\t32.768 KHz\nA\tB");
+
+    const auto* label = qobject_cast<const QLabel*>(summary->GetSafeHwnd());
+    ASSERT_NE(label, nullptr);
+    const QString shown = label->text();
+    EXPECT_FALSE(shown.contains(QLatin1Char('\t')));
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2);
+    const QFontMetrics metrics = label->fontMetrics();
+    const int stop = 8 * metrics.averageCharWidth();
+    const struct {
+        QString before;
+        QString after;
+    } expected[] = {{"Sub Clock:", "32.768 KHz"}, {"A", "B"}};
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        ASSERT_TRUE(line.startsWith(expected[i].before)) << line.toStdString();
+        ASSERT_TRUE(line.endsWith(expected[i].after)) << line.toStdString();
+        const QString padding =
+            line.mid(expected[i].before.size(),
+                     line.size() - expected[i].before.size() - expected[i].after.size());
+        EXPECT_EQ(padding.trimmed(), QString()) << line.toStdString();
+        const int target = (metrics.horizontalAdvance(expected[i].before) / stop + 1) * stop;
+        const int x = metrics.horizontalAdvance(expected[i].before + padding);
+        EXPECT_GE(x, target) << line.toStdString();
+        EXPECT_LT(x, target + metrics.horizontalAdvance(QLatin1Char(' '))) << line.toStdString();
+    }
+}
 
 TEST_F(WndTest, EnabledIsTheControlsOwnFlag)
 {

@@ -103,7 +103,7 @@ TEST_F(McuSelectClockTest, EachFamilysClockGivesTheSetUpWindowItsSummary)
         {"Quend/3X Group",
          true,
          {"Main clock :\t16 MHz", "CPU Clock      :    System Clock", "",
-          "Sub Clock Frequency:\t32.768 KHz", ""},
+          "Sub Clock:\t32.768 KHz", ""},
          16000000,
          32768},
     };

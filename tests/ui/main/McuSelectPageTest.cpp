@@ -313,33 +313,42 @@ TEST_F(McuSelectPageTest, TheContextMenuOpensTheAboutBox)
     EXPECT_EQ(Host().m_modalRuns, (std::vector<int>{102, 100}));
 }
 
-// The shipped sample database, as a person sees it.
+// The shipped sample database, as a person sees it: a group of the first family with
+// the Clock2 page and one of the third family.
 TEST(MainPagesScreenshotTest, BothMainPagesWithTheSampleDatabase)
 {
-    SetFamilyFlags({});
-    TestUiHost host;
-    CVarnettoApp app(std::string(VARNETTO_SOURCE_DIR) + "/data/Varnetto");
-    const std::string mcuPath = MainPagesScreenshotPath("McuSelectPage.png");
-    const std::string setupPath = MainPagesScreenshotPath("PeripheralSetupPage.png");
-    host.ScriptModal([&](CDialog& page) {
-        TestDriver::PickItem(page, kGroupList, "Tavrel/35A Group");
-        EXPECT_TRUE(TestDriver::SaveScreenshot(page, mcuPath));
-        host.ScriptModal([&](CDialog& setup) {
-            EXPECT_EQ(TestDriver::ReadControl(setup, 1006).items,
-                      TestDriver::ReadControl(setup, 1021).items);
-            EXPECT_FALSE(TestDriver::ReadControl(setup, 1006).items.empty());
-            EXPECT_TRUE(TestDriver::SaveScreenshot(setup, setupPath));
-            host.ScriptModal([](CDialog& warning) { TestDriver::Click(warning, IDOK); });
-            TestDriver::Click(setup, 1004);
+    for (const std::string group : {"Tavrel/35A Group", "Quend/3X Group"}) {
+        SetFamilyFlags({});
+        TestUiHost host;
+        CVarnettoApp app(std::string(VARNETTO_SOURCE_DIR) + "/data/Varnetto");
+        const std::string suffix = group.substr(0, group.find('/'));
+        const std::string mcuPath = MainPagesScreenshotPath("McuSelectPage" + suffix + ".png");
+        const std::string setupPath =
+            MainPagesScreenshotPath("PeripheralSetupPage" + suffix + ".png");
+        host.ScriptModal([&](CDialog& page) {
+            TestDriver::PickItem(page, kSeriesList, group.substr(0, group.find('/')) ==
+                                                            "Quend"
+                                                        ? "Quend/Lite Series"
+                                                        : "Tavrel/Tiny Series");
+            TestDriver::PickItem(page, kGroupList, group);
+            EXPECT_TRUE(TestDriver::SaveScreenshot(page, mcuPath));
+            host.ScriptModal([&](CDialog& setup) {
+                EXPECT_EQ(TestDriver::ReadControl(setup, 1006).items,
+                          TestDriver::ReadControl(setup, 1021).items);
+                EXPECT_FALSE(TestDriver::ReadControl(setup, 1006).items.empty());
+                EXPECT_TRUE(TestDriver::SaveScreenshot(setup, setupPath));
+                host.ScriptModal([](CDialog& warning) { TestDriver::Click(warning, IDOK); });
+                TestDriver::Click(setup, 1004);
+            });
+            TestDriver::Click(page, kNext);
+            TestDriver::CloseWindow(page);
         });
-        TestDriver::Click(page, kNext);
-        TestDriver::CloseWindow(page);
-    });
-    EXPECT_EQ(app.Run(), 0);
-    EXPECT_EQ(host.m_modalRuns, (std::vector<int>{102, 103, 186}));
-    EXPECT_EQ(host.m_messages, Names{});
-    EXPECT_GT(ScreenshotColourCount(mcuPath), 10u);
-    EXPECT_GT(ScreenshotColourCount(setupPath), 10u);
+        EXPECT_EQ(app.Run(), 0) << group;
+        EXPECT_EQ(host.m_modalRuns, (std::vector<int>{102, 103, 186})) << group;
+        EXPECT_EQ(host.m_messages, Names{}) << group;
+        EXPECT_GT(ScreenshotColourCount(mcuPath), 10u) << group;
+        EXPECT_GT(ScreenshotColourCount(setupPath), 10u) << group;
+    }
 }
 
 } // namespace
