@@ -1,11 +1,7 @@
 #include "generate/NoWorkspaceDlg.h"
 
-#include "platform/Bitmap.h"
 #include "platform/Static.h"
 #include "ui/Resources.h"
-
-#include <QApplication>
-#include <QPalette>
 
 namespace {
 
@@ -36,11 +32,8 @@ CNoWorkspaceDlg::CNoWorkspaceDlg(CWnd* pParent) : CDialog(kTemplate271, pParent)
 BOOL CNoWorkspaceDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    // The sign's black surroundings take the dialog's own colour.
-    const QRgb buttonFace = QApplication::palette().color(QPalette::Active, QPalette::Window).rgb();
     if (auto* picture = static_cast<CStatic*>(GetDlgItem(kWarningPicture)))
-        picture->SetBitmap(
-            ReplaceBitmapColor(LoadBitmapResource(kWarningBitmap), qRgb(0, 0, 0), buttonFace));
+        picture->SetBitmap(LoadDialogBitmap(kWarningBitmap));
     return TRUE;
 }
 

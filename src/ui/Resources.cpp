@@ -1,5 +1,9 @@
 #include "ui/Resources.h"
 
+#include "platform/Bitmap.h"
+
+#include <QApplication>
+#include <QPalette>
 #include <QString>
 
 // Outside any namespace, as Q_INIT_RESOURCE requires. The pictures live in a static
@@ -26,4 +30,10 @@ QIcon LoadProgramIcon()
     for (int size : {32, 64})
         icon.addFile(QStringLiteral(":/pictures/icon128-%1.png").arg(size), QSize(size, size));
     return icon;
+}
+
+QImage LoadDialogBitmap(int id)
+{
+    const QRgb buttonFace = QApplication::palette().color(QPalette::Active, QPalette::Window).rgb();
+    return ReplaceBitmapColor(LoadBitmapResource(id), qRgb(0, 0, 0), buttonFace);
 }

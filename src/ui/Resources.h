@@ -9,5 +9,8 @@
 // An id without a picture gives a null image.
 QImage LoadBitmapResource(int id);
 
+// The picture as a dialog shows it: its black surroundings in the window's own colour.
+QImage LoadDialogBitmap(int id);
+
 // The program icon (icon 128), at every size it is drawn in.
 QIcon LoadProgramIcon();

@@ -4,7 +4,6 @@
 #include "app/VarnettoApp.h"
 #include "definitions/BuilderOwner.h"
 #include "definitions/ClockBuilders.h"
-#include "platform/Bitmap.h"
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
 #include "platform/DataExchange.h"
@@ -18,8 +17,6 @@
 #include "ui/main/SelectionLists.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QPalette>
 #include <QWidget>
 
 #include <span>
@@ -91,13 +88,6 @@ constexpr ToolTipText kToolTips[] = {
 constexpr int kClockSources[] = {1008, 1009, 1016};
 constexpr int kClock2Sources[] = {1008, 1009, 1016, 1020};
 
-// The picture with its black surroundings in the window's own colour.
-QImage RecolouredBitmap(int id)
-{
-    const QRgb buttonFace = QApplication::palette().color(QPalette::Active, QPalette::Window).rgb();
-    return ReplaceBitmapColor(LoadBitmapResource(id), qRgb(0, 0, 0), buttonFace);
-}
-
 bool HasWindow(const CWnd* window)
 {
     return window && window->GetSafeHwnd();
@@ -145,9 +135,9 @@ BOOL CMcuSelectPage::OnInitDialog()
     m_listParams.SetExtendedStyle(m_listParams.GetExtendedStyle() | LVS_EX_GRIDLINES |
                                   LVS_EX_FULLROWSELECT);
 
-    static_cast<CStatic*>(GetDlgItem(kProgramPicture))->SetBitmap(RecolouredBitmap(kProgramBitmap));
+    static_cast<CStatic*>(GetDlgItem(kProgramPicture))->SetBitmap(LoadDialogBitmap(kProgramBitmap));
     static_cast<CStatic*>(GetDlgItem(kGroupPicture))
-        ->SetBitmap(RecolouredBitmap(kFirstGroupBitmap));
+        ->SetBitmap(LoadDialogBitmap(kFirstGroupBitmap));
 
     CVarnettoApp& app = theApp();
     auto* series = static_cast<CComboBox*>(GetDlgItem(kSeriesList));
@@ -266,7 +256,7 @@ void CMcuSelectPage::ShowGroupPicture(const std::string& group)
 {
     auto* picture = static_cast<CStatic*>(GetDlgItem(kGroupPicture));
     const int bitmap = GroupPictureId(group);
-    picture->SetBitmap(bitmap ? RecolouredBitmap(bitmap) : QImage());
+    picture->SetBitmap(bitmap ? LoadDialogBitmap(bitmap) : QImage());
     picture->ShowWindow(SW_SHOW);
 }
 

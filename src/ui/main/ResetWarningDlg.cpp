@@ -1,11 +1,7 @@
 #include "ui/main/ResetWarningDlg.h"
 
-#include "platform/Bitmap.h"
 #include "platform/Static.h"
 #include "ui/Resources.h"
-
-#include <QApplication>
-#include <QPalette>
 
 namespace {
 
@@ -39,11 +35,8 @@ CResetWarningDlg::CResetWarningDlg(CWnd* pParent) : CDialog(kTemplate186, pParen
 BOOL CResetWarningDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    // The sign's black surroundings take the dialog's own colour.
-    const QRgb buttonFace = QApplication::palette().color(QPalette::Active, QPalette::Window).rgb();
     if (auto* picture = static_cast<CStatic*>(GetDlgItem(kWarningPicture)))
-        picture->SetBitmap(
-            ReplaceBitmapColor(LoadBitmapResource(kWarningBitmap), qRgb(0, 0, 0), buttonFace));
+        picture->SetBitmap(LoadDialogBitmap(kWarningBitmap));
     // Once the dialog runs the focus moves on from Cancel to OK, so Enter goes on.
     PostMessage(WM_KEYDOWN, VK_TAB);
     return TRUE;
