@@ -503,3 +503,8 @@ BOOL CWnd::OnCmdMsg(UINT message, UINT code, int id, NMHDR* pHeader, LRESULT* pR
     }
     return FALSE;
 }
+
+bool HasWindow(const CWnd* window)
+{
+    return window && window->GetSafeHwnd();
+}

@@ -17,6 +17,11 @@ struct WINDOWPLACEMENT {
     CRect rcNormalPosition; // in the parent's client coordinates (screen for windows)
 };
 
+class CWnd;
+
+// The object is there and its window exists.
+bool HasWindow(const CWnd* window);
+
 // A window object. The window itself is a widget that comes and goes while the
 // object lives on: GetSafeHwnd() != nullptr means "the window exists". When a parent
 // window is destroyed its child windows end with it, and their objects report no

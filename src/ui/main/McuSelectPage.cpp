@@ -88,11 +88,6 @@ constexpr ToolTipText kToolTips[] = {
 constexpr int kClockSources[] = {1008, 1009, 1016};
 constexpr int kClock2Sources[] = {1008, 1009, 1016, 1020};
 
-bool HasWindow(const CWnd* window)
-{
-    return window && window->GetSafeHwnd();
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CMcuSelectPage, CDialog)

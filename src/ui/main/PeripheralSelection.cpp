@@ -60,11 +60,6 @@ constexpr SelectionRule kSelectionRules[] = {
     {.type = Lcd},
 };
 
-bool HasWindow(const CWnd* window)
-{
-    return window && window->GetSafeHwnd();
-}
-
 } // namespace
 
 std::span<const SelectionRule> SelectionRules()

@@ -112,11 +112,6 @@ template <class Page, size_t N> std::vector<CPeripheralPage*> PointersTo(std::ar
     return pointers;
 }
 
-bool HasWindow(const CWnd* window)
-{
-    return window && window->GetSafeHwnd();
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CPeripheralSetupPage, CDialog)

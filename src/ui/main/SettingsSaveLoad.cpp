@@ -79,11 +79,6 @@ constexpr PageType kSettingsOrder[] = {
 // Whatever variant a page hands the panel, its level lists come from these lines.
 constexpr const char* kPanelVariants[] = {"", "SSU", "IIC", "SIO", "I2C"};
 
-bool HasWindow(const CWnd* window)
-{
-    return window && window->GetSafeHwnd();
-}
-
 CFileDialog SettingsFileDialog(BOOL open)
 {
     return CFileDialog(open, kSettingsExtension, {}, kSettingsDialogFlags, kSettingsFilter,
