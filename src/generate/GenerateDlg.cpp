@@ -62,11 +62,6 @@ std::string Key(const char* name, std::size_t index)
     return name + std::to_string(index);
 }
 
-std::string FileNameOf(const std::string& path)
-{
-    return path.substr(path.rfind('/') + 1);
-}
-
 std::string DocumentsFolder()
 {
     return FromQString(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));

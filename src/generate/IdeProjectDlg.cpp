@@ -3,6 +3,7 @@
 #include "app/Helpers.h"
 #include "platform/ComboBox.h"
 #include "platform/FileDialog.h"
+#include "platform/Files.h"
 #include "platform/MessageMap.h"
 
 namespace {
@@ -45,12 +46,6 @@ std::string FileListText(const std::vector<std::string>& names)
     for (std::size_t i = 0; i < names.size(); ++i)
         text += std::to_string(i + 1) + ". " + names[i] + (i < 2 ? ",\n" : "\n");
     return text;
-}
-
-std::string FileNameOf(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 } // namespace

@@ -173,6 +173,11 @@ bool CanCreateFileIn(const std::string& folder)
     return true;
 }
 
+std::string FileNameOf(const std::string& path)
+{
+    return path.substr(path.rfind('/') + 1);
+}
+
 std::string ParentFolder(const std::string& path)
 {
     const size_t slash = path.rfind('/');

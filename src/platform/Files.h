@@ -31,6 +31,9 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes);
 // that is removed again; no file that was there before is touched.
 bool CanCreateFileIn(const std::string& folder);
 
+// The text after the last "/" (the whole path when it has none).
+std::string FileNameOf(const std::string& path);
+
 // The text before the last "/" ("" for a file in the root, "." for a bare name).
 std::string ParentFolder(const std::string& path);
 

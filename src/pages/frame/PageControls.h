@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 class CPeripheralPage;
 
@@ -72,6 +73,22 @@ struct PageControl {
     bool inRules = true;           // code rules and IsOptionSelected know its key
     PageHandler handler = nullptr; // its change handler; null runs the shared one
 };
+
+// The number of options of a control: its ids up to the first 0.
+inline int OptionCount(const PageControl& control)
+{
+    int count = 0;
+    while (count < PageControl::kMaxIds && control.ids[count] != 0)
+        ++count;
+    return count;
+}
+
+// Character `index` of a mask or flag text; '\0' outside it, which every mask reads as
+// "leave the control as it is".
+inline char CharAt(const std::string& text, long long index)
+{
+    return index >= 0 && index < static_cast<long long>(text.size()) ? text[index] : '\0';
+}
 
 // One field of the settings line, in the page's fixed order.
 enum class SettingKind {

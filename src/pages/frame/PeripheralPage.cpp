@@ -30,20 +30,9 @@ constexpr int kLevelCommentValue = 17;
 constexpr int kSourceStatementValue = 1;
 constexpr int kSourceCommentValue = 3;
 
-int OptionCount(const PageControl& control)
-{
-    const auto end = std::find(control.ids.begin(), control.ids.end(), 0);
-    return static_cast<int>(end - control.ids.begin());
-}
-
 std::span<const int> IdsOf(const PageControl& control)
 {
     return {control.ids.data(), static_cast<std::size_t>(OptionCount(control))};
-}
-
-char CharAt(const std::string& text, int index)
-{
-    return index >= 0 && index < static_cast<int>(text.size()) ? text[index] : '\0';
 }
 
 // The texts of a code rule's right side: empty texts are skipped, at most `limit` count.

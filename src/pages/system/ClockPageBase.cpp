@@ -12,21 +12,10 @@
 
 namespace {
 
-char CharAt(const std::string& text, std::size_t index)
-{
-    return index < text.size() ? text[index] : '\0';
-}
-
 bool IsShown(const CWnd* item)
 {
     WINDOWPLACEMENT placement;
     return item && item->GetWindowPlacement(&placement) && placement.showCmd != SW_HIDE;
-}
-
-int OptionCount(const PageControl& control)
-{
-    return static_cast<int>(std::find(control.ids.begin(), control.ids.end(), 0) -
-                            control.ids.begin());
 }
 
 } // namespace

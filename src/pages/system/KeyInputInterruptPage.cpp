@@ -70,11 +70,6 @@ constexpr StartFlag kStartFlags[] = {
     {1068, kRadioEnableColumn, 1068},         {1070, kRadioEnableColumn, 1070},
 };
 
-char CharAt(const std::string& text, std::size_t index)
-{
-    return index < text.size() ? text[index] : '\0';
-}
-
 } // namespace
 
 const CKeyInputInterruptPage::Pair CKeyInputInterruptPage::kPairs[2] = {

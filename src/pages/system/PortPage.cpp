@@ -131,11 +131,6 @@ DialogTemplate MakeTemplate129()
 
 const DialogTemplate kTemplate129 = MakeTemplate129();
 
-char CharAt(const std::string& text, std::size_t index)
-{
-    return index < text.size() ? text[index] : '\0';
-}
-
 // The number after a mask's operator character.
 std::uint32_t MaskNumber(const std::string& mask)
 {
