@@ -1,5 +1,7 @@
 #pragma once
 
+class CClock2Page;
+class CClockPage;
 class CPageOwner;
 class CWnd;
 
@@ -16,6 +18,9 @@ public:
     virtual int GetCurSel() const = 0;
     // Shows the page window of the list position and hides the other pages.
     virtual void ShowPeripheralPage(int position) = 0;
+    // The clock pages the pages that compute with the clock are handed (null: none).
+    virtual CClockPage* GetClockPage() const = 0;
+    virtual CClock2Page* GetClock2Page() const = 0;
 
 protected:
     ~CBuilderOwner() = default;

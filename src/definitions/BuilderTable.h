@@ -27,6 +27,8 @@ struct ItemList {
     std::string mask;
     int presetCount = 0; // presets taken for it from preset pieces
     int selection = 0;   // the item its box shows first, where the line gives one
+    // Presets taken per counted preset piece (PresetSource::counter), summed over the run.
+    std::map<int, int> counts{};
 };
 
 // A row the "initial_value" lines add to the owner's parameter list.
@@ -40,8 +42,11 @@ struct BuildRun {
     bool gateOpen = false;
     std::vector<ParamRow> rows;
     std::map<int, ItemList> lists; // by the table's list numbers
-    // "String Buffer over-run!!!,\n\n" and the code, once per over-long line, in order.
+    // The over-run messages (over-long lines, pieces, initial values) in the order met.
     std::vector<std::string> messages;
+    // What a builder's hooks hand each other during one run (register texts read by a
+    // later line, for instance), by numbers the builder chooses.
+    std::map<int, std::string> scratch;
 };
 
 // Default line a/b: AddParameterLine with piece `name` as the name and
@@ -57,28 +62,45 @@ enum class ItemHold {
     ByPosition, // the pieces take the list's first entries; a second line replaces them
 };
 
+// Where the texts of an item list live.
+enum class ItemStore {
+    Run,  // in the run, for the closing step Items
+    Page, // in the page's m_strComboItems, which the page refills its box from later
+};
+
 struct ItemSource {
     int first = -1; // the first item piece; -1: the line gives no items
     int count = 0;  // item pieces from `first` on; a piece the line lacks gives ""
     int list = 0;
     ItemHold hold = ItemHold::Append;
+    ItemStore store = ItemStore::Run;
 };
 
-// A preset piece (presets each ended by "|") and the list of the value box it belongs to.
+// A preset piece (presets each ended by the table's delimiter) and the list of the value
+// box it belongs to.
 struct PresetSource {
     int piece = -1;
     int list = 0;
+    // The number the presets of this piece are counted under (ItemList::counts); -1: not
+    // counted apart.
+    int counter = -1;
 };
 
 // Runs after a word's texts, items, presets and default lines.
 using WordHook = void (*)(CPeripheralPage& page, int number, const Pieces& pieces, BuildRun& run);
+// Sees every line of the open gate that is no control line before the shared keys do;
+// true when it took the line, which then goes no further.
+using KeyHook = bool (*)(CPeripheralPage& page, const std::string& key, const std::string& value,
+                         BuildRun& run);
 
 // One entry of a builder's vocabulary: the control keys "Radiobox_<first>" to
 // "Radiobox_<last>" (or "Combobox_", "Checkbox_", "ComboEditbox_", "Label_" by kind)
 // and what their pieces become. Texts go to the members of the control with the key's
 // number: the caption to m_strRadioboxCaption, m_strComboboxCaption, m_strCheckboxText,
 // m_strComboEditboxCaption or m_strLabelText; further texts to m_strRadioText (radio
-// groups) or m_strComboEditboxText (value boxes).
+// groups), m_strComboEditboxText (value boxes) or m_strComboboxText (a list's one second
+// text). A check-box group line (firstBox > 0) gives its caption to
+// m_strCheckboxGroupCaption and its further texts to the m_strCheckboxText of its boxes.
 struct ControlWord {
     PageControlKind kind = PageControlKind::RadioGroup;
     int first = 1;
@@ -86,6 +108,9 @@ struct ControlWord {
     int captionPiece = 0; // -1: the line gives no caption
     int firstText = -1;   // -1: no further texts
     int textCount = 0;
+    // Check-box groups: the number of group `first`'s first check box; the groups of the
+    // range follow each other, textCount boxes each. 0: the line names one check box.
+    int firstBox = 0;
     ItemSource items{};
     int maskPiece = -1;      // the item mask of items.list
     int selectionPiece = -1; // the decimal index items.list's box shows first
@@ -106,6 +131,12 @@ enum class FillMode {
               // the box has no such item)
 };
 
+// What a box of mode All, NonEmpty or Masked does when its list holds no text.
+enum class WhenEmpty {
+    Untouched,
+    SelectFirst, // CB_SETCURSEL 0 all the same
+};
+
 // One box of the closing step Items, in the table's order. A box may take a stretch of
 // a list that several boxes share.
 struct BoxFill {
@@ -114,6 +145,12 @@ struct BoxFill {
     FillMode mode = FillMode::All;
     int first = 0;
     int count = -1; // -1: to the end of the list
+    // The box takes as many texts as count `countOf` of its list holds, right after those
+    // of the table's previous box that took counted texts of the list (the first from
+    // `first` on); -1: `first` and `count` say.
+    int countOf = -1;
+    ItemStore store = ItemStore::Run;
+    WhenEmpty whenEmpty = WhenEmpty::Untouched;
 };
 
 // Where the rows of an error line ("Error_Null", "Error_Min", "Error_Max") go.
@@ -131,17 +168,76 @@ enum class ClosingStep {
     RefreshPage, // the page's head handler
     Hook,        // the table's closing hook
     Show,        // the owner's ShowPeripheralPage with the built position
+    ClockPage,   // the page's SetClockPage with the owner's clock page
+    Clock2Page,  // the page's SetClock2Page with the owner's second clock page
+};
+
+// How the key of the line that opens the gate is compared with "Dialog".
+enum class DialogKey {
+    Whole,  // the whole key
+    Prefix, // any key that begins with it
+};
+
+// The message "String Buffer over-run!!!\n\n" and a code for a piece longer than its
+// cell (the page's cell length): `followed` when a ";" follows the piece, `last` when it
+// ends the line; 0: no message.
+struct PieceOverrun {
+    int followed = 0;
+    int last = 0;
+};
+
+// Cell [j][0] of an initial-value row: the characters it holds (0: the page's cell
+// length) and the code of "String Buffer over-run!!!\n\n" for a longer statement (0: no
+// message).
+struct InitialValueCell {
+    int length = 0;
+    int overrunCode = 0;
 };
 
 using ClosingHook = void (*)(CPeripheralPage& page, const BuildRun& run, CBuilderOwner& owner);
 
+// A builder's hooks are written against its page class: PageHook<Fn> turns a function
+// whose first parameter is that class into the engine's hook of the same shape. On a page
+// of another class the hook does nothing (a key hook takes nothing).
+template <class Fn> struct HookPage;
+template <class Page, class Result, class... Rest> struct HookPage<Result (*)(Page&, Rest...)> {
+    using type = Page;
+};
+template <auto Fn> using HookPageOf = typename HookPage<decltype(Fn)>::type;
+
+template <auto Fn>
+void PageHook(CPeripheralPage& page, int number, const Pieces& pieces, BuildRun& run)
+{
+    if (auto* typed = dynamic_cast<HookPageOf<Fn>*>(&page))
+        Fn(*typed, number, pieces, run);
+}
+
+template <auto Fn>
+bool PageHook(CPeripheralPage& page, const std::string& key, const std::string& value,
+              BuildRun& run)
+{
+    auto* typed = dynamic_cast<HookPageOf<Fn>*>(&page);
+    return typed && Fn(*typed, key, value, run);
+}
+
+template <auto Fn> void PageHook(CPeripheralPage& page, const BuildRun& run, CBuilderOwner& owner)
+{
+    if (auto* typed = dynamic_cast<HookPageOf<Fn>*>(&page))
+        Fn(*typed, run, owner);
+}
+
 struct BuilderTable {
     // The "Dialog" values that open the gate (letter case ignored, whole value).
     std::array<const char*, 2> dialogValues{};
+    DialogKey dialogKey = DialogKey::Whole;
     int lastLine = 64;       // lines 1 to lastLine are read
     int pieces = 65;         // pieces a control line keeps
     int lineCapacity = 2500; // a longer line is cut to it
-    int overrunCode = 0;     // the over-run message's number; 0: no message
+    // The code of "String Buffer over-run!!!,\n\n" for a line longer than lineCapacity;
+    // 0: the line is cut silently.
+    int overrunCode = 0;
+    PieceOverrun pieceOverrun{};
+    InitialValueCell initialValueCell{};
     // Keys that begin with one of them (letter case ignored) are control lines.
     std::array<const char*, 6> prefixes{};
     // "File_Pragma", "File_Function_Declaration", "File_Function" fill the first text of
@@ -154,7 +250,10 @@ struct BuilderTable {
     // and the statement's register name.
     bool initialValueDefaults = false;
     ErrorRows errorRows = ErrorRows::None;
+    // What ends each preset of a preset piece.
+    char presetDelimiter = '|';
     std::span<const ControlWord> words{};
+    KeyHook keyHook = nullptr;
     std::span<const BoxFill> boxes{};
     std::array<ClosingStep, 8> closing{};
     ClosingHook closingHook = nullptr;

@@ -1,5 +1,6 @@
 #include "definitions/ClockBuilders.h"
 
+#include "definitions/DefinitionParser.h"
 #include "definitions/PageBuilder.h"
 #include "pages/system/Clock2Page.h"
 #include "pages/system/ClockPage.h"
@@ -9,28 +10,18 @@ namespace {
 using enum PageControlKind;
 using enum ClosingStep;
 
-const std::string& PieceAt(const Pieces& pieces, int index)
-{
-    static const std::string empty;
-    return index >= 0 && index < static_cast<int>(pieces.size()) ? pieces[index] : empty;
-}
-
 // Pieces 1 and 2 of a frequency list's line label it and give its unit.
-void StoreListStatics(CPeripheralPage& page, int number, const Pieces& pieces, BuildRun&)
+void StoreListStatics(CClockPageBase& page, int number, const Pieces& pieces, BuildRun&)
 {
-    if (auto* clockPage = dynamic_cast<CClockPageBase*>(&page))
-        clockPage->SetListStaticTexts(number, PieceAt(pieces, 1), PieceAt(pieces, 2));
+    page.SetListStaticTexts(number, PieceAt(pieces, 1), PieceAt(pieces, 2));
 }
 
 // List 1321 keeps its items in the page, which fills the list itself as list 1086 asks.
-void StoreCombobox5Items(CPeripheralPage& page, int, const Pieces& pieces, BuildRun&)
+void StoreCombobox5Items(CClock2Page& page, int, const Pieces& pieces, BuildRun&)
 {
-    auto* clock2Page = dynamic_cast<CClock2Page*>(&page);
-    if (!clock2Page)
-        return;
     constexpr int kItems = 3;
     for (int i = 0; i < kItems; ++i)
-        clock2Page->m_combobox5Items[static_cast<std::size_t>(i)] = PieceAt(pieces, 1 + i);
+        page.m_combobox5Items[static_cast<std::size_t>(i)] = PieceAt(pieces, 1 + i);
 }
 
 constexpr ItemSource ListItems(int first, int count, int list)
@@ -57,14 +48,14 @@ constexpr ControlWord kClockWords[] = {
      .items = ListItems(3, 5, 2),
      .maskPiece = 21,
      .selectionPiece = 20,
-     .hook = StoreListStatics},
+     .hook = PageHook<StoreListStatics>},
     {.kind = List,
      .first = 3,
      .last = 3,
      .items = ListItems(3, 5, 3),
      .maskPiece = 21,
      .selectionPiece = 20,
-     .hook = StoreListStatics},
+     .hook = PageHook<StoreListStatics>},
 };
 
 constexpr ControlWord kClock2Words[] = {
@@ -86,7 +77,7 @@ constexpr ControlWord kClock2Words[] = {
      .items = ListItems(3, 6, 2),
      .maskPiece = 18,
      .selectionPiece = 17,
-     .hook = StoreListStatics},
+     .hook = PageHook<StoreListStatics>},
     {.kind = List,
      .first = 3,
      .last = 3,
@@ -94,7 +85,7 @@ constexpr ControlWord kClock2Words[] = {
      .maskPiece = 18,
      .selectionPiece = 17,
      .defaults = {{{0, 6}}},
-     .hook = StoreListStatics},
+     .hook = PageHook<StoreListStatics>},
     {.kind = List,
      .first = 4,
      .last = 4,
@@ -110,7 +101,7 @@ constexpr ControlWord kClock2Words[] = {
      .maskPiece = 22,
      .selectionPiece = 21,
      .defaults = {{{0, 5}, {0, 8}}},
-     .hook = StoreCombobox5Items},
+     .hook = PageHook<StoreCombobox5Items>},
     {.kind = List,
      .first = 6,
      .last = 6,

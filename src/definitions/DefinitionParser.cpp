@@ -10,18 +10,11 @@
 namespace {
 
 const char* const kOverrunMessage = "String Buffer over-run!!!,\n\n";
+const char* const kPieceOverrunMessage = "String Buffer over-run!!!\n\n";
 const char* const kComboSettingKey = "ExtraSetting_Combobox_";
 const char* const kCheckSettingKey = "ExtraSetting_Checkbox_";
 // Only this much of an error row is read.
 constexpr std::size_t kErrorRowLength = 1023;
-// Keys "ExtraSetting_Checkbox_" reach the texts 0 to 9 with their one digit.
-constexpr int kCheckSettingDigits = 10;
-
-const std::string& PieceAt(const Pieces& pieces, int index)
-{
-    static const std::string empty;
-    return index >= 0 && index < static_cast<int>(pieces.size()) ? pieces[index] : empty;
-}
 
 // The texts between the separators, empty ones skipped.
 std::vector<std::string> SplitSkippingEmpty(const std::string& text, char separator)
@@ -66,32 +59,57 @@ std::string* CaptionOf(CPeripheralPage& page, PageControlKind kind, int n)
     return nullptr;
 }
 
-std::vector<std::string>* TextsOf(CPeripheralPage& page, PageControlKind kind, int n)
+bool IsCheckboxGroup(const ControlWord& word)
 {
-    switch (kind) {
-    case PageControlKind::RadioGroup:
-        return &page.m_strRadioText[n];
-    case PageControlKind::ValueBox:
-        return &page.m_strComboEditboxText[n];
-    default:
-        return nullptr;
-    }
+    return word.kind == PageControlKind::CheckBox && word.firstBox > 0;
 }
 
-void ApplyWord(const ControlWord& word, int n, const Pieces& pieces, CPeripheralPage& page,
-               BuildRun& run)
+void StoreTexts(const ControlWord& word, int n, const Pieces& pieces, CPeripheralPage& page)
 {
-    if (word.captionPiece >= 0)
-        if (std::string* caption = CaptionOf(page, word.kind, n))
-            *caption = PieceAt(pieces, word.captionPiece);
-    if (std::vector<std::string>* texts = TextsOf(page, word.kind, n);
-        texts && word.firstText >= 0) {
-        texts->resize(std::max<std::size_t>(texts->size(), word.textCount));
-        for (int i = 0; i < word.textCount; ++i)
-            (*texts)[i] = PieceAt(pieces, word.firstText + i);
+    const auto piece = [&](int i) { return PieceAt(pieces, word.firstText + i); };
+    std::vector<std::string>* texts = nullptr;
+    switch (word.kind) {
+    case PageControlKind::RadioGroup:
+        texts = &page.m_strRadioText[n];
+        break;
+    case PageControlKind::ValueBox:
+        texts = &page.m_strComboEditboxText[n];
+        break;
+    case PageControlKind::List:
+        page.m_strComboboxText[n] = piece(0);
+        return;
+    case PageControlKind::CheckBox:
+        if (IsCheckboxGroup(word))
+            for (int i = 0; i < word.textCount; ++i)
+                page.m_strCheckboxText[word.firstBox + (n - word.first) * word.textCount + i] =
+                    piece(i);
+        return;
+    case PageControlKind::Label:
+        return;
     }
+    texts->resize(std::max<std::size_t>(texts->size(), word.textCount));
+    for (int i = 0; i < word.textCount; ++i)
+        (*texts)[i] = piece(i);
+}
+
+std::vector<std::string>& ItemTexts(int list, ItemStore store, CPeripheralPage& page, BuildRun& run)
+{
+    return store == ItemStore::Page ? page.m_strComboItems[list] : run.lists[list].texts;
+}
+
+void ApplyWord(const BuilderTable& table, const ControlWord& word, int n, const Pieces& pieces,
+               CPeripheralPage& page, BuildRun& run)
+{
+    if (word.captionPiece >= 0) {
+        std::string* caption = IsCheckboxGroup(word) ? &page.m_strCheckboxGroupCaption[n]
+                                                     : CaptionOf(page, word.kind, n);
+        if (caption)
+            *caption = PieceAt(pieces, word.captionPiece);
+    }
+    if (word.firstText >= 0)
+        StoreTexts(word, n, pieces, page);
     if (word.items.first >= 0) {
-        std::vector<std::string>& items = run.lists[word.items.list].texts;
+        std::vector<std::string>& items = ItemTexts(word.items.list, word.items.store, page, run);
         if (word.items.hold == ItemHold::ByPosition)
             items.resize(std::max<std::size_t>(items.size(), word.items.count));
         for (int i = 0; i < word.items.count; ++i) {
@@ -112,9 +130,12 @@ void ApplyWord(const ControlWord& word, int n, const Pieces& pieces, CPeripheral
         if (source.piece < 0)
             continue;
         ItemList& list = run.lists[source.list];
-        for (std::string& preset : SplitPresetList(PieceAt(pieces, source.piece))) {
+        for (std::string& preset :
+             SplitPresetList(PieceAt(pieces, source.piece), table.presetDelimiter)) {
             list.texts.push_back(std::move(preset));
             ++list.presetCount;
+            if (source.counter >= 0)
+                ++list.counts[source.counter];
         }
     }
     for (const DefaultLine& line : word.defaults)
@@ -128,15 +149,24 @@ void ControlLine(const BuilderTable& table, int j, const std::string& key, const
                  CPeripheralPage& page, BuildRun& run)
 {
     const Pieces pieces = CutPieces(value, table.pieces);
-    for (std::size_t k = 0; k < pieces.size(); ++k)
+    // Every piece but the line's last one is followed by a ";", the kept pieces' last one
+    // too when the line goes on beyond them.
+    const auto separators = std::count(value.begin(), value.end(), ';');
+    const std::size_t cell = static_cast<std::size_t>(page.m_dbTable.GetMaxCellLength());
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        const int code = static_cast<long>(k) < separators ? table.pieceOverrun.followed
+                                                           : table.pieceOverrun.last;
+        if (pieces[k].size() > cell && code != 0)
+            run.messages.push_back(kPieceOverrunMessage + std::to_string(code));
         page.m_dbTable.Set(j, static_cast<int>(k), pieces[k]);
+    }
     int number = 0;
     if (const ControlWord* word = FindWord(table, key, number))
-        ApplyWord(*word, number, pieces, page, run);
+        ApplyWord(table, *word, number, pieces, page, run);
 }
 
-void InitialValue(const BuilderTable& table, int j, const std::string& key, const std::string& value,
-                  CPeripheralPage& page, BuildRun& run)
+void InitialValue(const BuilderTable& table, int j, const std::string& key,
+                  const std::string& value, CPeripheralPage& page, BuildRun& run)
 {
     // The row was filled by a build the page was not cleared after.
     if (table.initialValueOnce && page.m_dbTable.Has(j, 0))
@@ -150,7 +180,12 @@ void InitialValue(const BuilderTable& table, int j, const std::string& key, cons
         return;
     page.m_paramLines[r] = row.statement;
     page.m_paramComments[r] = row.comment;
-    page.m_dbTable.Set(j, 0, row.statement);
+    const InitialValueCell& cell = table.initialValueCell;
+    const std::size_t length =
+        static_cast<std::size_t>(cell.length > 0 ? cell.length : page.m_dbTable.GetMaxCellLength());
+    if (row.statement.size() > length && cell.overrunCode != 0)
+        run.messages.push_back(kPieceOverrunMessage + std::to_string(cell.overrunCode));
+    page.m_dbTable.Set(j, 0, row.statement.substr(0, length));
     page.m_dbTable.Set(j, 1, "");
     run.rows.push_back(std::move(row));
 }
@@ -176,16 +211,11 @@ void FileKey(const BuilderTable& table, const std::string& key, const std::strin
             }
 }
 
-// The index of an "ExtraSetting_" key: its one character after the prefix as a digit.
-int SettingDigit(const std::string& key, std::size_t prefixLength)
-{
-    const unsigned char c = prefixLength < key.size() ? key[prefixLength] : '\0';
-    return std::isdigit(c) ? c - '0' : 0;
-}
-
 void OtherKey(const BuilderTable& table, int j, const std::string& key, const std::string& value,
               CPeripheralPage& page, BuildRun& run)
 {
+    if (table.keyHook && table.keyHook(page, key, value, run))
+        return;
     if (StartsWithNoCase(key, "initial_value")) {
         InitialValue(table, j, key, value, page, run);
     } else if (table.fileTexts > 0 && StartsWithNoCase(key, "File")) {
@@ -201,15 +231,12 @@ void OtherKey(const BuilderTable& table, int j, const std::string& key, const st
         page.m_strParameterSort = value;
     } else if (EqualsNoCase(key, "ExtraParameter")) {
         page.m_strExtraParameter = value;
-    } else if (StartsWithNoCase(key, kComboSettingKey)) {
+    } else if (const auto setting = ReadExtraSettingKey(key)) {
         // The page holds five level texts; a digit beyond stores nothing.
-        const int d = SettingDigit(key, std::char_traits<char>::length(kComboSettingKey));
-        if (d < static_cast<int>(page.m_extraSettingCombo.size()))
-            page.m_extraSettingCombo[d] = value;
-    } else if (StartsWithNoCase(key, kCheckSettingKey)) {
-        const int d = SettingDigit(key, std::char_traits<char>::length(kCheckSettingKey));
-        if (d < kCheckSettingDigits)
-            page.m_extraSettingCheck[d] = value;
+        if (setting->kind == PageControlKind::CheckBox)
+            page.m_extraSettingCheck[setting->index] = value;
+        else if (setting->index < static_cast<int>(page.m_extraSettingCombo.size()))
+            page.m_extraSettingCombo[setting->index] = value;
     } else if (table.errorRows != ErrorRows::None && StartsWithNoCase(key, "Error")) {
         StoreErrorLine(key, value, table.errorRows, page);
     }
@@ -223,7 +250,9 @@ bool IsControlLine(const BuilderTable& table, const std::string& key)
 
 bool OpensGate(const BuilderTable& table, const std::string& key, const std::string& value)
 {
-    return EqualsNoCase(key, "Dialog") &&
+    const bool dialogKey = table.dialogKey == DialogKey::Prefix ? StartsWithNoCase(key, "Dialog")
+                                                                : EqualsNoCase(key, "Dialog");
+    return dialogKey &&
            std::any_of(table.dialogValues.begin(), table.dialogValues.end(),
                        [&](const char* dialog) { return dialog && EqualsNoCase(value, dialog); });
 }
@@ -244,12 +273,36 @@ Pieces CutPieces(const std::string& value, int maxPieces)
     return pieces;
 }
 
-std::vector<std::string> SplitPresetList(std::string text)
+const std::string& PieceAt(const Pieces& pieces, int index)
+{
+    static const std::string empty;
+    return index >= 0 && index < static_cast<int>(pieces.size()) ? pieces[index] : empty;
+}
+
+std::optional<ExtraSettingKey> ReadExtraSettingKey(const std::string& key)
+{
+    struct Prefix {
+        const char* text;
+        PageControlKind kind;
+    };
+    static const Prefix kPrefixes[] = {{kComboSettingKey, PageControlKind::List},
+                                       {kCheckSettingKey, PageControlKind::CheckBox}};
+    for (const Prefix& prefix : kPrefixes) {
+        const std::size_t length = std::char_traits<char>::length(prefix.text);
+        if (!StartsWithNoCase(key, prefix.text))
+            continue;
+        const unsigned char c = length < key.size() ? key[length] : '\0';
+        return ExtraSettingKey{prefix.kind, std::isdigit(c) ? c - '0' : 0};
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> SplitPresetList(std::string text, char delimiter)
 {
     std::vector<std::string> presets;
     while (!text.empty()) {
-        const std::size_t bar = text.find('|');
-        // A last preset without its "|" still ends the list.
+        const std::size_t bar = text.find(delimiter);
+        // A last preset without its delimiter still ends the list.
         if (bar == std::string::npos) {
             presets.push_back(text);
             break;

@@ -2,6 +2,7 @@
 
 #include "definitions/BuilderTable.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,9 +21,18 @@ BuildRun ParseDefinition(const BuilderTable& table, std::span<const std::string>
 // The value cut at each ";" into at most maxPieces pieces; empty pieces (between two
 // ";", after a final ";") are kept as empty texts.
 Pieces CutPieces(const std::string& value, int maxPieces);
-// A preset list: each preset ended by "|"; a remainder without "|" is the
+// Piece `index`, or an empty text where the line has no such piece.
+const std::string& PieceAt(const Pieces& pieces, int index);
+// A preset list: each preset ended by the delimiter; a remainder without it is the
 // last preset.
-std::vector<std::string> SplitPresetList(std::string text);
+std::vector<std::string> SplitPresetList(std::string text, char delimiter = '|');
+// An "ExtraSetting_Combobox_" (kind List) or "ExtraSetting_Checkbox_" (kind CheckBox) key
+// and the index its one character after the prefix gives (0 when it is no digit).
+struct ExtraSettingKey {
+    PageControlKind kind;
+    int index;
+};
+std::optional<ExtraSettingKey> ReadExtraSettingKey(const std::string& key);
 // The texts whose item-mask character is "1", in order.
 std::vector<std::string> MaskedItems(const std::vector<std::string>& texts,
                                      const std::string& mask);

@@ -9,6 +9,7 @@
 #include "platform/UiHost.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -24,13 +25,34 @@ void CreatePageWindow(CPeripheralPage& page, CBuilderOwner& owner)
 
 void FillBoxes(const BuilderTable& table, CPeripheralPage& page, const BuildRun& run)
 {
-    for (const BoxFill& fill : table.boxes) {
-        auto* box = dynamic_cast<CComboBox*>(page.GetDlgItem(fill.id));
-        if (!box)
-            continue;
-        const auto list = run.lists.find(fill.list);
-        FillBox(*box, list == run.lists.end() ? nullptr : &list->second, fill);
+    // Where the next counted stretch of each list begins.
+    std::map<int, int> counted;
+    for (BoxFill fill : table.boxes) {
+        const auto found = run.lists.find(fill.list);
+        ItemList list = found == run.lists.end() ? ItemList{} : found->second;
+        if (fill.store == ItemStore::Page) {
+            const auto kept = page.m_strComboItems.find(fill.list);
+            list.texts =
+                kept == page.m_strComboItems.end() ? std::vector<std::string>() : kept->second;
+        }
+        if (fill.countOf >= 0) {
+            const auto next = counted.try_emplace(fill.list, fill.first).first;
+            const auto count = list.counts.find(fill.countOf);
+            fill.first = next->second;
+            fill.count = count == list.counts.end() ? 0 : count->second;
+            next->second += fill.count;
+        }
+        if (auto* box = dynamic_cast<CComboBox*>(page.GetDlgItem(fill.id)))
+            FillBox(*box, &list, fill);
     }
+}
+
+void HandOverClockPages(ClosingStep step, CPeripheralPage& page, CBuilderOwner& owner)
+{
+    if (step == ClosingStep::ClockPage)
+        page.SetClockPage(owner.GetClockPage());
+    else
+        page.SetClock2Page(owner.GetClock2Page());
 }
 
 } // namespace
@@ -63,8 +85,11 @@ void FillBox(CComboBox& box, const ItemList* list, const BoxFill& fill)
         box.SetCurSel(masked && list ? list->selection : 0);
         return;
     }
-    if (texts.empty())
+    if (texts.empty()) {
+        if (fill.whenEmpty == WhenEmpty::SelectFirst)
+            box.SetCurSel(0);
         return;
+    }
     for (int i = first; i < end; ++i) {
         const bool admitted =
             fill.mode == FillMode::All || (fill.mode == FillMode::NonEmpty && !texts[i].empty()) ||
@@ -116,6 +141,10 @@ void BuildParamList(const BuilderTable& table, CPeripheralPage& page, int c, CBu
             break;
         case ClosingStep::Show:
             owner.ShowPeripheralPage(owner.GetCurSel());
+            break;
+        case ClosingStep::ClockPage:
+        case ClosingStep::Clock2Page:
+            HandOverClockPages(step, page, owner);
             break;
         }
     }

@@ -1,3 +1,4 @@
+#include "definitions/DefinitionParser.h"
 #include "definitions/PageBuilder.h"
 #include "definitions/SystemBuilders.h"
 #include "pages/frame/PeripheralPage.h"
@@ -24,7 +25,7 @@ void StorePairRadioText(CPeripheralPage& page, int number, const Pieces& pieces,
 {
     std::vector<std::string>& texts = page.m_strRadioText[2 + (number - 2) / 2];
     texts.resize(std::max<std::size_t>(texts.size(), 2));
-    texts[(number - 2) % 2] = pieces.empty() ? std::string() : pieces[0];
+    texts[(number - 2) % 2] = PieceAt(pieces, 0);
 }
 
 // The two lists share one item list: its first four texts are list 1's, the next four

@@ -1,9 +1,14 @@
 #include "definitions/DefinitionParser.h"
 
 #include "pages/frame/PeripheralPage.h"
+#include "platform/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -440,6 +445,445 @@ TEST(LineFormsTest, PiecesKeepEmptyOnesAndStopAtTheirNumber)
     EXPECT_EQ(CutPieces("", 65), Pieces{""});
     EXPECT_EQ(CutPieces("a;b;c;d", 2), (Pieces{"a", "b"}));
     EXPECT_EQ(CutPieces("a;b", 0), Pieces{});
+}
+
+TEST_F(DefinitionParserTest, TheDialogKeyIsComparedWholeOrByItsBeginning)
+{
+    struct Case {
+        std::string line;
+        bool whole;  // opens a gate of DialogKey::Whole
+        bool prefix; // opens a gate of DialogKey::Prefix
+    };
+    const std::vector<Case> cases = {
+        {"Dialog=Timer X", true, true},    {"dialog=TIMER X", true, true},
+        {"Dialog_S=Timer X", false, true}, {"DIALOGUE=timer x", false, true},
+        {"Dialog=Timer XY", false, false}, {"Dialo=Timer X", false, false},
+        {" Dialog=Timer X", false, false}, {"Dialog 1=Timer", false, false},
+    };
+    for (const Case& c : cases)
+        for (const DialogKey mode : {DialogKey::Whole, DialogKey::Prefix}) {
+            BuilderTable table = kTestTable;
+            table.dialogKey = mode;
+            CPeripheralPage page(kSmallPolicy, kSmallTemplate, {});
+            const BuildRun run = ParseDefinition(table, Lines{c.line}, "", page);
+            EXPECT_EQ(run.gateOpen, mode == DialogKey::Whole ? c.whole : c.prefix) << c.line;
+        }
+}
+
+constexpr ControlWord kGroupWords[] = {
+    // Groups 1 and 2 of three check boxes each: boxes 1 to 3 and 4 to 6.
+    {.kind = PageControlKind::CheckBox,
+     .first = 1,
+     .last = 2,
+     .firstText = 1,
+     .textCount = 3,
+     .firstBox = 1,
+     .defaults = {{{0, 4}, {0, 6}}}},
+    // Group 3 shows no caption; its boxes are 9 and 10, each default named by its box.
+    {.kind = PageControlKind::CheckBox,
+     .first = 3,
+     .last = 3,
+     .captionPiece = -1,
+     .firstText = 1,
+     .textCount = 2,
+     .firstBox = 9,
+     .defaults = {{{1, 3}, {2, 5}}}},
+    {.kind = PageControlKind::CheckBox, .first = 5, .last = 5},
+};
+
+TEST_F(DefinitionParserTest, ACheckboxGroupLineFillsItsCaptionItsBoxesAndItsDefaults)
+{
+    using TextMap = std::map<int, std::string>;
+    const BuilderTable table = {
+        .dialogValues = {"T"}, .prefixes = {"Checkbox"}, .words = kGroupWords};
+    struct Case {
+        std::string line;
+        TextMap groupCaptions;
+        TextMap boxTexts;
+        Texts defaults;
+    };
+    const std::vector<Case> cases = {
+        {"Checkbox_1=Flags;A;B;C;F=0;x;G=1",
+         {{1, "Flags"}},
+         {{1, "A"}, {2, "B"}, {3, "C"}},
+         {"Flags=F", "Flags=G", ""}},
+        {"Checkbox_2=More;D", {{2, "More"}}, {{4, "D"}, {5, ""}, {6, ""}}, {"More=", "More=", ""}},
+        {"Checkbox_3=hidden;P;Q;P=1;x;Q=0", {}, {{9, "P"}, {10, "Q"}}, {"P=P", "Q=Q", ""}},
+        // A line that names one check box.
+        {"Checkbox_5=Alone;more", {}, {{5, "Alone"}}, {"", "", ""}},
+        {"Checkbox_4=Unknown;a", {}, {}, {"", "", ""}},
+    };
+    for (const Case& c : cases) {
+        CPeripheralPage page(kSmallPolicy, kSmallTemplate, {});
+        ParseDefinition(table, Lines{"Dialog=T", c.line}, "", page);
+        EXPECT_EQ(page.m_strCheckboxGroupCaption, c.groupCaptions) << c.line;
+        EXPECT_EQ(page.m_strCheckboxText, c.boxTexts) << c.line;
+        EXPECT_EQ(page.m_defaultParams, c.defaults) << c.line;
+    }
+}
+
+TEST_F(DefinitionParserTest, AListLineGivesItsSecondTextBesideItsItems)
+{
+    constexpr ControlWord words[] = {
+        {.kind = PageControlKind::List,
+         .first = 4,
+         .last = 5,
+         .firstText = 1,
+         .textCount = 1,
+         .items = {.first = 2, .count = 2, .list = 4}},
+    };
+    const BuilderTable table = {.dialogValues = {"T"}, .prefixes = {"Combobox"}, .words = words};
+    const BuildRun run = ParseDefinition(
+        table, Lines{"Dialog=T", "Combobox_4=Channel;Mailbox 0;a;b", "Combobox_5=Filter"}, "",
+        m_page);
+    EXPECT_EQ(m_page.m_strComboboxCaption,
+              (std::map<int, std::string>{{4, "Channel"}, {5, "Filter"}}));
+    EXPECT_EQ(m_page.m_strComboboxText, (std::map<int, std::string>{{4, "Mailbox 0"}, {5, ""}}));
+    EXPECT_EQ(run.lists.at(4).texts, (Texts{"a", "b", "", ""}));
+}
+
+// A page with a second set of level texts, which its key hook fills.
+class CSetsPage : public CPeripheralPage {
+public:
+    CSetsPage() : CPeripheralPage(kSmallPolicy, kSmallTemplate, {}) {}
+
+    std::array<std::string, 5> m_ssuCombo;
+    Texts m_seenKeys;
+};
+
+bool TakeSsuSettings(CSetsPage& page, const std::string& key, const std::string& value, BuildRun&)
+{
+    page.m_seenKeys.push_back(key);
+    if (EqualsNoCase(key, "ExtraParameter"))
+        return true;
+    const std::optional<ExtraSettingKey> setting = ReadExtraSettingKey(key);
+    if (!setting || setting->kind != PageControlKind::List || key.find("SSU") == std::string::npos)
+        return false;
+    if (setting->index < static_cast<int>(page.m_ssuCombo.size()))
+        page.m_ssuCombo[static_cast<std::size_t>(setting->index)] = value;
+    return true;
+}
+
+TEST_F(DefinitionParserTest, TheKeyHookTakesTheLinesItWantsBeforeTheSharedKeys)
+{
+    BuilderTable table = kTestTable;
+    table.keyHook = PageHook<TakeSsuSettings>;
+    const Lines lines = {
+        "ExtraSetting_Combobox_1_SSU=before the gate",
+        "Dialog=Timer X",
+        "ExtraSetting_Combobox_2_SSU=ssu two",
+        "ExtraSetting_Combobox_2_ssu=i2c two",
+        "ExtraSetting_Checkbox_1_SSU=check one",
+        "Radiobox_1=Mode;a;b",
+        "ExtraParameter=x=1,",
+        "Peripheral_Heading=Heading",
+    };
+    struct Case {
+        const char* what;
+        std::unique_ptr<CPeripheralPage> page;
+        std::array<std::string, 5> ssuCombo;
+        std::array<std::string, 5> combo;
+        std::string extraParameter;
+    };
+    Case cases[] = {
+        {"the hook's page class",
+         std::make_unique<CSetsPage>(),
+         {"", "", "ssu two"},
+         {"", "", "i2c two"},
+         ""},
+        // On a page of another class the hook takes nothing.
+        {"another page class",
+         std::make_unique<CPeripheralPage>(kSmallPolicy, kSmallTemplate, PageTables{}),
+         {},
+         {"", "", "i2c two"},
+         "x=1,"},
+    };
+    for (Case& c : cases) {
+        ParseDefinition(table, lines, "", *c.page);
+        auto* sets = dynamic_cast<CSetsPage*>(c.page.get());
+        const std::array<std::string, 5> ssuCombo = sets ? sets->m_ssuCombo : c.ssuCombo;
+        EXPECT_EQ(ssuCombo, c.ssuCombo) << c.what;
+        EXPECT_EQ(c.page->m_extraSettingCombo, c.combo) << c.what;
+        EXPECT_EQ(c.page->m_extraSettingCheck[1], "check one") << c.what;
+        EXPECT_EQ(c.page->m_strExtraParameter, c.extraParameter) << c.what;
+        EXPECT_EQ(c.page->m_strHeading, "Heading") << c.what;
+        EXPECT_EQ(c.page->m_strRadioboxCaption[1], "Mode") << c.what;
+        if (sets) {
+            EXPECT_EQ(
+                sets->m_seenKeys,
+                (Texts{"ExtraSetting_Combobox_2_SSU", "ExtraSetting_Combobox_2_ssu",
+                       "ExtraSetting_Checkbox_1_SSU", "ExtraParameter", "Peripheral_Heading"}));
+        }
+    }
+}
+
+// Cells of six characters; three pieces kept per line.
+constexpr PagePolicy kTightPolicy = {
+    .templateId = 921,
+    .rows = 10,
+    .columns = 8,
+    .maxCellLength = 6,
+    .slotCount = 3,
+    .tooltipCount = 4,
+};
+
+TEST_F(DefinitionParserTest, EachOverrunShowsItsOwnCode)
+{
+    const BuilderTable table = {
+        .dialogValues = {"T"},
+        .pieces = 3,
+        .lineCapacity = 40,
+        .overrunCode = 1240,
+        .pieceOverrun = {.followed = 1116, .last = 1117},
+        .initialValueCell = {.length = 4, .overrunCode = 1119},
+        .prefixes = {"Radiobox"},
+    };
+    const std::string piece = "String Buffer over-run!!!\n\n";
+    const std::string line = "String Buffer over-run!!!,\n\n";
+    struct Case {
+        std::string line;
+        Texts messages;
+        Texts cells; // cells 0 to 3 of row 2; "-" for a cell that holds nothing
+    };
+    const std::vector<Case> cases = {
+        {"Radiobox_1=123456;abcdef", {}, {"123456", "abcdef", "-", "-"}},
+        {"Radiobox_1=1234567;ab", {piece + "1116"}, {"123456", "ab", "-", "-"}},
+        {"Radiobox_1=ab;1234567", {piece + "1117"}, {"ab", "123456", "-", "-"}},
+        {"Radiobox_1=1234567;7654321",
+         {piece + "1116", piece + "1117"},
+         {"123456", "765432", "-", "-"}},
+        // The last piece kept is followed by a ";"; the piece after it is not read.
+        {"Radiobox_1=a;b;1234567;d", {piece + "1116"}, {"a", "b", "123456", "-"}},
+        {"Radiobox_1=a;b;c;1234567", {}, {"a", "b", "c", "-"}},
+        // The line is cut to 40 characters first, its message first.
+        {"Radiobox_1=1234567;" + std::string(30, 'x'),
+         {line + "1240", piece + "1116", piece + "1117"},
+         {"123456", "xxxxxx", "-", "-"}},
+        {"initial_value=ABCDE=1//c", {piece + "1119"}, {"ABCD", "", "-", "-"}},
+        {"initial_value=AB=1", {}, {"AB=1", "", "-", "-"}},
+    };
+    for (const Case& c : cases) {
+        CPeripheralPage page(kTightPolicy, kSmallTemplate, {});
+        const BuildRun run = ParseDefinition(table, Lines{"Dialog=T", c.line}, "", page);
+        EXPECT_EQ(run.messages, c.messages) << c.line;
+        Texts cells;
+        for (int k = 0; k < 4; ++k)
+            cells.push_back(page.m_dbTable.Has(2, k) ? page.m_dbTable.Get(2, k) : "-");
+        EXPECT_EQ(cells, c.cells) << c.line;
+    }
+}
+
+TEST_F(DefinitionParserTest, AnInitialValueKeepsItsWholeStatementBeyondItsCell)
+{
+    struct Case {
+        InitialValueCell cell;
+        std::string stored;
+    };
+    const std::vector<Case> cases = {
+        {{.length = 4}, "ABCD"},
+        {{.length = 5}, "ABCDE"},
+        // Without its own length the cell is the page's.
+        {{}, "ABCDEF"},
+    };
+    for (const Case& c : cases) {
+        const BuilderTable table = {.dialogValues = {"T"}, .initialValueCell = c.cell};
+        CPeripheralPage page(kTightPolicy, kSmallTemplate, {});
+        const BuildRun run =
+            ParseDefinition(table, Lines{"Dialog=T", "initial_value=ABCDEFGH=1//x"}, "", page);
+        EXPECT_EQ(page.m_dbTable.Get(2, 0), c.stored) << c.cell.length;
+        EXPECT_EQ(page.m_paramLines[0], "ABCDEFGH=1") << c.cell.length;
+        EXPECT_EQ(run.rows[0].statement, "ABCDEFGH=1") << c.cell.length;
+        EXPECT_TRUE(run.messages.empty()) << c.cell.length;
+    }
+}
+
+TEST_F(DefinitionParserTest, ABuilderWithoutMessageCutsItsLineSilently)
+{
+    const BuilderTable table = {.dialogValues = {"T"}, .lineCapacity = 2000};
+    struct Case {
+        std::size_t length; // of the value
+        std::size_t kept;
+    };
+    const std::vector<Case> cases = {{1987, 1987}, {1988, 1987}, {2600, 1987}};
+    for (const Case& c : cases) {
+        CPeripheralPage page(kTightPolicy, kSmallTemplate, {});
+        const BuildRun run = ParseDefinition(
+            table, Lines{"Dialog=T", "ExtraComment=" + std::string(c.length, 'e')}, "", page);
+        EXPECT_TRUE(run.messages.empty()) << c.length;
+        EXPECT_EQ(page.m_strExtraComment, std::string(c.kept, 'e')) << c.length;
+    }
+}
+
+constexpr ControlWord kCountedWords[] = {
+    {.kind = PageControlKind::ValueBox,
+     .presets = {{{.piece = 2, .list = 1, .counter = 1}, {.piece = 3, .list = 1, .counter = 2}}}},
+};
+
+TEST_F(DefinitionParserTest, PresetsEndAtTheBuildersDelimiterAndAreCountedPerPiece)
+{
+    struct Case {
+        char delimiter;
+        Lines lines;
+        Texts texts;
+        std::map<int, int> counts;
+    };
+    const std::vector<Case> cases = {
+        {'|', {"ComboEditbox_1=Rate;kHz;1|2|;5|"}, {"1", "2", "5"}, {{1, 2}, {2, 1}}},
+        {',', {"ComboEditbox_1=Rate;kHz;1,2,;5,"}, {"1", "2", "5"}, {{1, 2}, {2, 1}}},
+        {',', {"ComboEditbox_1=Rate;kHz;1|2|;"}, {"1|2|"}, {{1, 1}}},
+        {',', {"ComboEditbox_1=Rate;kHz;,x,;"}, {"", "x"}, {{1, 2}}},
+        // A second line adds to the list and to the counts.
+        {',',
+         {"ComboEditbox_1=Rate;kHz;a,;b,", "ComboEditbox_1=Rate;kHz;c,"},
+         {"a", "b", "c"},
+         {{1, 2}, {2, 1}}},
+    };
+    for (const Case& c : cases) {
+        const BuilderTable table = {.dialogValues = {"T"},
+                                    .prefixes = {"ComboEditbox"},
+                                    .presetDelimiter = c.delimiter,
+                                    .words = kCountedWords};
+        CPeripheralPage page(kSmallPolicy, kSmallTemplate, {});
+        Lines lines = c.lines;
+        lines.insert(lines.begin(), "Dialog=T");
+        const BuildRun run = ParseDefinition(table, lines, "", page);
+        EXPECT_EQ(run.lists.at(1).texts, c.texts) << c.lines[0];
+        EXPECT_EQ(run.lists.at(1).presetCount, static_cast<int>(c.texts.size())) << c.lines[0];
+        EXPECT_EQ(run.lists.at(1).counts, c.counts) << c.lines[0];
+    }
+}
+
+TEST_F(DefinitionParserTest, ItemsThePageKeepsGoToItsComboItems)
+{
+    constexpr ControlWord words[] = {
+        {.kind = PageControlKind::List,
+         .first = 5,
+         .last = 5,
+         .items = {.first = 1,
+                   .count = 3,
+                   .list = 5,
+                   .hold = ItemHold::ByPosition,
+                   .store = ItemStore::Page}},
+        {.kind = PageControlKind::List,
+         .first = 6,
+         .last = 6,
+         .items = {.first = 1, .count = 2, .list = 6, .store = ItemStore::Page}},
+    };
+    const BuilderTable table = {.dialogValues = {"T"}, .prefixes = {"Combobox"}, .words = words};
+    struct Case {
+        Lines lines;
+        std::map<int, Texts> kept;
+    };
+    const std::vector<Case> cases = {
+        // The texts beyond the line's stay as the page had them.
+        {{"Combobox_5=Source;a;b;c"}, {{5, {"a", "b", "c", "s", "t"}}}},
+        {{"Combobox_5=Source;a;b;c", "Combobox_5=Source;x"}, {{5, {"x", "", "", "s", "t"}}}},
+        {{"Combobox_6=Mode;m;n", "Combobox_6=Mode;o"},
+         {{5, {"p", "q", "r", "s", "t"}}, {6, {"m", "n", "o", ""}}}},
+    };
+    for (const Case& c : cases) {
+        CPeripheralPage page(kSmallPolicy, kSmallTemplate, {});
+        page.m_strComboItems[5] = {"p", "q", "r", "s", "t"};
+        Lines lines = c.lines;
+        lines.insert(lines.begin(), "Dialog=T");
+        const BuildRun run = ParseDefinition(table, lines, "", page);
+        EXPECT_EQ(page.m_strComboItems, c.kept) << c.lines.back();
+        EXPECT_TRUE(run.lists.empty()) << c.lines.back();
+    }
+}
+
+// Register texts that the vector line expands, kept in the run's scratch by group number.
+void KeepRegisterText(CPeripheralPage&, int number, const Pieces& pieces, BuildRun& run)
+{
+    run.scratch[number] = PieceAt(pieces, 3);
+}
+
+// Each vector name, joined with each register group's caption and register text, makes a
+// default line.
+void ExpandVectors(CPeripheralPage& page, int, const Pieces& pieces, BuildRun& run)
+{
+    for (int v = 1; v <= 2; ++v)
+        for (const int group : {2, 3}) {
+            const std::string& vector = PieceAt(pieces, v);
+            page.AddParameterLine(vector + page.m_strRadioboxCaption[group],
+                                  vector + run.scratch[group]);
+        }
+}
+
+TEST_F(DefinitionParserTest, HooksShareTheRunsScratchStorage)
+{
+    constexpr ControlWord words[] = {
+        {.kind = PageControlKind::RadioGroup,
+         .first = 2,
+         .last = 3,
+         .firstText = 1,
+         .textCount = 2,
+         .hook = KeepRegisterText},
+        {.kind = PageControlKind::List, .items = {.first = 1, .count = 2}, .hook = ExpandVectors},
+    };
+    const BuilderTable table = {
+        .dialogValues = {"T"}, .prefixes = {"Radiobox", "Combobox"}, .words = words};
+    constexpr PagePolicy policy = {.templateId = 922, .slotCount = 5};
+    struct Case {
+        Lines lines;
+        std::map<int, std::string> scratch;
+        Texts defaults;
+    };
+    const std::vector<Case> cases = {
+        {{"Radiobox_2=Src;a;b;SAR", "Radiobox_3=Dst;a;b;DAR", "Combobox_1=Vectors;V0;V1"},
+         {{2, "SAR"}, {3, "DAR"}},
+         {"V0Src=V0SAR", "V0Dst=V0DAR", "V1Src=V1SAR", "V1Dst=V1DAR", ""}},
+        // A register line after the vectors comes too late for them.
+        {{"Radiobox_2=Src;a;b;SAR", "Combobox_1=Vectors;V0", "Radiobox_3=Dst;a;b;DAR"},
+         {{2, "SAR"}, {3, "DAR"}},
+         {"V0Src=V0SAR", "V0=V0", "Src=SAR", "=", ""}},
+        // Every run starts with empty scratch storage.
+        {{"Combobox_1=Vectors;V0"}, {{2, ""}, {3, ""}}, {"V0=V0", "V0=V0", "=", "=", ""}},
+    };
+    for (const Case& c : cases) {
+        CPeripheralPage page(policy, kSmallTemplate, {});
+        Lines lines = c.lines;
+        lines.insert(lines.begin(), "Dialog=T");
+        const BuildRun run = ParseDefinition(table, lines, "", page);
+        EXPECT_EQ(run.scratch, c.scratch) << c.lines[0];
+        EXPECT_EQ(page.m_defaultParams, c.defaults) << c.lines[0];
+    }
+}
+
+TEST(LineFormsTest, PieceAtGivesAnEmptyTextOutsideTheLine)
+{
+    const Pieces pieces = {"a", "", "c"};
+    const std::vector<std::pair<int, std::string>> cases = {{-1, ""}, {0, "a"}, {1, ""},
+                                                            {2, "c"}, {3, ""},  {100, ""}};
+    for (const auto& [index, text] : cases)
+        EXPECT_EQ(PieceAt(pieces, index), text) << index;
+}
+
+TEST(LineFormsTest, ExtraSettingKeysGiveTheirKindAndDigit)
+{
+    struct Case {
+        std::string key;
+        std::optional<PageControlKind> kind;
+        int index;
+    };
+    const std::vector<Case> cases = {
+        {"ExtraSetting_Combobox_3", PageControlKind::List, 3},
+        {"extrasetting_checkbox_9x", PageControlKind::CheckBox, 9},
+        {"ExtraSetting_Combobox_12", PageControlKind::List, 1},
+        {"ExtraSetting_Combobox_", PageControlKind::List, 0},
+        {"ExtraSetting_Checkbox_X2", PageControlKind::CheckBox, 0},
+        {"ExtraSetting_Combo_1", std::nullopt, 0},
+        {"ExtraSetting", std::nullopt, 0},
+        {"Combobox_1", std::nullopt, 0},
+    };
+    for (const Case& c : cases) {
+        const std::optional<ExtraSettingKey> key = ReadExtraSettingKey(c.key);
+        ASSERT_EQ(key.has_value(), c.kind.has_value()) << c.key;
+        if (key) {
+            EXPECT_EQ(key->kind, *c.kind) << c.key;
+            EXPECT_EQ(key->index, c.index) << c.key;
+        }
+    }
 }
 
 } // namespace

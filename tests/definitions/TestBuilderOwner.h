@@ -36,6 +36,8 @@ public:
     int GetCurSel() const override { return m_curSel; }
     // Shows the page registered for the position and hides the others.
     void ShowPeripheralPage(int position) override;
+    CClockPage* GetClockPage() const override { return m_pClockPage; }
+    CClock2Page* GetClock2Page() const override { return m_pClock2Page; }
 
     CWnd* GetPanelOwnerWnd() override { return this; }
     ExtraSettingsRow* GetExtraSettingsRow() override { return &m_row; }
@@ -51,6 +53,8 @@ public:
 
     std::map<int, CPeripheralPage*> m_pages; // by list position
     int m_curSel = 0;
+    CClockPage* m_pClockPage = nullptr;
+    CClock2Page* m_pClock2Page = nullptr;
     std::vector<int> m_shown;
     std::vector<std::string> m_currentTexts;
     int m_backs = 0;

@@ -73,6 +73,10 @@ public:
     std::map<int, std::string> m_strComboEditboxCaption;
     std::map<int, std::vector<std::string>> m_strComboEditboxText;
     std::map<int, std::string> m_strLabelText;
+    std::map<int, std::string> m_strComboboxText;         // a list's second text
+    std::map<int, std::string> m_strCheckboxGroupCaption; // by check-box group number
+    // Item texts of list n that the page keeps to fill its box from again later.
+    std::map<int, std::vector<std::string>> m_strComboItems;
     std::string m_strTitle;
 
     CCellTable m_dbTable;

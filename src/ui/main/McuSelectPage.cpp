@@ -349,6 +349,8 @@ public:
     CWnd* GetPageParentWnd() override { return &m_page.m_tab; }
     int GetCurSel() const override { return 0; }
     void ShowPeripheralPage(int) override {}
+    CClockPage* GetClockPage() const override { return nullptr; }
+    CClock2Page* GetClock2Page() const override { return nullptr; }
 
 private:
     CMcuSelectPage& m_page;

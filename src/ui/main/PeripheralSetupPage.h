@@ -128,6 +128,8 @@ public:
     CPageOwner& GetPageOwner() override { return *this; }
     CWnd* GetPageParentWnd() override { return &m_tabPeripherals; }
     int GetCurSel() const override { return m_curSel; }
+    CClockPage* GetClockPage() const override { return m_pClockPage; }
+    CClock2Page* GetClock2Page() const override { return m_pClock2Page; }
 
     // What the interrupt-level panel uses of the set-up page.
     CWnd* GetPanelOwnerWnd() override { return this; }
