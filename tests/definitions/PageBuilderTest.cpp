@@ -3,6 +3,8 @@
 #include "definitions/SystemBuilders.h"
 #include "definitions/TestBuilderOwner.h"
 #include "pages/frame/PeripheralPage.h"
+#include "pages/system/Clock2Page.h"
+#include "pages/system/ClockPage.h"
 #include "pages/system/InterruptPage.h"
 #include "platform/ComboBox.h"
 #include "platform/ListCtrl.h"
@@ -10,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -299,6 +303,209 @@ TEST_F(PageBuilderTest, AConfigurationOutsideTheGroupBuildsAnEmptyPage)
         BuildParamList(kBoxesBuilder, page, c, m_owner);
         EXPECT_NE(page.GetSafeHwnd(), nullptr) << c;
         EXPECT_EQ(page.m_dbTable.GetCellCount(), 0) << c;
+    }
+}
+
+// Whose clock pages a page holds: the owner's, those it had before the build, or none.
+std::map<const void*, std::string> g_clockNames;
+
+std::string ClockPagesOf(const CPeripheralPage& page)
+{
+    const auto name = [](const void* clock) { return clock ? g_clockNames.at(clock) : "none"; };
+    return "clock " + name(page.m_pClockPage) + ", clock 2 " + name(page.m_pClock2Page);
+}
+
+void LogClockPages(CPeripheralPage& page, const BuildRun&, CBuilderOwner&)
+{
+    g_log.push_back("hook: " + ClockPagesOf(page));
+}
+
+TEST_F(PageBuilderTest, TheClockPagesAreHandedOverAtTheirPlaceAmongTheClosingSteps)
+{
+    using enum ClosingStep;
+    CClockPage clock;
+    CClock2Page clock2;
+    CClockPage earlierClock;
+    CClock2Page earlierClock2;
+    g_clockNames = {{&clock, "owner's"},
+                    {&clock2, "owner's"},
+                    {&earlierClock, "earlier"},
+                    {&earlierClock2, "earlier"}};
+    struct Case {
+        std::array<ClosingStep, 8> closing;
+        bool ownerHasClocks;
+        std::string hookSaw;
+        std::string after;
+    };
+    const std::vector<Case> cases = {
+        {{Window, ClockPage, Hook, Clock2Page},
+         true,
+         "clock owner's, clock 2 earlier",
+         "clock owner's, clock 2 owner's"},
+        {{Window, Clock2Page, Hook, ClockPage},
+         true,
+         "clock earlier, clock 2 owner's",
+         "clock owner's, clock 2 owner's"},
+        {{Window, Clock2Page, Hook},
+         true,
+         "clock earlier, clock 2 owner's",
+         "clock earlier, clock 2 owner's"},
+        {{Window, Hook}, true, "clock earlier, clock 2 earlier", "clock earlier, clock 2 earlier"},
+        // The owner's pointers are handed over as they are, null ones too.
+        {{Window, ClockPage, Clock2Page, Hook},
+         false,
+         "clock none, clock 2 none",
+         "clock none, clock 2 none"},
+    };
+    for (const Case& c : cases) {
+        g_log.clear();
+        CLoggingPage page;
+        page.SetClockPage(&earlierClock);
+        page.SetClock2Page(&earlierClock2);
+        m_owner.m_pClockPage = c.ownerHasClocks ? &clock : nullptr;
+        m_owner.m_pClock2Page = c.ownerHasClocks ? &clock2 : nullptr;
+        BuilderTable table = kBoxesBuilder;
+        table.closing = c.closing;
+        table.closingHook = LogClockPages;
+        BuildParamList(table, page, m_boxes, m_owner);
+        EXPECT_EQ(g_log, (Texts{"window", "hook: " + c.hookSaw})) << c.after;
+        EXPECT_EQ(ClockPagesOf(page), c.after) << c.after;
+    }
+}
+
+TEST_F(PageBuilderTest, AnEmptyListSelectsItem0WhereTheBoxSaysSo)
+{
+    BuildParamList(kBoxesBuilder, m_page, m_boxes, m_owner);
+    auto& box = *static_cast<CComboBox*>(m_page.GetDlgItem(1086));
+    const ItemList none;
+    const ItemList emptyTexts{{"", ""}, "00", 0};
+    struct Case {
+        const char* what;
+        const ItemList* list;
+        BoxFill fill;
+        int selection;
+    };
+    const std::vector<Case> cases = {
+        {"all items", &none, {.mode = FillMode::All, .whenEmpty = WhenEmpty::SelectFirst}, 0},
+        {"non-empty items",
+         nullptr,
+         {.mode = FillMode::NonEmpty, .whenEmpty = WhenEmpty::SelectFirst},
+         0},
+        {"masked items", &none, {.mode = FillMode::Masked, .whenEmpty = WhenEmpty::SelectFirst}, 0},
+        {"left untouched", &none, {.mode = FillMode::NonEmpty}, -1},
+        // A list of texts none of which is added selects item 0 in either case.
+        {"only empty texts", &emptyTexts, {.mode = FillMode::NonEmpty}, 0},
+        {"none admitted", &emptyTexts, {.mode = FillMode::Masked}, 0},
+    };
+    for (const Case& c : cases) {
+        box.ResetContent();
+        box.AddString("kept");
+        FillBox(box, c.list, c.fill);
+        EXPECT_EQ(TestDriver::ReadControl(m_page, 1086).items, Texts{"kept"}) << c.what;
+        EXPECT_EQ(box.GetCurSel(), c.selection) << c.what;
+    }
+}
+
+const DialogTemplate kSharedTemplate = {
+    931,
+    "",
+    306,
+    150,
+    DialogStyle::Child,
+    0,
+    {
+        {1080, ControlKind::ComboBox, kTabStop, "", 4, 2, 84, 80},
+        {1222, ControlKind::ComboBox, kTabStop | kEditable, "", 4, 20, 84, 80},
+        {1286, ControlKind::ComboBox, kTabStop | kEditable, "", 4, 38, 84, 80},
+        {1288, ControlKind::ComboBox, kTabStop | kEditable, "", 4, 56, 84, 80},
+        {1321, ControlKind::ComboBox, kTabStop, "", 4, 74, 84, 80},
+    }};
+constexpr PagePolicy kSharedPolicy = {.templateId = 931, .slotCount = 4};
+
+// A page whose list and value boxes share one item list, and one list whose items it keeps.
+class CSharedPage : public CPeripheralPage {
+public:
+    CSharedPage() : CPeripheralPage(kSharedPolicy, kSharedTemplate, {}) {}
+};
+
+// List 1's four items come first, then the presets of value box 1 and of the two preset
+// pieces of value box 2, each counted apart.
+constexpr ControlWord kSharedWords[] = {
+    {.kind = PageControlKind::List, .items = {.first = 1, .count = 4}},
+    {.kind = PageControlKind::ValueBox, .presets = {{{.piece = 2, .counter = 1}}}},
+    {.kind = PageControlKind::ValueBox,
+     .first = 2,
+     .last = 2,
+     .presets = {{{.piece = 1, .counter = 2}, {.piece = 2, .counter = 3}}}},
+    {.kind = PageControlKind::List,
+     .first = 5,
+     .last = 5,
+     .items = {.first = 1,
+               .count = 4,
+               .list = 5,
+               .hold = ItemHold::ByPosition,
+               .store = ItemStore::Page}},
+};
+constexpr BoxFill kSharedBoxes[] = {
+    {.id = 1080, .count = 4},
+    {.id = 1222, .first = 4, .countOf = 1},
+    {.id = 1286, .countOf = 2},
+    {.id = 1288, .countOf = 3},
+    {.id = 1321, .list = 5, .mode = FillMode::Refilled, .store = ItemStore::Page},
+};
+constexpr BuilderTable kSharedBuilder = {
+    .dialogValues = {"Shared", "Kept"},
+    .prefixes = {"Combobox", "ComboEditbox"},
+    .words = kSharedWords,
+    .boxes = kSharedBoxes,
+    .closing = {ClosingStep::Window, ClosingStep::Items},
+};
+
+TEST(SharedItemListTest, BoxesTakeTheirStretchesByTheCountsAndTheKeptItems)
+{
+    CFixtureGroup group("EnginePages.ini");
+    CTestBuilderOwner owner;
+    ASSERT_TRUE(owner.Create());
+    struct Box {
+        int id;
+        Texts items;
+        int selection;
+    };
+    struct Case {
+        std::string configuration;
+        std::vector<Box> boxes;
+        std::map<int, Texts> kept;
+    };
+    const std::vector<Case> cases = {
+        {"COUNTS",
+         {{1080, {"m1", "m2", "m3", "m4"}, 0},
+          {1222, {"1", "2", "3"}, 0},
+          {1286, {"4", "5"}, 0},
+          {1288, {"6"}, 0},
+          {1321, {}, -1}},
+         {}},
+        // Missing item pieces still take their places; a count of none adds nothing.
+        {"COUNTS_SHORT",
+         {{1080, {"m1", "m2", "", ""}, 0},
+          {1222, {}, -1},
+          {1286, {"4", "5"}, 0},
+          {1288, {"6"}, 0},
+          {1321, {}, -1}},
+         {}},
+        // The page keeps its items; its box is refilled from them up to the first empty one.
+        {"KEPT",
+         {{1080, {}, -1}, {1222, {}, -1}, {1321, {"s1", "s2"}, 0}},
+         {{5, {"s1", "s2", "", "s4"}}}},
+    };
+    for (const Case& c : cases) {
+        CSharedPage page;
+        BuildParamList(kSharedBuilder, page, group.ConfigurationIndex(c.configuration), owner);
+        for (const Box& box : c.boxes) {
+            const ControlState state = TestDriver::ReadControl(page, box.id);
+            EXPECT_EQ(state.items, box.items) << c.configuration << " " << box.id;
+            EXPECT_EQ(state.selection, box.selection) << c.configuration << " " << box.id;
+        }
+        EXPECT_EQ(page.m_strComboItems, c.kept) << c.configuration;
     }
 }
 
