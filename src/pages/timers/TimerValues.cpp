@@ -1,0 +1,609 @@
+#include "pages/timers/TimerValues.h"
+
+#include "app/Helpers.h"
+#include "pages/system/ClockValue.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+constexpr int kSource1 = 1008;
+constexpr int kSource2 = 1009;
+constexpr int kSource3 = 1016;
+constexpr int kSource4 = 1020;
+constexpr double kThirdSourceHz = 1000000.0;
+constexpr double kPllCeilingHz = 20000000.0;
+constexpr double kRingClockHz = 8000000.0;
+constexpr std::uint32_t kDutyLimit = 0x3FFF;
+constexpr double kDutyFullScale = 16383.0;
+constexpr double kLimitTolerance = 1e-9;
+// Timer X and B hold their values in single precision; this is its 0.001.
+constexpr float kMilli = 0.001f;
+
+bool IsCSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool IsTooLong(const std::string& text)
+{
+    return text.size() > kLongestValueText;
+}
+
+bool IsUsable(double value)
+{
+    return std::isfinite(value) && value > 0;
+}
+
+std::string Marker(const std::string& name, const char* marker)
+{
+    return name + "=" + marker;
+}
+
+std::string TwoHexDigits(unsigned value)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%02X", value & 0xFFu);
+    return text;
+}
+
+// One clock derivation for both pages: the checked source decides; a sub-clock
+// selection line turns every source but "none" into the sub clock.
+double DeriveCountClock(double clockHz, const TimerClock& clock2, bool subClockLine)
+{
+    switch (clock2.source) {
+    case kSource1:
+        clockHz = std::trunc(clockHz / clock2.oscdiv.value_or(1.0));
+        break;
+    case kSource2:
+        break;
+    case kSource3:
+        return subClockLine ? kSubClockHz : kThirdSourceHz;
+    case kSource4:
+        clockHz = std::min(std::trunc(clockHz * clock2.pll.value_or(1.0)), kPllCeilingHz);
+        break;
+    default:
+        return clockHz;
+    }
+    return subClockLine ? kSubClockHz : clockHz;
+}
+
+// A whole count for a decimal register; markers below 0 and beyond 32 bits.
+std::string CountValue(double count)
+{
+    if (!std::isfinite(count))
+        return kNullMarker;
+    const double whole = std::trunc(count);
+    if (whole < 0)
+        return kMinMarker;
+    if (whole > double(std::numeric_limits<std::uint32_t>::max()))
+        return kMaxMarker;
+    return FormatCount(whole);
+}
+
+// ---- Timer X and B ----
+
+// The period list's row.
+namespace PeriodColumn {
+constexpr int kName1 = 2;
+constexpr int kName2 = 3;
+constexpr int kComment = 4;
+constexpr int kFirstAllowed = 6;
+constexpr int kLastAllowed = 9;
+constexpr int kMarkerComment = 10;
+} // namespace PeriodColumn
+
+// The row of the two value boxes; the second box's column follows the first's.
+namespace ValueColumn {
+constexpr int kName = 3;
+constexpr int kModeComment = 5; // by mode 2, 3, 4: 5, 7, 9
+constexpr int kLo = 13;         // 1286: 13 and 14, 1288: 15 and 16
+constexpr int kHi = 14;
+constexpr int kMarkerComment = 17;
+} // namespace ValueColumn
+
+bool IsTimerBTitle(const std::string& title)
+{
+    return EqualsNoCase(title, "Timer B0") || EqualsNoCase(title, "Timer B1") ||
+           EqualsNoCase(title, "Timer B2");
+}
+
+// The count clock of the period computation; none when it is no usable number.
+std::optional<float> CountClockOf(const TimerXPeriodInput& in, bool ring)
+{
+    if (ring)
+        return in.clockPage && in.clockPage->source == kSource3 ? float(kRingClockHz)
+                                                                : float(kDefaultClockHz);
+    const std::optional<TimerClock>& page = in.clockPage ? in.clockPage : in.clock2Page;
+    float f = float(page && page->clk ? *page->clk : kDefaultClockHz);
+    if (in.clock2Page && std::isfinite(f))
+        f = float(ApplyOscillatorDivision(std::trunc(double(f)), *in.clock2Page, in.paramLines));
+    if (!IsUsable(f))
+        return std::nullopt;
+    return f;
+}
+
+// ---- Timer A, Timer A2 and PWM ----
+
+// A value box's row: caption, unit, register, comment, flag, minimum, maximum, the comment
+// of a marker. Timer A's box 3 has no unit, so its later columns are one less.
+namespace BoxColumn {
+constexpr int kCaption = 0;
+constexpr int kUnit = 1;
+constexpr int kName = 2;
+constexpr int kComment = 3;
+constexpr int kMin = 3; // counted from the register's column
+constexpr int kMax = 4;
+constexpr int kMarkerComment = 7;
+} // namespace BoxColumn
+
+constexpr std::string_view kChannelNames[] = {"ta0", "ta1", "ta2", "ta3", "ta4"};
+
+bool IsAcceptedName(int box, const std::string& cell)
+{
+    for (std::string_view name : kChannelNames)
+        if (EqualsNoCase(cell, name))
+            return true;
+    if (box == 1)
+        return EqualsNoCase(cell, "TMRC.TCC") || EqualsNoCase(cell, "PWDRL");
+    if (box == 2)
+        return EqualsNoCase(cell, "PWM.PWDRL");
+    return false;
+}
+
+constexpr int kTimerAColumns = 70;
+
+int RegisterColumn(const RowCells& row, int box)
+{
+    for (int c = 0; c < kTimerAColumns; ++c)
+        if (IsAcceptedName(box, row[c]))
+            return c;
+    return -1;
+}
+
+// The square-root byte pair of box 5: s and s - 1 as two hexadecimal bytes; none when s
+// needs more than a byte.
+std::optional<std::string> RootPair(double count)
+{
+    const double s = std::sqrt(count);
+    if (!std::isfinite(s) || s >= 256)
+        return std::nullopt;
+    const double a = s == 0 ? 0 : s - 1;
+    const auto high = unsigned(std::trunc(s));
+    const auto low = a > 0 ? unsigned(std::trunc(a)) : 0u;
+    return "0x" + TwoHexDigits(high) + TwoHexDigits(low);
+}
+
+struct TimerAText {
+    bool valid = false;
+    double t = 0;
+};
+
+// The statement of a value inside the limits.
+std::string TimerAValueText(const TimerAInput& in, double t, double count)
+{
+    switch (in.box) {
+    case 1: {
+        if (in.thirdFamily && in.reloadMode) {
+            const double n = 256 - count;
+            return std::round(n) < 0 ? kMaxMarker : FormatCount(n);
+        }
+        return FormatCount(std::fabs(count - 1));
+    }
+    case 2:
+        if (in.thirdFamily)
+            return DutyValue(std::fabs(t)).value_or(kMaxMarker);
+        return FormatCount(std::fabs(count));
+    case 3:
+        return FormatCount(t);
+    case 4:
+        return FormatCount(std::fabs(count));
+    default:
+        return RootPair(count).value_or(kMaxMarker);
+    }
+}
+
+// ---- Timer A2 ----
+
+struct DivideByItem {
+    std::string_view text;
+    double divisor;
+};
+constexpr DivideByItem kDivideByItems[] = {
+    {"Divide by 32", 32}, {"Divide by 16", 16}, {"Divide by 8", 8}, {"Divide by 4", 4}};
+
+double DivideByOf(const std::string& itemText)
+{
+    for (const DivideByItem& item : kDivideByItems)
+        if (itemText == item.text)
+            return item.divisor;
+    return 1;
+}
+
+struct ModeText {
+    std::string_view text;
+    TimerA2Mode mode;
+};
+constexpr ModeText kModeTexts[] = {
+    {"Interval timer", TimerA2Mode::IntervalTimer},
+    {"Real time clock", TimerA2Mode::RealTimeClock},
+    {"System Clock output", TimerA2Mode::SystemClockOutput},
+    {"Subclock output", TimerA2Mode::SubclockOutput},
+};
+
+} // namespace
+
+const std::string& RowCells::operator[](int column) const
+{
+    static const std::string empty;
+    if (column < 0 || column >= size())
+        return empty;
+    return m_cells[size_t(column)];
+}
+
+const std::string_view kTimerXSubClockLines[3] = {
+    "tck0_tb0mr=1,tck1_tb0mr=1", "tck0_tb1mr=1,tck1_tb1mr=1", "tck0_tb2mr=1,tck1_tb2mr=1"};
+const std::string_view kTimerASubClockLines[5] = {
+    "tck0_ta0mr=1,tck1_ta0mr=1", "tck0_ta1mr=1,tck1_ta1mr=1", "tck0_ta2mr=1,tck1_ta2mr=1",
+    "tck0_ta3mr=1,tck1_ta3mr=1", "tck0_ta4mr=1,tck1_ta4mr=1"};
+
+std::string TrimSpace(std::string_view text)
+{
+    while (!text.empty() && IsCSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsCSpace(text.back()))
+        text.remove_suffix(1);
+    return std::string(text);
+}
+
+bool IsPlainDecimal(std::string_view text)
+{
+    if (std::count(text.begin(), text.end(), '.') > 1)
+        return false;
+    const bool onlyDigitsAndPoint =
+        std::all_of(text.begin(), text.end(), [](char c) { return IsDigit(c) || c == '.'; });
+    return onlyDigitsAndPoint && std::any_of(text.begin(), text.end(), IsDigit);
+}
+
+bool IsDigitsOnly(std::string_view text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
+}
+
+std::string FormatCount(double count)
+{
+    const std::string text = FormatFixed(count, 0);
+    return text == "-0" ? "0" : text;
+}
+
+bool IsBelowLimit(double value, double limit)
+{
+    return value < limit - kLimitTolerance * std::fabs(limit);
+}
+
+bool IsAboveLimit(double value, double limit)
+{
+    return value > limit + kLimitTolerance * std::fabs(limit);
+}
+
+std::string RangeHint(const std::string& lead, double lo, double hi, const std::string& unit,
+                      const std::string& caption, int decimals)
+{
+    if (!std::isfinite(lo) || !std::isfinite(hi))
+        return lead;
+    return lead + ". " + FormatFixed(lo, decimals) + unit + " < " + caption + " < " +
+           FormatFixed(hi, decimals) + unit;
+}
+
+std::optional<std::string> DutyValue(double percent)
+{
+    const double count = std::round(percent * 0.01 * kDutyFullScale);
+    if (!(count >= 0 && count <= kDutyLimit))
+        return std::nullopt;
+    const auto n = unsigned(count);
+    return "0x" + TwoHexDigits(n) + ",PWM.PWDRU=0x" + TwoHexDigits(n >> 8);
+}
+
+const char* CountMarker(std::string_view text, std::uint32_t lo, std::uint32_t hi)
+{
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    std::uint64_t n = 0;
+    constexpr std::uint64_t kSaturated = std::numeric_limits<std::uint64_t>::max() / 10;
+    for (; i < text.size() && IsDigit(text[i]); ++i)
+        n = n >= kSaturated ? kSaturated : n * 10 + std::uint64_t(text[i] - '0');
+    if ((negative && n > 0) || n < lo)
+        return kMinMarker;
+    if (n > hi)
+        return kMaxMarker;
+    return IsDigitsOnly(text) ? nullptr : kNullMarker;
+}
+
+std::optional<std::string> FindLineValue(std::span<const std::string> lines,
+                                         std::string_view prefix)
+{
+    for (const std::string& line : lines) {
+        if (prefix.empty() || !StartsWithNoCase(line, prefix))
+            continue;
+        const std::size_t equals = line.find('=');
+        return equals == std::string::npos ? std::string() : line.substr(equals + 1);
+    }
+    return std::nullopt;
+}
+
+bool HasAnyLine(std::span<const std::string> lines, std::span<const std::string_view> texts)
+{
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](std::string_view text) { return EqualsNoCase(line, text); });
+    });
+}
+
+TimerClock ReadTimerClock(const CPeripheralPage* clockPage)
+{
+    return {GetCheckedClockSource(clockPage), GetClockValue(clockPage, "clk"),
+            GetClockValue(clockPage, "oscdiv"), GetClockValue(clockPage, "PLL")};
+}
+
+double GetCountSourceDivisor(double clockHz, const TimerClock& clock2,
+                             std::span<const std::string> paramLines)
+{
+    return DeriveCountClock(clockHz, clock2, HasAnyLine(paramLines, kTimerASubClockLines));
+}
+
+double ApplyOscillatorDivision(double clockHz, const TimerClock& clock2,
+                               std::span<const std::string> paramLines)
+{
+    return DeriveCountClock(clockHz, clock2, HasAnyLine(paramLines, kTimerXSubClockLines));
+}
+
+std::optional<TimerXPeriod> ComputeTimerXPeriod(const TimerXPeriodInput& in)
+{
+    if (IsTooLong(in.text))
+        return std::nullopt;
+    const RowCells& row = in.row;
+    const std::string& name1 = row[PeriodColumn::kName1];
+    const std::string& name2 = row[PeriodColumn::kName2];
+    const std::string& comment = row[PeriodColumn::kComment];
+    const std::string& markerComment = row[PeriodColumn::kMarkerComment];
+    const TimerXPeriod unusable{{Marker(name1, kNullMarker), markerComment},
+                                {Marker(name2, kNullMarker), markerComment}};
+
+    const std::string text = TrimSpace(in.text);
+    const float v = float(ParseDouble(text));
+    bool listed = false;
+    for (int column = PeriodColumn::kFirstAllowed; column <= PeriodColumn::kLastAllowed; ++column)
+        listed = listed || v == float(ParseDouble(row[column]));
+    if (!listed || !IsPlainDecimal(text))
+        return unusable;
+
+    const std::optional<std::string> divisorText = FindLineValue(in.paramLines, "div");
+    const bool ring = divisorText && EqualsNoCase(*divisorText, "fRING");
+    float d = 1.0f;
+    if (divisorText && !ring) {
+        d = float(ClockNumber(*divisorText).value_or(0));
+        if (!IsUsable(d))
+            return unusable;
+    }
+    const std::optional<float> f = CountClockOf(in, ring);
+    if (!f)
+        return unusable;
+    const float x = float(double(d) / double(*f));
+
+    std::string count1 = "0";
+    std::string count2 = "0";
+    if (EqualsNoCase(in.title, "Timer X")) {
+        if (!std::isfinite(double(v) * double(kMilli) / double(x)))
+            return unusable;
+        unsigned p = 0;
+        unsigned q = 0;
+        FindPrescalerPair(p, q, v, x);
+        count1 = std::to_string(p);
+        count2 = std::to_string(q);
+    } else if (IsTimerBTitle(in.title)) {
+        count1 = CountValue(double(*f) * double(v) / double(d) * double(kMilli) - 1);
+    }
+
+    TimerXPeriod period{{name1 + "=" + count1, comment}, {name2 + "=" + count2, comment}};
+    if (HasAnyLine(in.paramLines, kTimerXSubClockLines) && v == 0.5f)
+        period.first = {Marker(name1, kMinMarker), markerComment};
+    else if (count1 == kNullMarker || count1 == kMinMarker || count1 == kMaxMarker)
+        period.first.comment = markerComment;
+    return period;
+}
+
+std::optional<RegisterStatement> ComputeTimerXValue(const RowCells& row, bool second, int modeIndex,
+                                                    const std::string& text)
+{
+    if (IsTooLong(text))
+        return std::nullopt;
+    using namespace ValueColumn;
+    const int box = second ? 1 : 0;
+    const std::string& name = row[kName + box];
+    // The first two modes take the row's caption as the comment.
+    int commentColumn = 0;
+    if (modeIndex >= 2 && modeIndex <= 4)
+        commentColumn = kModeComment + 2 * (modeIndex - 2) + box;
+    const std::uint32_t lo = ParseNumber(row[kLo + 2 * box], 10);
+    const std::uint32_t hi = ParseNumber(row[kHi + 2 * box], 10);
+    const std::string value = TrimSpace(text);
+    if (const char* marker = CountMarker(value, lo, hi))
+        return RegisterStatement{Marker(name, marker), row[kMarkerComment + box]};
+    return RegisterStatement{name + "=" + value, row[commentColumn]};
+}
+
+std::optional<TimerAValue> ComputeTimerAValue(const TimerAInput& in)
+{
+    if (IsTooLong(in.text))
+        return std::nullopt;
+    const RowCells& row = in.row;
+    const int column = RegisterColumn(row, in.box);
+    if (column < 0)
+        return std::nullopt;
+    const std::string& name = row[column];
+    // Box 1 counts the cycles plus one; in 64 bits, so the largest limit does not wrap.
+    const std::uint64_t plusOne = in.box == 1 ? 1 : 0;
+    const double min =
+        double(std::uint64_t(ParseNumber(row[column + BoxColumn::kMin], 10)) + plusOne);
+    const double max =
+        double(std::uint64_t(ParseNumber(row[column + BoxColumn::kMax], 10)) + plusOne);
+
+    // Boxes 1, 4, 5 and, outside the third family, box 2 count cycles of the count-source
+    // clock through the page's divider; the others take the text as it is.
+    const bool timed =
+        in.box == 1 || in.box == 4 || in.box == 5 || (in.box == 2 && !in.thirdFamily);
+    TimerAValue result{{}, in.subClock};
+    double div = 1.0;
+    double clockHz = 0;
+    bool usable = true;
+    if (timed) {
+        const bool subClockBox = in.box == 1 && in.thirdFamily;
+        std::optional<std::string> divText = FindLineValue(in.paramLines, "div");
+        if (divText && subClockBox) {
+            result.subClock = false;
+        } else if (!divText && subClockBox) {
+            divText = FindLineValue(in.paramLines, "subdiv");
+            if (divText)
+                result.subClock = true;
+        }
+        if (divText) {
+            const std::optional<double> number = ClockNumber(*divText);
+            usable = number.has_value();
+            div = number.value_or(0);
+        }
+        double input = in.clock2.clk.value_or(kDefaultClockHz);
+        if (subClockBox)
+            input = result.subClock ? in.subClockHz : in.mainClockHz;
+        clockHz = GetCountSourceDivisor(std::trunc(input), in.clock2, in.paramLines);
+        usable = usable && IsUsable(clockHz);
+    }
+
+    double lo = min;
+    double hi = max;
+    if (in.box == 5) {
+        lo = div * min * min / clockHz * 1000;
+        hi = div * max * max / clockHz * 1000;
+    } else if (timed) {
+        lo = div * min / clockHz * 1000;
+        hi = div * max / clockHz * 1000;
+    }
+
+    const int shift = in.box == 3 ? 1 : 0;
+    const std::string& caption = row[BoxColumn::kCaption];
+    const std::string unit = shift ? std::string() : row[BoxColumn::kUnit];
+    const std::string& lead = row[BoxColumn::kMarkerComment - shift];
+    std::string hint = lead;
+    if (!shift && usable)
+        hint = RangeHint(lead, lo, hi, unit, in.box == 2 ? caption + " Value" : caption,
+                         in.box == 5 ? 3 : 4);
+
+    const std::string text = TrimSpace(in.text);
+    const double t = ParseDouble(text);
+    const bool valid = shift ? IsDigitsOnly(text) : IsPlainDecimal(text);
+    const char* marker = nullptr;
+    if (!usable)
+        marker = kNullMarker;
+    else if (!valid && in.box <= 2)
+        marker = kNullMarker;
+    else if (IsBelowLimit(t, lo))
+        marker = kMinMarker;
+    else if (IsAboveLimit(t, hi))
+        marker = kMaxMarker;
+    else if (!valid)
+        marker = kNullMarker;
+    if (marker) {
+        result.statement = {Marker(name, marker), hint};
+        return result;
+    }
+
+    const std::string value = TimerAValueText(in, t, t * clockHz / div * 0.001);
+    if (value == kMaxMarker)
+        result.statement = {Marker(name, kMaxMarker), hint};
+    else
+        result.statement = {name + "=" + value, row[BoxColumn::kComment - shift]};
+    return result;
+}
+
+std::optional<TimerA2Mode> TimerA2ModeOf(const std::string& itemText)
+{
+    for (const ModeText& mode : kModeTexts)
+        if (itemText == mode.text)
+            return mode.mode;
+    return std::nullopt;
+}
+
+std::string TimerA2OverflowComment(const std::string& comment, const std::string& divisorCell,
+                                   double mainClockHz)
+{
+    double divisor = 1;
+    if (divisorCell.find("div") != std::string::npos) {
+        const std::size_t equals = divisorCell.find('=');
+        const std::optional<double> number = ClockNumber(
+            equals == std::string::npos ? std::string() : divisorCell.substr(equals + 1));
+        if (!number)
+            return comment;
+        divisor = *number;
+    }
+    const double period = divisor / mainClockHz * 256000;
+    if (!IsUsable(mainClockHz) || !std::isfinite(period))
+        return comment;
+    return comment + ", Overflow times = " + FormatFixed(period, 2) + "ms";
+}
+
+std::string TimerA2ClockCycleComment(const std::string& comment, const std::string& itemText,
+                                     double clockHz, int decimals)
+{
+    const double cycle = DivideByOf(itemText) / clockHz * 1000000;
+    if (!IsUsable(clockHz) || !std::isfinite(cycle))
+        return comment;
+    return comment + ", Clock cycle = " + FormatFixed(cycle, decimals) + "us";
+}
+
+RegisterStatement ComputeTimerA2Value(const RowCells& row, bool enabled, const std::string& text)
+{
+    const std::string& name = row[BoxColumn::kName];
+    const std::string value = TrimSpace(text);
+    if (!enabled || IsTooLong(text) || value.empty())
+        return {Marker(name, kNullMarker), row[BoxColumn::kMarkerComment]};
+    return {name + "=" + value, row[BoxColumn::kComment]};
+}
+
+std::optional<RegisterStatement> ComputePwmDuty(const RowCells& row, const std::string& text)
+{
+    if (IsTooLong(text))
+        return std::nullopt;
+    int column = 0;
+    while (column < row.size() && !EqualsNoCase(row[column], "PWM.PWDRL"))
+        ++column;
+    if (column == row.size())
+        return std::nullopt;
+    const std::string& name = row[column];
+    const double min = ParseNumber(row[column + BoxColumn::kMin], 10);
+    const double max = ParseNumber(row[column + BoxColumn::kMax], 10);
+
+    const std::string value = TrimSpace(text);
+    const double percent = ParseDouble(value);
+    const char* marker = nullptr;
+    if (!IsPlainDecimal(value))
+        marker = kNullMarker;
+    else if (IsBelowLimit(percent, min))
+        marker = kMinMarker;
+    else if (IsAboveLimit(percent, max))
+        marker = kMaxMarker;
+    if (marker)
+        return RegisterStatement{Marker(name, marker), std::nullopt};
+    if (const std::optional<std::string> duty = DutyValue(percent))
+        return RegisterStatement{name + "=" + *duty, row[BoxColumn::kComment]};
+    return RegisterStatement{Marker(name, kMaxMarker), std::nullopt};
+}
