@@ -54,6 +54,29 @@ void GenerateProgramTest::Run(const std::function<void(CMcuSelectPage&)>& before
     EXPECT_EQ(m_program.MakeApp().Run(), 0);
 }
 
+void GenerateProgramTest::RunWithSettingsFile(
+    const std::string& path, const std::function<void(CPeripheralSetupPage&)>& script)
+{
+    Host().ScriptModal([&](CDialog& dialog) {
+        auto& page = static_cast<CMcuSelectPage&>(dialog);
+        Host().ScriptModal([&](CDialog& setup) {
+            script(static_cast<CPeripheralSetupPage&>(setup));
+            if (setup.IsModalRunning())
+                TestDriver::CloseWindow(setup);
+        });
+        TestDriver::Click(page, CMcuSelectPage::kNextButton);
+        if (page.IsModalRunning())
+            TestDriver::CloseWindow(page);
+    });
+    EXPECT_EQ(m_program.MakeApp({path}).Run(), 0);
+}
+
+void GenerateProgramTest::Save(CPeripheralSetupPage& setup, const std::string& path)
+{
+    Host().ScriptFileDialog(path);
+    TestDriver::Click(setup, 1008);
+}
+
 void GenerateProgramTest::Generate(CPeripheralSetupPage& setup, std::optional<std::string> path)
 {
     Host().ScriptFileDialog(std::move(path));

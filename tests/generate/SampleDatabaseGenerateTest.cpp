@@ -88,7 +88,7 @@ int TakeSteps(CWnd& window, const std::vector<UserStep>& steps)
 
 // Opens the interrupt-level panel and sets what it offers for the current page: the
 // third level of the first list, the first source box ticked.
-void SetPanel(CPeripheralSetupPage& setup)
+void SetPanel(CPeripheralSetupPage& setup, bool close = true)
 {
     CIntLevelPanel& panel = *setup.m_pIntLevelPanel;
     panel.ShowPanel(1);
@@ -99,7 +99,8 @@ void SetPanel(CPeripheralSetupPage& setup)
     if (TestDriver::ReadControl(panel, 1040).visible) {
         EXPECT_TRUE(TestDriver::Click(panel, 1040));
     }
-    panel.ShowPanel(0);
+    if (close)
+        panel.ShowPanel(0);
 }
 
 // The C compiler of the system, found through the PATH, checks a generated file. Its
@@ -231,6 +232,42 @@ TEST_P(SampleDatabaseGenerateTest, UserSetUpGeneratesCleanC)
                   1)
             << line;
     }
+}
+
+// A user's set-up of every page of the group, the clock and the panel changed, generated,
+// saved, and loaded into a fresh run from the command line: Next and Generate give the same
+// Config.c, the panel's levels and sources included.
+TEST_P(SampleDatabaseGenerateTest, ASavedSetUpGeneratesTheSameInAFreshRun)
+{
+    std::string bytes;
+    ASSERT_TRUE(
+        ReadFileBytes(std::string(VARNETTO_SOURCE_DIR) + "/data/IO Files/" + GetParam(), bytes));
+    WriteDatabase({{GetParam(), bytes}});
+    const std::string out = Folder("out");
+    const std::string reloaded = Folder("reloaded");
+    const std::string settings = Folder("saved") + "setup.vto";
+    Run(
+        [&](CMcuSelectPage& page) {
+            if (page.m_clockPage.IsWindowVisible())
+                TakeSteps(page.m_clockPage, kClockSteps);
+            if (page.m_clock2Page.IsWindowVisible())
+                TakeSteps(page.m_clock2Page, kClock2Steps);
+        },
+        [&](CPeripheralSetupPage& setup) {
+            // From the last position to the first, so that the loaded run ends on the same
+            // current page.
+            for (int p = setup.GetPositionCount() - 1; p >= 0; --p) {
+                Select(setup, p);
+                TakeSteps(*setup.PageOf(p), kUserSteps.at(*setup.PageTypeAt(p)));
+                SetPanel(setup, false);
+            }
+            Generate(setup, out + "Config.c");
+            Save(setup, settings);
+        });
+    RunWithSettingsFile(
+        settings, [&](CPeripheralSetupPage& setup) { Generate(setup, reloaded + "Config.c"); });
+    EXPECT_EQ(Host().m_messages, Texts{});
+    EXPECT_EQ(Read(reloaded + "Config.c"), Read(out + "Config.c"));
 }
 
 Texts SampleGroupFiles()

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 
 // The MCU selection page (template 102), the program's main window: series, group and
@@ -38,6 +39,7 @@ public:
     CListCtrl& GetParamList() override { return m_listParams; }
     void SetCurrentText(const std::string& text) override { m_listParams.SetCurrentText(text); }
     CIntLevelPanel* GetIntLevelPanel() override { return nullptr; }
+    std::span<const int> GetPanelRow(const CPeripheralPage&) override { return {}; }
     // The clock pages never take the user back from here.
     void OnBack() override {}
     CWnd* GetCtrlTarget() override { return GetDlgItem(kNextButton); }

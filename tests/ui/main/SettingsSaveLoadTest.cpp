@@ -30,19 +30,6 @@ const Names kSecondPart = {"Tavrel/Set Series", "Tavrel/S1 Group", "VS1B"};
 const std::vector<FileDialogFilter> kFilters = {{"Varnetto File (*.vto)", "*.vto"},
                                                 {"All Files (*.*)", "*.*"}};
 
-// The interrupt-level table line of a set-up whose only panel choices are the given
-// entries (row, column, value).
-std::string ExtraSettingsText(const std::vector<std::array<int, 3>>& entries)
-{
-    std::vector<int> numbers(65 * 30, 0);
-    for (const auto& [row, column, value] : entries)
-        numbers[size_t(row * 30 + column)] = value;
-    std::string line = "ExtraSettings:";
-    for (const int number : numbers)
-        line += std::to_string(number) + " ";
-    return line + " \n";
-}
-
 // The set-up saved here: part VS1B, whose group has no clock configuration and so the
 // empty Clock page; the wake-up page used with its WKP0 pin; INT0 enabled at priority level
 // 2, with level 3 and its wake-up source chosen on the panel; the timer visited (it has no
