@@ -36,10 +36,26 @@ void GenerateProgramTest::Run(const std::function<void(CPeripheralSetupPage&)>& 
 void GenerateProgramTest::Run(const std::function<void(CMcuSelectPage&)>& beforeNext,
                               const std::function<void(CPeripheralSetupPage&)>& script)
 {
+    RunProgram({}, beforeNext, script);
+}
+
+void GenerateProgramTest::RunWithSettingsFile(
+    const std::string& path, const std::function<void(CPeripheralSetupPage&)>& script)
+{
+    RunProgram({path}, {}, script);
+}
+
+void GenerateProgramTest::RunProgram(std::vector<std::string> arguments,
+                                     const std::function<void(CMcuSelectPage&)>& beforeNext,
+                                     const std::function<void(CPeripheralSetupPage&)>& script)
+{
+    const bool chooseGroup = arguments.empty();
     Host().ScriptModal([&](CDialog& dialog) {
         auto& page = static_cast<CMcuSelectPage&>(dialog);
-        // The first group shown at start-up sets no family flags; choosing it does.
-        TestDriver::PickItem(page, CMcuSelectPage::kGroupList, 0);
+        // The first group shown at start-up sets no family flags; choosing it does. A
+        // settings file on the command line chooses its own.
+        if (chooseGroup)
+            TestDriver::PickItem(page, CMcuSelectPage::kGroupList, 0);
         if (beforeNext)
             beforeNext(page);
         Host().ScriptModal([&](CDialog& setup) {
@@ -51,24 +67,7 @@ void GenerateProgramTest::Run(const std::function<void(CMcuSelectPage&)>& before
         if (page.IsModalRunning())
             TestDriver::CloseWindow(page);
     });
-    EXPECT_EQ(m_program.MakeApp().Run(), 0);
-}
-
-void GenerateProgramTest::RunWithSettingsFile(
-    const std::string& path, const std::function<void(CPeripheralSetupPage&)>& script)
-{
-    Host().ScriptModal([&](CDialog& dialog) {
-        auto& page = static_cast<CMcuSelectPage&>(dialog);
-        Host().ScriptModal([&](CDialog& setup) {
-            script(static_cast<CPeripheralSetupPage&>(setup));
-            if (setup.IsModalRunning())
-                TestDriver::CloseWindow(setup);
-        });
-        TestDriver::Click(page, CMcuSelectPage::kNextButton);
-        if (page.IsModalRunning())
-            TestDriver::CloseWindow(page);
-    });
-    EXPECT_EQ(m_program.MakeApp({path}).Run(), 0);
+    EXPECT_EQ(m_program.MakeApp(std::move(arguments)).Run(), 0);
 }
 
 void GenerateProgramTest::Save(CPeripheralSetupPage& setup, const std::string& path)

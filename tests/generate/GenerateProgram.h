@@ -48,6 +48,13 @@ protected:
     TestUiHost& Host() { return m_program.m_host; }
 
     TestProgramFolder m_program;
+
+private:
+    // The program with the command line's arguments; without any, the user first chooses
+    // the group shown at start-up.
+    void RunProgram(std::vector<std::string> arguments,
+                    const std::function<void(CMcuSelectPage&)>& beforeNext,
+                    const std::function<void(CPeripheralSetupPage&)>& script);
 };
 
 // The file of the fixture folder tests/fixtures/generate.

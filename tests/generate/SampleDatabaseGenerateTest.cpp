@@ -22,14 +22,21 @@ using Texts = std::vector<std::string>;
 // Each group of the shipped database, every page of it visited, generates its files
 // without a message: its code sections hold the places Config.c needs.
 class SampleDatabaseGenerateTest : public GenerateProgramTest,
-                                   public ::testing::WithParamInterface<std::string> {};
+                                   public ::testing::WithParamInterface<std::string> {
+protected:
+    // The program's database is the shipped group alone.
+    void SetUp() override
+    {
+        GenerateProgramTest::SetUp();
+        std::string bytes;
+        ASSERT_TRUE(ReadFileBytes(std::string(VARNETTO_SOURCE_DIR) + "/data/IO Files/" + GetParam(),
+                                  bytes));
+        WriteDatabase({{GetParam(), bytes}});
+    }
+};
 
 TEST_P(SampleDatabaseGenerateTest, EveryGroupGenerates)
 {
-    std::string bytes;
-    ASSERT_TRUE(
-        ReadFileBytes(std::string(VARNETTO_SOURCE_DIR) + "/data/IO Files/" + GetParam(), bytes));
-    WriteDatabase({{GetParam(), bytes}});
     const std::string out = Folder("out");
     const bool thirdFamily = GetParam().starts_with("Quend");
     std::string sfrHeader;
@@ -148,10 +155,6 @@ std::vector<std::string> InitBodyLines(const std::string& configC)
 // statement per line with its comment aligned, no marker of an invalid value.
 TEST_P(SampleDatabaseGenerateTest, UserSetUpGeneratesCleanC)
 {
-    std::string bytes;
-    ASSERT_TRUE(
-        ReadFileBytes(std::string(VARNETTO_SOURCE_DIR) + "/data/IO Files/" + GetParam(), bytes));
-    WriteDatabase({{GetParam(), bytes}});
     const std::string out = Folder("out");
     // The title line of each heading, in the order of the list, the clock's last.
     Texts titles;
@@ -239,10 +242,6 @@ TEST_P(SampleDatabaseGenerateTest, UserSetUpGeneratesCleanC)
 // Config.c, the panel's levels and sources included.
 TEST_P(SampleDatabaseGenerateTest, ASavedSetUpGeneratesTheSameInAFreshRun)
 {
-    std::string bytes;
-    ASSERT_TRUE(
-        ReadFileBytes(std::string(VARNETTO_SOURCE_DIR) + "/data/IO Files/" + GetParam(), bytes));
-    WriteDatabase({{GetParam(), bytes}});
     const std::string out = Folder("out");
     const std::string reloaded = Folder("reloaded");
     const std::string settings = Folder("saved") + "setup.vto";
