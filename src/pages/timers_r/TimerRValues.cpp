@@ -20,17 +20,6 @@ constexpr int kClockSourceDivide = 1008;
 constexpr int kClockSourceMultiply = 1020;
 constexpr int kClockSourceOscDiv = 1016;
 
-int DigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 99;
-}
-
 std::string NumberCell(const std::string& cell)
 {
     return cell.substr(0, kNumberCellLength);
@@ -74,6 +63,28 @@ void Add(ValueStatements& out, const std::string& name, const std::string& value
 const char* FormThenRange(bool wellFormed, bool below)
 {
     return !wellFormed ? kMarkerNull : (below ? kMarkerMin : kMarkerMax);
+}
+
+// A box that takes a whole number as typed between the limits of columns 5 and 6: the
+// register of column 2 with the text and the comment of column 3, or a marker with the
+// comment of column 7. The maximum itself is inside or not, as the page says.
+ValueStatements WholeNumberStatement(const std::string& text, const DefinitionRow& row,
+                                     bool maxInside)
+{
+    if (!IsValueTextTaken(text))
+        return {};
+    const std::uint32_t min = LimitOf(row, 5);
+    const std::uint32_t max = LimitOf(row, 6);
+    const std::string trimmed = TrimBlanks(text);
+    const std::uint64_t value = ReadLeadingNumber(trimmed, 10);
+    const bool belowMax = maxInside ? value <= max : value < max;
+
+    ValueStatements out;
+    if (IsDigitText(trimmed) && value >= min && belowMax)
+        Add(out, row[2], trimmed, row[3]);
+    else
+        Add(out, row[2], FormThenRange(IsDigitText(trimmed), value < min), row[7]);
+    return out;
 }
 
 } // namespace
@@ -327,19 +338,7 @@ double ThreePhaseTimerClock(const ClockReading& clocks)
 
 ValueStatements ComputeThreePhaseComboEditbox1(const std::string& text, const DefinitionRow& row)
 {
-    if (!IsValueTextTaken(text))
-        return {};
-    const std::uint32_t min = LimitOf(row, 5);
-    const std::uint32_t max = LimitOf(row, 6);
-    const std::string trimmed = TrimBlanks(text);
-    const std::uint64_t value = ReadLeadingNumber(trimmed, 10);
-
-    ValueStatements out;
-    if (IsDigitText(trimmed) && value >= min && value <= max)
-        Add(out, row[2], trimmed, row[3]);
-    else
-        Add(out, row[2], FormThenRange(IsDigitText(trimmed), value < min), row[7]);
-    return out;
+    return WholeNumberStatement(text, row, true);
 }
 
 namespace {
@@ -593,19 +592,7 @@ ValueStatements ComputeTimerReComboEditbox(int n, const std::string& text, const
 
 ValueStatements ComputeTimerRfComboEditbox1(const std::string& text, const DefinitionRow& row)
 {
-    if (!IsValueTextTaken(text))
-        return {};
-    const std::uint32_t min = LimitOf(row, 5);
-    const std::uint32_t max = LimitOf(row, 6);
-    const std::string trimmed = TrimBlanks(text);
-    const std::uint64_t value = ReadLeadingNumber(trimmed, 10);
-
-    ValueStatements out;
-    if (IsDigitText(trimmed) && value >= min && value < max)
-        Add(out, row[2], trimmed, row[3]);
-    else
-        Add(out, row[2], FormThenRange(IsDigitText(trimmed), value < min), row[7]);
-    return out;
+    return WholeNumberStatement(text, row, false);
 }
 
 ValueStatements ComputeTimerRfComboEditbox2(const std::string& text, const std::string& firstText,
