@@ -134,8 +134,9 @@ ValueStatements ComputeThreePhaseComboEditbox3(ThreePhaseBox3 box, const std::st
 ValueStatements ComputeThreePhaseComboEditbox4(const std::string& text, const DefinitionRow& row,
                                                double clockHz, const ThreePhaseButtons& buttons);
 
-// The "ComboEditbox_3" code rule: t1, t2, t3 for the enabled boxes 1297, 1299, 1468, joined
-// so that the generator's "\n\t" indentation continues; empty when none is enabled.
+// The "ComboEditbox_3" code rule: t1 and a line break for box 1297, a tab, t2 and a line
+// break for 1299, a tab and t3 for 1468 (a line break after it when the rule has a
+// condition), each only while its box is enabled.
 std::string ThreePhaseBox3RuleText(std::span<const std::string> texts,
                                    const std::array<bool, 3>& enabled, bool hasCondition);
 
