@@ -4,6 +4,7 @@
 #include "generate/KestroTargetServer.h"
 #include "platform/Automation.h"
 #include "platform/TestDriver.h"
+#include "support/WindowPlacement.h"
 #include "ui/main/PeripheralSetupPage.h"
 
 #include <gtest/gtest.h>
@@ -221,6 +222,7 @@ TEST_F(GenerateCommandTest, GenerateDialogChoosesThePath)
     const std::string out = Folder("out");
     Run([&](CPeripheralSetupPage& setup) {
         Host().ScriptModal([&](CDialog& dialog) {
+            EXPECT_TRUE(IsCentredOn(dialog, setup));
             Host().ScriptFileDialog(out + "App.c");
             TestDriver::Click(dialog, 1526);
             TestDriver::Click(dialog, IDOK);
