@@ -14,6 +14,8 @@ class CClock2Page : public CClockPageBase {
 public:
     static constexpr PagePolicy kPolicy = {
         .templateId = 204,
+        .width = 318,
+        .height = 176,
         .tag = "Clock2",
         .slotCount = 15,
         .ruleTexts = 5,
@@ -22,6 +24,8 @@ public:
         .limitTipWidth = false,
         .backOnKillFocus = false,
         .ctrlToPanel = false,
+        .maskOneChecks = true,
+        .resetOnInit = true,
         .lineEnd = "  \n",
     };
     static constexpr int kCombobox5Items = 20;
@@ -43,14 +47,10 @@ protected:
 
 private:
     void OnRadiobox1Clicked();
-    void OnRadiobox2Clicked();
-    void OnRadiobox3Clicked();
-    void OnCombobox1SelChange();
     void OnCombobox2SelChange();
     void OnCombobox3SelChange();
     void OnCombobox4SelChange();
     void OnCombobox5SelChange();
-    void OnCombobox6SelChange();
 
     // The list's row and the column of its selected item; false when either is missing.
     bool FindSelectedCell(int n, int& row, int& column) const;
@@ -59,7 +59,4 @@ private:
     void FillCombobox5(const std::string& mask, int selection, bool stopAtEmpty);
 
     static const PageControl kControls[];
-    static const SettingField kSettings[];
-
-    DECLARE_MESSAGE_MAP()
 };

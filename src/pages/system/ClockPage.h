@@ -10,6 +10,8 @@ class CClockPage : public CClockPageBase {
 public:
     static constexpr PagePolicy kPolicy = {
         .templateId = 138,
+        .width = 318,
+        .height = 176,
         .tag = "Clock",
         .slotCount = 15,
         .ruleTexts = 5,
@@ -18,6 +20,7 @@ public:
         .limitTipWidth = false,
         .backOnKillFocus = false,
         .ctrlToPanel = false,
+        .resetOnInit = true,
         .lineEnd = "  \n",
     };
 
@@ -32,13 +35,6 @@ protected:
 
 private:
     void OnRadiobox1Clicked();
-    void OnRadiobox2Clicked();
-    void OnCombobox1SelChange();
-    void OnCombobox2SelChange();
-    void OnCombobox3SelChange();
 
     static const PageControl kControls[];
-    static const SettingField kSettings[];
-
-    DECLARE_MESSAGE_MAP()
 };
