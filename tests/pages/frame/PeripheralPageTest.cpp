@@ -115,6 +115,7 @@ public:
     using CPeripheralPage::EvaluateExtraCommentItem;
     using CPeripheralPage::IsOptionSelected;
     using CPeripheralPage::m_maskDepth;
+    using CPeripheralPage::StoreSecondStatement;
     using CPeripheralPage::StoreStatement;
 
     void RunHandlerOfList() { ComboboxSelChange(1); }
@@ -392,6 +393,41 @@ TEST_F(PeripheralPageTest, TheSlotRuleFindsTheRegistersSlotOrAFreeOne)
         EXPECT_EQ(page.m_paramLines, expected) << c.what;
         EXPECT_EQ(page.m_paramComments, comments) << c.what;
     }
+}
+
+TEST_F(PeripheralPageTest, AListItemsSecondTextFindsItsOwnSlotTheNextOrAFreeOne)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> before;
+        int firstSlot;
+        int slot;
+    };
+    const std::vector<Case> cases = {
+        {"the slot that holds the second register", {"TPR=1", "", "PRE=0", ""}, 0, 2},
+        {"else the slot after the first text's", {"TPR=1", "", "A=1", ""}, 0, 1},
+        {"else the first empty slot", {"A=1", "TPR=1", "B=1", ""}, 1, 3},
+        {"the next slot taken by another register is not overwritten",
+         {"", "TPR=1", "A=1", "B=1"},
+         1,
+         0},
+        {"without a first slot the first empty one", {"A=1", "", "", ""}, -1, 1},
+        {"the last slot's next is no slot", {"", "A=1", "B=1", "TPR=1"}, 3, 0},
+        {"with every slot another register's it is dropped", {"A=1", "B=1", "C=1", "D=1"}, 0, -1},
+    };
+    for (const Case& c : cases) {
+        PagePolicy policy = kTestPolicy;
+        policy.slotCount = 4;
+        CTestPage page(policy);
+        page.m_paramLines = c.before;
+        std::vector<std::string> expected = c.before;
+        if (c.slot >= 0)
+            expected[c.slot] = "PRE=1";
+        EXPECT_EQ(page.StoreSecondStatement("PRE=1", "// on", c.firstSlot), c.slot) << c.what;
+        EXPECT_EQ(page.m_paramLines, expected) << c.what;
+    }
+    CTestPage page(kTestPolicy);
+    EXPECT_EQ(page.StoreSecondStatement("", "// none", 0), -1);
 }
 
 TEST_F(PeripheralPageTest, AddParameterLineKeepsTheRegisterNameInTheFirstFreePair)

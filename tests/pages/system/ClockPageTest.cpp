@@ -3,8 +3,8 @@
 #include "definitions/ClockBuilders.h"
 #include "definitions/TestBuilderOwner.h"
 #include "pages/system/ClockValue.h"
-#include "pages/system/PageScreenshot.h"
 #include "platform/TestDriver.h"
+#include "support/PageScreenshot.h"
 
 #include <gtest/gtest.h>
 

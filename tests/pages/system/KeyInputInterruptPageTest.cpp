@@ -2,9 +2,9 @@
 
 #include "definitions/SystemBuilders.h"
 #include "definitions/TestBuilderOwner.h"
-#include "pages/system/PageScreenshot.h"
 #include "platform/ComboBox.h"
 #include "platform/TestDriver.h"
+#include "support/PageScreenshot.h"
 #include "ui/controls/IntLevelPanel.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 
 #include "definitions/SystemBuilders.h"
 #include "definitions/TestBuilderOwner.h"
-#include "pages/system/PageScreenshot.h"
 #include "platform/TestDriver.h"
+#include "support/PageScreenshot.h"
 #include "ui/main/FamilyFlags.h"
 
 #include <gtest/gtest.h>
