@@ -2,7 +2,7 @@
 
 #include "app/Helpers.h"
 #include "pages/frame/PageDeclaration.h"
-#include "ui/main/FamilyFlags.h"
+#include "app/FamilyFlags.h"
 
 #include <cstdint>
 #include <cstdio>

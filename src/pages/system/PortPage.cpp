@@ -5,7 +5,7 @@
 #include "pages/system/RegisterByte.h"
 #include "platform/DataExchange.h"
 #include "platform/Text.h"
-#include "ui/main/FamilyFlags.h"
+#include "app/FamilyFlags.h"
 
 #include <algorithm>
 #include <cstdint>

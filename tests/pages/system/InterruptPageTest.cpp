@@ -4,7 +4,7 @@
 #include "definitions/TestBuilderOwner.h"
 #include "platform/TestDriver.h"
 #include "support/PageSteps.h"
-#include "ui/main/FamilyFlags.h"
+#include "app/FamilyFlags.h"
 
 #include <gtest/gtest.h>
 

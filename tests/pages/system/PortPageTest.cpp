@@ -5,7 +5,7 @@
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
-#include "ui/main/FamilyFlags.h"
+#include "app/FamilyFlags.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "platform/ListBox.h"
 #include "platform/TestDriver.h"
 #include "ui/main/ClockSummary.h"
-#include "ui/main/FamilyFlags.h"
+#include "app/FamilyFlags.h"
 #include "ui/main/MainPagesDatabase.h"
 #include "ui/main/McuSelectPage.h"
 
