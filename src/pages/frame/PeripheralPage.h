@@ -173,7 +173,6 @@ protected:
     void WriteSettingFields(std::string& text, std::span<const SettingField> fields);
     void ReadSettingFields(std::string text, int instance, std::span<const SettingField> fields);
 
-    void EmptyHandler() {}
     // The shared handlers of radio group, list and check box n.
     void RadioboxClicked(int n);
     void ComboboxSelChange(int n);
@@ -209,6 +208,9 @@ protected:
     // Checks option k of every set of the radio group and unchecks its other radios.
     void CheckOption(const PageControl& control, int k);
     bool IsAnyEnabled(const PageControl& control) const;
+    // Draws the list's row of the changed register as the current one (policy
+    // highlightWithEquals: the row that begins with the name and "=").
+    virtual void Highlight(CListCtrl& list, const std::string& name);
     // Shows or hides the control with its frame and statics.
     void ShowWithFrame(const PageControl& control, bool show);
 
@@ -217,7 +219,6 @@ protected:
 private:
     CIntLevelPanel* GetPanel() const;
     void MirrorPanel(CListCtrl& list);
-    void Highlight(CListCtrl& list, const std::string& name);
     void MoveCtrlFocus();
     int SlotOf(const std::string& name) const;
     PageValues SnapshotFor(const PageControl& box, const std::string& text) const;

@@ -12,22 +12,7 @@
 // radios (ClockValue.h).
 class CClock2Page : public CClockPageBase {
 public:
-    static constexpr PagePolicy kPolicy = {
-        .templateId = 204,
-        .width = 318,
-        .height = 176,
-        .tag = "Clock2",
-        .slotCount = 15,
-        .ruleTexts = 5,
-        .slotRule = SlotRule::ExactThenLastEmpty,
-        .mirrorPanel = false,
-        .limitTipWidth = false,
-        .backOnKillFocus = false,
-        .ctrlToPanel = false,
-        .maskOneChecks = true,
-        .resetOnInit = true,
-        .lineEnd = "  \n",
-    };
+    static constexpr PagePolicy kPolicy = ClockPagePolicy(204, "Clock2", true);
     static constexpr int kCombobox5Items = 20;
 
     explicit CClock2Page(CPageOwner* pOwner = nullptr);

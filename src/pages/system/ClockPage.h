@@ -8,21 +8,7 @@
 // from its "clk" and "oscdiv" slots (ClockValue.h).
 class CClockPage : public CClockPageBase {
 public:
-    static constexpr PagePolicy kPolicy = {
-        .templateId = 138,
-        .width = 318,
-        .height = 176,
-        .tag = "Clock",
-        .slotCount = 15,
-        .ruleTexts = 5,
-        .slotRule = SlotRule::ExactThenLastEmpty,
-        .mirrorPanel = false,
-        .limitTipWidth = false,
-        .backOnKillFocus = false,
-        .ctrlToPanel = false,
-        .resetOnInit = true,
-        .lineEnd = "  \n",
-    };
+    static constexpr PagePolicy kPolicy = ClockPagePolicy(138, "Clock", false);
 
     explicit CClockPage(CPageOwner* pOwner = nullptr);
 

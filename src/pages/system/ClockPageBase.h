@@ -15,6 +15,28 @@ struct ClockListDefault {
     int column = -1;
 };
 
+// The policy both clock pages share: 15 slots kept by register wherever they stand, no
+// panel, no tooltip width, no kill-focus, Ctrl straight to Next, refilled in place.
+constexpr PagePolicy ClockPagePolicy(int templateId, const char* tag, bool maskOneChecks)
+{
+    return {
+        .templateId = templateId,
+        .width = 318,
+        .height = 176,
+        .tag = tag,
+        .slotCount = 15,
+        .ruleTexts = 5,
+        .slotRule = SlotRule::ExactThenLastEmpty,
+        .mirrorPanel = false,
+        .limitTipWidth = false,
+        .backOnKillFocus = false,
+        .ctrlToPanel = false,
+        .maskOneChecks = maskOneChecks,
+        .resetOnInit = true,
+        .lineEnd = "  \n",
+    };
+}
+
 // The shape both clock pages share beyond the peripheral page's: they live on the MCU
 // selection page and are refilled in place for every group chosen (their policies say
 // so); their two-option groups return to the second radio; their lists act only while

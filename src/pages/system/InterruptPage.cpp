@@ -1,8 +1,8 @@
 #include "pages/system/InterruptPage.h"
 
+#include "app/FamilyFlags.h"
 #include "app/Helpers.h"
 #include "pages/frame/PageDeclaration.h"
-#include "app/FamilyFlags.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,11 +1,11 @@
 #include "pages/system/PortPage.h"
 
+#include "app/FamilyFlags.h"
 #include "app/Helpers.h"
 #include "pages/frame/PageDeclaration.h"
 #include "pages/system/RegisterByte.h"
 #include "platform/DataExchange.h"
 #include "platform/Text.h"
-#include "app/FamilyFlags.h"
 
 #include <algorithm>
 #include <cstdint>
