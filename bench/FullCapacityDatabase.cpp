@@ -65,10 +65,11 @@ std::vector<Configuration> SystemConfigurations(const std::string& sampleFile)
         {"clock", "IID_DIALOG_CLOCK", SampleSection(sampleFile, "clock")}};
     const std::string port = SampleSection(sampleFile, "P0");
     for (int n = 0; n < 12; ++n)
-        list.push_back({"P" + std::to_string(n), "IID_DIALOG_PORT", port});
+        list.push_back({std::string("P").append(std::to_string(n)), "IID_DIALOG_PORT", port});
     const std::string interrupt = SampleSection(sampleFile, "INT0");
     for (int n = 0; n < 10; ++n)
-        list.push_back({"INT" + std::to_string(n), "IID_DIALOG_INTERRUPT", interrupt});
+        list.push_back(
+            {std::string("INT").append(std::to_string(n)), "IID_DIALOG_INTERRUPT", interrupt});
     list.push_back({"WKP", "IID_DIALOG_WKP", SampleSection(sampleFile, "WKP")});
     list.push_back({"KI", "IID_DIALOG_KEYINPUT_INTERRUPT", SampleSection(sampleFile, "KI")});
     return list;
