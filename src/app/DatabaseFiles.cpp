@@ -63,6 +63,31 @@ GroupFile& LastGroupFile()
     return file;
 }
 
+std::uint16_t SignedSum(std::string_view bytes)
+{
+    std::uint16_t sum = 0;
+    for (const char c : bytes)
+        sum = std::uint16_t(sum + std::uint16_t(static_cast<signed char>(c)));
+    return sum;
+}
+
+// The sum of bytes that hold no zero, Ctrl-Z or carriage return, whose text-mode
+// reading is therefore the bytes themselves; nothing when they hold one. Chunks that
+// stay in the first-level cache make the searches and the sum one pass over memory.
+std::optional<std::uint16_t> PlainTextChecksum(std::string_view bytes)
+{
+    constexpr size_t kChunk = 16384;
+    std::uint16_t sum = 0;
+    for (size_t at = 0; at < bytes.size(); at += kChunk) {
+        const std::string_view chunk = bytes.substr(at, kChunk);
+        for (const char special : {'\0', '\r', '\x1A'})
+            if (std::memchr(chunk.data(), special, chunk.size()))
+                return std::nullopt;
+        sum = std::uint16_t(sum + SignedSum(chunk));
+    }
+    return sum;
+}
+
 } // namespace
 
 std::string MissingFileMessage(const std::string& path)
@@ -72,43 +97,43 @@ std::string MissingFileMessage(const std::string& path)
 
 std::uint16_t TextChecksum(std::string_view text)
 {
-    std::uint32_t sum = 0;
-    if (!std::memchr(text.data(), '\0', text.size())) {
-        for (const char c : text)
-            sum += std::uint32_t(static_cast<signed char>(c));
-        return std::uint16_t(sum);
-    }
+    if (!std::memchr(text.data(), '\0', text.size()))
+        return SignedSum(text);
     // A zero byte ends the counting of its piece; a piece ends after a line feed or at
     // the reader's buffer size.
+    std::uint16_t sum = 0;
     size_t pieceLength = 0;
     bool counting = true;
     for (const char c : text) {
         counting = counting && c != '\0';
         if (counting)
-            sum += std::uint32_t(static_cast<signed char>(c));
+            sum = std::uint16_t(sum + std::uint16_t(static_cast<signed char>(c)));
         if (c == '\n' || ++pieceLength == CDatabaseFileText::kPieceLength) {
             pieceLength = 0;
             counting = true;
         }
     }
-    return std::uint16_t(sum);
+    return sum;
 }
 
-void ReadChecksummedText(const std::string& path, std::string& text)
+std::uint16_t ReadChecksummedText(const std::string& path, std::string& text)
 {
     RequireFile(path);
-    if (!ReadTextFile(path, text)) {
+    if (!ReadFileBytes(path, text)) {
         // A sum of an unread file would pass for a real one: stop here.
         AfxMessageBox(OpenErrorMessage(path));
         AfxExitProcess(1);
     }
+    if (const auto sum = PlainTextChecksum(text))
+        return *sum;
+    TranslateTextModeInPlace(text);
+    return TextChecksum(text);
 }
 
 std::uint16_t ComputeFileChecksum(const std::string& path)
 {
     std::string text;
-    ReadChecksummedText(path, text);
-    return TextChecksum(text);
+    return ReadChecksummedText(path, text);
 }
 
 const CDatabaseFileText* ReadGroupFile(const std::string& path)

@@ -14,9 +14,9 @@ class CDatabaseFileText;
 // of its piece. A missing or unreadable file ends the process (exit code 1).
 std::uint16_t ComputeFileChecksum(const std::string& path);
 
-// The text-mode reading of a file that must be read whole (into `text`, whose buffer is
-// reused); a missing or unreadable file ends the process (exit code 1).
-void ReadChecksummedText(const std::string& path, std::string& text);
+// Reads the file's text-mode reading into `text` (whose buffer is reused) and returns
+// its sum, as ComputeFileChecksum; a missing or unreadable file ends the process.
+std::uint16_t ReadChecksummedText(const std::string& path, std::string& text);
 
 // The sum ComputeFileChecksum gives for a file of this text-mode reading.
 std::uint16_t TextChecksum(std::string_view text);

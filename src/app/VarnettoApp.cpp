@@ -180,8 +180,7 @@ int CVarnettoApp::VerifyDatabaseFiles()
             ParseStoredChecksum(ReadIndexValue(kFileSection, key + "_Checksum", ini));
 
         const LocatedFile file = RequireDatabaseFile(m_szDbFile[size_t(i)]);
-        ReadChecksummedText(file.fullPath, text);
-        const std::uint16_t sum = TextChecksum(text);
+        const std::uint16_t sum = ReadChecksummedText(file.fullPath, text);
         m_wDbChecksum[size_t(i)] = sum;
         m_verifiedDatabase[size_t(i)] =
             VerifiedSection{file.fullPath, CProfileSection(text, kIndexSection)};
