@@ -60,6 +60,10 @@ void RunGenerate(benchmark::State& state, const std::string& folder, const std::
                 benchmark::DoNotOptimize(setup.GenerateConfigH() + setup.GenerateConfigC() +
                                          setup.GenerateSfrHeader());
             }
+            // Grows with the pages visited: each adds its statements.
+            std::error_code error;
+            state.counters["config_c_bytes"] =
+                double(std::filesystem::file_size(out + "Config.c", error));
             TestDriver::CloseWindow(setup);
         });
         // Closing the set-up window ends the program.
