@@ -1,41 +1,43 @@
-// Generate's cost: validation and the writing of Config.h, Config.c and the register
-// header for a group of the shipped sample database with every one of its pages visited
-// (clock, two ports, two external interrupts, wake-up and key input).
+// Generate's cost (validation and the writing of Config.h, Config.c and the register
+// header) on a group of the shipped sample database with every page visited, and on
+// the full-capacity group with 3 to 24 of its system pages visited, so that its growth
+// with the number of pages shows; and the memory a session takes that visits every
+// page of every shipped group.
+#include "FullCapacityDatabase.h"
+
 #include "app/VarnettoApp.h"
 #include "platform/TestDriver.h"
 #include "platform/TestUiHost.h"
 #include "ui/main/McuSelectPage.h"
 #include "ui/main/PeripheralSetupPage.h"
 
-#include <QApplication>
+#include <sys/resource.h>
 
 #include <benchmark/benchmark.h>
 
-#include <clocale>
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
+#include <functional>
 #include <string>
 
 namespace {
 
-// The windows need an application object; the benchmark runs headless.
-void EnsureApplication()
+const std::string kSampleFolder = std::string(VARNETTO_SOURCE_DIR) + "/data";
+constexpr int kPeripheralList = 1006;
+constexpr int kBackButton = 1004;
+
+void Fail(benchmark::State& state, const TestUiHost& host)
 {
-    static int argc = 1;
-    static char name[] = "varnetto_bench";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> application;
-    if (application)
-        return;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    application = std::make_unique<QApplication>(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
+    if (!host.m_messages.empty())
+        state.SkipWithError(host.m_messages.front().c_str());
+    else if (!host.m_failures.empty())
+        state.SkipWithError(host.m_failures.front().c_str());
 }
 
-void BM_ValidateAndGenerate(benchmark::State& state)
+// Runs the program on the folder's database; the script acts on the set-up page of
+// the group after its first `visited` positions were shown, then closes it.
+void RunGenerate(benchmark::State& state, const std::string& folder, const std::string& series,
+                 const std::string& group, int visited)
 {
-    EnsureApplication();
     std::string pattern =
         (std::filesystem::temp_directory_path() / "varnetto-generate-XXXXXX").string();
     const std::string out = std::string(::mkdtemp(pattern.data())) + "/";
@@ -43,12 +45,13 @@ void BM_ValidateAndGenerate(benchmark::State& state)
     TestUiHost host;
     host.ScriptModal([&](CDialog& dialog) {
         auto& page = static_cast<CMcuSelectPage&>(dialog);
-        TestDriver::PickItem(page, CMcuSelectPage::kSeriesList, "Tavrel/Tiny Series");
-        TestDriver::PickItem(page, CMcuSelectPage::kGroupList, "Tavrel/2A Group");
+        TestDriver::PickItem(page, CMcuSelectPage::kSeriesList, series);
+        TestDriver::PickItem(page, CMcuSelectPage::kGroupList, group);
         host.ScriptModal([&](CDialog& window) {
             auto& setup = static_cast<CPeripheralSetupPage&>(window);
-            for (int p = 1; p < setup.GetPositionCount(); ++p)
-                TestDriver::PickItem(setup, 1006, p);
+            const int pages = visited ? visited : setup.GetPositionCount();
+            for (int p = 1; p < pages; ++p)
+                TestDriver::PickItem(setup, kPeripheralList, p);
             setup.m_outputPath = out + "Config.c";
             setup.m_outputFileName = "Config.c";
             setup.m_outputDir = out;
@@ -56,21 +59,79 @@ void BM_ValidateAndGenerate(benchmark::State& state)
                 benchmark::DoNotOptimize(setup.ValidateAllPages());
                 benchmark::DoNotOptimize(setup.GenerateConfigH() + setup.GenerateConfigC() +
                                          setup.GenerateSfrHeader());
-                host.m_openedInEditor.clear();
             }
+            // Grows with the pages visited: each adds its statements.
+            std::error_code error;
+            state.counters["config_c_bytes"] =
+                double(std::filesystem::file_size(out + "Config.c", error));
             TestDriver::CloseWindow(setup);
         });
         // Closing the set-up window ends the program.
         TestDriver::Click(page, CMcuSelectPage::kNextButton);
     });
-    CVarnettoApp app(std::string(VARNETTO_SOURCE_DIR) + "/data/Varnetto");
+    CVarnettoApp app(folder + "/Varnetto");
     app.Run();
     std::filesystem::remove_all(out);
-    if (!host.m_messages.empty())
-        state.SkipWithError(host.m_messages.front().c_str());
-    else if (!host.m_failures.empty())
-        state.SkipWithError(host.m_failures.front().c_str());
+    Fail(state, host);
+}
+
+void BM_ValidateAndGenerate(benchmark::State& state)
+{
+    RunGenerate(state, kSampleFolder, "Tavrel/Tiny Series", "Tavrel/2A Group", 0);
 }
 BENCHMARK(BM_ValidateAndGenerate)->Unit(benchmark::kMillisecond);
+
+// Argument: the number of system pages visited; "per_page" (seconds) should stay flat.
+void BM_GenerateFullCapacityGroup(benchmark::State& state)
+{
+    static const CFullCapacityDatabase database(kSampleFolder);
+    const int pages = int(state.range(0));
+    RunGenerate(state, database.Folder(), CFullCapacityDatabase::kSeries,
+                CFullCapacityDatabase::kSystemGroup, pages);
+    state.SetComplexityN(pages);
+    state.counters["per_page"] = benchmark::Counter(
+        double(pages), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_GenerateFullCapacityGroup)
+    ->Arg(3)
+    ->Arg(6)
+    ->Arg(12)
+    ->Arg(CFullCapacityDatabase::kSystemPositions)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+
+// One session that shows every page of every shipped group, group after group through
+// Back; "peak_MB" is the process's peak resident memory afterwards.
+void BM_VisitEveryShippedPage(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TestUiHost host;
+        host.ScriptModal([&](CDialog& dialog) {
+            auto& page = static_cast<CMcuSelectPage&>(dialog);
+            for (int r = 1; r <= kMaxDbFiles && !theApp().m_szDbFile[size_t(r)].empty(); ++r) {
+                TestDriver::PickItem(page, CMcuSelectPage::kSeriesList,
+                                     theApp().m_Series[size_t(r)].szSeries);
+                TestDriver::PickItem(page, CMcuSelectPage::kGroupList,
+                                     theApp().m_Series[size_t(r)].szGroup);
+                host.ScriptModal([&](CDialog& window) {
+                    auto& setup = static_cast<CPeripheralSetupPage&>(window);
+                    for (int p = 1; p < setup.GetPositionCount(); ++p)
+                        TestDriver::PickItem(setup, kPeripheralList, p);
+                    host.ScriptModal([](CDialog& warning) { TestDriver::Click(warning, IDOK); });
+                    TestDriver::Click(setup, kBackButton);
+                });
+                TestDriver::Click(page, CMcuSelectPage::kNextButton);
+            }
+            TestDriver::CloseWindow(page);
+        });
+        CVarnettoApp app(kSampleFolder + "/Varnetto");
+        app.Run();
+        Fail(state, host);
+    }
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024;
+}
+BENCHMARK(BM_VisitEveryShippedPage)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

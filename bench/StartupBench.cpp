@@ -1,102 +1,146 @@
 // Start-up cost: verification of the database sums, the group index and the first
 // group's configurations, on the shipped sample database and on a database at full
-// capacity (64 files of 64 configurations with 149 definition lines each).
-#include "app/DatabaseFiles.h"
+// capacity. The full-capacity runs time a plain read of the same files in the same
+// iteration (each file read whole into a buffer of its size, as `cat` does) and report
+// start-up as a multiple of it, with the page cache dropped first (cold) or kept (warm).
+#include "FullCapacityDatabase.h"
+
 #include "app/VarnettoApp.h"
 #include "platform/Profile.h"
 #include "platform/TestUiHost.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <chrono>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
-// A program folder holding a full-capacity database; made once per process.
-class FullDatabase {
-public:
-    FullDatabase()
-    {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "varnetto-bench-XXXXXX").string();
-        m_folder = ::mkdtemp(pattern.data());
-        std::filesystem::create_directories(m_folder + "/IO Files");
-        std::string ini = "[Database_File]\n";
-        for (int file = 1; file <= kMaxDbFiles; ++file) {
-            const std::string name = "group" + std::to_string(file) + ".ini";
-            const std::string path = m_folder + "/IO Files/" + name;
-            std::ofstream(path, std::ios::binary) << GroupFile(file);
-            ini += "File" + std::to_string(file) + "=" + name + "\n";
-            ini += "File" + std::to_string(file) +
-                   "_Checksum=" + std::to_string(ComputeFileChecksum(path)) + "\n";
-        }
-        std::ofstream(m_folder + "/Varnetto.ini", std::ios::binary) << ini;
-    }
-    ~FullDatabase() { std::filesystem::remove_all(m_folder); }
+const std::string kSampleFolder = std::string(VARNETTO_SOURCE_DIR) + "/data";
 
-    const std::string& Folder() const { return m_folder; }
-
-private:
-    static std::string GroupFile(int file)
-    {
-        const std::string group = "Tavrel/" + std::to_string(file) + "F Group";
-        std::string text = "[Database]\nSeries=Tavrel/Bench Series\nGroup=" + group + "\n";
-        for (int part = 1; part <= kMaxParts; ++part)
-            text += "Part_No_" + std::to_string(part) + "=VB" + std::to_string(part) +
-                    "FP;64Kbytes;4Kbytes;4Kbytes\n";
-        for (int color = 1; color <= kMaxColors; ++color)
-            text += "Color_" + std::to_string(color) + "=Foreground_NotFocus_Valid=0,0,0\n";
-        std::string configurations = "[Configuration_" + group + "]\n";
-        std::string types = "[ResourceID_" + group + "]\n";
-        std::string blocks;
-        for (int k = 1; k <= kMaxConfigurations; ++k) {
-            const std::string name = "TA" + std::to_string(k);
-            configurations += "Configuration_" + std::to_string(k) + "=" + name + "\n";
-            types += "ResourceID_" + std::to_string(k) + "=IID_DIALOG_TIMERA\n";
-            blocks += "[" + name + "_" + group + "]\nDialog=Timer A\n";
-            for (int line = 2; line <= kMaxDefLines; ++line)
-                blocks +=
-                    "Radiobox_" + std::to_string(line) +
-                    "=Count source;f1;f8;f32;TA0MR.BIT.TCK=0;TA0MR.BIT.TCK=1;TA0MR.BIT.TCK=2\n";
-        }
-        return text + configurations + types + blocks;
-    }
-
-    std::string m_folder;
-};
-
-void StartUp(benchmark::State& state, const std::string& folder)
+const CFullCapacityDatabase& FullDatabase()
 {
-    TestUiHost host;
-    for (auto _ : state) {
-        FlushPrivateProfileCache(); // every start-up of the program reads the files anew
-        CVarnettoApp app(folder + "/Varnetto");
-        const int listed = app.VerifyDatabaseFiles();
-        app.LoadSeriesIndex();
-        app.LoadSeriesConfiguration(1);
-        benchmark::DoNotOptimize(listed);
-        benchmark::DoNotOptimize(app.m_Series[1].DefLine(1, 1).data());
+    static const CFullCapacityDatabase database(kSampleFolder);
+    return database;
+}
+
+std::vector<std::string> FilesOf(const CFullCapacityDatabase& database)
+{
+    std::vector<std::string> files = database.Files();
+    files.push_back(database.Folder() + "/Varnetto.ini");
+    return files;
+}
+
+void DropFromPageCache(const std::vector<std::string>& files)
+{
+    for (const std::string& path : files) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        ::fdatasync(fd);
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(fd);
     }
-    if (!host.m_messages.empty())
-        state.SkipWithError(host.m_messages.front().c_str());
+}
+
+// Bytes this process has read through read(2) and its kin so far.
+std::uint64_t BytesReadSoFar()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    std::uint64_t value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:")
+            return value;
+    return 0;
+}
+
+void PlainRead(const std::vector<std::string>& files)
+{
+    std::string buffer;
+    for (const std::string& path : files) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        const off_t size = ::lseek(fd, 0, SEEK_END);
+        buffer.resize(size_t(size));
+        ::pread(fd, buffer.data(), buffer.size(), 0);
+        ::close(fd);
+        benchmark::DoNotOptimize(buffer.data());
+    }
+}
+
+bool StartUp(const std::string& folder, TestUiHost& host)
+{
+    FlushPrivateProfileCache(); // every start-up of the program reads the files anew
+    CVarnettoApp app(folder + "/Varnetto");
+    const int listed = app.VerifyDatabaseFiles();
+    app.LoadSeriesIndex();
+    app.LoadSeriesConfiguration(1);
+    benchmark::DoNotOptimize(app.m_Series[1].DefLine(1, 1).data());
+    return listed > 1 && host.m_messages.empty();
+}
+
+double Seconds(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
 void BM_StartUpSampleDatabase(benchmark::State& state)
 {
-    StartUp(state, std::string(VARNETTO_SOURCE_DIR) + "/data");
+    TestUiHost host;
+    for (auto _ : state)
+        if (!StartUp(kSampleFolder, host))
+            state.SkipWithError("the sample database did not load");
 }
 BENCHMARK(BM_StartUpSampleDatabase)->Unit(benchmark::kMillisecond);
 
-void BM_StartUpFullDatabase(benchmark::State& state)
+// Manual time is the start-up; "plain_ms" the plain read of the same files,
+// "x_plain" the ratio of the two sums, "read_x_db" the bytes read per database byte.
+void BM_StartUpFullDatabase(benchmark::State& state, bool cold)
 {
-    static FullDatabase database;
-    StartUp(state, database.Folder());
+    const CFullCapacityDatabase& database = FullDatabase();
+    const std::vector<std::string> files = FilesOf(database);
+    TestUiHost host;
+    double startUpTotal = 0, plainTotal = 0;
+    std::uint64_t bytesRead = 0;
+    for (auto _ : state) {
+        if (cold)
+            DropFromPageCache(files);
+        auto begin = std::chrono::steady_clock::now();
+        PlainRead(files);
+        const double plain = Seconds(begin);
+
+        if (cold)
+            DropFromPageCache(files);
+        const std::uint64_t readBefore = BytesReadSoFar();
+        begin = std::chrono::steady_clock::now();
+        const bool loaded = StartUp(database.Folder(), host);
+        const double startUp = Seconds(begin);
+        bytesRead += BytesReadSoFar() - readBefore;
+        if (!loaded) {
+            state.SkipWithError("the full database did not load");
+            break;
+        }
+        state.SetIterationTime(startUp);
+        startUpTotal += startUp;
+        plainTotal += plain;
+    }
+    const double iterations = double(state.iterations());
+    state.counters["plain_ms"] = plainTotal * 1000 / iterations;
+    state.counters["x_plain"] = plainTotal > 0 ? startUpTotal / plainTotal : 0;
+    state.counters["read_x_db"] = double(bytesRead) / iterations / double(database.DatabaseBytes());
+    state.counters["db_MB"] = double(database.DatabaseBytes()) / 1e6;
 }
-BENCHMARK(BM_StartUpFullDatabase)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartUpFullDatabase, warm, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartUpFullDatabase, cold, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -1,10 +1,14 @@
 #include "app/DatabaseFiles.h"
 
+#include "app/DatabaseFileText.h"
 #include "platform/Files.h"
 #include "platform/StdioFile.h"
 #include "platform/UiHost.h"
 
-#include <algorithm>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <optional>
 
 namespace {
 
@@ -22,20 +26,66 @@ std::string OpenErrorMessage(const std::string& path)
     return "Error opening file: \"" + path + "\"";
 }
 
-std::string_view UpToZero(const std::string& piece)
+// What tells a changed file from the one read before.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    timespec modified{};
+
+    bool operator==(const FileIdentity& other) const
+    {
+        return device == other.device && inode == other.inode && size == other.size &&
+               modified.tv_sec == other.modified.tv_sec &&
+               modified.tv_nsec == other.modified.tv_nsec;
+    }
+};
+
+std::optional<FileIdentity> IdentityOf(const std::string& path)
 {
-    return std::string_view(piece.data(), std::min(piece.find('\0'), piece.size()));
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return std::nullopt;
+    return FileIdentity{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
 }
 
-bool IsHeaderOf(std::string_view line, const std::string& section)
+// The group file read by section last: the generator reads the current group's code
+// sections from it without reading the file again.
+struct GroupFile {
+    std::string path;
+    std::optional<FileIdentity> identity;
+    CDatabaseFileText text;
+};
+
+GroupFile& LastGroupFile()
 {
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!line.empty() && blank(line.front()))
-        line.remove_prefix(1);
-    while (!line.empty() && blank(line.back()))
-        line.remove_suffix(1);
-    return line.size() == section.size() + 2 && line.front() == '[' && line.back() == ']' &&
-           line.substr(1, section.size()) == section;
+    static GroupFile file;
+    return file;
+}
+
+std::uint16_t SignedSum(std::string_view bytes)
+{
+    std::uint16_t sum = 0;
+    for (const char c : bytes)
+        sum = std::uint16_t(sum + std::uint16_t(static_cast<signed char>(c)));
+    return sum;
+}
+
+// The sum of bytes that hold no zero, Ctrl-Z or carriage return, whose text-mode
+// reading is therefore the bytes themselves; nothing when they hold one. Chunks that
+// stay in the first-level cache make the searches and the sum one pass over memory.
+std::optional<std::uint16_t> PlainTextChecksum(std::string_view bytes)
+{
+    constexpr size_t kChunk = 16384;
+    std::uint16_t sum = 0;
+    for (size_t at = 0; at < bytes.size(); at += kChunk) {
+        const std::string_view chunk = bytes.substr(at, kChunk);
+        for (const char special : {'\0', '\r', '\x1A'})
+            if (std::memchr(chunk.data(), special, chunk.size()))
+                return std::nullopt;
+        sum = std::uint16_t(sum + SignedSum(chunk));
+    }
+    return sum;
 }
 
 } // namespace
@@ -45,52 +95,75 @@ std::string MissingFileMessage(const std::string& path)
     return "Missing Files to read: \"" + path + "\"..\n\nApplication will now exit!";
 }
 
-std::uint16_t ComputeFileChecksum(const std::string& path)
+std::uint16_t TextChecksum(std::string_view text)
+{
+    if (!std::memchr(text.data(), '\0', text.size()))
+        return SignedSum(text);
+    // A zero byte ends the counting of its piece; a piece ends after a line feed or at
+    // the reader's buffer size.
+    std::uint16_t sum = 0;
+    size_t pieceLength = 0;
+    bool counting = true;
+    for (const char c : text) {
+        counting = counting && c != '\0';
+        if (counting)
+            sum = std::uint16_t(sum + std::uint16_t(static_cast<signed char>(c)));
+        if (c == '\n' || ++pieceLength == CDatabaseFileText::kPieceLength) {
+            pieceLength = 0;
+            counting = true;
+        }
+    }
+    return sum;
+}
+
+std::uint16_t ReadChecksummedText(const std::string& path, std::string& text)
 {
     RequireFile(path);
-    CStdioFile file;
-    if (!file.Open(path)) {
+    if (!ReadFileBytes(path, text)) {
         // A sum of an unread file would pass for a real one: stop here.
         AfxMessageBox(OpenErrorMessage(path));
         AfxExitProcess(1);
     }
-    std::uint16_t sum = 0;
-    std::string piece;
-    while (file.ReadString(piece))
-        for (const char c : UpToZero(piece))
-            sum = std::uint16_t(sum + std::uint16_t(static_cast<signed char>(c)));
-    return sum;
+    if (const auto sum = PlainTextChecksum(text))
+        return *sum;
+    TranslateTextModeInPlace(text);
+    return TextChecksum(text);
+}
+
+std::uint16_t ComputeFileChecksum(const std::string& path)
+{
+    std::string text;
+    return ReadChecksummedText(path, text);
+}
+
+const CDatabaseFileText* ReadGroupFile(const std::string& path)
+{
+    GroupFile& last = LastGroupFile();
+    last.path.clear();
+    last.text = CDatabaseFileText();
+    // Taken before reading: a change while it is read makes the next use read again.
+    const std::optional<FileIdentity> identity = IdentityOf(path);
+    std::string text;
+    if (!ReadTextFile(path, text))
+        return nullptr;
+    last.text = CDatabaseFileText(std::move(text));
+    last.path = path;
+    last.identity = identity;
+    return &last.text;
 }
 
 int ReadSectionText(const std::string& section, std::string& text, const std::string& path)
 {
     RequireFile(path);
-    CStdioFile file;
-    if (!file.Open(path)) {
+    const GroupFile& last = LastGroupFile();
+    const CDatabaseFileText* file = !last.path.empty() && last.path == path && last.identity &&
+                                            IdentityOf(path) == last.identity
+                                        ? &last.text
+                                        : ReadGroupFile(path);
+    if (!file) {
         AfxMessageBox(OpenErrorMessage(path));
         return 1;
     }
-    // Pieces are joined back into lines: a header or a "[" counts only where a line
-    // begins.
-    bool inSection = false;
-    std::string line, piece;
-    bool more = true;
-    while (more) {
-        line.clear();
-        while ((more = file.ReadString(piece))) {
-            line.append(UpToZero(piece));
-            if (!piece.empty() && piece.back() == '\n')
-                break;
-        }
-        if (line.empty() && !more)
-            break;
-        if (!inSection) {
-            inSection = IsHeaderOf(line, section);
-            continue;
-        }
-        if (!line.empty() && line.front() == '[')
-            break;
-        text += line;
-    }
+    file->AppendSection(section, text);
     return 0;
 }

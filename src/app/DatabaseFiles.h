@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+class CDatabaseFileText;
 
 // Reading the database's text files as the old runtime did (text mode, pieces of at
 // most 1,999 characters).
@@ -11,12 +14,24 @@
 // of its piece. A missing or unreadable file ends the process (exit code 1).
 std::uint16_t ComputeFileChecksum(const std::string& path);
 
+// Reads the file's text-mode reading into `text` (whose buffer is reused) and returns
+// its sum, as ComputeFileChecksum; a missing or unreadable file ends the process.
+std::uint16_t ReadChecksummedText(const std::string& path, std::string& text);
+
+// The sum ComputeFileChecksum gives for a file of this text-mode reading.
+std::uint16_t TextChecksum(std::string_view text);
+
 // Appends the lines of section `section` (each with its line feed) up to the next
 // line that begins with "[". The header is the line that reads "[section]" with
 // blanks around it ignored. 0 when the file was read (also when the section is
 // absent); 1 after "Error opening file" when it exists but cannot be opened. A
-// missing file ends the process (exit code 1).
+// missing file ends the process (exit code 1). Reads no file when it is the group
+// file read last and has not changed since.
 int ReadSectionText(const std::string& section, std::string& text, const std::string& path);
+
+// Reads a group's file afresh and keeps its text and section index as the current
+// group's, until another file is read by section; null when it cannot be read.
+const CDatabaseFileText* ReadGroupFile(const std::string& path);
 
 // The standard message for a database file that must be read and is not there.
 std::string MissingFileMessage(const std::string& path);

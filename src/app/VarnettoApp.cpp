@@ -1,9 +1,11 @@
 #include "app/VarnettoApp.h"
 
+#include "app/DatabaseFileText.h"
 #include "app/DatabaseFiles.h"
 #include "app/Helpers.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
+#include "platform/StdioFile.h"
 #include "platform/Text.h"
 #include "platform/UiHost.h"
 #include "ui/main/McuSelectPage.h"
@@ -31,6 +33,13 @@ std::string ReadIndexValue(const std::string& section, const std::string& key,
 {
     return GetPrivateProfileString(section, key, "", kProfileBufferSize, file);
 }
+
+std::string ReadIndexValue(const CProfileSection& section, const std::string& key)
+{
+    return section.GetString(key, "", kProfileBufferSize);
+}
+
+constexpr const char* kIndexSection = "Database";
 
 // A stored sum: "H'"/"h'" hexadecimal, anything else with automatic base.
 std::uint32_t ParseStoredChecksum(const std::string& text)
@@ -158,6 +167,8 @@ int CVarnettoApp::VerifyDatabaseFiles()
     const std::string ini = GetDatabaseIniPath();
     const bool writeMode =
         EqualsNoCase(ReadIndexValue(kFileSection, "Debug", ini), "create_checksum");
+    // One buffer for every file: each is read once, whole, into it.
+    std::string text;
     int i = 1;
     for (; i <= kMaxDbFiles; ++i) {
         const std::string key = Numbered("File%d", i);
@@ -169,8 +180,10 @@ int CVarnettoApp::VerifyDatabaseFiles()
             ParseStoredChecksum(ReadIndexValue(kFileSection, key + "_Checksum", ini));
 
         const LocatedFile file = RequireDatabaseFile(m_szDbFile[size_t(i)]);
-        const std::uint16_t sum = ComputeFileChecksum(file.fullPath);
+        const std::uint16_t sum = ReadChecksummedText(file.fullPath, text);
         m_wDbChecksum[size_t(i)] = sum;
+        m_verifiedDatabase[size_t(i)] =
+            VerifiedSection{file.fullPath, CProfileSection(text, kIndexSection)};
 
         if (writeMode) {
             char value[16];
@@ -191,19 +204,29 @@ int CVarnettoApp::LoadSeriesIndex()
         if (m_szDbFile[size_t(r)].empty())
             break;
         const std::string file = RequireDatabaseFile(m_szDbFile[size_t(r)]).fullPath;
+        std::optional<VerifiedSection>& verified = m_verifiedDatabase[size_t(r)];
+        CProfileSection index;
+        if (verified && verified->fullPath == file) {
+            index = std::move(verified->database);
+        } else {
+            std::string text;
+            ReadTextFile(file, text); // an unreadable file lists nothing, as with no file
+            index = CProfileSection(text, kIndexSection);
+        }
+        verified.reset();
         SeriesRecord& record = m_Series[size_t(r)];
-        if (std::string series = ReadIndexValue("Database", "Series", file); !series.empty())
+        if (std::string series = ReadIndexValue(index, "Series"); !series.empty())
             record.szSeries = Cut(series, kIndexTextLength);
-        if (std::string group = ReadIndexValue("Database", "Group", file); !group.empty())
+        if (std::string group = ReadIndexValue(index, "Group"); !group.empty())
             record.szGroup = Cut(group, kIndexTextLength);
         for (int j = 1; j <= kMaxParts; ++j) {
-            const std::string part = ReadIndexValue("Database", Numbered("Part_No_%d", j), file);
+            const std::string part = ReadIndexValue(index, Numbered("Part_No_%d", j));
             if (part.empty())
                 break;
             record.szPartNo[size_t(j)] = Cut(part, kIndexTextLength);
         }
         for (int j = 1; j <= kMaxColors; ++j) {
-            const std::string color = ReadIndexValue("Database", Numbered("Color_%d", j), file);
+            const std::string color = ReadIndexValue(index, Numbered("Color_%d", j));
             if (color.empty())
                 break;
             record.szColor[size_t(j)] = Cut(color, kColorLineLength);
@@ -228,18 +251,19 @@ int CVarnettoApp::LoadSeriesConfiguration(int group)
     const auto located = LocateDatabaseFile(m_szDbFile[size_t(group)], true);
     const std::string file = located ? located->fullPath : listed;
 
-    const std::string configurationSection = "Configuration_" + record.szGroup;
+    // The file is read once; the lists and every block come out of that reading.
+    const CDatabaseFileText* groupFile = located ? ReadGroupFile(located->fullPath) : nullptr;
+    const std::string_view groupText = groupFile ? std::string_view(groupFile->Text()) : "";
+    const CProfileSection configurations(groupText, "Configuration_" + record.szGroup);
     for (int k = 1; k <= kMaxConfigurations; ++k) {
-        const std::string name =
-            ReadIndexValue(configurationSection, Numbered("Configuration_%d", k), file);
+        const std::string name = ReadIndexValue(configurations, Numbered("Configuration_%d", k));
         if (name.empty())
             break;
         record.szConfiguration[size_t(k)] = Cut(name, kIndexTextLength);
     }
-    const std::string resourceSection = "ResourceID_" + record.szGroup;
+    const CProfileSection types(groupText, "ResourceID_" + record.szGroup);
     for (int k = 1; k <= kMaxConfigurations; ++k) {
-        const std::string type =
-            ReadIndexValue(resourceSection, Numbered("ResourceID_%d", k), file);
+        const std::string type = ReadIndexValue(types, Numbered("ResourceID_%d", k));
         if (type.empty())
             break;
         record.szResourceId[size_t(k)] = Cut(type, kIndexTextLength);
@@ -252,9 +276,7 @@ int CVarnettoApp::LoadSeriesConfiguration(int group)
         if (name.empty())
             continue;
         std::string text;
-        // A group whose file cannot be read is unusable: its pages would come up empty.
-        if (ReadSectionText(name + "_" + record.szGroup, text, file) != 0)
-            AfxExitProcess(1);
+        groupFile->AppendSection(name + "_" + record.szGroup, text);
 
         std::vector<std::string>& lines = record.pszDefLine[size_t(k)];
         int j = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ProfileSection.h"
 #include "platform/WinApp.h"
 
 #include <array>
@@ -78,6 +79,14 @@ private:
     static std::optional<LocatedFile> LocateDatabaseFile(const std::string& name, bool ioFilesOnly);
     // The file as the index needs it; ends the process when it is in neither place.
     static LocatedFile RequireDatabaseFile(const std::string& name);
+
+    // The "[Database]" section of each file as verification read it, so that the
+    // group index needs no second reading; dropped once the index is loaded.
+    struct VerifiedSection {
+        std::string fullPath;
+        CProfileSection database;
+    };
+    std::array<std::optional<VerifiedSection>, kMaxDbFiles + 1> m_verifiedDatabase;
 };
 
 // The application object of this run (the one constructed last and still alive).

@@ -51,6 +51,36 @@ void OnUserClick(QAbstractButton* button)
     NotifyParent(button, WM_COMMAND, BN_CLICKED);
 }
 
+// A radio or check box whose state something outside the layer sets, as assistive
+// technology does through its "toggle" action, is clicked as far as the program can
+// tell: Qt raises no `clicked` then. The layer's own changes block the signals, and a
+// click changes the state through nextCheckState.
+template <typename Base> class LayerButton final : public Base {
+public:
+    using Base::Base;
+
+protected:
+    void nextCheckState() override
+    {
+        m_clicking = true;
+        Base::nextCheckState();
+        m_clicking = false;
+    }
+
+    void checkStateSet() override
+    {
+        Base::checkStateSet();
+        if (m_clicking || this->signalsBlocked())
+            return;
+        // After the toggle has returned, as a click's notification follows its change.
+        QMetaObject::invokeMethod(
+            this, [this] { OnUserClick(this); }, Qt::QueuedConnection);
+    }
+
+private:
+    bool m_clicking = false;
+};
+
 } // namespace
 
 int CButton::GetCheck() const
@@ -78,11 +108,11 @@ QWidget* CButton::CreateControl(const ControlTemplate& control, QWidget* parent)
     }
     QAbstractButton* button = nullptr;
     if (control.kind == ControlKind::RadioButton) {
-        auto* radio = new QRadioButton(text, parent);
+        auto* radio = new LayerButton<QRadioButton>(text, parent);
         radio->setAutoExclusive(false);
         button = radio;
     } else if (control.kind == ControlKind::CheckBox) {
-        button = new QCheckBox(text, parent);
+        button = new LayerButton<QCheckBox>(text, parent);
     } else {
         auto* push = new QPushButton(text, parent);
         push->setAutoDefault(false);

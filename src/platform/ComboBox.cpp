@@ -11,9 +11,49 @@
 
 namespace {
 
+// The selections of a list's drop-down part. Assistive technology chooses an item by
+// selecting it there ("toggle" on the item), which Qt does not take as a pick; the
+// view's own selections come through setCurrentIndex or a whole selection instead.
+class PickingSelectionModel final : public QItemSelectionModel {
+public:
+    PickingSelectionModel(QComboBox* combo)
+        : QItemSelectionModel(combo->model(), combo), m_combo(combo)
+    {
+    }
+
+    void setCurrentIndex(const QModelIndex& index, SelectionFlags command) override
+    {
+        m_moving = true;
+        QItemSelectionModel::setCurrentIndex(index, command);
+        m_moving = false;
+    }
+
+    void select(const QModelIndex& index, SelectionFlags command) override
+    {
+        QItemSelectionModel::select(index, command);
+        if (m_moving || !(command & Select) || !index.isValid())
+            return;
+        const int row = index.row();
+        QComboBox* combo = m_combo;
+        // Once the accessible action has returned, as a pick follows the click.
+        QMetaObject::invokeMethod(
+            combo, [combo, row] { CComboBox::PickFromList(combo, row); }, Qt::QueuedConnection);
+    }
+    using QItemSelectionModel::select;
+
+private:
+    QComboBox* m_combo;
+    bool m_moving = false;
+};
+
 class ComboWidget final : public QComboBox {
 public:
-    using QComboBox::QComboBox;
+    explicit ComboWidget(QWidget* parent) : QComboBox(parent)
+    {
+        QItemSelectionModel* old = view()->selectionModel();
+        view()->setSelectionModel(new PickingSelectionModel(this));
+        delete old;
+    }
 
     void hidePopup() override
     {
@@ -168,6 +208,25 @@ int CComboBox::FindStringExact(int nStartAfter, const std::string& text) const
         return CB_ERR;
     return FindItem(combo, nStartAfter,
                     [&text](const std::string& item) { return EqualsNoCase(item, text); });
+}
+
+void CComboBox::PickFromList(QWidget* widget, int index)
+{
+    auto* combo = qobject_cast<QComboBox*>(widget);
+    if (!combo || index < 0 || index >= combo->count())
+        return;
+    // A list that is dropped down closes and tells so itself, after the pick.
+    const bool dropped = combo->view()->isVisible();
+    if (dropped)
+        combo->hidePopup();
+    {
+        const QSignalBlocker blocker(combo);
+        combo->setCurrentIndex(index);
+    }
+    QPointer<QWidget> guard = combo;
+    NotifyParent(combo, WM_COMMAND, CBN_SELCHANGE);
+    if (guard && !dropped)
+        NotifyParent(combo, WM_COMMAND, CBN_CLOSEUP);
 }
 
 QWidget* CComboBox::CreateControl(const ControlTemplate& control, QWidget* parent)

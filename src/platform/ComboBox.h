@@ -29,4 +29,8 @@ public:
     int FindStringExact(int nStartAfter, const std::string& text) const;
 
     static QWidget* CreateControl(const ControlTemplate& control, QWidget* parent);
+    // A pick of the item from the list: it becomes the selection, then the parent
+    // hears CBN_SELCHANGE and CBN_CLOSEUP, as after a user's pick (the list closes
+    // when it is dropped down).
+    static void PickFromList(QWidget* combo, int index);
 };

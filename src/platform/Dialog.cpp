@@ -55,11 +55,11 @@ const ControlFactory& FactoryOf(ControlKind kind)
     return kFactories[0];
 }
 
-void CreateControl(const ControlTemplate& control, int index, QWidget* dialog)
+void CreateControl(const ControlTemplate& control, QWidget* dialog)
 {
     const ControlFactory& factory = FactoryOf(control.kind);
     QWidget* widget = factory.create(control, dialog);
-    TagControl(widget, control, index);
+    TagControl(widget, control);
     CRect rect(control.x, control.y, control.x + control.cx, control.y + control.cy);
     MapDialogRect(rect);
     // A combo box's template height includes its dropped-down list.
@@ -143,8 +143,8 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd, bool modal)
         widget->resize(client.Width(), client.Height());
     else
         widget->setFixedSize(client.Width(), client.Height());
-    for (size_t i = 0; i < dialog.controls.size(); ++i)
-        CreateControl(dialog.controls[i], static_cast<int>(i), widget);
+    for (const ControlTemplate& control : dialog.controls)
+        CreateControl(control, widget);
     // Group boxes stand behind the controls they frame, wherever the template has them.
     for (QWidget* control : ControlsOf(widget)) {
         if (ControlKindOf(control) == ControlKind::GroupBox)

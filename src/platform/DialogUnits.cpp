@@ -18,10 +18,18 @@ int MulDiv(int value, int numerator, int denominator)
 
 CSize GetDialogBaseUnits()
 {
-    const QFontMetrics metrics(QApplication::font());
-    const int width52 = metrics.horizontalAdvance(
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    return {(width52 + 26) / 52, metrics.height()};
+    // Measured once per font: every control of every dialog maps its rectangle.
+    static QString measured;
+    static CSize units;
+    const QFont font = QApplication::font();
+    if (const QString key = font.key(); key != measured) {
+        const QFontMetrics metrics(font);
+        const int width52 = metrics.horizontalAdvance(
+            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+        units = {(width52 + 26) / 52, metrics.height()};
+        measured = key;
+    }
+    return units;
 }
 
 void MapDialogRect(CRect& rect)

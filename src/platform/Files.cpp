@@ -13,21 +13,30 @@
 
 namespace {
 
-bool ReadAll(int fd, std::string& bytes)
+// Reads into a buffer of the size the file has (expected), then makes sure of the end;
+// a file that grows meanwhile, or whose size the system does not tell, is read on.
+bool ReadAll(int fd, std::string& bytes, size_t expected)
 {
-    bytes.clear();
-    char buffer[65536];
+    bytes.resize(expected);
+    size_t done = 0;
+    char more[65536];
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        const bool full = done == bytes.size();
+        const ssize_t n = full ? ::read(fd, more, sizeof more)
+                               : ::read(fd, bytes.data() + done, bytes.size() - done);
         if (n == 0)
-            return true;
+            break;
         if (n < 0) {
             if (errno == EINTR)
                 continue;
             return false;
         }
-        bytes.append(buffer, size_t(n));
+        if (full)
+            bytes.append(more, size_t(n));
+        done += size_t(n);
     }
+    bytes.resize(done);
+    return true;
 }
 
 bool WriteAll(int fd, const std::string& bytes)
@@ -135,7 +144,8 @@ bool ReadFileBytes(const std::string& path, std::string& bytes)
     if (fd < 0)
         return false;
     struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode) && ReadAll(fd, bytes);
+    bool ok = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode) &&
+              ReadAll(fd, bytes, S_ISREG(st.st_mode) ? size_t(st.st_size) : 0);
     ::close(fd);
     return ok;
 }

@@ -1,11 +1,13 @@
 #include "platform/Profile.h"
 
 #include "platform/Files.h"
+#include "platform/ProfileSection.h"
 #include "platform/StdioFile.h"
 #include "platform/Text.h"
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -14,29 +16,14 @@
 
 namespace {
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 std::string_view Trim(std::string_view text)
 {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
+    return CProfileSection::Trim(text);
 }
 
-// A section header's name, or nothing when the line is no header.
 std::optional<std::string_view> SectionName(std::string_view line)
 {
-    line = Trim(line);
-    if (line.empty() || line.front() != '[')
-        return std::nullopt;
-    line.remove_prefix(1);
-    const size_t close = line.find(']');
-    return close == std::string_view::npos ? line : line.substr(0, close);
+    return CProfileSection::HeaderName(line);
 }
 
 // A read profile file: its text, where each section's lines lie, and the keys of the
@@ -59,7 +46,7 @@ public:
                 // The first section of a name wins; a repeated header adds nothing.
                 std::string lower = Lower(*name);
                 if (!m_sections.count(lower)) {
-                    m_sections[lower] = Section{end + 1, m_text.size(), false, {}};
+                    m_sections[lower] = Section{end + 1, m_text.size(), std::nullopt};
                     current = std::move(lower);
                 }
             }
@@ -75,36 +62,21 @@ public:
         if (s == m_sections.end())
             return nullptr;
         Section& found = s->second;
-        if (!found.parsed)
-            ParseKeys(found);
-        const auto k = found.keys.find(Lower(key));
-        return k == found.keys.end() ? nullptr : &k->second;
+        if (!found.keys) {
+            // A header on the file's last line, without a line feed, has no body.
+            const size_t begin = std::min(found.begin, found.end);
+            found.keys = CProfileSection::FromBody(
+                std::string_view(m_text).substr(begin, found.end - begin));
+        }
+        return found.keys->Find(key);
     }
 
 private:
     struct Section {
         size_t begin = 0;
         size_t end = 0;
-        bool parsed = false;
-        std::unordered_map<std::string, std::string> keys; // lower-case key -> first value
+        std::optional<CProfileSection> keys; // taken apart on the first lookup
     };
-
-    void ParseKeys(Section& section) const
-    {
-        section.parsed = true;
-        for (size_t start = section.begin; start < section.end;) {
-            size_t end = m_text.find('\n', start);
-            if (end == std::string::npos || end > section.end)
-                end = section.end;
-            const std::string_view line = std::string_view(m_text).substr(start, end - start);
-            start = end + 1;
-            const size_t equals = line.find('=');
-            if (equals == std::string_view::npos)
-                continue;
-            section.keys.try_emplace(Lower(Trim(line.substr(0, equals))),
-                                     std::string(Trim(line.substr(equals + 1))));
-        }
-    }
 
     std::string m_text;
     std::unordered_map<std::string, Section> m_sections;
@@ -172,11 +144,7 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
             if (const std::string* found = profile->Find(section, key))
                 value = *found;
     }
-    if (bufferSize == 0)
-        return {};
-    if (value.size() > bufferSize - 1)
-        value.resize(bufferSize - 1);
-    return value;
+    return CProfileSection::CutToBuffer(std::move(value), bufferSize);
 }
 
 bool WritePrivateProfileString(const std::string& section, const std::string& key,

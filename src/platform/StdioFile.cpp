@@ -2,30 +2,43 @@
 
 #include "platform/Files.h"
 
+#include <algorithm>
+
+void TranslateTextModeInPlace(std::string& text)
+{
+    if (const size_t end = text.find('\x1A'); end != std::string::npos)
+        text.resize(end);
+    // Move the runs between carriage returns down whole: files are large, CRs rare or
+    // all followed by their line feed.
+    size_t out = text.find('\r');
+    if (out == std::string::npos)
+        return;
+    for (size_t cr = out; cr != std::string::npos;) {
+        const bool beforeLineFeed = cr + 1 < text.size() && text[cr + 1] == '\n';
+        if (!beforeLineFeed)
+            text[out++] = '\r'; // a lone CR stays; before a LF it goes
+        const size_t start = cr + 1;
+        cr = text.find('\r', start);
+        const size_t run = (cr == std::string::npos ? text.size() : cr) - start;
+        std::copy(text.begin() + std::ptrdiff_t(start), text.begin() + std::ptrdiff_t(start + run),
+                  text.begin() + std::ptrdiff_t(out));
+        out += run;
+    }
+    text.resize(out);
+}
+
 std::string TranslateTextMode(std::string_view raw)
 {
-    if (const size_t end = raw.find('\x1A'); end != std::string_view::npos)
-        raw = raw.substr(0, end);
-    std::string text;
-    text.reserve(raw.size());
-    // Copy the runs between carriage returns whole: files are large, CRs rare or
-    // all followed by their line feed.
-    size_t start = 0;
-    for (size_t cr; (cr = raw.find('\r', start)) != std::string_view::npos; start = cr + 1) {
-        text.append(raw.substr(start, cr - start));
-        if (cr + 1 >= raw.size() || raw[cr + 1] != '\n')
-            text.push_back('\r'); // a lone CR stays; before a LF it goes
-    }
-    text.append(raw.substr(start));
+    std::string text(raw);
+    TranslateTextModeInPlace(text);
     return text;
 }
 
 bool ReadTextFile(const std::string& path, std::string& text)
 {
-    std::string raw;
-    if (!ReadFileBytes(path, raw))
+    if (!ReadFileBytes(path, text))
         return false;
-    text = TranslateTextMode(raw);
+    TranslateTextModeInPlace(text);
     return true;
 }
 

@@ -7,8 +7,10 @@
 // files all rely on: CR LF reads as LF, a lone CR stays, Ctrl-Z ends the file.
 // Files made on Windows and on Linux therefore read alike.
 std::string TranslateTextMode(std::string_view raw);
+void TranslateTextModeInPlace(std::string& text);
 
-// Whole file through the text-mode translation; false when it cannot be read.
+// Whole file through the text-mode translation, in place in `text` (whose buffer is
+// reused when it is large enough); false when it cannot be read.
 bool ReadTextFile(const std::string& path, std::string& text);
 
 // A text-mode file read piece by piece, as the line reader of the old runtime does:

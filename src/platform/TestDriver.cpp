@@ -1,5 +1,6 @@
 #include "platform/TestDriver.h"
 
+#include "platform/ComboBox.h"
 #include "platform/DialogKeys.h"
 #include "platform/ListCtrl.h"
 #include "platform/QtText.h"
@@ -115,14 +116,7 @@ bool PickItem(CWnd& window, int id, int index)
         if (index < 0 || index >= combo->count())
             return Fail("PickItem: " + Describe(widget) + " has no item " + std::to_string(index));
         TakeFocus(*control, widget);
-        {
-            const QSignalBlocker blocker(combo);
-            combo->setCurrentIndex(index);
-        }
-        QPointer<QWidget> guard = widget;
-        NotifyParent(widget, WM_COMMAND, CBN_SELCHANGE);
-        if (guard)
-            NotifyParent(widget, WM_COMMAND, CBN_CLOSEUP);
+        CComboBox::PickFromList(combo, index);
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
         if (index < 0 || index >= list->count())
             return Fail("PickItem: " + Describe(widget) + " has no item " + std::to_string(index));

@@ -444,13 +444,8 @@ int CWnd::GetDlgCtrlID() const
 
 CWnd* CWnd::GetDlgItem(int nID) const
 {
-    if (!m_hWnd)
-        return nullptr;
-    for (QWidget* control : ControlsOf(m_hWnd)) {
-        if (ControlIdOf(control) == nID)
-            return BoundObjectOf(control);
-    }
-    return nullptr;
+    QWidget* control = m_hWnd ? ControlOf(m_hWnd, nID) : nullptr;
+    return control ? BoundObjectOf(control) : nullptr;
 }
 
 void CWnd::CheckDlgButton(int nIDButton, UINT nCheck)

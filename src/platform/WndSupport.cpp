@@ -7,15 +7,74 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
 constexpr const char* kBoundProperty = "varnettoWnd";
 constexpr const char* kDefaultProperty = "varnettoDefaultWnd";
-constexpr const char* kIdProperty = "varnettoCtlId";
-constexpr const char* kKindProperty = "varnettoCtlKind";
-constexpr const char* kStyleProperty = "varnettoCtlStyle";
-constexpr const char* kIndexProperty = "varnettoCtlIndex";
+
+// What the template said about a control, and the window it belongs to.
+struct ControlInfo {
+    int id;
+    ControlKind kind;
+    UINT style;
+    const QWidget* window;
+};
+
+// A window's controls in template order, and by id (the first of an id in template
+// order), so that every lookup takes constant time however many controls there are.
+struct WindowControls {
+    std::vector<QWidget*> ordered;
+    std::unordered_map<int, QWidget*> byId;
+};
+
+// Filled as controls are created, emptied as they go. They live as long as the
+// program: widgets may outlive any owner we could give them.
+std::unordered_map<const QWidget*, ControlInfo>& Controls()
+{
+    static auto* controls = new std::unordered_map<const QWidget*, ControlInfo>;
+    return *controls;
+}
+
+std::unordered_map<const QWidget*, WindowControls>& Windows()
+{
+    static auto* windows = new std::unordered_map<const QWidget*, WindowControls>;
+    return *windows;
+}
+
+const ControlInfo* InfoOf(const QWidget* widget)
+{
+    const auto found = Controls().find(widget);
+    return found == Controls().end() ? nullptr : &found->second;
+}
+
+void ForgetControl(const QWidget* control)
+{
+    const auto found = Controls().find(control);
+    if (found == Controls().end())
+        return;
+    const int id = found->second.id;
+    const auto window = Windows().find(found->second.window);
+    Controls().erase(found);
+    if (window == Windows().end())
+        return;
+    std::vector<QWidget*>& ordered = window->second.ordered;
+    ordered.erase(std::remove(ordered.begin(), ordered.end(), control), ordered.end());
+    auto& byId = window->second.byId;
+    if (const auto entry = byId.find(id); entry != byId.end() && entry->second == control) {
+        byId.erase(entry);
+        // Another control of the same id (statics share theirs) takes its place.
+        for (QWidget* other : ordered) {
+            if (Controls().at(other).id == id) {
+                byId.emplace(id, other);
+                break;
+            }
+        }
+    }
+    if (ordered.empty())
+        Windows().erase(window);
+}
 
 CWnd* PointerProperty(const QWidget* widget, const char* name)
 {
@@ -149,47 +208,53 @@ CWnd* NearestObjectOf(QWidget* widget)
     return nullptr;
 }
 
-void TagControl(QWidget* widget, const ControlTemplate& control, int index)
+void TagControl(QWidget* widget, const ControlTemplate& control)
 {
-    widget->setProperty(kIdProperty, control.id);
-    widget->setProperty(kKindProperty, static_cast<int>(control.kind));
-    widget->setProperty(kStyleProperty, control.style);
-    widget->setProperty(kIndexProperty, index);
+    // Controls are created in template order: appending keeps that order.
+    const QWidget* window = widget->parentWidget();
+    Controls()[widget] = ControlInfo{control.id, control.kind, control.style, window};
+    WindowControls& controls = Windows()[window];
+    controls.ordered.push_back(widget);
+    controls.byId.try_emplace(control.id, widget);
+    QObject::connect(widget, &QObject::destroyed, [widget] { ForgetControl(widget); });
 }
 
 bool IsControl(const QWidget* widget)
 {
-    return widget->property(kIndexProperty).isValid();
+    return InfoOf(widget) != nullptr;
 }
 
 int ControlIdOf(const QWidget* widget)
 {
-    return widget->property(kIdProperty).toInt();
+    const ControlInfo* info = InfoOf(widget);
+    return info ? info->id : 0;
 }
 
 ControlKind ControlKindOf(const QWidget* widget)
 {
-    return static_cast<ControlKind>(widget->property(kKindProperty).toInt());
+    const ControlInfo* info = InfoOf(widget);
+    return info ? info->kind : ControlKind{};
 }
 
 UINT ControlStyleOf(const QWidget* widget)
 {
-    return widget->property(kStyleProperty).toUInt();
+    const ControlInfo* info = InfoOf(widget);
+    return info ? info->style : 0;
 }
 
 std::vector<QWidget*> ControlsOf(const QWidget* parent)
 {
-    std::vector<QWidget*> controls;
-    for (QObject* child : parent->children()) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (widget && IsControl(widget))
-            controls.push_back(widget);
-    }
-    // Raising and lowering reorders the children; the template order stays.
-    std::sort(controls.begin(), controls.end(), [](const QWidget* a, const QWidget* b) {
-        return a->property(kIndexProperty).toInt() < b->property(kIndexProperty).toInt();
-    });
-    return controls;
+    const auto found = Windows().find(parent);
+    return found == Windows().end() ? std::vector<QWidget*>() : found->second.ordered;
+}
+
+QWidget* ControlOf(const QWidget* window, int id)
+{
+    const auto found = Windows().find(window);
+    if (found == Windows().end())
+        return nullptr;
+    const auto control = found->second.byId.find(id);
+    return control == found->second.byId.end() ? nullptr : control->second;
 }
 
 void NotifyParent(QWidget* control, UINT message, UINT code)

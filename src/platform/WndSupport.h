@@ -24,14 +24,17 @@ void AdoptControlObject(QWidget* widget, std::unique_ptr<CWnd> object);
 // The object of the widget or of its nearest ancestor within the same window.
 CWnd* NearestObjectOf(QWidget* widget);
 
-// Marks a control with its template entry and its place in the template.
-void TagControl(QWidget* widget, const ControlTemplate& control, int index);
+// Records a control with its template entry in its window's table (id -> control),
+// in template order; the entry goes with the widget.
+void TagControl(QWidget* widget, const ControlTemplate& control);
 bool IsControl(const QWidget* widget);
 int ControlIdOf(const QWidget* widget); // 0 when the widget is no control
 ControlKind ControlKindOf(const QWidget* widget);
 UINT ControlStyleOf(const QWidget* widget);
 // The controls among the widget's children, in template order.
 std::vector<QWidget*> ControlsOf(const QWidget* parent);
+// The window's control of the id (the first in template order); null when none.
+QWidget* ControlOf(const QWidget* window, int id);
 
 // Sends a control's notification to the object of its parent window.
 void NotifyParent(QWidget* control, UINT message, UINT code);

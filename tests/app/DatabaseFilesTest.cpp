@@ -108,4 +108,37 @@ TEST(ReadSectionTextTest, MissingFileEndsTheProcessAndAnUnopenableOneReturns1)
                   "Error opening file: \"" + program.m_folder.Path() + "\""}));
 }
 
+TEST(ReadSectionTextTest, AZeroByteEndsItsPieceOfTheLine)
+{
+    const SectionCase cases[] = {
+        {"the rest of the line and its line feed go", std::string("[A]\nx=1\0junk\ny=2\n", 18), "A",
+         "x=1y=2\n"},
+        {"a header followed by a zero", std::string("[A]\0tail\nx=1\n", 15), "A", "x=1\n"},
+        {"only the piece of the zero",
+         "[A]\n" + std::string(1999, 'a') + std::string("b\0c\nd\n", 6), "A",
+         std::string(1999, 'a') + "bd\n"},
+    };
+    TestProgramFolder program;
+    for (const auto& c : cases) {
+        const std::string path = program.m_folder.Write("z.ini", c.file);
+        std::string text;
+        EXPECT_EQ(ReadSectionText(c.section, text, path), 0) << c.name;
+        EXPECT_EQ(text, c.expected) << c.name;
+    }
+}
+
+TEST(ReadSectionTextTest, AFileChangedSinceTheLastReadingIsReadAgain)
+{
+    TestProgramFolder program;
+    const std::string path = program.m_folder.Write("g.ini", "[A]\nx=1\n[B]\ny=2\n");
+    std::string a, b;
+    ReadSectionText("A", a, path);
+    ReadSectionText("B", b, path);
+    EXPECT_EQ(a + b, "x=1\ny=2\n");
+    program.m_folder.Write("g.ini", "[A]\nx=333\n");
+    std::string again;
+    ReadSectionText("A", again, path);
+    EXPECT_EQ(again, "x=333\n");
+}
+
 } // namespace

@@ -1,12 +1,15 @@
 #include "app/VarnettoApp.h"
 #include "app/DatabaseFiles.h"
 #include "platform/Dialog.h"
+#include "platform/Profile.h"
+#include "platform/StdioFile.h"
 #include "platform/TestDriver.h"
 #include "support/TestProgramFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -327,6 +330,221 @@ TEST(InitInstanceTest, StartUpFailuresAndTheNormalEnd)
             EXPECT_EQ(app.m_Series[1].DefLine(1, 1), "Dialog=Clock");
         }
     }
+}
+
+// The reading the loader must agree with: every value asked of the profile reader
+// key by key, every block found by scanning the file line by line from its beginning
+// (pieces of 1,999 characters) for a line that reads "[name]".
+std::string ReferenceBlock(const std::string& section, const std::string& file)
+{
+    auto isHeader = [&section](std::string line) {
+        const size_t first = line.find_first_not_of(" \t\r\n");
+        const size_t last = line.find_last_not_of(" \t\r\n");
+        return first != std::string::npos &&
+               line.substr(first, last - first + 1) == "[" + section + "]";
+    };
+    CStdioFile reader;
+    EXPECT_TRUE(reader.Open(file)) << file;
+    std::string text, line, piece;
+    bool inSection = false;
+    bool more = true;
+    while (more) {
+        line.clear();
+        while ((more = reader.ReadString(piece))) {
+            line.append(piece.substr(0, piece.find('\0')));
+            if (!piece.empty() && piece.back() == '\n')
+                break;
+        }
+        if (line.empty() && !more)
+            break;
+        if (!inSection) {
+            inSection = isHeader(line);
+            continue;
+        }
+        if (!line.empty() && line.front() == '[')
+            break;
+        text += line;
+    }
+    return text;
+}
+
+// The stored lines of a block: whole lines that are not empty and have no "/" first
+// or second.
+std::vector<std::string> StoredLines(const std::string& block)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = block.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = block.substr(start, end - start);
+        if (!line.empty() && line[0] != '/' && (line.size() < 2 || line[1] != '/') &&
+            lines.size() < size_t(kMaxDefLines))
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+struct GroupContents {
+    std::string series, group;
+    std::vector<std::string> parts, colors, configurations, types;
+    std::vector<std::vector<std::string>> lines; // per configuration
+    bool operator==(const GroupContents&) const = default;
+};
+
+std::vector<std::string> ListUntilEmpty(int capacity, const std::function<std::string(int)>& at)
+{
+    std::vector<std::string> list;
+    for (int j = 1; j <= capacity; ++j) {
+        std::string value = at(j);
+        if (value.empty())
+            break;
+        list.push_back(std::move(value));
+    }
+    return list;
+}
+
+GroupContents ReferenceContents(const std::string& file)
+{
+    auto value = [&file](const std::string& section, const std::string& key, size_t length) {
+        return GetPrivateProfileString(section, key, "", kProfileBufferSize, file)
+            .substr(0, length);
+    };
+    GroupContents g;
+    g.series = value("Database", "Series", kIndexTextLength);
+    g.group = value("Database", "Group", kIndexTextLength);
+    g.parts = ListUntilEmpty(kMaxParts, [&](int j) {
+        return value("Database", "Part_No_" + std::to_string(j), kIndexTextLength);
+    });
+    g.colors = ListUntilEmpty(kMaxColors, [&](int j) {
+        return value("Database", "Color_" + std::to_string(j), kColorLineLength);
+    });
+    g.configurations = ListUntilEmpty(kMaxConfigurations, [&](int k) {
+        return value("Configuration_" + g.group, "Configuration_" + std::to_string(k),
+                     kIndexTextLength);
+    });
+    g.types = ListUntilEmpty(kMaxConfigurations, [&](int k) {
+        return value("ResourceID_" + g.group, "ResourceID_" + std::to_string(k), kIndexTextLength);
+    });
+    for (const std::string& name : g.configurations)
+        g.lines.push_back(StoredLines(ReferenceBlock(name + "_" + g.group, file)));
+    return g;
+}
+
+GroupContents LoadedContents(const SeriesRecord& record)
+{
+    GroupContents g;
+    g.series = record.szSeries;
+    g.group = record.szGroup;
+    auto list = [](const auto& table) {
+        return ListUntilEmpty(int(table.size()) - 1, [&table](int j) { return table[size_t(j)]; });
+    };
+    g.parts = list(record.szPartNo);
+    g.colors = list(record.szColor);
+    g.configurations = list(record.szConfiguration);
+    g.types = list(record.szResourceId);
+    for (int k = 1; k <= int(g.configurations.size()); ++k)
+        g.lines.push_back(
+            ListUntilEmpty(kMaxDefLines, [&record, k](int j) { return record.DefLine(k, j); }));
+    return g;
+}
+
+// Start-up's reading of every listed file of the program folder.
+std::vector<GroupContents> LoadAll(const std::string& program, TestUiHost& host)
+{
+    CVarnettoApp app(program + "/Varnetto");
+    std::vector<GroupContents> groups;
+    try {
+        const int listed = app.VerifyDatabaseFiles();
+        app.LoadSeriesIndex();
+        for (int r = 1; r < listed; ++r) {
+            app.LoadSeriesConfiguration(r);
+            groups.push_back(LoadedContents(app.m_Series[size_t(r)]));
+        }
+    } catch (const CProcessExit& exit) {
+        ADD_FAILURE() << "ended with " << exit.code;
+    }
+    EXPECT_EQ(host.m_messages, Messages{});
+    return groups;
+}
+
+TEST(DatabaseReadingTest, TheShippedDatabaseLoadsAsEveryValueAndBlockReadsOnItsOwn)
+{
+    TestUiHost host;
+    const std::string program = std::string(VARNETTO_SOURCE_DIR) + "/data";
+    const std::vector<GroupContents> loaded = LoadAll(program, host);
+    ASSERT_EQ(loaded.size(), 6u);
+    for (size_t r = 0; r < loaded.size(); ++r) {
+        const std::string name = GetPrivateProfileString(
+            "Database_File", "File" + std::to_string(r + 1), "", 2500, program + "/Varnetto.ini");
+        const GroupContents expected = ReferenceContents(program + "/IO Files/" + name);
+        EXPECT_FALSE(expected.lines.empty()) << name;
+        EXPECT_TRUE(loaded[r] == expected) << name;
+    }
+}
+
+TEST(DatabaseReadingTest, RepeatedKeysCaseAndBlanksReadAsTheProfileAndBlockRulesSay)
+{
+    // CR LF line ends throughout; blanks and tabs around keys and values; the first
+    // of repeated keys and sections wins; profile names ignore case, block headers
+    // do not.
+    const std::string lf = "; fixture\n"
+                           "[Database]\n"
+                           "Series =  Tavrel/Fixture Series  \n"
+                           "series=Tavrel/Second Series\n"
+                           "GROUP=Tavrel/F Group\n"
+                           "Part_No_1=\tVF1;16Kbytes;1Kbytes;1Kbytes \t\n"
+                           "PART_NO_1=VF1 again\n"
+                           "part_no_2 = VF2;8Kbytes;1Kbytes;1Kbytes\n"
+                           "Color_1=Foreground_NotFocus_Valid=0,0,0\n"
+                           "[DATABASE]\n"
+                           "Part_No_3=VF3 in a repeated section\n"
+                           "[Configuration_tavrel/f group]\n"
+                           "Configuration_1 = P0 \n"
+                           "configuration_1=P9\n"
+                           "CONFIGURATION_2=INT0\n"
+                           "[ResourceID_Tavrel/F Group]\n"
+                           "ResourceID_1=  iid_dialog_port\n"
+                           "RESOURCEID_2=IID_DIALOG_INTERRUPT\n"
+                           "ResourceID_2=IID_DIALOG_PORT\n"
+                           "[p0_Tavrel/F Group]\n"
+                           "Dialog=wrong case\n"
+                           "[P0_Tavrel/F Group]\n"
+                           "Dialog=port\n"
+                           "  Radiobox_1=Pin0;Input;Output  \n"
+                           "//comment\n"
+                           "/x=1\n"
+                           "a/b=1\n"
+                           "\n"
+                           "   \n"
+                           "[P0_Tavrel/F Group]\n"
+                           "Dialog=repeated\n"
+                           "[INT0_Tavrel/F Group]  \n"
+                           "Dialog=INT\n"
+                           "last line without a line feed";
+    std::string crlf;
+    for (const char c : lf)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    TestProgramFolder program;
+    const std::string file = program.WriteDatabaseFile("f.ini", crlf);
+    program.ListFiles({"f.ini"});
+
+    GroupContents expected;
+    expected.series = "Tavrel/Fixture Series";
+    expected.group = "Tavrel/F Group";
+    expected.parts = {"VF1;16Kbytes;1Kbytes;1Kbytes", "VF2;8Kbytes;1Kbytes;1Kbytes"};
+    expected.colors = {"Foreground_NotFocus_Valid=0,0,0"};
+    expected.configurations = {"P0", "INT0"};
+    expected.types = {"iid_dialog_port", "IID_DIALOG_INTERRUPT"};
+    expected.lines = {{"Dialog=port", "  Radiobox_1=Pin0;Input;Output  ", "   "}, {"Dialog=INT"}};
+
+    const std::vector<GroupContents> loaded = LoadAll(program.m_folder.Path(), program.m_host);
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0].series, expected.series);
+    EXPECT_EQ(loaded[0].parts, expected.parts);
+    EXPECT_EQ(loaded[0].configurations, expected.configurations);
+    EXPECT_EQ(loaded[0].types, expected.types);
+    EXPECT_EQ(loaded[0].lines, expected.lines);
+    EXPECT_TRUE(loaded[0] == expected);
+    EXPECT_TRUE(ReferenceContents(file) == expected);
 }
 
 } // namespace

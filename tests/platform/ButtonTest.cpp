@@ -3,6 +3,9 @@
 #include "platform/Dialog.h"
 #include "platform/TestDriver.h"
 #include "platform/TestUiHost.h"
+#include "support/AccessibleActions.h"
+
+#include <QAccessibleActionInterface>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +148,60 @@ TEST_F(ButtonTest, CheckRadioButtonSetsTheWholeRangeFromCode)
     EXPECT_EQ(Checks({1008, 1009, 1016, 1062}),
               (std::vector<UINT>{BST_UNCHECKED, BST_UNCHECKED, BST_CHECKED, BST_CHECKED}));
     EXPECT_EQ(m_dialog.m_clicked, std::vector<int>());
+}
+
+TEST_F(ButtonTest, AccessibleActionsRaiseWhatAUserClickRaises)
+{
+    struct Case {
+        const char* name;
+        int id;
+        QString action;
+        std::vector<int> checkedBefore;
+        std::vector<UINT> after; // of 1008, 1009, 1041, 1042
+    };
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    const std::vector<Case> cases = {
+        {"radio", 1009, toggle, {1008}, {BST_UNCHECKED, BST_CHECKED, BST_UNCHECKED, BST_UNCHECKED}},
+        {"checked radio",
+         1008,
+         toggle,
+         {1008},
+         {BST_CHECKED, BST_UNCHECKED, BST_UNCHECKED, BST_UNCHECKED}},
+        {"automatic check box",
+         1041,
+         toggle,
+         {},
+         {BST_UNCHECKED, BST_UNCHECKED, BST_CHECKED, BST_UNCHECKED}},
+        {"checked automatic check box",
+         1041,
+         toggle,
+         {1041},
+         {BST_UNCHECKED, BST_UNCHECKED, BST_UNCHECKED, BST_UNCHECKED}},
+        {"plain check box",
+         1042,
+         toggle,
+         {},
+         {BST_UNCHECKED, BST_UNCHECKED, BST_UNCHECKED, BST_UNCHECKED}},
+        {"push button",
+         1004,
+         QAccessibleActionInterface::pressAction(),
+         {},
+         {BST_UNCHECKED, BST_UNCHECKED, BST_UNCHECKED, BST_UNCHECKED}},
+    };
+    for (const Case& c : cases) {
+        for (int id : {1008, 1009, 1041, 1042})
+            m_dialog.CheckDlgButton(id, BST_UNCHECKED);
+        for (int id : c.checkedBefore)
+            m_dialog.CheckDlgButton(id, BST_CHECKED);
+        TestDriver::ProcessEvents();
+        m_dialog.m_clicked.clear();
+
+        ASSERT_TRUE(DoAccessibleAction(m_dialog.GetDlgItem(c.id)->GetSafeHwnd(), c.action))
+            << c.name;
+        ProcessEventsUntil([&] { return !m_dialog.m_clicked.empty(); });
+        EXPECT_EQ(m_dialog.m_clicked, std::vector<int>{c.id}) << c.name;
+        EXPECT_EQ(Checks({1008, 1009, 1041, 1042}), c.after) << c.name;
+    }
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 #include "platform/ListBox.h"
 #include "platform/TestDriver.h"
 #include "platform/TestUiHost.h"
+#include "support/AccessibleActions.h"
 
+#include <QAccessibleActionInterface>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -173,6 +175,24 @@ TEST_F(ComboBoxTest, AnObjectWithoutWindowAnswersEmpty)
     EXPECT_EQ(detached.GetCount(), 0);
     EXPECT_EQ(detached.GetCurSel(), CB_ERR);
     EXPECT_EQ(detached.GetLBText(0), "");
+}
+
+TEST_F(ComboBoxTest, AnItemChosenThroughAccessibilityIsPickedAsByTheUser)
+{
+    m_dialog.m_list.SetCurSel(0);
+    QWidget* list = m_dialog.m_list.GetSafeHwnd();
+    ASSERT_TRUE(DoAccessibleItemAction(list, 2, QAccessibleActionInterface::toggleAction()));
+    ProcessEventsUntil([&] { return m_dialog.m_events.size() >= 2; });
+
+    EXPECT_EQ(m_dialog.m_events,
+              (std::vector<std::string>{"CBN_SELCHANGE 1080 2", "CBN_CLOSEUP 1080 2"}));
+    EXPECT_EQ(m_dialog.m_list.GetWindowText(), "Gamma");
+
+    // Selections the program makes still raise nothing.
+    m_dialog.m_events.clear();
+    m_dialog.m_list.SetCurSel(1);
+    TestDriver::ProcessEvents();
+    EXPECT_EQ(m_dialog.m_events, std::vector<std::string>());
 }
 
 } // namespace

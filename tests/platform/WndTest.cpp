@@ -250,4 +250,34 @@ TEST_F(WndTest, WindowTextsBelongToTheirKindOfWindow)
     EXPECT_EQ(TestDriver::ReadControl(m_page, 1008).text, "&Next");
 }
 
+// Statics share the id -1; the first left in template order answers for it.
+const DialogTemplate kSharedIdsDialog = {
+    504,
+    "Shared ids",
+    120,
+    60,
+    DialogStyle::Caption,
+    0,
+    {
+        {-1, ControlKind::Static, 0, "First", 4, 4, 60, 8},
+        {-1, ControlKind::Static, 0, "Second", 4, 14, 60, 8},
+        {1008, ControlKind::RadioButton, kAutoCheck, "One", 4, 24, 60, 10},
+    }};
+
+TEST(WndControlTableTest, ControlsThatGoLeaveTheirWindowsTable)
+{
+    TestUiHost host;
+    CDialog dialog(kSharedIdsDialog);
+    ASSERT_TRUE(dialog.Create());
+    EXPECT_EQ(dialog.GetDlgItem(-1)->GetWindowText(), "First");
+    dialog.GetDlgItem(-1)->GetSafeHwnd()->raise(); // stacking leaves the template order
+    delete dialog.GetDlgItem(-1)->GetSafeHwnd();
+    EXPECT_EQ(dialog.GetDlgItem(-1)->GetWindowText(), "Second");
+    delete dialog.GetDlgItem(1008)->GetSafeHwnd();
+    EXPECT_EQ(dialog.GetDlgItem(1008), nullptr);
+    EXPECT_EQ(dialog.IsDlgButtonChecked(1008), BST_UNCHECKED);
+    dialog.DestroyWindow();
+    EXPECT_EQ(dialog.GetDlgItem(-1), nullptr);
+}
+
 } // namespace

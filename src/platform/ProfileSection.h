@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+// The keys of one section of a private-profile text, by the classic rules: section and
+// key names match ignoring case, the first section of a name and the first line of a
+// key win, blanks around a key and a value are removed, a section name may hold any
+// character but "]". The profile reader reads files by these rules; the database loader
+// takes sections out of a text it has read already.
+class CProfileSection {
+public:
+    CProfileSection() = default;
+    // The first section of the name in the text; no keys when it is absent.
+    CProfileSection(std::string_view text, std::string_view section);
+
+    // The keys of a section's body (the lines after its header).
+    static CProfileSection FromBody(std::string_view body);
+
+    // The key's value; null when the key is absent.
+    const std::string* Find(std::string_view key) const;
+    // The value as the profile reader gives it: the default when absent, cut at
+    // bufferSize - 1 characters.
+    std::string GetString(std::string_view key, const std::string& defaultValue,
+                          size_t bufferSize) const;
+
+    // Blanks and tabs removed at both ends.
+    static std::string_view Trim(std::string_view text);
+    // A header line's section name; nothing when the line is no header.
+    static std::optional<std::string_view> HeaderName(std::string_view line);
+    // The value cut to what a buffer of that size holds (bufferSize - 1 characters).
+    static std::string CutToBuffer(std::string value, size_t bufferSize);
+
+private:
+    void AddKeys(std::string_view body);
+
+    std::unordered_map<std::string, std::string> m_keys; // lower-case key -> first value
+};
