@@ -123,7 +123,7 @@ int FindNameCell(const RowCells& row, std::initializer_list<std::string_view> na
     return -1;
 }
 
-// How a register line of the page's paramLines is recognised by its word.
+// How a register line of the page's slots is recognised by its word.
 enum class LineMatch {
     Prefix,                 // begins with the word, case as written
     PrefixNoCase,           // begins with the word, case ignored
@@ -166,26 +166,64 @@ SerialStatement Marked(const std::string& name, const char* marker, const std::s
     return {name + "=" + marker, comment};
 }
 
-// The paramLines as the box leaves them: its new statement in its slot.
-std::vector<std::string> WithStatement(std::span<const std::string> paramLines, int slot,
-                                       const std::string& statement)
+// The marker of a value below or above its range; none inside it.
+const char* RangeMarker(bool below, bool above)
 {
-    std::vector<std::string> lines(paramLines.begin(), paramLines.end());
-    if (slot >= 0 && slot < static_cast<int>(lines.size()))
-        lines[slot] = statement;
-    return lines;
+    return below ? "INVALID_MIN" : above ? "INVALID_MAX" : nullptr;
 }
 
-// The multi-master I2C page's clock dividers: "div" and "systemdiv" lines, 1 without.
-struct I2cDividers {
-    float div;
-    float systemDiv;
+// The multi-master I2C page's slots as its box leaves them (its new statement in its
+// slot: the box may write one of the dividers itself) and its clock dividers, the "div" and
+// "systemdiv" lines, 1 without.
+struct I2cLines {
+    I2cLines(std::span<const std::string> paramLines, int slot, const std::string& statement)
+        : lines(paramLines.begin(), paramLines.end())
+    {
+        if (slot >= 0 && slot < static_cast<int>(lines.size()))
+            lines[slot] = statement;
+        div = AsSingle(FindLineNumber(lines, "div", LineMatch::Prefix).value_or(1.0));
+        systemDiv =
+            AsSingle(FindLineNumber(lines, "systemdiv", LineMatch::Containing).value_or(1.0));
+    }
+
+    bool Usable(double clockHz) const
+    {
+        return IsUsable(clockHz) && IsUsable(div) && IsUsable(systemDiv);
+    }
+
+    std::vector<std::string> lines;
+    float div = 1;
+    float systemDiv = 1;
 };
 
-I2cDividers ReadI2cDividers(std::span<const std::string> lines)
+// What sets the two multi-master I2C boxes apart: the marker of a digit text that does
+// not fit (none for one that does), and the figure of the comment ("" for none).
+struct I2cBoxRule {
+    const char* (*range)(const std::string& value, const RowCells& row);
+    std::string (*figure)(const I2cLines& i2c, double clockHz);
+    const char* unit;
+};
+
+// A multi-master I2C box keeps the typed digits; its comment is cell 3, the figure the
+// slots give with the new statement in place, and the unit.
+std::optional<SerialStatement> ComputeI2cBox(const RowCells& row, const std::string& text,
+                                             std::span<const std::string> paramLines, int slot,
+                                             double clockHz, const I2cBoxRule& rule)
 {
-    return {AsSingle(FindLineNumber(lines, "div", LineMatch::Prefix).value_or(1.0)),
-            AsSingle(FindLineNumber(lines, "systemdiv", LineMatch::Containing).value_or(1.0))};
+    if (TooLong(text))
+        return std::nullopt;
+    const std::string& name = Cell(row, 2);
+    const std::string value = Trim(text);
+    const char* marker = IsDigitText(value) ? rule.range(value, row) : "NULL";
+    if (marker)
+        return Marked(name, marker, Cell(row, 7));
+    SerialStatement result{name + "=" + value, Cell(row, 3)};
+    const I2cLines i2c(paramLines, slot, result.statement);
+    // Without a usable clock or divider the comment shows no figure.
+    if (i2c.Usable(clockHz))
+        result.comment += rule.figure(i2c, clockHz);
+    result.comment += rule.unit;
+    return result;
 }
 
 } // namespace
@@ -267,10 +305,8 @@ std::optional<SerialStatement> ComputeSciBitRate(const RowCells& row, SciRateBox
     if (!IsDecimalText(rate))
         return Marked(name, "NULL", hint);
     const double v = ParseDouble(rate);
-    if (BelowLimit(v, lowest))
-        return Marked(name, "INVALID_MIN", hint);
-    if (AboveLimit(v, highest))
-        return Marked(name, "INVALID_MAX", hint);
+    if (const char* marker = RangeMarker(BelowLimit(v, lowest), AboveLimit(v, highest)))
+        return Marked(name, marker, hint);
     const double count = base / p / v - 1;
     if (!std::isfinite(count))
         return Marked(name, "NULL", head);
@@ -301,10 +337,8 @@ std::optional<SerialStatement> ComputeSioBitRate(const RowCells& row, const std:
     if (!IsDecimalText(cycle))
         return Marked(name, "NULL", hint);
     const double v = ParseDouble(cycle);
-    if (BelowLimit(v, minUs))
-        return Marked(name, "INVALID_MIN", hint);
-    if (AboveLimit(v, maxUs))
-        return Marked(name, "INVALID_MAX", hint);
+    if (const char* marker = RangeMarker(BelowLimit(v, minUs), AboveLimit(v, maxUs)))
+        return Marked(name, marker, hint);
     const double value = std::fabs(v * clockHz / div * 5e-7 - 1);
     return SerialStatement{name + "=" + Whole(value), Cell(row, 3)};
 }
@@ -401,10 +435,9 @@ std::optional<SerialStatement> ComputeLinBitRate(const RowCells& row, const std:
     // A rate of 0, and a rate so high that the register would hold 0 or less, give no value.
     if (rate == 0 || !std::isfinite(value) || value <= 0)
         return Marked(name, "NULL", rejected);
-    if (rate < ParseNumber(Cell(row, 5), 10))
-        return Marked(name, "INVALID_MIN", rejected);
-    if (rate > ParseNumber(Cell(row, 6), 10))
-        return Marked(name, "INVALID_MAX", rejected);
+    if (const char* marker =
+            RangeMarker(rate<ParseNumber(Cell(row, 5), 10), rate> ParseNumber(Cell(row, 6), 10)))
+        return Marked(name, marker, rejected);
     return SerialStatement{name + "=" + Whole(value), Cell(row, 3)};
 }
 
@@ -413,35 +446,25 @@ std::optional<SerialStatement> ComputeMultiMasterI2cRate(const RowCells& row,
                                                          std::span<const std::string> paramLines,
                                                          int slot, double clockHz)
 {
-    if (TooLong(text))
-        return std::nullopt;
-    const std::string& name = Cell(row, 2);
-    const std::string& rejected = Cell(row, 7);
-    const std::string value = Trim(text);
-    if (!IsDigitText(value))
-        return Marked(name, "NULL", rejected);
-    // The limits are the database's own figures, not computed ones: compared exactly.
-    const double v = ParseDouble(value);
-    if (v < ParseDouble(Cell(row, 5)))
-        return Marked(name, "INVALID_MIN", rejected);
-    if (v > ParseDouble(Cell(row, 6)))
-        return Marked(name, "INVALID_MAX", rejected);
-
-    SerialStatement result{name + "=" + value, Cell(row, 3)};
-    const std::vector<std::string> lines = WithStatement(paramLines, slot, result.statement);
-    const I2cDividers dividers = ReadI2cDividers(lines);
-    const float fast = AsSingle(
-        FindLineNumber(lines, "fastmode", LineMatch::PrefixNoCaseContaining).value_or(0.0));
-    const double s20 =
-        FindLineNumber(lines, "s20", LineMatch::PrefixNoCaseContaining).value_or(1.0);
-    const double factor = fast == 0 ? 0.125 : s20 == 5 ? 0.5 : 0.25;
-    const double rate = std::trunc(clockHz / dividers.div / dividers.systemDiv * factor / s20);
-    // Without a usable clock or divider the comment shows no figure.
-    if (IsUsable(clockHz) && IsUsable(dividers.div) && IsUsable(dividers.systemDiv) &&
-        IsUsable(s20) && std::isfinite(rate) && rate >= INT_MIN && rate <= INT_MAX)
-        result.comment += std::to_string(static_cast<int>(rate));
-    result.comment += "Hz";
-    return result;
+    const auto range = [](const std::string& value, const RowCells& cells) {
+        // The limits are the database's own figures, not computed ones: compared exactly.
+        const double v = ParseDouble(value);
+        const double low = ParseDouble(Cell(cells, 5));
+        const double high = ParseDouble(Cell(cells, 6));
+        return RangeMarker(v < low, high < v);
+    };
+    const auto figure = [](const I2cLines& i2c, double f) {
+        const float fast = AsSingle(
+            FindLineNumber(i2c.lines, "fastmode", LineMatch::PrefixNoCaseContaining).value_or(0.0));
+        const double s20 =
+            FindLineNumber(i2c.lines, "s20", LineMatch::PrefixNoCaseContaining).value_or(1.0);
+        const double factor = fast == 0 ? 0.125 : s20 == 5 ? 0.5 : 0.25;
+        const double rate = std::trunc(f / i2c.div / i2c.systemDiv * factor / s20);
+        const bool shown =
+            IsUsable(s20) && std::isfinite(rate) && rate >= INT_MIN && rate <= INT_MAX;
+        return shown ? std::to_string(static_cast<int>(rate)) : std::string();
+    };
+    return ComputeI2cBox(row, text, paramLines, slot, clockHz, {range, figure, "Hz"});
 }
 
 std::optional<SerialStatement> ComputeMultiMasterI2cDelay(const RowCells& row,
@@ -449,31 +472,18 @@ std::optional<SerialStatement> ComputeMultiMasterI2cDelay(const RowCells& row,
                                                           std::span<const std::string> paramLines,
                                                           int slot, double clockHz)
 {
-    if (TooLong(text))
-        return std::nullopt;
-    const std::string& name = Cell(row, 2);
-    const std::string& rejected = Cell(row, 7);
-    const std::string value = Trim(text);
-    if (!IsDigitText(value))
-        return Marked(name, "NULL", rejected);
-    const std::uint64_t count = DigitValue(value);
-    if (count % 2 != 0)
-        return Marked(name, "NULL", rejected);
-    if (count < ParseNumber(Cell(row, 5), 10))
-        return Marked(name, "INVALID_MIN", rejected);
-    if (count > ParseNumber(Cell(row, 6), 10))
-        return Marked(name, "INVALID_MAX", rejected);
-
-    SerialStatement result{name + "=" + value, Cell(row, 3)};
-    const std::vector<std::string> lines = WithStatement(paramLines, slot, result.statement);
-    const I2cDividers dividers = ReadI2cDividers(lines);
-    const double s2d0 =
-        FindLineNumber(lines, "s2d0", LineMatch::PrefixNoCaseContaining).value_or(1.0);
-    const float delay =
-        AsSingle((s2d0 + 1) * 1000000 / clockHz * dividers.systemDiv * dividers.div);
-    if (IsUsable(clockHz) && IsUsable(dividers.div) && IsUsable(dividers.systemDiv) &&
-        std::isfinite(delay))
-        result.comment += FormatFixed(delay, 1);
-    result.comment += "us";
-    return result;
+    const auto range = [](const std::string& value, const RowCells& cells) -> const char* {
+        const std::uint64_t count = DigitValue(value);
+        if (count % 2 != 0)
+            return "NULL";
+        return RangeMarker(
+            count<ParseNumber(Cell(cells, 5), 10), count> ParseNumber(Cell(cells, 6), 10));
+    };
+    const auto figure = [](const I2cLines& i2c, double f) {
+        const double s2d0 =
+            FindLineNumber(i2c.lines, "s2d0", LineMatch::PrefixNoCaseContaining).value_or(1.0);
+        const float delay = AsSingle((s2d0 + 1) * 1000000 / f * i2c.systemDiv * i2c.div);
+        return std::isfinite(delay) ? FormatFixed(delay, 1) : std::string();
+    };
+    return ComputeI2cBox(row, text, paramLines, slot, clockHz, {range, figure, "us"});
 }

@@ -9,8 +9,8 @@
 class CPeripheralPage;
 
 // The register values the serial pages compute from typed texts, clock values and the
-// register lines of their own paramLines. Plain functions over texts and numbers: a page hands
-// over the cells of the value box's definition row (cell 0 the caption) and its paramLines,
+// register lines of their own slots. Plain functions over texts and numbers: a page hands
+// over the cells of the value box's definition row (cell 0 the caption) and its slots,
 // finds the slot for the statement it gets back and refreshes its list.
 //
 // Every function returns nothing where the page leaves its lines as they were: a text of
@@ -28,7 +28,7 @@ struct SerialStatement {
     bool operator==(const SerialStatement&) const = default;
 };
 
-// What a page reads of one clock page: its name=value paramLines and its checked source radio
+// What a page reads of one clock page: its name=value slots and its checked source radio
 // (1008, 1009, 1016, 1020; 0 for none). A group without that clock page reads as absent.
 struct ClockReading {
     bool present = false;
@@ -98,7 +98,7 @@ std::optional<SerialStatement> ComputeLinBitRate(const RowCells& row, const std:
                                                  double clockHz);
 
 // The multi-master I2C boxes keep the typed value; the comment shows the transfer rate in
-// hertz or the delay in microseconds, read from the paramLines with the new statement already
+// hertz or the delay in microseconds, read from the slots with the new statement already
 // in slot `slot` (the box may write one of the dividers itself).
 std::optional<SerialStatement> ComputeMultiMasterI2cRate(const RowCells& row,
                                                          const std::string& text,
