@@ -1,0 +1,263 @@
+#include "definitions/SerialBuilders.h"
+
+#include "definitions/DefinitionParser.h"
+#include "definitions/PageBuilder.h"
+#include "pages/serial/SciPage.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+
+namespace {
+
+using enum PageControlKind;
+using enum ClosingStep;
+
+// The SCI builder keeps 20 tooltip texts although its page has room for more.
+constexpr int kSciTooltips = 20;
+
+// Radio groups first to last: caption, `texts` button texts, then the default lines.
+constexpr ControlWord Radios(int first, int last, std::array<DefaultLine, 8> defaults = {{{0, 3}}},
+                             int texts = 2)
+{
+    return {.kind = RadioGroup,
+            .first = first,
+            .last = last,
+            .firstText = 1,
+            .textCount = texts,
+            .defaults = defaults};
+}
+
+// List n: caption, item pieces first.. into item list n.
+constexpr ControlWord ListLine(int n, ItemSource items, std::array<DefaultLine, 8> defaults)
+{
+    return {
+        .kind = PageControlKind::List, .first = n, .last = n, .items = items, .defaults = defaults};
+}
+
+constexpr ItemSource Appended(int first, int count, int list)
+{
+    return {.first = first, .count = count, .list = list};
+}
+
+constexpr ItemSource ByPosition(int first, int count, int list, ItemStore store = ItemStore::Run)
+{
+    return {
+        .first = first, .count = count, .list = list, .hold = ItemHold::ByPosition, .store = store};
+}
+
+// Value box n: caption, `texts` further texts, the preset piece into item list `list`.
+constexpr ControlWord ValueBoxLine(int n, int texts, int presetPiece, int list,
+                                   std::array<DefaultLine, 8> defaults)
+{
+    return {.kind = PageControlKind::ValueBox,
+            .first = n,
+            .last = n,
+            .firstText = 1,
+            .textCount = texts,
+            .presets = {{{.piece = presetPiece, .list = list}}},
+            .defaults = defaults};
+}
+
+// A CAN list line's piece 1 is the text beside the list.
+constexpr ControlWord CanList(int n, ItemSource items, int defaultPiece)
+{
+    ControlWord word = ListLine(n, items, {{{0, defaultPiece}}});
+    word.firstText = 1;
+    word.textCount = 1;
+    return word;
+}
+
+bool TakeSciTooltips(CSciPage& page, const std::string& key, const std::string& value, BuildRun&)
+{
+    if (!EqualsNoCase(key, "Tooltip"))
+        return false;
+    const int count = std::min<int>(kSciTooltips, static_cast<int>(page.m_tooltipTexts.size()));
+    const Pieces texts = CutPieces(value, count);
+    std::copy(texts.begin(), texts.end(), page.m_tooltipTexts.begin());
+    return true;
+}
+
+constexpr ControlWord kCanWords[] = {
+    Radios(1, 6),
+    ListLine(1, Appended(1, 5, 1), {{{0, 6}}}),
+    ListLine(2, Appended(1, 16, 2), {{{0, 17}}}),
+    ListLine(3, Appended(1, 4, 3), {{{0, 5}}}),
+    CanList(4, Appended(2, 8, 4), 10),
+    CanList(5, Appended(2, 7, 5), 9),
+    // The page keeps the candidates of lists 6 and 7 and offers those the mask of the
+    // preceding list's item admits.
+    CanList(6, ByPosition(2, 7, 6, ItemStore::Page), 9),
+    CanList(7, ByPosition(2, 4, 7, ItemStore::Page), 6),
+};
+constexpr BoxFill kCanBoxes[] = {
+    {.id = 1080, .list = 1},
+    {.id = 1086, .list = 2},
+    {.id = 1208, .list = 3},
+    {.id = 1319, .list = 4},
+    {.id = 1321, .list = 5},
+    {.id = 1231, .list = 6, .mode = FillMode::Refilled, .store = ItemStore::Page},
+    {.id = 1435, .list = 7, .mode = FillMode::Refilled, .store = ItemStore::Page},
+};
+
+constexpr ControlWord kSciWords[] = {
+    Radios(1, 11),
+    ListLine(1, ByPosition(1, 5, 1), {{{0, 6}}}),
+    ListLine(2, ByPosition(1, 4, 2), {{{0, 5}}}),
+    // Box A (1223) and box B (1302) share the line; their labels and units follow.
+    {.kind = PageControlKind::ValueBox,
+     .firstText = 1,
+     .textCount = 4,
+     .presets = {{{.piece = 16, .list = 3}, {.piece = 17, .list = 4}}},
+     .defaults = {{{0, 5}, {0, 6}}}},
+};
+constexpr BoxFill kSciBoxes[] = {
+    {.id = 1080, .list = 1, .mode = FillMode::Refilled},
+    {.id = 1086, .list = 2, .mode = FillMode::Refilled},
+    {.id = 1223, .list = 3},
+    {.id = 1302, .list = 4},
+};
+
+constexpr ControlWord kSci1Words[] = {
+    Radios(1, 1, {}),
+    Radios(2, 4),
+    ListLine(1, Appended(1, 5, 1), {{{0, 6}}}),
+    ListLine(2, Appended(1, 8, 2), {{{0, 9}}}),
+};
+constexpr BoxFill kSci1Boxes[] = {{.id = 1080, .list = 1}, {.id = 1086, .list = 2}};
+
+constexpr ControlWord kSioWords[] = {
+    Radios(1, 1, {}),
+    Radios(2, 2, {{{0, 3}, {0, 5}}}),
+    Radios(3, 4),
+    Radios(5, 5, {{{0, 3}, {0, 4}}}),
+    ListLine(1, Appended(1, 4, 1), {{{0, 5}, {0, 6}}}),
+    ValueBoxLine(1, 1, 8, 2, {{{0, 2}}}),
+    ValueBoxLine(2, 1, 8, 3, {{{0, 2}}}),
+};
+// List 1 and the two value boxes, as the SIO and multi-master I2C pages fill them.
+constexpr BoxFill kListAndTwoBoxes[] = {
+    {.id = 1080, .list = 1}, {.id = 1222, .list = 2}, {.id = 1305, .list = 3}};
+
+constexpr ControlWord kLinWords[] = {
+    Radios(1, 1, {{{0, 3}, {0, 4}}}),
+    Radios(2, 2, {{{0, 4}}}, 3),
+    Radios(3, 6),
+    // Each mode item carries five register texts: the first item's name the five slots.
+    ListLine(1, ByPosition(1, 3, 1), {{{0, 4}, {0, 5}, {0, 6}, {0, 7}, {0, 8}}}),
+    ValueBoxLine(1, 1, 9, 2, {{{0, 2}, {0, 3}}}),
+    ValueBoxLine(2, 1, 8, 3, {{{0, 2}}}),
+};
+constexpr BoxFill kLinBoxes[] = {
+    {.id = 1080, .list = 1, .mode = FillMode::Refilled},
+    {.id = 1222, .list = 2},
+    {.id = 1305, .list = 3},
+};
+
+constexpr ControlWord kMultiMasterI2cWords[] = {
+    Radios(1, 4),
+    ListLine(1, Appended(1, 7, 1), {{{0, 8}}}),
+    ValueBoxLine(1, 1, 8, 2, {{{0, 2}}}),
+    ValueBoxLine(2, 1, 8, 3, {{{0, 2}}}),
+};
+
+} // namespace
+
+const BuilderTable kCanBuilder = {
+    .dialogValues = {"CAN"},
+    .lastLine = 69,
+    .pieces = 70,
+    .overrunCode = 1259,
+    .prefixes = {"Radiobox", "Combobox", "ComboEditbox"},
+    .fileTexts = 4,
+    .errorRows = ErrorRows::FromRow0,
+    .words = kCanWords,
+    .boxes = kCanBoxes,
+    .closing = {Window, Refresh, Items, Show},
+};
+
+// A longer line is cut to the working copy without a message.
+const BuilderTable kSciBuilder = {
+    .dialogValues = {"SCI3"},
+    .lineCapacity = 2000,
+    .prefixes = {"Radiobox", "Combobox", "Checkbox", "ComboEditbox"},
+    .fileTexts = 1,
+    .errorRows = ErrorRows::FromRow0,
+    .words = kSciWords,
+    .keyHook = PageHook<TakeSciTooltips>,
+    .boxes = kSciBoxes,
+    .closing = {Window, Refresh, Items, Show},
+};
+
+const BuilderTable kSci1Builder = {
+    .dialogValues = {"SCI1"},
+    .lastLine = 14,
+    .overrunCode = 1258,
+    .prefixes = {"Radiobox", "Combobox"},
+    .fileTexts = 1,
+    .words = kSci1Words,
+    .boxes = kSci1Boxes,
+    .closing = {Window, Refresh, Items, Show},
+};
+
+const BuilderTable kSioBuilder = {
+    .dialogValues = {"SIO"},
+    .overrunCode = 1260,
+    .prefixes = {"Radiobox", "Combobox", "ComboEditbox"},
+    .fileTexts = 1,
+    .errorRows = ErrorRows::FromRow0,
+    .words = kSioWords,
+    .boxes = kListAndTwoBoxes,
+    .closing = {Window, Refresh, Clock2Page, Items, Show},
+};
+
+const BuilderTable kLinBuilder = {
+    .dialogValues = {"LIN"},
+    .overrunCode = 1247,
+    .prefixes = {"Radiobox", "Combobox", "ComboEditbox"},
+    .fileTexts = 1,
+    .errorRows = ErrorRows::FromRow0,
+    .words = kLinWords,
+    .boxes = kLinBoxes,
+    .closing = {Window, ClockPage, Clock2Page, Refresh, Items, RefreshPage, Show},
+};
+
+const BuilderTable kMultiMasterI2cBuilder = {
+    .dialogValues = {"Multi-master I2C bus"},
+    .overrunCode = 1258,
+    .prefixes = {"Radiobox", "Combobox", "ComboEditbox"},
+    .fileTexts = 2,
+    .errorRows = ErrorRows::FromRow0,
+    .words = kMultiMasterI2cWords,
+    .boxes = kListAndTwoBoxes,
+    .closing = {Window, Refresh, ClockPage, Clock2Page, Items, Show},
+};
+
+void BuildCanParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    BuildParamList(kCanBuilder, page, c, owner);
+}
+
+void BuildSciParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    BuildParamList(kSciBuilder, page, c, owner);
+}
+
+void BuildSci1ParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    BuildParamList(kSci1Builder, page, c, owner);
+}
+
+void BuildSioParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    BuildParamList(kSioBuilder, page, c, owner);
+}
+
+void BuildLinParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    BuildParamList(kLinBuilder, page, c, owner);
+}
+
+void BuildMultiMasterI2cParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    BuildParamList(kMultiMasterI2cBuilder, page, c, owner);
+}

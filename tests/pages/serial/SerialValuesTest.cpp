@@ -1,0 +1,460 @@
+#include "pages/serial/SerialValues.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+std::string Describe(const std::optional<SerialStatement>& result)
+{
+    return result ? result->statement + " | " + result->comment : "(unchanged)";
+}
+
+TEST(SerialValuesTest, TheSerialClockComesFromTheClockPagesOrItsDefault)
+{
+    const ClockReading none;
+    const ClockReading clock{true, {"oscdiv=4", "clk=20000000"}, 0};
+    const auto clock2 = [](Lines lines, int checked) { return ClockReading{true, lines, checked}; };
+    struct Case {
+        ClockReading clock;
+        ClockReading clock2;
+        OscillatorDivision rule;
+        double hz;
+    };
+    const Case cases[] = {
+        {none, none, kSioOscillatorDivision, 125000},
+        {none, clock2({"clk=20000000", "oscdiv=2"}, 1008), kSioOscillatorDivision, 10000000},
+        {none, clock2({"clk=20000000", "oscdiv=2"}, 1008), kLinOscillatorDivision, 20000000},
+        {none, clock2({"clk=20000000", "oscdiv=2"}, 1016), kLinOscillatorDivision, 10000000},
+        {none, clock2({"clk=20000000", "oscdiv=2"}, 1016), kSioOscillatorDivision, 20000000},
+        {none, clock2({"clk=10000000", "PLL=4"}, 1020), kSioOscillatorDivision, 20000000},
+        {none, clock2({"clk=10000000", "PLL=4"}, 1020), kMultiMasterI2cOscillatorDivision,
+         20000000},
+        {none, clock2({"clk=1000000", "PLL=4"}, 1020), kSioOscillatorDivision, 4000000},
+        {none, clock2({"clk=10000000", "PLL=4"}, 1020), kLinOscillatorDivision, 10000000},
+        {none, clock2({"clk=20000000", "oscdiv=2"}, 0), kSioOscillatorDivision, 20000000},
+        // A divider or multiplier of 0, or none at all, counts as 1.
+        {none, clock2({"clk=20000000", "oscdiv=0"}, 1008), kSioOscillatorDivision, 20000000},
+        {none, clock2({"clk=20000000"}, 1020), kSioOscillatorDivision, 20000000},
+        // Without a usable "clk" line the page computes with 125,000 Hz, divided all the same.
+        {none, clock2({"oscdiv=2"}, 1008), kSioOscillatorDivision, 62500},
+        {none, clock2({"clk=0"}, 0), kSioOscillatorDivision, 125000},
+        {none, clock2({"clk=nan"}, 0), kSioOscillatorDivision, 125000},
+        {none, clock2({"clk=1000.7"}, 0), kSioOscillatorDivision, 1000},
+        {none, clock2({"clk=3", "oscdiv=4"}, 1008), kSioOscillatorDivision, 0},
+        // The Clock page gives the clock when the group has one; a Clock2 page divides it.
+        {clock, none, kMultiMasterI2cOscillatorDivision, 20000000},
+        {clock, clock2({"clk=5000000", "oscdiv=2"}, 1008), kMultiMasterI2cOscillatorDivision,
+         10000000},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SerialClockHz(c.clock, c.clock2, c.rule), c.hz)
+            << (c.clock2.lines.empty() ? "" : c.clock2.lines[0]) << " " << c.clock2.checkedSource;
+    EXPECT_FALSE(ReadClockPage(nullptr).present);
+}
+
+RowCells SciRow(const std::string& low, const std::string& high)
+{
+    RowCells row(18);
+    row[0] = "Bit Rate";
+    row[1] = "Rate A";
+    row[2] = "bps";
+    row[3] = "Rate B";
+    row[4] = "bps";
+    row[5] = "SCI31.BRR";
+    row[7] = "//Bit rate A";
+    row[8] = "//Bit rate B";
+    row[10] = low;
+    row[11] = high;
+    row[14] = "//Rate A out of range";
+    row[15] = "//Rate B out of range";
+    row[16] = "9600|";
+    return row;
+}
+
+TEST(SerialValuesTest, SciBitRateCountsFromTheClockAndTheDividerEntry)
+{
+    const std::string hintA = "//Rate A out of range. Min. Rate A 1221bps, Max. Rate A 312500bps";
+    const std::string hintB = "//Rate B out of range. Min. Rate B 9766bps, Max. Rate B 2500000bps";
+    struct Case {
+        SciRateBox box;
+        Lines paramLines;
+        std::string text;
+        double mainHz;
+        SerialStatement expected;
+    };
+    const Lines div0 = {"SCI31.SMR=0x00", "div=0", "SCI31.BRR=1"};
+    const Case cases[] = {
+        {SciRateBox::A, div0, "9600", 10e6, {"SCI31.BRR=32", "//Bit rate A"}},
+        {SciRateBox::A, div0, "312500", 10e6, {"SCI31.BRR=0", "//Bit rate A"}},
+        {SciRateBox::A, div0, "1220.8", 10e6, {"SCI31.BRR=255", "//Bit rate A"}},
+        {SciRateBox::A, div0, " 9600 ", 10e6, {"SCI31.BRR=32", "//Bit rate A"}},
+        {SciRateBox::A, div0, "0000000000000009600", 10e6, {"SCI31.BRR=32", "//Bit rate A"}},
+        {SciRateBox::A, div0, "1220", 10e6, {"SCI31.BRR=INVALID_MIN", hintA}},
+        {SciRateBox::A, div0, "312501", 10e6, {"SCI31.BRR=INVALID_MAX", hintA}},
+        {SciRateBox::A, div0, "0", 10e6, {"SCI31.BRR=INVALID_MIN", hintA}},
+        {SciRateBox::A, div0, ".", 10e6, {"SCI31.BRR=INVALID_MIN", hintA}},
+        {SciRateBox::A, div0, "", 10e6, {"SCI31.BRR=NULL", hintA}},
+        {SciRateBox::A, div0, "96,00", 10e6, {"SCI31.BRR=NULL", hintA}},
+        {SciRateBox::A, div0, "-9600", 10e6, {"SCI31.BRR=NULL", hintA}},
+        {SciRateBox::A, div0, "1.2.3", 10e6, {"SCI31.BRR=NULL", hintA}},
+        {SciRateBox::A, div0, "9600a", 10e6, {"SCI31.BRR=NULL", hintA}},
+        {SciRateBox::B, div0, "9600", 10e6, {"SCI31.BRR=INVALID_MIN", hintB}},
+        {SciRateBox::B, div0, "76800", 10e6, {"SCI31.BRR=32", "//Bit rate B"}},
+        {SciRateBox::A, {"div=1"}, "9600", 10e6, {"SCI31.BRR=7", "//Bit rate A"}},
+        {SciRateBox::A, {"div=1.9"}, "9600", 10e6, {"SCI31.BRR=7", "//Bit rate A"}},
+        // Without a divider entry the exponent is 1 with the doubled main clock.
+        {SciRateBox::A, {}, "9600", 10e6, {"SCI31.BRR=7", "//Bit rate A"}},
+        // The sub clock (32,768 Hz) is not doubled; a divider entry wins wherever it stands.
+        {SciRateBox::A, {"subdiv=0"}, "300", 10e6, {"SCI31.BRR=1", "//Bit rate A"}},
+        {SciRateBox::A, {"subdiv=0", "div=0"}, "9600", 10e6, {"SCI31.BRR=32", "//Bit rate A"}},
+        // No clock, or a divider value that is no exponent of 0 to 15: no count, no figures.
+        {SciRateBox::A, div0, "9600", 0, {"SCI31.BRR=NULL", "//Rate A out of range"}},
+        {SciRateBox::A, div0, "9600", kNan, {"SCI31.BRR=NULL", "//Rate A out of range"}},
+        {SciRateBox::A, div0, "9600", kInf, {"SCI31.BRR=NULL", "//Rate A out of range"}},
+        {SciRateBox::A, {"div=16"}, "1", 10e6, {"SCI31.BRR=NULL", "//Rate A out of range"}},
+        {SciRateBox::A, {"div=-1"}, "1", 10e6, {"SCI31.BRR=NULL", "//Rate A out of range"}},
+        {SciRateBox::A, {"div=1e999"}, "1", 10e6, {"SCI31.BRR=NULL", "//Rate A out of range"}},
+        {SciRateBox::B, {"subdiv=0"}, "4096", 0, {"SCI31.BRR=0", "//Bit rate B"}},
+    };
+    for (const Case& c : cases) {
+        const auto result =
+            ComputeSciBitRate(SciRow("0", "255"), c.box, c.text, c.paramLines, c.mainHz, 32768);
+        EXPECT_EQ(result, c.expected) << c.text << " " << c.mainHz << " " << Describe(result);
+    }
+    EXPECT_EQ(
+        ComputeSciBitRate(SciRow("0", "255"), SciRateBox::A, "300", Lines{"subdiv=0"}, 10e6, 0),
+        (SerialStatement{"SCI31.BRR=NULL", "//Rate A out of range"}));
+}
+
+TEST(SerialValuesTest, SciBitRateLeavesItsLinesForLongTextsAndRowsWithoutTheRegister)
+{
+    const Lines paramLines = {"div=0"};
+    EXPECT_EQ(ComputeSciBitRate(SciRow("0", "255"), SciRateBox::A, "00000000000000009600",
+                                paramLines, 10e6, 0),
+              std::nullopt);
+    RowCells row = SciRow("0", "255");
+    row[5] = "SCI3.BRR";
+    EXPECT_EQ(ComputeSciBitRate(row, SciRateBox::A, "9600", paramLines, 10e6, 0), std::nullopt);
+    // The name is looked for in cells 0 to 64 and written as the row spells it.
+    row.resize(72);
+    row[65] = "SCI32.BRR";
+    EXPECT_EQ(ComputeSciBitRate(row, SciRateBox::A, "9600", paramLines, 10e6, 0), std::nullopt);
+    row[64] = "sci32.brr";
+    row[69] = "0";
+    row[70] = "255";
+    EXPECT_EQ(ComputeSciBitRate(row, SciRateBox::A, "9600", paramLines, 10e6, 0),
+              (SerialStatement{"sci32.brr=32", "//Bit rate A"}));
+}
+
+TEST(SerialValuesTest, SciLimitsOfTheWholeCountRangeStayFinite)
+{
+    // 4294967295 + 1 is counted in 64 bits: no division by zero, no "inf" in the hint.
+    const auto result =
+        ComputeSciBitRate(SciRow("0", "4294967295"), SciRateBox::A, "0", Lines{"div=0"}, 10e6, 0);
+    EXPECT_EQ(result, (SerialStatement{"SCI31.BRR=INVALID_MIN",
+                                       "//Rate A out of range. Min. Rate A 0bps, Max. Rate A "
+                                       "312500bps"}));
+    EXPECT_EQ(ComputeSciBitRate(SciRow("4294967295", "4294967295"), SciRateBox::A, "1",
+                                Lines{"div=0"}, 10e6, 0),
+              (SerialStatement{"SCI31.BRR=INVALID_MAX",
+                               "//Rate A out of range. Min. Rate A 0bps, Max. Rate A 0bps"}));
+}
+
+RowCells SioRow(const std::string& name)
+{
+    return {"Transfer Clock",       "us", name, "//Cycle", "1", "0", "255",
+            "//Cycle out of range", "20|"};
+}
+
+TEST(SerialValuesTest, SioBitRateTurnsTheCycleTimeIntoTheGeneratorValue)
+{
+    const std::string hint = "//Cycle out of range. 0.800us < Transfer Clock < 204.800us";
+    const std::string hint10 = "//Cycle out of range. 0.200us < Transfer Clock < 51.200us";
+    struct Case {
+        Lines paramLines;
+        std::string text;
+        double hz;
+        SerialStatement expected;
+    };
+    const Lines div8 = {"s3brs=0x01", "div=8", "s3brg=0"};
+    const Case cases[] = {
+        {div8, "20", 20e6, {"s3brg=24", "//Cycle"}},
+        // The upper limit computes as 204.79999999999998; the figure the hint shows is in.
+        {div8, "204.8", 20e6, {"s3brg=255", "//Cycle"}},
+        {div8, "0.8", 20e6, {"s3brg=0", "//Cycle"}},
+        {div8, " 12 ", 20e6, {"s3brg=14", "//Cycle"}},
+        {div8, "", 20e6, {"s3brg=NULL", hint}},
+        {div8, "204.9", 20e6, {"s3brg=INVALID_MAX", hint}},
+        {div8, "0.79", 20e6, {"s3brg=INVALID_MIN", hint}},
+        {div8, "1.2.3", 20e6, {"s3brg=NULL", hint}},
+        {div8, "12a", 20e6, {"s3brg=NULL", hint}},
+        {{"DIV=8"}, "20", 20e6, {"s3brg=24", "//Cycle"}},
+        // Without a divider line div is 1.
+        {{}, "10", 10e6, {"s3brg=49", "//Cycle"}},
+        {{}, "51.3", 10e6, {"s3brg=INVALID_MAX", hint10}},
+        {{}, ".5", 10e6, {"s3brg=2", "//Cycle"}},
+        // A clock or divider of 0 gives no figures.
+        {div8, "20", 0, {"s3brg=NULL", "//Cycle out of range"}},
+        {{"div=0"}, "20", 20e6, {"s3brg=NULL", "//Cycle out of range"}},
+        {{"div=x"}, "20", 20e6, {"s3brg=NULL", "//Cycle out of range"}},
+        {{"div=1e999"}, "20", 20e6, {"s3brg=NULL", "//Cycle out of range"}},
+    };
+    for (const Case& c : cases) {
+        const auto result = ComputeSioBitRate(SioRow("s3brg"), c.text, c.paramLines, c.hz);
+        EXPECT_EQ(result, c.expected) << c.text << " " << c.hz << " " << Describe(result);
+    }
+    EXPECT_EQ(ComputeSioBitRate(SioRow("S4BRG"), "20", div8, 20e6),
+              (SerialStatement{"S4BRG=24", "//Cycle"}));
+    EXPECT_EQ(ComputeSioBitRate(SioRow("s5brg"), "20", div8, 20e6), std::nullopt);
+    EXPECT_EQ(ComputeSioBitRate(SioRow("s3brg"), "20.00000000000000000", div8, 20e6), std::nullopt);
+}
+
+TEST(SerialValuesTest, SioTransferRegisterTakesUpToItsDigitsPaddedWithZeros)
+{
+    const RowCells row = {"Transmit", "", "s3trr",    "//Data",
+                          "1",        "", "00000000", "//Data must be binary"};
+    struct Case {
+        std::string text;
+        SerialStatement expected;
+    };
+    const Case cases[] = {
+        {"10101010", {"s3trr=0B10101010", "//Data"}},
+        {"101", {"s3trr=0B00000101", "//Data"}},
+        {" 1 ", {"s3trr=0B00000001", "//Data"}},
+        {"101010101", {"s3trr=NULL", "//Data must be binary"}},
+        {"10201", {"s3trr=NULL", "//Data must be binary"}},
+        {"", {"s3trr=NULL", "//Data must be binary"}},
+        {"  ", {"s3trr=NULL", "//Data must be binary"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ComputeSioTransferRegister(row, c.text), c.expected) << c.text;
+    RowCells noDigits = row;
+    noDigits[6] = "";
+    EXPECT_EQ(ComputeSioTransferRegister(noDigits, "1"),
+              (SerialStatement{"s3trr=NULL", "//Data must be binary"}));
+    RowCells other = row;
+    other[2] = "s3brg";
+    EXPECT_EQ(ComputeSioTransferRegister(other, "1"), std::nullopt);
+    EXPECT_EQ(ComputeSioTransferRegister(row, "00000000000000000001"), std::nullopt);
+}
+
+TEST(SerialValuesTest, Sci1CommentTellsTheSerialClockCycle)
+{
+    struct Case {
+        std::string item;
+        double mainHz;
+        double subHz;
+        std::string comment;
+    };
+    const Case cases[] = {
+        {"Divide by 64", 20e6, 32768, "//SMR, Serial Clock Cycle = 3.2us"},
+        {"Divide by 8", 10e6, 32768, "//SMR, Serial Clock Cycle = 0.8us"},
+        {"Divide by 1024", 20e6, 32768, "//SMR, Serial Clock Cycle = 51.2us"},
+        {"Divide by 4(subclk)", 20e6, 32768, "//SMR, Serial Clock Cycle = 122.1us"},
+        // Any other text divides by 1, letter case counting.
+        {"divide by 64", 10e6, 32768, "//SMR, Serial Clock Cycle = 0.1us"},
+        {"Divide by 2", 1e6, 32768, "//SMR, Serial Clock Cycle = 1.0us"},
+        // Without the clock the comment is the head alone.
+        {"Divide by 64", 0, 32768, "//SMR"},
+        {"Divide by 4(subclk)", 20e6, 0, "//SMR"},
+        {"Divide by 8", kNan, 32768, "//SMR"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Sci1CycleComment(c.item, "//SMR", c.mainHz, c.subHz), c.comment) << c.item;
+}
+
+RowCells LinPrescalerRow()
+{
+    return {"Break Time", "ms", "tlin0pre", "tlin1pre", "//Break prescalers",    "1",
+            "1",          "2",  "",         "5|",       "//Not an accepted time"};
+}
+
+TEST(SerialValuesTest, LinAcceptedValueGivesThePrescalerPair)
+{
+    struct Case {
+        std::string text;
+        double hz;
+        std::string first;
+        std::string second;
+    };
+    const Case cases[] = {
+        {"1", 125000, "tlin0pre=124", "tlin1pre=0"},
+        {"1", 20e6, "tlin0pre=249", "tlin1pre=79"},
+        {" 2 ", 20e6, "tlin0pre=249", "tlin1pre=159"},
+        // Beyond 256 x 256 the pair stays at its start.
+        {"5", 20e6, "tlin0pre=255", "tlin1pre=0"},
+    };
+    for (const Case& c : cases) {
+        const auto result = ComputeLinPrescalers(LinPrescalerRow(), c.text, c.hz);
+        ASSERT_TRUE(result) << c.text;
+        EXPECT_EQ((*result)[0], (SerialStatement{c.first, "//Break prescalers"})) << c.text;
+        EXPECT_EQ((*result)[1], (SerialStatement{c.second, "//Break prescalers"})) << c.text;
+    }
+    // Not an accepted value, a malformed text, an empty text (the row's empty cell offers
+    // none) or no clock: both lines carry NULL.
+    for (const auto& [text, hz] : std::vector<std::pair<std::string, double>>{
+             {"3", 20e6}, {"1.2.3", 20e6}, {"1a", 20e6}, {"", 20e6}, {"0", 20e6}, {"1", 0}}) {
+        const auto result = ComputeLinPrescalers(LinPrescalerRow(), text, hz);
+        ASSERT_TRUE(result) << text;
+        EXPECT_EQ((*result)[0], (SerialStatement{"tlin0pre=NULL", "//Not an accepted time"}))
+            << text;
+        EXPECT_EQ((*result)[1], (SerialStatement{"tlin1pre=NULL", "//Not an accepted time"}))
+            << text;
+    }
+    EXPECT_EQ(ComputeLinPrescalers(LinPrescalerRow(), "00000000000000000001", 20e6), std::nullopt);
+}
+
+RowCells LinRateRow(const std::string& high)
+{
+    return {"Bit Rate",    "bps",  "u0brg=0", "//Bit rate",
+            "1",           "2400", high,      "//Rate out of range",
+            "9600|19200|", "U0BRG"};
+}
+
+TEST(SerialValuesTest, LinBitRateGivesTheBaudRateRegister)
+{
+    struct Case {
+        std::string high;
+        Lines paramLines;
+        std::string text;
+        double hz;
+        SerialStatement expected;
+    };
+    const SerialStatement rejected = {"U0BRG=NULL", "//Rate out of range"};
+    const Case cases[] = {
+        {"19200", {}, "19200", 20e6, {"U0BRG=64", "//Bit rate"}},
+        {"19200", {}, "9600", 20e6, {"U0BRG=129", "//Bit rate"}},
+        {"19200", {}, "2400", 20e6, {"U0BRG=520", "//Bit rate"}},
+        {"19200", {}, " 9600 ", 20e6, {"U0BRG=129", "//Bit rate"}},
+        {"19200", {"div=2"}, "9600", 20e6, {"U0BRG=64", "//Bit rate"}},
+        // A divider line is recognised only with "div" as written.
+        {"19200", {"DIV=2"}, "9600", 20e6, {"U0BRG=129", "//Bit rate"}},
+        {"19200", {}, "1200", 20e6, {"U0BRG=INVALID_MIN", "//Rate out of range"}},
+        {"19200", {}, "38400", 20e6, {"U0BRG=INVALID_MAX", "//Rate out of range"}},
+        {"19200", {}, "2000000", 20e6, rejected},
+        {"19200", {}, "96 00", 20e6, rejected},
+        {"19200", {}, "9600.0", 20e6, rejected},
+        {"19200", {}, "", 20e6, rejected},
+        // A rate of 0, a register value of 0, no clock or a divider of 0 give no value.
+        {"4294967295", {}, "0", 20e6, rejected},
+        {"4294967295", {}, "1250000", 20e6, rejected},
+        {"19200", {}, "9600", 0, rejected},
+        {"19200", {"div=0"}, "9600", 20e6, rejected},
+        // Digit texts compare in 64 bits, not wrapped or saturated at 32.
+        {"4294967295", {}, "4294967296", 1e18, {"U0BRG=INVALID_MAX", "//Rate out of range"}},
+    };
+    for (const Case& c : cases) {
+        const auto result = ComputeLinBitRate(LinRateRow(c.high), c.text, c.paramLines, c.hz);
+        EXPECT_EQ(result, c.expected) << c.text << " " << Describe(result);
+    }
+    RowCells noName = LinRateRow("19200");
+    noName[9] = "u1brg";
+    EXPECT_EQ(ComputeLinBitRate(noName, "9600", {}, 20e6), std::nullopt);
+    EXPECT_EQ(ComputeLinBitRate(LinRateRow("19200"), "00000000000000009600", {}, 20e6),
+              std::nullopt);
+}
+
+RowCells I2cRateRow(const std::string& name, const std::string& low, const std::string& high)
+{
+    return {"Transfer Rate", "", name, "//Transfer rate ", "1", low, high, "//Out of range", "25|"};
+}
+
+TEST(SerialValuesTest, MultiMasterI2cRateKeepsTheValueAndShowsTheRate)
+{
+    struct Case {
+        RowCells row;
+        Lines paramLines;
+        int slot;
+        std::string text;
+        double hz;
+        SerialStatement expected;
+    };
+    const RowCells iccr = I2cRateRow("iccr", "0", "255");
+    const Case cases[] = {
+        {iccr, {}, 0, "10", 20e6, {"iccr=10", "//Transfer rate 2500000Hz"}},
+        {iccr, {"s20=25"}, 1, "10", 20e6, {"iccr=10", "//Transfer rate 100000Hz"}},
+        {iccr, {"fastmode=1", "s20=5"}, 2, "10", 20e6, {"iccr=10", "//Transfer rate 2000000Hz"}},
+        {iccr, {"fastmode=1", "s20=10"}, 2, "10", 20e6, {"iccr=10", "//Transfer rate 500000Hz"}},
+        {iccr, {"div=2"}, 1, "10", 20e6, {"iccr=10", "//Transfer rate 1250000Hz"}},
+        {iccr, {"iicsystemdiv=4"}, 1, "10", 20e6, {"iccr=10", "//Transfer rate 625000Hz"}},
+        {iccr, {}, 0, " 255 ", 20e6, {"iccr=255", "//Transfer rate 2500000Hz"}},
+        {iccr, {}, 0, "0", 20e6, {"iccr=0", "//Transfer rate 2500000Hz"}},
+        // The box's own line is read after it is written.
+        {I2cRateRow("s20", "0", "255"),
+         {"s20=5", ""},
+         0,
+         "25",
+         20e6,
+         {"s20=25", "//Transfer rate 100000Hz"}},
+        {iccr, {}, 0, "256", 20e6, {"iccr=INVALID_MAX", "//Out of range"}},
+        {I2cRateRow("iccr", "10", "255"), {}, 0, "9", 20e6, {"iccr=INVALID_MIN", "//Out of range"}},
+        {iccr, {}, 0, "12.5", 20e6, {"iccr=NULL", "//Out of range"}},
+        {iccr, {}, 0, "", 20e6, {"iccr=NULL", "//Out of range"}},
+        {I2cRateRow("iccr", "0", "4294967295"),
+         {},
+         0,
+         "4294967296",
+         20e6,
+         {"iccr=INVALID_MAX", "//Out of range"}},
+        // Without a usable clock or divider only the figure leaves the comment.
+        {iccr, {}, 0, "10", 0, {"iccr=10", "//Transfer rate Hz"}},
+        {iccr, {"div=0"}, 1, "10", 20e6, {"iccr=10", "//Transfer rate Hz"}},
+        {iccr, {"systemdiv=0"}, 1, "10", 20e6, {"iccr=10", "//Transfer rate Hz"}},
+        {iccr, {"s20=0"}, 1, "10", 20e6, {"iccr=10", "//Transfer rate Hz"}},
+        {iccr, {"div=1e-300"}, 1, "10", 20e6, {"iccr=10", "//Transfer rate Hz"}},
+    };
+    for (const Case& c : cases) {
+        const auto result = ComputeMultiMasterI2cRate(c.row, c.text, c.paramLines, c.slot, c.hz);
+        EXPECT_EQ(result, c.expected) << c.text << " " << Describe(result);
+    }
+    EXPECT_EQ(ComputeMultiMasterI2cRate(iccr, "00000000000000000010", {}, 0, 20e6), std::nullopt);
+}
+
+TEST(SerialValuesTest, MultiMasterI2cDelayTakesAnEvenCountAndShowsTheDelay)
+{
+    const RowCells row = {"Delay", "", "s2d4", "//Delay ", "1", "4", "254", "//Count must be even",
+                          "4|6|"};
+    struct Case {
+        Lines paramLines;
+        std::string text;
+        double hz;
+        SerialStatement expected;
+    };
+    const SerialStatement odd = {"s2d4=NULL", "//Count must be even"};
+    const Case cases[] = {
+        {{"s2d0=9"}, "10", 20e6, {"s2d4=10", "//Delay 0.5us"}},
+        // 0.55 held in single precision shows as 0.6.
+        {{"s2d0=10"}, "10", 20e6, {"s2d4=10", "//Delay 0.6us"}},
+        {{}, "4", 20e6, {"s2d4=4", "//Delay 0.1us"}},
+        {{"s2d0=9", "div=2", "systemdiv=3"}, " 254 ", 20e6, {"s2d4=254", "//Delay 3.0us"}},
+        {{}, "11", 20e6, odd},
+        {{}, "", 20e6, odd},
+        {{}, "1a", 20e6, odd},
+        {{}, "256", 20e6, {"s2d4=INVALID_MAX", "//Count must be even"}},
+        {{}, "2", 20e6, {"s2d4=INVALID_MIN", "//Count must be even"}},
+        {{}, "4294967300", 20e6, {"s2d4=INVALID_MAX", "//Count must be even"}},
+        {{"s2d0=9"}, "10", 0, {"s2d4=10", "//Delay us"}},
+        {{"s2d0=9", "div=0"}, "10", 20e6, {"s2d4=10", "//Delay us"}},
+        {{"s2d0=1e300"}, "10", 20e6, {"s2d4=10", "//Delay us"}},
+    };
+    for (const Case& c : cases) {
+        // The box's statement goes into a slot of its own after the others.
+        Lines lines = c.paramLines;
+        lines.push_back("");
+        const int slot = static_cast<int>(lines.size()) - 1;
+        const auto result = ComputeMultiMasterI2cDelay(row, c.text, lines, slot, c.hz);
+        EXPECT_EQ(result, c.expected) << c.text << " " << Describe(result);
+    }
+}
+
+} // namespace
