@@ -19,17 +19,6 @@ bool IsCSpace(char c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-int DigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A' + 10;
-    return 99;
-}
-
 bool StartsWithPrefix(const char* text, char letter)
 {
     return (text[0] == letter || text[0] == letter - 'A' + 'a') && text[1] == '\'';
@@ -42,6 +31,17 @@ locale_t CLocale()
 }
 
 } // namespace
+
+int DigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'z')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'Z')
+        return c - 'A' + 10;
+    return 99;
+}
 
 std::string GetProgramFolder()
 {

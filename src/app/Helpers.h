@@ -23,6 +23,10 @@ inline std::uint32_t ParseNumber(const std::string& text, int base)
     return ParseNumber(text.c_str(), base);
 }
 
+// The value of a digit of the bases up to 36 ("0" to "9", then the letters in either
+// case); 99 for any other character.
+int DigitValue(char c);
+
 // The standard 32-bit unsigned conversion (base 0 for automatic 0x/0/decimal),
 // the same on every machine.
 std::uint32_t StrToUl32(const char* text, int base);

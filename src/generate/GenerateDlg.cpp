@@ -208,10 +208,12 @@ void CGenerateDlg::OnOK()
             AfxMessageBox(kCannotSave);
             return;
         }
-        if (!typed.empty())
-            UpdateRecentList(paths, typed);
         m_strConfigPath = typed;
     }
+    // Typed, picked or browsed, the chosen path becomes the newest entry alike; a typed
+    // path equal to an entry comes back from the edit field as that entry selected.
+    if (!m_bInsertIntoIde && !m_strConfigPath.empty())
+        UpdateRecentList(paths, m_strConfigPath);
     if (m_strConfigPath.find('/') != std::string::npos)
         m_strConfigFile = FileNameOf(m_strConfigPath);
 

@@ -39,7 +39,8 @@ protected:
     BOOL OnInitDialog() override;
     // Takes the chosen path (the selected entry, else the typed one); a typed path that
     // is not usable shows "Cannot save file into the specified folder!" and keeps the
-    // dialog open. Writes Generate.ini, then ends with OK when there is a path.
+    // dialog open. With the folder target the path becomes the newest recent entry.
+    // Writes Generate.ini, then ends with OK when there is a path.
     void OnOK() override;
 
 private:

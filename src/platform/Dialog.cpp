@@ -165,6 +165,9 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd, bool modal)
     const BOOL setFocus = OnInitDialog();
     if (!guard || GetSafeHwnd() != guard)
         return FALSE;
+    // Neither the template nor OnInitDialog placed it: it opens centred on its owner.
+    if (!child && !widget->testAttribute(Qt::WA_Moved))
+        CenterWindow();
     if (setFocus) {
         if (QWidget* first = FirstTabStop(widget))
             first->setFocus(Qt::OtherFocusReason);

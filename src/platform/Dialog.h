@@ -10,9 +10,10 @@ class CDataExchange;
 //
 // Creation builds the window and its controls hidden, then runs OnInitDialog (whose
 // default exchanges the data into the controls); when it returns TRUE the focus goes
-// to the first tab stop. A modeless dialog is then shown when its template says so,
-// a modal one always. Buttons IDOK and IDCANCEL run OnOK and OnCancel unless the
-// message map binds them; the close box runs OnClose, which cancels.
+// to the first tab stop. A top-level dialog that neither its template (kDialogCentered)
+// nor OnInitDialog placed is centred on its owner. A modeless dialog is then shown when
+// its template says so, a modal one always. Buttons IDOK and IDCANCEL run OnOK and
+// OnCancel unless the message map binds them; the close box runs OnClose, which cancels.
 class CDialog : public CWnd {
 public:
     CDialog() = default;

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <vector>
 
 const CWnd CWnd::wndTop;
@@ -336,14 +337,30 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner)
     if (!widget || !widget->isWindow())
         return;
     QWidget* owner = pAlternateOwner ? pAlternateOwner->GetSafeHwnd() : widget->parentWidget();
-    QRect area;
-    if (owner && owner->isVisible())
-        area = owner->window()->frameGeometry();
-    else if (const QScreen* screen =
-                 widget->screen() ? widget->screen() : QGuiApplication::primaryScreen())
-        area = screen->availableGeometry();
-    const QRect outer = OuterGeometry(widget);
-    widget->move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+    const QWidget* ownerWindow =
+        owner && owner->isVisible() && !owner->window()->isMinimized() ? owner->window() : nullptr;
+    const QScreen* screen = ownerWindow ? ownerWindow->screen() : widget->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    QRect outer = OuterGeometry(widget);
+    // A window learns its frame when first shown; until then its owner's frame is the best
+    // guess, so that the frame, not only the client area, comes out centred.
+    if (ownerWindow && outer == widget->geometry())
+        outer = outer.marginsAdded(
+            QMargins(ownerWindow->geometry().left() - ownerWindow->frameGeometry().left(),
+                     ownerWindow->geometry().top() - ownerWindow->frameGeometry().top(),
+                     ownerWindow->frameGeometry().right() - ownerWindow->geometry().right(),
+                     ownerWindow->frameGeometry().bottom() - ownerWindow->geometry().bottom()));
+    outer.moveCenter(ownerWindow ? ownerWindow->frameGeometry().center() : available.center());
+    // Kept on the owner's screen; a window larger than the screen shows its top-left corner.
+    if (!available.isEmpty()) {
+        outer.moveLeft(std::max(available.left(),
+                                std::min(outer.left(), available.right() + 1 - outer.width())));
+        outer.moveTop(std::max(available.top(),
+                               std::min(outer.top(), available.bottom() + 1 - outer.height())));
+    }
+    widget->move(outer.topLeft());
 }
 
 CWnd* CWnd::SetFocus()

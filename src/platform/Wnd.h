@@ -69,7 +69,8 @@ public:
     void ClientToScreen(CRect* rect) const;
     void ClientToScreen(CPoint* point) const;
     BOOL GetWindowPlacement(WINDOWPLACEMENT* placement) const;
-    // Centres a top-level window on its owner, or on the screen without one.
+    // Centres a top-level window on its owner, or on the screen without a visible one,
+    // and keeps it on that screen.
     void CenterWindow(CWnd* pAlternateOwner = nullptr);
 
     // Returns the window that had the focus before.

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,11 @@ public:
     CListCtrl& GetParamList() override;
     void SetCurrentText(const std::string& text) override { m_currentTexts.push_back(text); }
     CIntLevelPanel* GetIntLevelPanel() override { return m_pPanel.get(); }
+    // The row, once the panel is in use.
+    std::span<const int> GetPanelRow(const CPeripheralPage&) override
+    {
+        return m_pPanel ? std::span<const int>(m_row) : std::span<const int>();
+    }
     void OnBack() override { ++m_backs; }
     CWnd* GetCtrlTarget() override { return GetDlgItem(1005); }
 

@@ -4,6 +4,7 @@
 #include "generate/KestroTargetServer.h"
 #include "platform/Automation.h"
 #include "platform/TestDriver.h"
+#include "support/WindowPlacement.h"
 #include "ui/main/PeripheralSetupPage.h"
 
 #include <gtest/gtest.h>
@@ -36,14 +37,14 @@ const TestConfiguration kPort = {"P0", "IID_DIALOG_PORT",
                                  "initial_value=pd0=0x00//Port P0 direction\n"};
 
 // What the files hold when the port page P0 is the only page and the group has no clock
-// configuration: its empty clock page still gives the clock section its line breaks.
+// configuration: no clock section follows the anchor.
 std::string ExpectedConfigC(const std::string& fileName, const std::string& anchorLine)
 {
     const std::string anchor = anchorLine.substr(0, anchorLine.size() - 1);
     return "/* " + fileName + ": Config.c of the group */\n#include \"" +
            fileName.substr(0, fileName.find('.')) +
            ".h\"\n\nvoid init(void)\n{\n\n\t//P0 set-up\n\tpd0=0x00;" + Blanks(32) +
-           "//Port P0 direction\n\t\n" + anchor + "\n\n\t\n\t\n}\n";
+           "//Port P0 direction\n\t\n" + anchor + "\n}\n";
 }
 
 class GenerateCommandTest : public GenerateProgramTest {
@@ -221,6 +222,7 @@ TEST_F(GenerateCommandTest, GenerateDialogChoosesThePath)
     const std::string out = Folder("out");
     Run([&](CPeripheralSetupPage& setup) {
         Host().ScriptModal([&](CDialog& dialog) {
+            EXPECT_TRUE(IsCentredOn(dialog, setup));
             Host().ScriptFileDialog(out + "App.c");
             TestDriver::Click(dialog, 1526);
             TestDriver::Click(dialog, IDOK);

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -183,6 +184,55 @@ TEST_F(GenerateDlgTest, BrowsedPathsFollowTheRecentListRule)
               "[Generate]\nConfig_Folder_Pathname0=" + lower + "\nConfig_Folder_Pathname1=" +
                   paths[4] + "\nConfig_Folder_Pathname2=" + paths[1] +
                   "\nConfig_Folder_Pathname3=" + paths[3] + "\nKestro_Workspace_Selected=0\n");
+}
+
+// However the path was given, OK puts it first and its older copy leaves the list.
+TEST_F(GenerateDlgTest, OkPutsTheChosenPathFirstWhicheverWayItWasGiven)
+{
+    std::map<char, std::string> path;
+    for (char name : std::string("abcde"))
+        path[name] = Folder(std::string(1, name)) + "/Config.c";
+    WriteGenerateIni("[Generate]\nConfig_Folder_Pathname0=" + path['a'] +
+                     "\nConfig_Folder_Pathname1=" + path['b'] +
+                     "\nConfig_Folder_Pathname2=" + path['c'] + "\n");
+    enum class Way { Typed, Picked, Browsed };
+    struct Case {
+        const char* what;
+        Way way;
+        char chosen;
+        std::string expectedIni;
+    };
+    const auto ini = [&path](const std::string& order) {
+        std::string text = "[Generate]\n";
+        for (std::size_t i = 0; i < order.size(); ++i)
+            text += "Config_Folder_Pathname" + std::to_string(i) + "=" + path[order[i]] + "\n";
+        return text + "Kestro_Workspace_Selected=0\n";
+    };
+    const std::vector<Case> cases = {
+        {"a new typed path", Way::Typed, 'd', ini("dabc")},
+        {"a typed path equal to the second entry", Way::Typed, 'a', ini("adbc")},
+        {"a picked entry", Way::Picked, 'c', ini("cadb")},
+        {"a browsed path equal to an entry", Way::Browsed, 'd', ini("dcab")},
+        {"a fifth path drops the oldest", Way::Typed, 'e', ini("edca")},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const std::string chosen = path[test.chosen];
+        if (test.way == Way::Browsed)
+            Host().ScriptFileDialog(chosen);
+        EXPECT_EQ(Run([&](CDialog& dialog) {
+                      if (test.way == Way::Typed)
+                          TestDriver::TypeText(dialog, kPathList, chosen);
+                      else if (test.way == Way::Picked)
+                          TestDriver::PickItem(dialog, kPathList, chosen);
+                      else
+                          TestDriver::Click(dialog, kBrowse);
+                      TestDriver::Click(dialog, IDOK);
+                  }),
+                  IDOK);
+        EXPECT_EQ(m_dialog->m_strConfigPath, chosen);
+        EXPECT_EQ(GenerateIni(), test.expectedIni);
+    }
 }
 
 TEST_F(GenerateDlgTest, BrowsingSetsTheOwnersOutputPathEvenWhenCancelled)

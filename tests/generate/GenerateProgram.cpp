@@ -36,10 +36,26 @@ void GenerateProgramTest::Run(const std::function<void(CPeripheralSetupPage&)>& 
 void GenerateProgramTest::Run(const std::function<void(CMcuSelectPage&)>& beforeNext,
                               const std::function<void(CPeripheralSetupPage&)>& script)
 {
+    RunProgram({}, beforeNext, script);
+}
+
+void GenerateProgramTest::RunWithSettingsFile(
+    const std::string& path, const std::function<void(CPeripheralSetupPage&)>& script)
+{
+    RunProgram({path}, {}, script);
+}
+
+void GenerateProgramTest::RunProgram(std::vector<std::string> arguments,
+                                     const std::function<void(CMcuSelectPage&)>& beforeNext,
+                                     const std::function<void(CPeripheralSetupPage&)>& script)
+{
+    const bool chooseGroup = arguments.empty();
     Host().ScriptModal([&](CDialog& dialog) {
         auto& page = static_cast<CMcuSelectPage&>(dialog);
-        // The first group shown at start-up sets no family flags; choosing it does.
-        TestDriver::PickItem(page, CMcuSelectPage::kGroupList, 0);
+        // The first group shown at start-up sets no family flags; choosing it does. A
+        // settings file on the command line chooses its own.
+        if (chooseGroup)
+            TestDriver::PickItem(page, CMcuSelectPage::kGroupList, 0);
         if (beforeNext)
             beforeNext(page);
         Host().ScriptModal([&](CDialog& setup) {
@@ -51,7 +67,13 @@ void GenerateProgramTest::Run(const std::function<void(CMcuSelectPage&)>& before
         if (page.IsModalRunning())
             TestDriver::CloseWindow(page);
     });
-    EXPECT_EQ(m_program.MakeApp().Run(), 0);
+    EXPECT_EQ(m_program.MakeApp(std::move(arguments)).Run(), 0);
+}
+
+void GenerateProgramTest::Save(CPeripheralSetupPage& setup, const std::string& path)
+{
+    Host().ScriptFileDialog(path);
+    TestDriver::Click(setup, 1008);
 }
 
 void GenerateProgramTest::Generate(CPeripheralSetupPage& setup, std::optional<std::string> path)

@@ -30,6 +30,12 @@ protected:
     void Run(const std::function<void(CPeripheralSetupPage&)>& script);
     void Run(const std::function<void(CMcuSelectPage&)>& beforeNext,
              const std::function<void(CPeripheralSetupPage&)>& script);
+    // A fresh run with the settings file on the command line: the file chooses the part,
+    // the user presses Next and works on the set-up page as `script` says.
+    void RunWithSettingsFile(const std::string& path,
+                             const std::function<void(CPeripheralSetupPage&)>& script);
+    // Save with the path chosen in the file dialog.
+    void Save(CPeripheralSetupPage& setup, const std::string& path);
     // Generate with the path chosen in the Save As dialog (nothing: Cancel).
     void Generate(CPeripheralSetupPage& setup, std::optional<std::string> path);
     // Selects the list position as the user does.
@@ -42,6 +48,13 @@ protected:
     TestUiHost& Host() { return m_program.m_host; }
 
     TestProgramFolder m_program;
+
+private:
+    // The program with the command line's arguments; without any, the user first chooses
+    // the group shown at start-up.
+    void RunProgram(std::vector<std::string> arguments,
+                    const std::function<void(CMcuSelectPage&)>& beforeNext,
+                    const std::function<void(CPeripheralSetupPage&)>& script);
 };
 
 // The file of the fixture folder tests/fixtures/generate.

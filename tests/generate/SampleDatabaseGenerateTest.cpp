@@ -22,14 +22,21 @@ using Texts = std::vector<std::string>;
 // Each group of the shipped database, every page of it visited, generates its files
 // without a message: its code sections hold the places Config.c needs.
 class SampleDatabaseGenerateTest : public GenerateProgramTest,
-                                   public ::testing::WithParamInterface<std::string> {};
+                                   public ::testing::WithParamInterface<std::string> {
+protected:
+    // The program's database is the shipped group alone.
+    void SetUp() override
+    {
+        GenerateProgramTest::SetUp();
+        std::string bytes;
+        ASSERT_TRUE(ReadFileBytes(std::string(VARNETTO_SOURCE_DIR) + "/data/IO Files/" + GetParam(),
+                                  bytes));
+        WriteDatabase({{GetParam(), bytes}});
+    }
+};
 
 TEST_P(SampleDatabaseGenerateTest, EveryGroupGenerates)
 {
-    std::string bytes;
-    ASSERT_TRUE(
-        ReadFileBytes(std::string(VARNETTO_SOURCE_DIR) + "/data/IO Files/" + GetParam(), bytes));
-    WriteDatabase({{GetParam(), bytes}});
     const std::string out = Folder("out");
     const bool thirdFamily = GetParam().starts_with("Quend");
     std::string sfrHeader;
@@ -88,7 +95,7 @@ int TakeSteps(CWnd& window, const std::vector<UserStep>& steps)
 
 // Opens the interrupt-level panel and sets what it offers for the current page: the
 // third level of the first list, the first source box ticked.
-void SetPanel(CPeripheralSetupPage& setup)
+void SetPanel(CPeripheralSetupPage& setup, bool close = true)
 {
     CIntLevelPanel& panel = *setup.m_pIntLevelPanel;
     panel.ShowPanel(1);
@@ -99,7 +106,8 @@ void SetPanel(CPeripheralSetupPage& setup)
     if (TestDriver::ReadControl(panel, 1040).visible) {
         EXPECT_TRUE(TestDriver::Click(panel, 1040));
     }
-    panel.ShowPanel(0);
+    if (close)
+        panel.ShowPanel(0);
 }
 
 // The C compiler of the system, found through the PATH, checks a generated file. Its
@@ -147,10 +155,6 @@ std::vector<std::string> InitBodyLines(const std::string& configC)
 // statement per line with its comment aligned, no marker of an invalid value.
 TEST_P(SampleDatabaseGenerateTest, UserSetUpGeneratesCleanC)
 {
-    std::string bytes;
-    ASSERT_TRUE(
-        ReadFileBytes(std::string(VARNETTO_SOURCE_DIR) + "/data/IO Files/" + GetParam(), bytes));
-    WriteDatabase({{GetParam(), bytes}});
     const std::string out = Folder("out");
     // The title line of each heading, in the order of the list, the clock's last.
     Texts titles;
@@ -231,6 +235,38 @@ TEST_P(SampleDatabaseGenerateTest, UserSetUpGeneratesCleanC)
                   1)
             << line;
     }
+}
+
+// A user's set-up of every page of the group, the clock and the panel changed, generated,
+// saved, and loaded into a fresh run from the command line: Next and Generate give the same
+// Config.c, the panel's levels and sources included.
+TEST_P(SampleDatabaseGenerateTest, ASavedSetUpGeneratesTheSameInAFreshRun)
+{
+    const std::string out = Folder("out");
+    const std::string reloaded = Folder("reloaded");
+    const std::string settings = Folder("saved") + "setup.vto";
+    Run(
+        [&](CMcuSelectPage& page) {
+            if (page.m_clockPage.IsWindowVisible())
+                TakeSteps(page.m_clockPage, kClockSteps);
+            if (page.m_clock2Page.IsWindowVisible())
+                TakeSteps(page.m_clock2Page, kClock2Steps);
+        },
+        [&](CPeripheralSetupPage& setup) {
+            // From the last position to the first, so that the loaded run ends on the same
+            // current page.
+            for (int p = setup.GetPositionCount() - 1; p >= 0; --p) {
+                Select(setup, p);
+                TakeSteps(*setup.PageOf(p), kUserSteps.at(*setup.PageTypeAt(p)));
+                SetPanel(setup, false);
+            }
+            Generate(setup, out + "Config.c");
+            Save(setup, settings);
+        });
+    RunWithSettingsFile(
+        settings, [&](CPeripheralSetupPage& setup) { Generate(setup, reloaded + "Config.c"); });
+    EXPECT_EQ(Host().m_messages, Texts{});
+    EXPECT_EQ(Read(reloaded + "Config.c"), Read(out + "Config.c"));
 }
 
 Texts SampleGroupFiles()

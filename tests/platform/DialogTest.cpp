@@ -4,9 +4,15 @@
 #include "platform/TestUiHost.h"
 #include "platform/UiHost.h"
 #include "platform/WinApp.h"
+#include "support/WindowPlacement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -141,6 +147,124 @@ TEST_F(DialogTest, AModelessDialogIsHiddenByItsOwnEnd)
     ASSERT_TRUE(TestDriver::Click(dialog, IDOK));
     EXPECT_NE(dialog.GetSafeHwnd(), nullptr);
     EXPECT_FALSE(dialog.IsWindowVisible());
+}
+
+const DialogTemplate kOwnedDialog = {
+    512,
+    "Owned",
+    120,
+    50,
+    DialogStyle::Caption,
+    0,
+    {
+        {IDOK, ControlKind::PushButton, kTabStop, "OK", 60, 30, 50, 14},
+    }};
+
+// A dialog of the owner, which may place itself in OnInitDialog.
+class COwnedDialog : public CDialog {
+public:
+    COwnedDialog(CWnd* owner, std::optional<CPoint> place)
+        : CDialog(kOwnedDialog, owner), m_place(place)
+    {
+    }
+
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        if (m_place)
+            SetWindowPos(nullptr, m_place->x, m_place->y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        return TRUE;
+    }
+
+private:
+    std::optional<CPoint> m_place;
+};
+
+TEST_F(DialogTest, ADialogOpensCentredOnItsOwnerOnItsScreenUnlessItPlacesItself)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const CRect screen(available.left(), available.top(), available.right() + 1,
+                       available.bottom() + 1);
+    // Before a window first shows, its frame is not known: without an owner to take one
+    // from, a frame of the client's size is what is centred.
+    enum class Expect { OnOwner, AtBottomRight, AtTopLeft, UnframedOnScreen, WherePlaced };
+    struct Case {
+        const char* what;
+        bool modal;
+        CPoint owner;
+        bool ownerShown;
+        std::optional<CPoint> place;
+        Expect expect;
+    };
+    const std::vector<Case> cases = {
+        {"modal, owner on the screen", true, {100, 80}, true, {}, Expect::OnOwner},
+        {"modal, owner moved", true, {260, 190}, true, {}, Expect::OnOwner},
+        {"modeless, owner on the screen", false, {140, 60}, true, {}, Expect::OnOwner},
+        {"owner over the bottom-right corner",
+         true,
+         {screen.right - 40, screen.bottom - 30},
+         true,
+         {},
+         Expect::AtBottomRight},
+        {"owner over the top-left corner",
+         true,
+         {screen.left - 300, screen.top - 200},
+         true,
+         {},
+         Expect::AtTopLeft},
+        {"hidden owner", true, {100, 80}, false, {}, Expect::UnframedOnScreen},
+        {"placed by OnInitDialog", true, {100, 80}, true, CPoint{30, 40}, Expect::WherePlaced},
+    };
+    CDialog owner(kOuterDialog);
+    ASSERT_TRUE(owner.Create());
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        owner.SetWindowPos(nullptr, test.owner.x, test.owner.y, 0, 0,
+                           SWP_NOSIZE | SWP_NOZORDER |
+                               (test.ownerShown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+        CRect ownerRect;
+        owner.GetWindowRect(&ownerRect);
+        COwnedDialog dialog(&owner, test.place);
+        CRect rect;
+        CRect client;
+        const auto read = [&rect, &client](CDialog& shown) {
+            shown.GetWindowRect(&rect);
+            shown.GetClientRect(&client);
+            CPoint origin;
+            shown.ClientToScreen(&origin);
+            client.OffsetRect(origin.x, origin.y);
+        };
+        if (test.modal) {
+            m_host.ScriptModal([&read](CDialog& shown) {
+                read(shown);
+                TestDriver::Click(shown, IDOK);
+            });
+            EXPECT_EQ(dialog.DoModal(), IDOK);
+        } else {
+            ASSERT_TRUE(dialog.Create());
+            dialog.ShowWindow(SW_SHOW);
+            read(dialog);
+        }
+        switch (test.expect) {
+        case Expect::OnOwner:
+            EXPECT_TRUE(IsCentredOn(rect, ownerRect));
+            break;
+        case Expect::AtBottomRight:
+            EXPECT_EQ(rect.BottomRight(), screen.BottomRight());
+            break;
+        case Expect::AtTopLeft:
+            EXPECT_EQ(rect.TopLeft(), screen.TopLeft());
+            break;
+        case Expect::UnframedOnScreen:
+            EXPECT_TRUE(IsCentredOn(
+                CRect(rect.left, rect.top, rect.left + client.Width(), rect.top + client.Height()),
+                screen));
+            break;
+        case Expect::WherePlaced:
+            EXPECT_EQ(rect.TopLeft(), (CPoint{30, 40}));
+            break;
+        }
+    }
 }
 
 // The main window runs modally from start-up; the window it opens is owned by it, and

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 class CIntLevelPanel;
 class CListCtrl;
+class CPeripheralPage;
 class CWnd;
 
 // What a page uses of the window that owns it: the peripheral set-up page for the
@@ -16,6 +18,11 @@ public:
     virtual void SetCurrentText(const std::string& text) = 0;
     // The interrupt-level panel, null when the owner has none.
     virtual CIntLevelPanel* GetIntLevelPanel() = 0;
+    // The interrupt-level choices of the page's own list position (entries 1 to 4 the
+    // level lists, 5 to 20 the source boxes); empty when the owner uses no panel. The
+    // page lists and generates these, whatever the panel window shows or whether it
+    // exists yet.
+    virtual std::span<const int> GetPanelRow(const CPeripheralPage& page) = 0;
     // The owner's Back command.
     virtual void OnBack() = 0;
     // Where Ctrl sends the focus: the Generate button, or the Next button of the MCU

@@ -530,21 +530,23 @@ CIntLevelPanel* CPeripheralPage::GetPanel() const
 
 void CPeripheralPage::MirrorPanel(CListCtrl& list)
 {
-    CIntLevelPanel* panel = GetPanel();
-    if (!panel)
+    const std::span<const int> row =
+        m_pParent ? m_pParent->GetPanelRow(*this) : std::span<const int>();
+    if (row.empty())
         return;
-    const auto addPanelRow = [&](int entry, const std::string& text, const std::string& comment) {
-        const int row = AddListRow(list, text, comment);
-        if (panel->m_nActiveControl == entry) {
-            list.EnsureVisible(row, FALSE);
+    const auto entry = [&row](int k) { return size_t(k) < row.size() ? row[size_t(k)] : 0; };
+    const CIntLevelPanel* panel = GetPanel();
+    const auto addPanelRow = [&](int control, const std::string& text, const std::string& comment) {
+        const int listRow = AddListRow(list, text, comment);
+        if (panel && panel->m_nActiveControl == control) {
+            list.EnsureVisible(listRow, FALSE);
             m_pParent->SetCurrentText(text);
         }
     };
     for (int n = 1; n <= kLevelCount; ++n) {
         if (m_extraSettingCombo[n].empty())
             continue;
-        const CComboBox* combo = panel->GetLevelCombo(n);
-        const int selection = std::max(combo ? combo->GetCurSel() : 0, 0);
+        const int selection = std::max(entry(n), 0);
         m_levelSel[n] = selection;
         const std::vector<std::string> values = SplitValueList(m_extraSettingCombo[n]);
         m_levelStatements[n][0] = PanelValue(values, kLevelStatementValue + selection);
@@ -554,8 +556,7 @@ void CPeripheralPage::MirrorPanel(CListCtrl& list)
     for (int n = 1; n <= kSourceCount; ++n) {
         if (m_extraSettingCheck[n].empty())
             continue;
-        const CButton* check = panel->GetSourceCheck(n);
-        const int state = check && check->GetCheck() == BST_CHECKED ? 1 : 0;
+        const int state = entry(kLevelCount + n) == BST_CHECKED ? 1 : 0;
         m_sourceChecked[n] = state;
         // An unchecked source leaves the generated code too.
         if (state == 0) {

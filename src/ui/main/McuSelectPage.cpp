@@ -315,12 +315,28 @@ CClockPageBase* CMcuSelectPage::ClockPageOf(int record)
     const int clock = FindClockConfiguration(theApp().m_Series[size_t(record)].szConfiguration);
     if (clock != 0 && IsIidClock2(record, clock))
         return &m_clock2Page;
-    return &m_clockPage;
+    if (clock != 0 && IsIidClock(record, clock))
+        return &m_clockPage;
+    return nullptr;
 }
 
 void CMcuSelectPage::BuildClockPage(int record, bool hideOther)
 {
     CClockPageBase* page = ClockPageOf(record);
+    if (!page) {
+        // Nothing of another group's clock may reach this group's pages, summary, settings
+        // or generated code.
+        m_setupPage.SetClockPage(nullptr);
+        m_setupPage.SetClock2Page(nullptr);
+        for (CClockPageBase* clockPage : {static_cast<CClockPageBase*>(&m_clockPage),
+                                          static_cast<CClockPageBase*>(&m_clock2Page)}) {
+            if (HasWindow(clockPage))
+                clockPage->ShowWindow(SW_HIDE);
+        }
+        if (m_listParams.GetSafeHwnd())
+            m_listParams.DeleteAllItems();
+        return;
+    }
     page->ClearPageData();
     if (page == &m_clock2Page)
         BuildClock2ParamList();

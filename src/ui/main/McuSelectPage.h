@@ -14,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 
 // The MCU selection page (template 102), the program's main window: series, group and
@@ -38,6 +39,7 @@ public:
     CListCtrl& GetParamList() override { return m_listParams; }
     void SetCurrentText(const std::string& text) override { m_listParams.SetCurrentText(text); }
     CIntLevelPanel* GetIntLevelPanel() override { return nullptr; }
+    std::span<const int> GetPanelRow(const CPeripheralPage&) override { return {}; }
     // The clock pages never take the user back from here.
     void OnBack() override {}
     CWnd* GetCtrlTarget() override { return GetDlgItem(kNextButton); }
@@ -87,10 +89,11 @@ private:
     void FillPartList(int record);
     void ShowGroupPicture(const std::string& group);
     // Clears, builds and initialises the clock page of the group's clock configuration;
-    // hides the page of the other clock type when `hideOther`.
+    // hides the page of the other clock type when `hideOther`. A group without one gets
+    // no clock page: both are detached and hidden.
     void BuildClockPage(int record, bool hideOther);
-    // The clock page the group uses: the Clock2 page for a clock configuration of that
-    // type, else the Clock page (empty for a group without a clock configuration).
+    // The clock page of the group's clock configuration's type; null for a group without
+    // a clock configuration of either type.
     CClockPageBase* ClockPageOf(int record);
     // The record of the selected group; 0 when no group is selected.
     int SelectedGroupRecord() const;

@@ -87,18 +87,7 @@ void CPeripheralSetupPage::OnSelchangePeripheralList()
         m_visitedFlags.resize(size_t(m_curSel) + 1, '0');
     m_visitedFlags[size_t(m_curSel)] = '1';
 
-    if (m_pIntLevelPanel && m_pIntLevelPanel->GetSafeHwnd()) {
-        if (const ExtraSettingsRow* row = GetExtraSettingsRow()) {
-            // Level 0 too: the page lists the panel's selection before the panel is
-            // filled for it, and must not take over the previous page's level.
-            for (int n = 1; n <= CIntLevelPanel::kLevelCount; ++n) {
-                if ((*row)[size_t(n)] >= 0)
-                    m_pIntLevelPanel->GetLevelCombo(n)->SetCurSel((*row)[size_t(n)]);
-            }
-            for (int n = 1; n <= CIntLevelPanel::kSourceCount; ++n)
-                m_pIntLevelPanel->GetSourceCheck(n)->SetCheck((*row)[size_t(n + 4)]);
-        }
-    }
+    RestorePanelFromRow();
 
     CPeripheralPage* page = PageOf(m_curSel);
     const std::optional<PageType> type = PageTypeAt(m_curSel);
@@ -121,6 +110,21 @@ void CPeripheralSetupPage::OnSelchangePeripheralList()
         page->RefreshPage();
     if (list)
         list->SetFocus();
+}
+
+void CPeripheralSetupPage::RestorePanelFromRow()
+{
+    const ExtraSettingsRow* row = GetExtraSettingsRow();
+    if (!m_pIntLevelPanel || !m_pIntLevelPanel->GetSafeHwnd() || !row)
+        return;
+    // The lists may still hold another page's items: the filling that follows selects the
+    // row's items again once they are this page's.
+    for (int n = 1; n <= CIntLevelPanel::kLevelCount; ++n) {
+        if ((*row)[size_t(n)] >= 0)
+            m_pIntLevelPanel->GetLevelCombo(n)->SetCurSel((*row)[size_t(n)]);
+    }
+    for (int n = 1; n <= CIntLevelPanel::kSourceCount; ++n)
+        m_pIntLevelPanel->GetSourceCheck(n)->SetCheck((*row)[size_t(n + 4)]);
 }
 
 void CPeripheralSetupPage::BuildSelectedPage(int position)
@@ -147,6 +151,8 @@ void CPeripheralSetupPage::BuildFirstPages()
         m_visitedFlags = *recorded;
     auto* list = dynamic_cast<CListBox*>(GetDlgItem(kPeripheralList));
     LockWindowUpdate();
+    // The table first: each page lists its loaded levels and sources from its first build.
+    LoadExtraSettings(m_loadedText);
     for (int p = GetPositionCount() - 1; p >= 0; --p) {
         if (recorded && (size_t(p) >= m_visitedFlags.size() || m_visitedFlags[size_t(p)] != '1'))
             continue;
@@ -154,6 +160,5 @@ void CPeripheralSetupPage::BuildFirstPages()
             list->SetCurSel(p);
         OnSelchangePeripheralList();
     }
-    LoadExtraSettings(m_loadedText);
     UnlockWindowUpdate();
 }

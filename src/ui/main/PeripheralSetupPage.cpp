@@ -238,6 +238,20 @@ CPeripheralPage* CPeripheralSetupPage::PageObject(PageType type, int k) const
     return pages->second[size_t(k)];
 }
 
+std::span<const int> CPeripheralSetupPage::GetPanelRow(const CPeripheralPage& page)
+{
+    if (!m_panelInUse)
+        return {};
+    int position = PageOf(m_curSel) == &page ? m_curSel : -1;
+    for (int p = 0; position < 0 && p < GetPositionCount(); ++p) {
+        if (PageOf(p) == &page)
+            position = p;
+    }
+    if (position < 0 || position >= kPositionCapacity)
+        return {};
+    return m_extraSettings[size_t(position)];
+}
+
 ExtraSettingsRow* CPeripheralSetupPage::GetExtraSettingsRow()
 {
     if (m_curSel < 0 || m_curSel >= kPositionCapacity)
@@ -281,10 +295,11 @@ BOOL CPeripheralSetupPage::OnInitDialog()
     if (list)
         list->SetCurSel(0);
     m_visitedFlags.assign(kVisitedFlagCount, '0');
+    m_panelInUse = ReadProfileValue("Display", "ExtraSetting").rfind('1', 0) == 0;
     BuildFirstPages();
     CreateIntLevelPanel();
-    // The first page was built before the panel existed: the panel follows it now, and
-    // the page takes the panel's rows.
+    // The first page was built before the panel existed: the panel shows its row now.
+    RestorePanelFromRow();
     FillIntLevelPanel(ConfigurationOf(m_curSel), m_panelVariant);
     RefreshCurrentPage();
     CreateToolTips();
@@ -358,7 +373,7 @@ void CPeripheralSetupPage::BindPositions()
 
 void CPeripheralSetupPage::CreateIntLevelPanel()
 {
-    if (ReadProfileValue("Display", "ExtraSetting").rfind('1', 0) != 0 || m_pIntLevelPanel)
+    if (!m_panelInUse || m_pIntLevelPanel)
         return;
     m_pIntLevelPanel = std::make_unique<CIntLevelPanel>(*this);
     if (!m_pIntLevelPanel->GetSafeHwnd())
@@ -453,6 +468,7 @@ void CPeripheralSetupPage::OnBack()
         ClearExtraSettings();
         m_pIntLevelPanel.reset();
     }
+    m_panelInUse = false;
     ClearLoadedState();
     if (m_errorReportDlg.GetSafeHwnd())
         m_errorReportDlg.OnOK();

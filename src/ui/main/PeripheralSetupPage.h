@@ -121,6 +121,9 @@ public:
     CListCtrl& GetParamList() override { return m_paramList; }
     void SetCurrentText(const std::string& text) override { m_paramList.SetCurrentText(text); }
     CIntLevelPanel* GetIntLevelPanel() override { return m_pIntLevelPanel.get(); }
+    // The row of the current position when it shows the page, else of the page's first
+    // position; empty in a run without the panel.
+    std::span<const int> GetPanelRow(const CPeripheralPage& page) override;
     CWnd* GetCtrlTarget() override { return GetDlgItem(kGenerateButton); }
 
     // What the builders use of the set-up page: page windows are children of the tab
@@ -238,6 +241,9 @@ public:
     // One "0"/"1" per list position: visited in this run (or recorded in a loaded text).
     std::string m_visitedFlags;
     std::unique_ptr<CIntLevelPanel> m_pIntLevelPanel;
+    // The program INI switches the panel on for this run; the pages list their rows from
+    // the first build on, before the panel window is made.
+    bool m_panelInUse = false;
     std::array<ExtraSettingsRow, kPositionCapacity> m_extraSettings{};
     int m_curSel = -1;
     std::array<std::string, 3> m_generateTexts;
@@ -274,6 +280,8 @@ private:
     void BindPositions();
     void BuildFirstPages();
     void CreateIntLevelPanel();
+    // The panel's level lists and source boxes take the current position's row.
+    void RestorePanelFromRow();
     // First selection of a position in this run: its page type's builder makes the
     // page and its window, then the page replays its line of the loaded settings.
     void BuildSelectedPage(int position);

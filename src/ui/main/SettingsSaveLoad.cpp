@@ -210,8 +210,10 @@ void CMcuSelectPage::ApplySettingsSelection(const std::string& text)
         static_cast<CComboBox*>(GetDlgItem(kPartList))->SetCurSel((*positions)[2]);
         OnSelchangePart();
     }
-    for (CPeripheralPage* clockPage : {static_cast<CPeripheralPage*>(&m_clockPage),
-                                       static_cast<CPeripheralPage*>(&m_clock2Page)}) {
+    // Only the clock page of the chosen group: a hidden page of an earlier group stays as it
+    // was.
+    for (CPeripheralPage* clockPage : {static_cast<CPeripheralPage*>(m_setupPage.m_pClockPage),
+                                       static_cast<CPeripheralPage*>(m_setupPage.m_pClock2Page)}) {
         if (HasWindow(clockPage))
             clockPage->RestoreSettingsLine(text);
     }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ public:
     CListCtrl& GetParamList() override { return *static_cast<CListCtrl*>(GetDlgItem(1054)); }
     void SetCurrentText(const std::string& text) override { m_currentTexts.push_back(text); }
     CIntLevelPanel* GetIntLevelPanel() override { return m_pPanel.get(); }
+    std::span<const int> GetPanelRow(const CPeripheralPage&) override
+    {
+        return m_usesPanel ? std::span<const int>(m_row) : std::span<const int>();
+    }
     void OnBack() override { ++m_backs; }
     CWnd* GetCtrlTarget() override { return GetDlgItem(1005); }
 
@@ -57,6 +62,7 @@ public:
     CIntLevelPanel& OpenPanel(CPeripheralPage& page)
     {
         m_pPage = &page;
+        m_usesPanel = true;
         m_pPanel = std::make_unique<CIntLevelPanel>(*this);
         EXPECT_TRUE(m_pPanel->Create());
         for (int n = 1; n <= 4; ++n)
@@ -74,6 +80,7 @@ public:
     std::vector<UINT> m_keysSeen;
     int m_backs = 0;
     std::unique_ptr<CIntLevelPanel> m_pPanel;
+    bool m_usesPanel = false;
     CPeripheralPage* m_pPage = nullptr;
     ExtraSettingsRow m_row{};
     WINDOWPLACEMENT m_checkPlacement;
@@ -966,13 +973,16 @@ void FillPanelLines(CPeripheralPage& page)
     page.m_extraSettingCheck[3] = "TimerRA=Compare;IR.CM=0;IR.CM=1;// no compare;// compare";
 }
 
-TEST_F(PeripheralPageTest, TheParameterListMirrorsTheInterruptLevelPanel)
+TEST_F(PeripheralPageTest, TheParameterListMirrorsThePagesPanelRow)
 {
     CTestPage& page = Build();
     FillPanelLines(page);
     CIntLevelPanel& panel = m_owner.OpenPanel(page);
-    panel.GetLevelCombo(1)->SetCurSel(2);
-    panel.GetSourceCheck(2)->SetCheck(BST_CHECKED);
+    m_owner.m_row[1] = 2;
+    m_owner.m_row[6] = BST_CHECKED;
+    // The row decides, not what the panel's controls happen to show.
+    panel.GetLevelCombo(1)->SetCurSel(1);
+    panel.GetSourceCheck(3)->SetCheck(BST_CHECKED);
     page.m_sourceStatements[3][0] = "IR.CM=1";
     page.m_sourceComments[3][0] = "// compare";
 
@@ -994,10 +1004,17 @@ TEST_F(PeripheralPageTest, TheParameterListMirrorsTheInterruptLevelPanel)
     EXPECT_EQ(m_owner.m_currentTexts, std::vector<std::string>{"P1=0"});
 
     // A level list without a selection counts as its first item.
-    panel.GetLevelCombo(1)->SetCurSel(-1);
+    m_owner.m_row[1] = -1;
     page.RefreshParameterList("");
     EXPECT_EQ(page.m_levelStatements[1][0], "ILVL=0");
     EXPECT_EQ(page.m_levelSel[1], 0);
+
+    // Without the panel window the row still decides.
+    m_owner.m_pPanel.reset();
+    m_owner.m_row[1] = 3;
+    page.RefreshParameterList("");
+    EXPECT_EQ(m_owner.Rows(),
+              (std::vector<std::string>{"P1=0", "P10=H'00", "CKS=0", "IE=0", "ILVL=3", "IR.UF=1"}));
 }
 
 TEST_F(PeripheralPageTest, APanelChangeHighlightsThePanelsRow)
@@ -1019,7 +1036,8 @@ TEST_F(PeripheralPageTest, PagesThatDoNotMirrorThePanelListOnlyTheirSlots)
     policy.mirrorPanel = false;
     CTestPage& page = Build(policy);
     FillPanelLines(page);
-    m_owner.OpenPanel(page).GetSourceCheck(2)->SetCheck(BST_CHECKED);
+    m_owner.OpenPanel(page);
+    m_owner.m_row[6] = BST_CHECKED;
     page.RefreshParameterList("");
     EXPECT_EQ(m_owner.Rows(), (std::vector<std::string>{"P1=0", "P10=H'00", "CKS=0", "IE=0"}));
     EXPECT_EQ(page.m_levelStatements[1][0], "");

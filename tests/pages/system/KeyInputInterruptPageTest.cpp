@@ -237,11 +237,12 @@ TEST_F(KeyInputInterruptPageTest, AListOrRadioMarkedUnavailableStartsDisabled)
 
 TEST_F(KeyInputInterruptPageTest, TheListMirrorsTheInterruptLevelPanel)
 {
-    CIntLevelPanel& panel = m_owner.OpenPanel({"Level 0", "Level 1", "Level 2"});
+    m_owner.OpenPanel({"Level 0", "Level 1", "Level 2"});
     m_page.RefreshParameterList("");
     EXPECT_EQ(m_owner.Rows(),
               (Rows{kInitialMode, kInitialRegister, {"KIIC.BIT.ILVL=0", "//Key input disabled"}}));
-    panel.GetLevelCombo(1)->SetCurSel(2);
+    // The page's row of the panel table holds the choice.
+    m_owner.m_row[1] = 2;
     ASSERT_TRUE(TestDriver::Click(m_page, 1009));
     EXPECT_EQ(m_owner.Rows(), (Rows{{"KIMR=0x01", "//KI0 used"},
                                     kInitialRegister,

@@ -102,8 +102,8 @@ TEST_F(McuSelectClockTest, EachFamilysClockGivesTheSetUpWindowItsSummary)
          0},
         {"Quend/3X Group",
          true,
-         {"Main clock :\t16 MHz", "CPU Clock      :    System Clock", "",
-          "Sub Clock:\t32.768 KHz", ""},
+         {"Main clock :\t16 MHz", "CPU Clock      :    System Clock", "", "Sub Clock:\t32.768 KHz",
+          ""},
          16000000,
          32768},
     };
@@ -191,9 +191,19 @@ TEST_F(McuSelectClockTest, ChoosingAGroupRebuildsTheClockPageInPlace)
     });
 }
 
-TEST_F(McuSelectClockTest, AGroupWithoutClockConfigurationShowsAnEmptyClockPage)
+// A group without a clock configuration has no clock page: whichever clock page the group
+// before had is detached from the set-up page and hidden, the parameter list is emptied, and
+// after Next the set-up window's clock summary stays empty.
+TEST_F(McuSelectClockTest, AGroupWithoutClockConfigurationHasNoClockPage)
 {
     const std::vector<TestGroup> groups = {
+        {"t1a.ini",
+         "Tavrel/Tiny Series",
+         "Tavrel/1A Group",
+         {"VT1A10;16Kbytes;1Kbytes"},
+         {{"clock", "IID_DIALOG_CLOCK",
+           "Dialog=Clock\nRadiobox_1=Clock Source;Main clock;Sub clock;cm=0;cm=1;//Main;//Sub;11\n"
+           "initial_value_1=clk=20000000//Main clock\n"}}},
         {"q3x.ini",
          "Quend/Lite Series",
          "Quend/3X Group",
@@ -206,26 +216,54 @@ TEST_F(McuSelectClockTest, AGroupWithoutClockConfigurationShowsAnEmptyClockPage)
          {"VQ4Y32;32Kbytes;2Kbytes"},
          {{"P1", "IID_DIALOG_PORT", "Dialog=port\n"}}},
     };
+    struct Case {
+        const char* series;
+        const char* group;
+        CClockPageBase* (*clockPage)(CMcuSelectPage& page);
+    };
+    const Case cases[] = {
+        {"Tavrel/Tiny Series", "Tavrel/1A Group",
+         [](CMcuSelectPage& page) -> CClockPageBase* { return &page.m_clockPage; }},
+        {"Quend/Lite Series", "Quend/3X Group",
+         [](CMcuSelectPage& page) -> CClockPageBase* { return &page.m_clock2Page; }},
+    };
     TestProgramFolder program;
     WriteMainPagesDatabase(program, groups);
     program.m_host.ScriptModal([&](CDialog& dialog) {
         auto& page = static_cast<CMcuSelectPage&>(dialog);
-        TestDriver::PickItem(page, kGroupList, "Quend/3X Group");
-        EXPECT_EQ(page.m_setupPage.m_pClock2Page, &page.m_clock2Page);
-        EXPECT_EQ(GetClockValue(page.m_setupPage.m_pClock2Page, "clk"),
-                  std::optional<double>(16000000));
-        // No clock of the group before reaches the pages of this one.
-        TestDriver::PickItem(page, kGroupList, "Quend/4Y Group");
-        EXPECT_EQ(page.m_setupPage.m_pClockPage, &page.m_clockPage);
-        EXPECT_EQ(page.m_setupPage.m_pClock2Page, nullptr);
-        EXPECT_TRUE(page.m_clockPage.IsWindowVisible());
-        EXPECT_FALSE(page.m_clock2Page.IsWindowVisible());
-        EXPECT_EQ(page.m_clockPage.m_strTitle, "");
-        EXPECT_EQ(GetClockValue(page.m_setupPage.m_pClockPage, "clk"), std::nullopt);
-        EXPECT_EQ(TestDriver::ReadControl(page, 1054).rows, std::vector<Texts>{});
+        CPeripheralSetupPage& setup = page.m_setupPage;
+        for (const Case& c : cases) {
+            TestDriver::PickItem(page, kSeriesList, c.series);
+            TestDriver::PickItem(page, kGroupList, c.group);
+            CClockPageBase* before = c.clockPage(page);
+            EXPECT_TRUE(before->IsWindowVisible()) << c.group;
+            EXPECT_TRUE(GetClockValue(before, "clk").has_value()) << c.group;
+
+            TestDriver::PickItem(page, kSeriesList, "Quend/Lite Series");
+            TestDriver::PickItem(page, kGroupList, "Quend/4Y Group");
+            EXPECT_EQ(setup.m_pClockPage, nullptr) << c.group;
+            EXPECT_EQ(setup.m_pClock2Page, nullptr) << c.group;
+            EXPECT_FALSE(page.m_clockPage.IsWindowVisible()) << c.group;
+            EXPECT_FALSE(page.m_clock2Page.IsWindowVisible()) << c.group;
+            EXPECT_EQ(TestDriver::ReadControl(page, 1054).rows, std::vector<Texts>{}) << c.group;
+            // What the pages read of the clock: none, no source checked.
+            EXPECT_EQ(GetClockValue(setup.m_pClock2Page, "clk"), std::nullopt);
+            EXPECT_EQ(GetCheckedClockSource(setup.m_pClockPage), 0);
+
+            Texts summary;
+            program.m_host.ScriptModal([&](CDialog& setupWindow) {
+                summary = SummaryOf(setupWindow);
+                program.m_host.ScriptModal(
+                    [](CDialog& warning) { TestDriver::Click(warning, IDOK); });
+                TestDriver::Click(setupWindow, 1004);
+            });
+            TestDriver::Click(page, kNext);
+            EXPECT_EQ(summary, (Texts{"", "", "", "", ""})) << c.group;
+        }
         TestDriver::CloseWindow(page);
     });
     EXPECT_EQ(program.MakeApp().Run(), 0);
+    EXPECT_EQ(program.m_host.m_messages, Texts{});
 }
 
 TEST_F(McuSelectClockTest, Screenshots)

@@ -4,6 +4,7 @@
 #include "platform/ComboBox.h"
 #include "platform/ListBox.h"
 #include "platform/TestDriver.h"
+#include "support/WindowPlacement.h"
 #include "ui/main/ClockSummary.h"
 #include "ui/main/FamilyFlags.h"
 #include "ui/main/MainPagesDatabase.h"
@@ -367,6 +368,23 @@ TEST_F(PeripheralSetupPageTest, BackAfterOkDiscardsThePanelTheLoadedTextAndTheEr
     EXPECT_EQ(SetupPage().m_adcPage.m_extraSettingCombo[1], "");
     EXPECT_EQ(SetupPage().m_adc4Page.m_extraSettingCombo[1], "adc4");
     EXPECT_EQ(SetupPage().m_portPages[5].m_extraSettingCheck[1], "port");
+}
+
+TEST_F(PeripheralSetupPageTest, TheResetWarningOpensCentredOnTheSetupPage)
+{
+    Start();
+    Run(1, [&](CPeripheralSetupPage& setup) {
+        for (const CPoint& place : {CPoint{40, 30}, CPoint{150, 90}}) {
+            setup.SetWindowPos(nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+            Host().ScriptModal([&setup](CDialog& warning) {
+                EXPECT_TRUE(IsCentredOn(warning, setup));
+                TestDriver::Click(warning, IDCANCEL);
+            });
+            TestDriver::Click(setup, kBack);
+        }
+        BackWithOk();
+    });
+    EXPECT_EQ(Host().m_modalRuns, (std::vector<int>{103, 186, 186, 186}));
 }
 
 TEST_F(PeripheralSetupPageTest, WithoutThePanelBackKeepsTheInterruptLevelTable)

@@ -78,6 +78,17 @@ std::string Flags(const std::string& visited)
     return visited + std::string(50 - visited.size(), '0');
 }
 
+std::string ExtraSettingsText(const std::vector<std::array<int, 3>>& entries)
+{
+    std::vector<int> numbers(65 * 30, 0);
+    for (const auto& [row, column, value] : entries)
+        numbers[size_t(row * 30 + column)] = value;
+    std::string line = "ExtraSettings:";
+    for (const int number : numbers)
+        line += std::to_string(number) + " ";
+    return line + " \n";
+}
+
 std::string ReadBytes(const std::string& path)
 {
     std::string bytes;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,5 +44,8 @@ protected:
 std::vector<std::string> Selection(CWnd& page);
 // The flags of the visited positions, filled with "0" to the 50 a set-up page starts with.
 std::string Flags(const std::string& visited);
+// The interrupt-level table line of a set-up whose only panel choices are the given
+// entries (row, column, value).
+std::string ExtraSettingsText(const std::vector<std::array<int, 3>>& entries);
 std::string ReadBytes(const std::string& path);
 std::string WithCrLf(const std::string& text);

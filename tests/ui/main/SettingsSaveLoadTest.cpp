@@ -30,25 +30,11 @@ const Names kSecondPart = {"Tavrel/Set Series", "Tavrel/S1 Group", "VS1B"};
 const std::vector<FileDialogFilter> kFilters = {{"Varnetto File (*.vto)", "*.vto"},
                                                 {"All Files (*.*)", "*.*"}};
 
-// The interrupt-level table line of a set-up whose only panel choices are the given
-// entries (row, column, value).
-std::string ExtraSettingsText(const std::vector<std::array<int, 3>>& entries)
-{
-    std::vector<int> numbers(65 * 30, 0);
-    for (const auto& [row, column, value] : entries)
-        numbers[size_t(row * 30 + column)] = value;
-    std::string line = "ExtraSettings:";
-    for (const int number : numbers)
-        line += std::to_string(number) + " ";
-    return line + " \n";
-}
-
-// The set-up saved here: part VS1B, whose group has no clock configuration and so the
-// empty Clock page; the wake-up page used with its WKP0 pin; INT0 enabled at priority level
-// 2, with level 3 and its wake-up source chosen on the panel; the timer visited (it has no
+// The set-up saved here: part VS1B, whose group has no clock configuration and so no clock
+// page and no "Clock:" line; the wake-up page used with its WKP0 pin; INT0 enabled at priority
+// level 2, with level 3 and its wake-up source chosen on the panel; the timer visited (it has no
 // page yet).
 const std::string kSavedText = "Series/Group/PartNo:0 0 1 \n"
-                               "Clock:1 0 0 0 1 -1 -1 -1  \n"
                                "Interrupt0:0 1 1 0 1 0 0 0 1 0 0 0 0 0 0 0 1 0 2 \n"
                                "WKP:0 1 0 1 1 0 1 0 1 0 1 0 1 0 1 0  \n" +
                                ExtraSettingsText({{0, 1, 3}, {0, 5, 1}}) +
@@ -307,7 +293,6 @@ TEST_F(SettingsSaveLoadTest, PortsAndKeyInputAreSavedByInstanceAndComeBack)
     });
     const std::string unchangedPins = "1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 ";
     const std::string text = "Series/Group/PartNo:0 0 0 \n"
-                             "Clock:1 0 0 0 1 -1 -1 -1  \n"
                              "Port0:0 1 1 0 " +
                              unchangedPins +
                              "1 0 0 -1   \n"
@@ -453,6 +438,30 @@ TEST_F(SettingsSaveLoadTest, AFailedSaveShowsItsMessageAndKeepsTheOldFile)
     for (const FileDialogRequest& request : Host().m_fileDialogRequests)
         folders.push_back(request.initialFolder);
     EXPECT_EQ(folders, (Names{Path("Generated"), Path("Generated"), Path("missing")}));
+}
+
+// A file of a group without a clock configuration that still carries a "Clock:" line (as
+// files written before did): loaded over a group with a clock page, the line reaches no page,
+// that page is hidden with its choices, and a new Save writes no "Clock:" line.
+TEST_F(SettingsSaveLoadTest, AClockLineOfAGroupWithoutClockReachesNoPage)
+{
+    const std::string tail = ExtraSettingsText({}) + "Selected_Peripherals:" + Flags("") + " \n";
+    const std::string path =
+        WriteSettings("old.vto", "Series/Group/PartNo:0 0 0 \nClock:0 1 0 0 1 2 -1 -1  \n" + tail);
+    Run([&](CMcuSelectPage& page) {
+        TestDriver::PickItem(page, 1000, "Morrik/Set Series");
+        Host().ScriptFileDialog(path);
+        TestDriver::Click(page, kLoad);
+        EXPECT_EQ(Selection(page), kFirstPart);
+        EXPECT_EQ(page.m_setupPage.m_pClockPage, nullptr);
+        EXPECT_FALSE(page.m_clockPage.IsWindowVisible());
+        EXPECT_EQ(Check(page.m_clockPage, 1009), BST_UNCHECKED);
+        EXPECT_EQ(TestDriver::ReadControl(page, kParamList).rows, Rows{});
+        RunSetUpPage(page, [&](CPeripheralSetupPage& setup) { Save(setup, Path("new.vto")); });
+    });
+    EXPECT_EQ(Host().m_messages, Names{});
+    const std::string text = "Series/Group/PartNo:0 0 0 \n" + tail;
+    EXPECT_EQ(ReadBytes(Path("new.vto")), WithCrLf(MakeChecksumLine(text) + "\n" + text));
 }
 
 TEST_F(SettingsSaveLoadTest, LoadingSetsTheClockPageAtOnce)

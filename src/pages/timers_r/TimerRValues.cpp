@@ -1,0 +1,617 @@
+#include "pages/timers_r/TimerRValues.h"
+
+#include "app/Helpers.h"
+#include "pages/system/ClockValue.h"
+#include "pages/system/RegisterByte.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr std::size_t kValueTextLength = 20;
+// Number cells of the definition (limits, allowed periods) are read up to this length.
+constexpr std::size_t kNumberCellLength = 19;
+constexpr double kLimitTolerance = 1e-9;
+constexpr double kPllClockCap = 20000000.0;
+constexpr int kClockSourceDivide = 1008;
+constexpr int kClockSourceMultiply = 1020;
+constexpr int kClockSourceOscDiv = 1016;
+
+std::string NumberCell(const std::string& cell)
+{
+    return cell.substr(0, kNumberCellLength);
+}
+
+std::uint32_t LimitOf(const DefinitionRow& row, int column)
+{
+    return ParseNumber(NumberCell(row[column]), 10);
+}
+
+// Single precision, infinite beyond its range rather than undefined.
+float ToFloat(double value)
+{
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (std::isfinite(value) && std::fabs(value) > kMax)
+        return value > 0 ? std::numeric_limits<float>::infinity()
+                         : -std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
+}
+
+float FloatCellOf(const DefinitionRow& row, int column)
+{
+    return ToFloat(ParseDouble(NumberCell(row[column])));
+}
+
+bool IsUsableClock(double hz)
+{
+    return std::isfinite(hz) && hz > 0;
+}
+
+// A statement for a register name; a row without the name gives none.
+void Add(ValueStatements& out, const std::string& name, const std::string& value,
+         const std::string& comment)
+{
+    if (!name.empty())
+        out.push_back({name + "=" + value, comment});
+}
+
+// The marker of an entry outside [min, max] or not well formed, in the order the boxes
+// test: form first, then the lower limit, then the upper one.
+const char* FormThenRange(bool wellFormed, bool below)
+{
+    return !wellFormed ? kMarkerNull : (below ? kMarkerMin : kMarkerMax);
+}
+
+// A box that takes a whole number as typed between the limits of columns 5 and 6: the
+// register of column 2 with the text and the comment of column 3, or a marker with the
+// comment of column 7. The maximum itself is inside or not, as the page says.
+ValueStatements WholeNumberStatement(const std::string& text, const DefinitionRow& row,
+                                     bool maxInside)
+{
+    if (!IsValueTextTaken(text))
+        return {};
+    const std::uint32_t min = LimitOf(row, 5);
+    const std::uint32_t max = LimitOf(row, 6);
+    const std::string trimmed = TrimBlanks(text);
+    const std::uint64_t value = ReadLeadingNumber(trimmed, 10);
+    const bool belowMax = maxInside ? value <= max : value < max;
+
+    ValueStatements out;
+    if (IsDigitText(trimmed) && value >= min && belowMax)
+        Add(out, row[2], trimmed, row[3]);
+    else
+        Add(out, row[2], FormThenRange(IsDigitText(trimmed), value < min), row[7]);
+    return out;
+}
+
+} // namespace
+
+bool IsValueTextTaken(const std::string& text)
+{
+    return text.size() < kValueTextLength;
+}
+
+std::string TrimBlanks(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    const std::size_t last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+bool IsDigitText(const std::string& text)
+{
+    if (text.empty())
+        return false;
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+bool IsDecimalText(const std::string& text)
+{
+    int digits = 0;
+    int points = 0;
+    for (char c : text) {
+        if (c >= '0' && c <= '9')
+            ++digits;
+        else if (c == '.')
+            ++points;
+        else
+            return false;
+    }
+    return digits > 0 && points <= 1;
+}
+
+bool IsHexDigitText(const std::string& text)
+{
+    if (text.empty())
+        return false;
+    for (char c : text)
+        if (DigitValue(c) >= 16)
+            return false;
+    return true;
+}
+
+std::uint64_t ReadLeadingNumber(const std::string& text, int base)
+{
+    constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t value = 0;
+    for (char c : text) {
+        const int digit = DigitValue(c);
+        if (digit >= base)
+            break;
+        const auto b = static_cast<std::uint64_t>(base);
+        if (value > (kMax - static_cast<std::uint64_t>(digit)) / b)
+            return kMax;
+        value = value * b + static_cast<std::uint64_t>(digit);
+    }
+    return value;
+}
+
+bool IsBelowLimit(double value, double limit)
+{
+    return value < limit - std::fabs(limit) * kLimitTolerance;
+}
+
+bool IsAboveLimit(double value, double limit)
+{
+    return value > limit + std::fabs(limit) * kLimitTolerance;
+}
+
+std::optional<double> RoundCount(double count)
+{
+    if (!std::isfinite(count))
+        return std::nullopt;
+    // A rounded -0 is 0.
+    return std::round(count) + 0.0;
+}
+
+// ---- Clocks
+
+ClockPageReading ReadClockPage(const CPeripheralPage* page)
+{
+    ClockPageReading reading;
+    if (!page)
+        return reading;
+    reading.present = true;
+    reading.clk = GetClockValue(page, "clk");
+    reading.oscdiv = GetClockValue(page, "oscdiv");
+    reading.pll = GetClockValue(page, "PLL");
+    reading.checkedSource = GetCheckedClockSource(page);
+    return reading;
+}
+
+ClockPageReading ReadClockLines(std::span<const std::string> lines, int checkedSource)
+{
+    ClockPageReading reading;
+    reading.present = true;
+    reading.clk = FindClockValue(lines, "clk");
+    reading.oscdiv = FindClockValue(lines, "oscdiv");
+    reading.pll = FindClockValue(lines, "PLL");
+    reading.checkedSource = checkedSource;
+    return reading;
+}
+
+ClockReading ReadClocks(const CPeripheralPage* clockPage, const CPeripheralPage* clock2Page)
+{
+    return {ReadClockPage(clockPage), ReadClockPage(clock2Page)};
+}
+
+// ---- Timer RA
+
+double ApplyOscillatorDivision(const ClockReading& clocks, double clock)
+{
+    if (clocks.clock2.checkedSource != kClockSourceOscDiv)
+        return clock;
+    return std::trunc(clock / clocks.clock2.oscdiv.value_or(1.0));
+}
+
+std::optional<std::string> FindCountSource(std::span<const std::string> slots)
+{
+    for (const std::string& slot : slots) {
+        if (!StartsWithNoCase(slot, "div"))
+            continue;
+        const std::size_t equals = slot.find('=');
+        return equals == std::string::npos ? std::string() : slot.substr(equals + 1);
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// The count period of the Timer RA count source in seconds; none when the source's divider
+// or clock is no usable number.
+std::optional<float> TimerRaCountPeriod(const TimerRaPeriodState& state)
+{
+    const ClockReading& clocks = state.clocks;
+    const ClockPageReading& mainPage = clocks.clock.present ? clocks.clock : clocks.clock2;
+    const float clock = ToFloat(mainPage.clk.value_or(kDefaultTimerClockHz));
+    if (!IsUsableClock(clock))
+        return std::nullopt;
+    const double divided = ApplyOscillatorDivision(clocks, std::trunc(double(clock)));
+
+    float divider = 1.0f;
+    float frequency = clock;
+    if (state.countSource) {
+        const std::string& source = *state.countSource;
+        if (source == "fOCO") {
+            frequency = 125000.0f;
+            if (clocks.clock2.present && divided != double(clock))
+                frequency = ToFloat(divided);
+        } else if (source == "fC32") {
+            divider = 32.0f;
+            frequency = 32768.0f;
+        } else {
+            divider = ToFloat(ParseDouble(source));
+            frequency = ToFloat(divided);
+        }
+    }
+    const float period = divider / frequency;
+    if (!std::isfinite(divider) || divider <= 0 || !IsUsableClock(frequency) ||
+        !std::isfinite(period) || period <= 0)
+        return std::nullopt;
+    return period;
+}
+
+} // namespace
+
+ValueStatements ComputeTimerRaComboEditbox1(const std::string& text, const DefinitionRow& row,
+                                            const TimerRaPeriodState& state)
+{
+    if (!IsValueTextTaken(text))
+        return {};
+    const std::string& prescaler = row[2];
+    const std::string& counter = row[3];
+    const std::string trimmed = TrimBlanks(text);
+    const float value = ToFloat(ParseDouble(trimmed));
+    bool allowed = false;
+    for (int column = 6; column <= 9; ++column)
+        allowed = allowed || value == FloatCellOf(row, column);
+
+    const std::optional<float> period = TimerRaCountPeriod(state);
+    ValueStatements out;
+    if (!allowed || !IsDecimalText(trimmed) || !period) {
+        Add(out, prescaler, kMarkerNull, row[10]);
+        Add(out, counter, kMarkerNull, row[10]);
+        return out;
+    }
+    unsigned a = 0;
+    unsigned b = 0;
+    if (EqualsNoCase(state.title, "Timer RA"))
+        FindPrescalerPair(a, b, value, *period);
+    Add(out, prescaler, std::to_string(a), row[4]);
+    Add(out, counter, std::to_string(b), row[4]);
+    return out;
+}
+
+ValueStatements ComputeTimerRaComboEditbox2(TimerRaBox2 box, const std::string& text,
+                                            const DefinitionRow& row, int combobox1Index)
+{
+    if (!IsValueTextTaken(text))
+        return {};
+    const int second = box == TimerRaBox2::B ? 1 : 0;
+    const std::uint32_t min = LimitOf(row, 13 + 2 * second);
+    const std::uint32_t max = LimitOf(row, 14 + 2 * second);
+    const std::string trimmed = TrimBlanks(text);
+    const std::uint64_t value = ReadLeadingNumber(trimmed, 10);
+
+    ValueStatements out;
+    const std::string& name = row[3 + second];
+    if (value < min)
+        Add(out, name, kMarkerMin, row[17 + second]);
+    else if (value > max)
+        Add(out, name, kMarkerMax, row[17 + second]);
+    else if (!IsDigitText(trimmed))
+        Add(out, name, kMarkerNull, row[17 + second]);
+    else {
+        const int comment =
+            combobox1Index >= 2 && combobox1Index <= 4 ? 5 + 2 * (combobox1Index - 2) + second : 0;
+        Add(out, name, trimmed, row[comment]);
+    }
+    return out;
+}
+
+// ---- Three-phase motor control timer
+
+double AdjustClockForSource(const ClockPageReading& clock2, double hz)
+{
+    hz = std::trunc(hz);
+    if (clock2.checkedSource == kClockSourceDivide)
+        return std::trunc(hz / clock2.oscdiv.value_or(1.0));
+    if (clock2.checkedSource == kClockSourceMultiply)
+        return std::min(std::trunc(hz * clock2.pll.value_or(1.0)), kPllClockCap);
+    return hz;
+}
+
+double ThreePhaseTimerClock(const ClockReading& clocks)
+{
+    const ClockPageReading& page = clocks.clock2.present ? clocks.clock2 : clocks.clock;
+    const double hz = page.clk.value_or(kDefaultTimerClockHz);
+    return clocks.clock2.present ? AdjustClockForSource(clocks.clock2, hz) : hz;
+}
+
+ValueStatements ComputeThreePhaseComboEditbox1(const std::string& text, const DefinitionRow& row)
+{
+    return WholeNumberStatement(text, row, true);
+}
+
+namespace {
+
+// The hint of boxes 2 and 4: column 7, then the time range in the box's unit.
+std::string TimeRangeHint(const DefinitionRow& row, double min, double max, const char* relation)
+{
+    const std::string& unit = row[1];
+    return row[7] + ". " + FormatFixed(min, 3) + unit + relation + row[0] + relation +
+           FormatFixed(max, 3) + unit;
+}
+
+} // namespace
+
+ValueStatements ComputeThreePhaseComboEditbox2(const std::string& text, const DefinitionRow& row,
+                                               double clockHz)
+{
+    if (!IsValueTextTaken(text))
+        return {};
+    ValueStatements out;
+    if (!IsUsableClock(clockHz)) {
+        Add(out, row[2], kMarkerNull, row[7]);
+        return out;
+    }
+    const double min = ParseDouble(NumberCell(row[5])) / clockHz * 1000;
+    const double max = ParseDouble(NumberCell(row[6])) / clockHz * 1000;
+    const std::string trimmed = TrimBlanks(text);
+    const double time = ParseDouble(trimmed);
+    const std::optional<double> count = RoundCount(std::fabs(clockHz * time * 0.001));
+
+    const bool below = IsBelowLimit(time, min);
+    if (!IsDecimalText(trimmed) || below || IsAboveLimit(time, max) || !count)
+        Add(out, row[2], FormThenRange(IsDecimalText(trimmed) && count, below),
+            TimeRangeHint(row, min, max, " <= "));
+    else
+        Add(out, row[2], FormatFixed(*count, 0), row[3]);
+    return out;
+}
+
+namespace {
+
+struct Box3Columns {
+    int first;
+    int second;
+    int min;
+    int firstComment;
+};
+
+constexpr Box3Columns kBox3Columns[] = {{7, 10, 20, 13}, {8, 11, 22, 14}, {9, 12, 24, 15}};
+constexpr int kBox3MarkerComment = 26;
+
+// The time limits of boxes 3 and 4 from their count limits (plus the offset), as the
+// scale buttons apply. Limits and clock are held in single precision; the quotients are
+// formed in double, so that a typed figure equal to a limit is not lost to rounding.
+void ScaleLimits(double& min, double& max, float clock, double offset,
+                 const ThreePhaseButtons& buttons)
+{
+    if (buttons.button1062) {
+        min = (min + offset) / clock * 2000;
+        max = (max + offset) / clock * 2000;
+    }
+    if (buttons.button1064) {
+        min = (min + offset) / clock * 1000;
+        max = (max + offset) / clock * 1000;
+    }
+}
+
+// The count of boxes 3 and 4 for a time, less the offset per scale applied; the half-period
+// count is held in single precision.
+double ScaledCount(float time, float clock, double offset, const ThreePhaseButtons& buttons)
+{
+    double count = time;
+    if (buttons.button1062)
+        count = ToFloat(double(clock) * double(time) * 0.0005 - offset);
+    if (buttons.button1064)
+        count = double(clock) * count * 0.001 - offset;
+    return count;
+}
+
+bool UsesClock(const ThreePhaseButtons& buttons)
+{
+    return buttons.button1062 || buttons.button1064;
+}
+
+} // namespace
+
+ValueStatements ComputeThreePhaseComboEditbox3(ThreePhaseBox3 box, const std::string& text,
+                                               const DefinitionRow& row, double clockHz,
+                                               const ThreePhaseButtons& buttons)
+{
+    if (!IsValueTextTaken(text))
+        return {};
+    const Box3Columns& columns = kBox3Columns[static_cast<int>(box)];
+    const std::string& first = row[columns.first];
+    const std::string& second = row[columns.second];
+    const float clock = ToFloat(clockHz);
+
+    const char* marker = nullptr;
+    std::string countText;
+    if (UsesClock(buttons) && !IsUsableClock(clock)) {
+        marker = kMarkerNull;
+    } else {
+        double min = FloatCellOf(row, columns.min);
+        double max = FloatCellOf(row, columns.min + 1);
+        ScaleLimits(min, max, clock, 0, buttons);
+        const std::string trimmed = TrimBlanks(text);
+        const double time = ParseDouble(trimmed);
+        const bool foreign = trimmed.find_first_not_of("0123456789.") != std::string::npos;
+        const std::optional<double> count =
+            RoundCount(std::fabs(ScaledCount(ToFloat(time), clock, 0, buttons)));
+        if (IsBelowLimit(time, min))
+            marker = foreign ? kMarkerNull : kMarkerMin;
+        else if (IsAboveLimit(time, max))
+            marker = foreign ? kMarkerNull : kMarkerMax;
+        else if (!IsDecimalText(trimmed) || !count)
+            marker = kMarkerNull;
+        else
+            countText = FormatFixed(*count, 0);
+    }
+
+    ValueStatements out;
+    if (marker) {
+        Add(out, first, marker, row[kBox3MarkerComment]);
+        Add(out, second, marker, row[kBox3MarkerComment]);
+        return out;
+    }
+    const std::string& secondComment = row[columns.firstComment + 3];
+    Add(out, first, countText, row[columns.firstComment]);
+    if (buttons.button1068)
+        Add(out, second, "0", secondComment);
+    else if (buttons.button1070)
+        Add(out, second, countText, secondComment);
+    else if (!second.empty())
+        out.push_back({second, secondComment});
+    return out;
+}
+
+ValueStatements ComputeThreePhaseComboEditbox4(const std::string& text, const DefinitionRow& row,
+                                               double clockHz, const ThreePhaseButtons& buttons)
+{
+    if (!IsValueTextTaken(text))
+        return {};
+    const float clock = ToFloat(clockHz);
+    ValueStatements out;
+    if (UsesClock(buttons) && !IsUsableClock(clock)) {
+        Add(out, row[2], kMarkerNull, row[7]);
+        return out;
+    }
+    double min = FloatCellOf(row, 5);
+    double max = FloatCellOf(row, 6);
+    ScaleLimits(min, max, clock, 1, buttons);
+    const std::string trimmed = TrimBlanks(text);
+    const double time = ParseDouble(trimmed);
+    const std::optional<double> count = RoundCount(ScaledCount(ToFloat(time), clock, 1, buttons));
+    const bool below = IsBelowLimit(time, min);
+    const std::string hint = TimeRangeHint(row, min, max, " < ");
+
+    if (!IsDecimalText(trimmed) || below || IsAboveLimit(time, max) || !count)
+        Add(out, row[2], FormThenRange(IsDecimalText(trimmed) && count, below), hint);
+    else if (*count < 0)
+        // A count below zero does not fit the register; it is not folded to its size.
+        Add(out, row[2], kMarkerMin, hint);
+    else
+        Add(out, row[2], FormatFixed(*count, 0), row[3]);
+    return out;
+}
+
+std::string ThreePhaseBox3RuleText(std::span<const std::string> texts,
+                                   const std::array<bool, 3>& enabled, bool hasCondition)
+{
+    static const std::string none;
+    auto text = [&](std::size_t k) -> const std::string& {
+        return k < texts.size() ? texts[k] : none;
+    };
+    std::string result;
+    if (enabled[0])
+        result.append(text(0)).append("\n");
+    if (enabled[1])
+        result.append("\t").append(text(1)).append("\n");
+    if (enabled[2])
+        result.append("\t").append(text(2)).append(hasCondition ? "\n" : "");
+    return result;
+}
+
+std::optional<IdbComposition> ComposeIdbByte(const std::string& registerCell,
+                                             const std::string& operation,
+                                             const std::string& comment)
+{
+    constexpr std::uint32_t kByteMax = 0xFF;
+    const std::size_t equals = registerCell.find('=');
+    const std::size_t operatorAt = operation.find('=');
+    if (equals == std::string::npos || equals == 0 || operatorAt == std::string::npos ||
+        operatorAt + 1 >= operation.size())
+        return std::nullopt;
+    const std::string name = registerCell.substr(0, equals);
+    const std::uint32_t running = ParseNumber(registerCell.substr(equals + 1), 16);
+    const std::uint32_t number = ParseNumber(operation.substr(operatorAt + 2), 16);
+    const std::uint32_t value =
+        ComposeRegisterValue(operation[operatorAt + 1], running, number, XorAtZero::StaysZero);
+
+    IdbComposition composition;
+    composition.runningCell = FormatRegisterByte(name, value);
+    composition.statement.text =
+        value > kByteMax ? name + "=" + kMarkerMax : composition.runningCell;
+    composition.statement.comment = comment;
+    return composition;
+}
+
+// ---- Timer RE
+
+bool HasTrecr1Zero(std::span<const std::string> slots)
+{
+    for (const std::string& slot : slots)
+        if (slot.rfind("h12_h24_trecr1=0", 0) == 0)
+            return true;
+    return false;
+}
+
+ValueStatements ComputeTimerReComboEditbox(int n, const std::string& text, const DefinitionRow& row,
+                                           const TimerReBox3State& box3)
+{
+    constexpr std::uint64_t kWidestRegister = 0xFFFFFFFF;
+    if (!IsValueTextTaken(text))
+        return {};
+    std::uint32_t min = LimitOf(row, 5);
+    std::uint32_t max = LimitOf(row, 6);
+    std::string markerComment = row[7];
+    if (n == 3) {
+        min = box3.checked1076 ? min : (box3.checked1077 ? LimitOf(row, 7) : 0);
+        max = box3.checked1076 ? max : (box3.checked1077 ? LimitOf(row, 8) : 0);
+        markerComment = row[box3.trecr1Zero ? 9 : 10];
+    }
+    const std::string trimmed = TrimBlanks(text);
+    // Boxes 1 to 3 read their digits decimally though they write them as hexadecimal.
+    const std::uint64_t value = ReadLeadingNumber(trimmed, n == 4 ? 16 : 10);
+
+    ValueStatements out;
+    const std::string& name = row[2];
+    if (!IsHexDigitText(trimmed))
+        Add(out, name, kMarkerNull, markerComment);
+    else if (value < min)
+        Add(out, name, kMarkerMin, markerComment);
+    else if (value > max || ReadLeadingNumber(trimmed, 16) > kWidestRegister)
+        Add(out, name, kMarkerMax, markerComment);
+    else
+        Add(out, name, "0x" + trimmed, row[3]);
+    return out;
+}
+
+// ---- Timer RF
+
+ValueStatements ComputeTimerRfComboEditbox1(const std::string& text, const DefinitionRow& row)
+{
+    return WholeNumberStatement(text, row, false);
+}
+
+ValueStatements ComputeTimerRfComboEditbox2(const std::string& text, const std::string& firstText,
+                                            const DefinitionRow& row)
+{
+    if (!IsValueTextTaken(text))
+        return {};
+    const std::uint32_t min = LimitOf(row, 5);
+    const std::uint32_t max = LimitOf(row, 6);
+    const std::uint64_t first = ReadLeadingNumber(TrimBlanks(firstText), 10);
+    const std::uint64_t low = first >= min && first < max ? first : min;
+    const std::string trimmed = TrimBlanks(text);
+    const std::uint64_t value = ReadLeadingNumber(trimmed, 10);
+
+    ValueStatements out;
+    if (IsDigitText(trimmed) && value > low && value <= max)
+        Add(out, row[2], trimmed, row[3]);
+    else
+        Add(out, row[2], FormThenRange(IsDigitText(trimmed), value <= low),
+            row[7] + ", " + std::to_string(low) + " < Value <= " + std::to_string(max));
+    return out;
+}

@@ -1,0 +1,653 @@
+#include "pages/timers_r/TimerRValues.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+void PrintTo(const ValueStatement& statement, std::ostream* os)
+{
+    *os << "{\"" << statement.text << "\", \"" << statement.comment << "\"}";
+}
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using Cells = std::initializer_list<std::pair<int, const char*>>;
+
+// One definition row (row 1) of a page's table.
+class RowFixture {
+public:
+    explicit RowFixture(Cells cells)
+    {
+        for (const auto& [column, text] : cells)
+            m_table.Set(1, column, text);
+    }
+    DefinitionRow Row() const { return {m_table, 1}; }
+
+private:
+    CCellTable m_table{65, 70};
+};
+
+ClockReading ClockPageWith(Lines lines)
+{
+    ClockReading clocks;
+    clocks.clock = ReadClockLines(lines, 0);
+    return clocks;
+}
+
+ClockReading Clock2PageWith(Lines lines, int checkedSource)
+{
+    ClockReading clocks;
+    clocks.clock2 = ReadClockLines(lines, checkedSource);
+    return clocks;
+}
+
+// ---- Shared texts and numbers
+
+TEST(TimerRValuesTest, LeadingNumbersReadIn64BitsAndSaturate)
+{
+    const struct {
+        const char* text;
+        int base;
+        std::uint64_t value;
+    } cases[] = {
+        {"4294967296", 10, 4294967296ull},
+        {"12a", 10, 12},
+        {"1A", 16, 26},
+        {"-1", 10, 0},
+        {"", 10, 0},
+        {"99999999999999999999999", 10, 18446744073709551615ull},
+        {"FFFFFFFFFFFFFFFFF", 16, 18446744073709551615ull},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(ReadLeadingNumber(test.text, test.base), test.value) << test.text;
+}
+
+TEST(TimerRValuesTest, ALimitComparesWithARelativeToleranceOfOneInABillion)
+{
+    const double max = 65535.0 / 20000000.0 * 1000.0;
+    EXPECT_FALSE(IsAboveLimit(3.27675, max));
+    EXPECT_FALSE(IsAboveLimit(max * (1 + 0.5e-9), max));
+    EXPECT_TRUE(IsAboveLimit(max * (1 + 2e-9), max));
+    EXPECT_FALSE(IsBelowLimit(0.0, 0.0));
+    EXPECT_TRUE(IsBelowLimit(-1e-300, 0.0));
+    EXPECT_TRUE(IsBelowLimit(0.999, 1.0));
+}
+
+TEST(TimerRValuesTest, AMissingClockPageReadsAsNoneWithoutValues)
+{
+    const ClockPageReading none = ReadClockPage(nullptr);
+    EXPECT_FALSE(none.present);
+    EXPECT_EQ(none.clk, std::nullopt);
+    EXPECT_EQ(none.checkedSource, 0);
+    const ClockReading clocks = ReadClocks(nullptr, nullptr);
+    EXPECT_FALSE(clocks.clock.present);
+    EXPECT_FALSE(clocks.clock2.present);
+}
+
+// ---- Timer RA period list
+
+TEST(TimerRValuesTest, TimerRaPeriodGivesPrescalerAndCounterOrNullInBoth)
+{
+    // The allowed periods are 1, 10 and 1000 ms; the fourth cell is empty and reads 0.
+    const RowFixture fixture({{0, "Period"},
+                              {2, "TRAPRE"},
+                              {3, "TRA"},
+                              {4, "Period set"},
+                              {6, "1"},
+                              {7, "10"},
+                              {8, "1000"},
+                              {10, "No such period"}});
+    const ClockReading noClock;
+    const ClockReading clock20M = ClockPageWith({"clk=20000000"});
+    const ClockReading clock2OscDiv = Clock2PageWith({"clk=20000000", "oscdiv=4"}, 1016);
+    const ClockReading clock2NoDiv = Clock2PageWith({"clk=20000000", "oscdiv=4"}, 1008);
+    const struct {
+        const char* text;
+        std::optional<std::string> source;
+        const ClockReading& clocks;
+        const char* title;
+        const char* prescaler;
+        const char* counter;
+    } cases[] = {
+        // 32 / 32768 s a count: 1000 ms are 1024 counts, 256 x 4.
+        {"1000", "fC32", noClock, "Timer RA", "TRAPRE=255", "TRA=3"},
+        // 1 us a count: 1 ms are 1000 counts; 250 x 4 comes before every other pair.
+        {"1", "20", clock20M, "Timer RA", "TRAPRE=249", "TRA=3"},
+        {"10", "fC32", noClock, "Timer RA", "TRAPRE=9", "TRA=0"},
+        {" 10.0 ", "fC32", noClock, "timer ra", "TRAPRE=9", "TRA=0"},
+        // Without a count source the clock itself counts: 125,000 Hz without a clock page.
+        {"10", std::nullopt, noClock, "Timer RA", "TRAPRE=249", "TRA=4"},
+        {"1", "8", clock20M, "Timer RA", "TRAPRE=249", "TRA=9"},
+        // Out of reach of 256 x 256.
+        {"1000", "8", clock20M, "Timer RA", "TRAPRE=255", "TRA=0"},
+        // "fOCO" is 125,000 Hz, or the divided clock while 1016 divides it.
+        {"1", "fOCO", clock2NoDiv, "Timer RA", "TRAPRE=124", "TRA=0"},
+        {"1", "fOCO", clock2OscDiv, "Timer RA", "TRAPRE=249", "TRA=19"},
+        {"1", "fOCO", noClock, "Timer RA", "TRAPRE=124", "TRA=0"},
+        // Other titles count nothing.
+        {"1000", "fC32", noClock, "Timer RB", "TRAPRE=0", "TRA=0"},
+        // Not acceptable.
+        {"1.0.0", "fC32", noClock, "Timer RA", "TRAPRE=NULL", "TRA=NULL"},
+        {"10ms", "fC32", noClock, "Timer RA", "TRAPRE=NULL", "TRA=NULL"},
+        {"100", "fC32", noClock, "Timer RA", "TRAPRE=NULL", "TRA=NULL"},
+        {"", "fC32", noClock, "Timer RA", "TRAPRE=NULL", "TRA=NULL"},
+        {".", "fC32", noClock, "Timer RA", "TRAPRE=NULL", "TRA=NULL"},
+        // A divider of 0, or none at all, counts nothing.
+        {"10", "0", clock20M, "Timer RA", "TRAPRE=NULL", "TRA=NULL"},
+        {"10", "abc", clock20M, "Timer RA", "TRAPRE=NULL", "TRA=NULL"},
+        {"10", "-8", clock20M, "Timer RA", "TRAPRE=NULL", "TRA=NULL"},
+    };
+    for (const auto& test : cases) {
+        const TimerRaPeriodState state{test.title, test.source, test.clocks};
+        const bool valid = std::string(test.counter) != "TRA=NULL";
+        const char* comment = valid ? "Period set" : "No such period";
+        const ValueStatements expected = {{test.prescaler, comment}, {test.counter, comment}};
+        EXPECT_EQ(ComputeTimerRaComboEditbox1(test.text, fixture.Row(), state), expected)
+            << "\"" << test.text << "\" " << test.source.value_or("(none)");
+    }
+}
+
+TEST(TimerRValuesTest, TimerRaPeriodIgnoresLongTextsAndWritesNoNamelessRegister)
+{
+    const RowFixture fixture({{2, "TRAPRE"}, {4, "Period set"}, {6, "1"}});
+    const TimerRaPeriodState state{"Timer RA", "fC32", {}};
+    EXPECT_EQ(ComputeTimerRaComboEditbox1("0000000000000000001", fixture.Row(), state),
+              (ValueStatements{{"TRAPRE=0", "Period set"}}));
+    EXPECT_EQ(ComputeTimerRaComboEditbox1("00000000000000000001", fixture.Row(), state),
+              ValueStatements{});
+}
+
+TEST(TimerRValuesTest, CountSourceIsTheFirstSlotBeginningWithDiv)
+{
+    EXPECT_EQ(FindCountSource(Lines{"TRAMR=1", "DIV=fC32", "div=8"}), "fC32");
+    EXPECT_EQ(FindCountSource(Lines{"divider"}), "");
+    EXPECT_EQ(FindCountSource(Lines{"TRAMR=1", "", "xdiv=8"}), std::nullopt);
+}
+
+TEST(TimerRValuesTest, OscillatorDivisionAppliesOnlyWhile1016IsChecked)
+{
+    const struct {
+        Lines lines;
+        int source;
+        double clock;
+        double result;
+    } cases[] = {
+        {{"oscdiv=8"}, 1016, 20000000, 2500000},  {{"oscdiv=3"}, 1016, 10000000, 3333333},
+        {{"oscdiv=0"}, 1016, 20000000, 20000000}, {{}, 1016, 20000000, 20000000},
+        {{"oscdiv=8"}, 1008, 20000000, 20000000},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(ApplyOscillatorDivision(Clock2PageWith(test.lines, test.source), test.clock),
+                  test.result)
+            << test.source;
+    EXPECT_EQ(ApplyOscillatorDivision(ClockReading{}, 20000000), 20000000);
+}
+
+// ---- Timer RA register boxes
+
+TEST(TimerRValuesTest, TimerRaRegisterBoxesTakeDecimalValuesWithinTheirLimits)
+{
+    const RowFixture fixture({{0, "Registers"},
+                              {3, "TRAPRE"},
+                              {4, "TRA"},
+                              {5, "pre mode 2"},
+                              {6, "cnt mode 2"},
+                              {7, "pre mode 3"},
+                              {8, "cnt mode 3"},
+                              {9, "pre mode 4"},
+                              {10, "cnt mode 4"},
+                              {13, "0"},
+                              {14, "255"},
+                              {15, "D'16"},
+                              {16, "200"},
+                              {17, "Prescaler 0 to 255"},
+                              {18, "Counter 16 to 200"}});
+    const struct {
+        TimerRaBox2 box;
+        const char* text;
+        int mode;
+        ValueStatement statement;
+    } cases[] = {
+        {TimerRaBox2::A, " 12 ", 2, {"TRAPRE=12", "pre mode 2"}},
+        {TimerRaBox2::A, "0012", 2, {"TRAPRE=0012", "pre mode 2"}},
+        {TimerRaBox2::A, "0", 3, {"TRAPRE=0", "pre mode 3"}},
+        {TimerRaBox2::A, "255", 4, {"TRAPRE=255", "pre mode 4"}},
+        {TimerRaBox2::A, "7", 0, {"TRAPRE=7", "Registers"}},
+        {TimerRaBox2::A, "7", 5, {"TRAPRE=7", "Registers"}},
+        {TimerRaBox2::A, "256", 2, {"TRAPRE=INVALID_MAX", "Prescaler 0 to 255"}},
+        {TimerRaBox2::A, "99999999999", 2, {"TRAPRE=INVALID_MAX", "Prescaler 0 to 255"}},
+        {TimerRaBox2::A, "", 2, {"TRAPRE=NULL", "Prescaler 0 to 255"}},
+        {TimerRaBox2::A, "1x", 2, {"TRAPRE=NULL", "Prescaler 0 to 255"}},
+        {TimerRaBox2::A, "1 2", 2, {"TRAPRE=NULL", "Prescaler 0 to 255"}},
+        {TimerRaBox2::B, "", 2, {"TRA=INVALID_MIN", "Counter 16 to 200"}},
+        {TimerRaBox2::B, "15", 2, {"TRA=INVALID_MIN", "Counter 16 to 200"}},
+        {TimerRaBox2::B, "16", 2, {"TRA=16", "cnt mode 2"}},
+        {TimerRaBox2::B, "200", 3, {"TRA=200", "cnt mode 3"}},
+        {TimerRaBox2::B, "201", 4, {"TRA=INVALID_MAX", "Counter 16 to 200"}},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(ComputeTimerRaComboEditbox2(test.box, test.text, fixture.Row(), test.mode),
+                  ValueStatements{test.statement})
+            << "\"" << test.text << "\"";
+    EXPECT_EQ(ComputeTimerRaComboEditbox2(TimerRaBox2::A, std::string(20, '1'), fixture.Row(), 2),
+              ValueStatements{});
+}
+
+// ---- Three-phase clock
+
+TEST(TimerRValuesTest, ThreePhaseClockReadsClock2FirstAndFollowsItsSource)
+{
+    const ClockPageReading noPage;
+    const struct {
+        ClockPageReading clock;
+        ClockPageReading clock2;
+        double hz;
+    } cases[] = {
+        {noPage, noPage, 125000},
+        {ReadClockLines(Lines{"clk=8000000"}, 1008), noPage, 8000000},
+        {noPage, ReadClockLines(Lines{"PLL=10", "clk=4000000"}, 1020), 20000000},
+        {noPage, ReadClockLines(Lines{"PLL=2", "clk=4000000"}, 1020), 8000000},
+        {noPage, ReadClockLines(Lines{"clk=10000000", "oscdiv=3"}, 1008), 3333333},
+        {noPage, ReadClockLines(Lines{"clk=10000000"}, 1008), 10000000},
+        {noPage, ReadClockLines(Lines{"clk=10000000", "oscdiv=0"}, 1008), 10000000},
+        {noPage, ReadClockLines(Lines{"clk=10000000", "oscdiv=4"}, 1009), 10000000},
+        {noPage, ReadClockLines(Lines{"clk=10000000.7"}, 1009), 10000000},
+        {noPage, ReadClockLines(Lines{"oscdiv=2"}, 1008), 62500},
+        {ReadClockLines(Lines{"clk=8000000"}, 0), ReadClockLines(Lines{"clk=5000000"}, 0), 5000000},
+        // A clock divided below 1 Hz is 0: the boxes then mark their values.
+        {noPage, ReadClockLines(Lines{"clk=2", "oscdiv=3"}, 1008), 0},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(ThreePhaseTimerClock({test.clock, test.clock2}), test.hz) << test.hz;
+}
+
+// ---- Three-phase value boxes
+
+TEST(TimerRValuesTest, ThreePhaseBox1TakesWholeCountsAsTyped)
+{
+    const RowFixture plain({{2, "TRDDF"}, {3, "Count set"}, {5, "0"}, {6, "255"}, {7, "0-255"}});
+    const RowFixture fromTen({{2, "TRDDF"}, {3, "Count set"}, {5, "D'10"}, {6, "255"}, {7, "bad"}});
+    const struct {
+        const RowFixture& row;
+        const char* text;
+        ValueStatement statement;
+    } cases[] = {
+        {plain, "12", {"TRDDF=12", "Count set"}},
+        {plain, " 007 ", {"TRDDF=007", "Count set"}},
+        {plain, "255", {"TRDDF=255", "Count set"}},
+        {plain, "1.5", {"TRDDF=NULL", "0-255"}},
+        {plain, "", {"TRDDF=NULL", "0-255"}},
+        {plain, "abc", {"TRDDF=NULL", "0-255"}},
+        {plain, "300", {"TRDDF=INVALID_MAX", "0-255"}},
+        {plain, "12345678901", {"TRDDF=INVALID_MAX", "0-255"}},
+        {fromTen, "9", {"TRDDF=INVALID_MIN", "bad"}},
+        {fromTen, "10", {"TRDDF=10", "Count set"}},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(ComputeThreePhaseComboEditbox1(test.text, test.row.Row()),
+                  ValueStatements{test.statement})
+            << "\"" << test.text << "\"";
+    EXPECT_EQ(ComputeThreePhaseComboEditbox1(std::string(20, '1'), plain.Row()), ValueStatements{});
+}
+
+TEST(TimerRValuesTest, ThreePhaseBox2ConvertsMillisecondsToCounts)
+{
+    const RowFixture fixture({{0, "Dead time"},
+                              {1, "ms"},
+                              {2, "TRDDT"},
+                              {3, "Dead time set"},
+                              {5, "1"},
+                              {6, "65535"},
+                              {7, "Out of range"}});
+    const std::string hint = "Out of range. 0.000ms <= Dead time <= 3.277ms";
+    const struct {
+        const char* text;
+        double hz;
+        ValueStatement statement;
+    } cases[] = {
+        {"1", 20000000, {"TRDDT=20000", "Dead time set"}},
+        // The limits themselves are inside.
+        {"0.00005", 20000000, {"TRDDT=1", "Dead time set"}},
+        {"3.27675", 20000000, {"TRDDT=65535", "Dead time set"}},
+        {"3.2768", 20000000, {"TRDDT=INVALID_MAX", hint}},
+        {"0", 20000000, {"TRDDT=INVALID_MIN", hint}},
+        {"", 20000000, {"TRDDT=NULL", hint}},
+        {"1.2.3", 20000000, {"TRDDT=NULL", hint}},
+        {"abc", 20000000, {"TRDDT=NULL", hint}},
+        {"2", 125000, {"TRDDT=250", "Dead time set"}},
+        // No clock: no limits to show and nothing to count.
+        {"1", 0, {"TRDDT=NULL", "Out of range"}},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(ComputeThreePhaseComboEditbox2(test.text, fixture.Row(), test.hz),
+                  ValueStatements{test.statement})
+            << "\"" << test.text << "\" at " << test.hz;
+}
+
+TEST(TimerRValuesTest, ThreePhaseBox3WritesTheCountAndItsSecondRegister)
+{
+    const RowFixture fixture(
+        {{1, "U phase"}, {3, "V phase"},      {5, "W phase"},  {7, "TRDGRB0"},  {8, "TRDGRA1"},
+         {9, "TRDGRB1"}, {10, "TRDGRD0"},     {11, "TRDGRC1"}, {12, "TRDGRD1"}, {13, "B0 set"},
+         {14, "A1 set"}, {15, "B1 set"},      {16, "D0 set"},  {17, "C1 set"},  {18, "D1 set"},
+         {20, "1"},      {21, "65535"},       {22, "0"},       {23, "100"},     {24, "10"},
+         {25, "20"},     {26, "Out of range"}});
+    const ThreePhaseButtons none;
+    const ThreePhaseButtons zero{.button1068 = true};
+    const ThreePhaseButtons half{.button1062 = true, .button1070 = true};
+    const ThreePhaseButtons full{.button1064 = true, .button1070 = true};
+    const ThreePhaseBox3 A = ThreePhaseBox3::A;
+    const struct {
+        ThreePhaseBox3 box;
+        const char* text;
+        double hz;
+        const ThreePhaseButtons& buttons;
+        ValueStatements statements;
+    } cases[] = {
+        // Without a scale the box takes counts; the second register stays a bare name.
+        {A, "100", 20000000, none, {{"TRDGRB0=100", "B0 set"}, {"TRDGRD0", "D0 set"}}},
+        {A, "100", 20000000, zero, {{"TRDGRB0=100", "B0 set"}, {"TRDGRD0=0", "D0 set"}}},
+        {A, "1", 20000000, half, {{"TRDGRB0=10000", "B0 set"}, {"TRDGRD0=10000", "D0 set"}}},
+        {A, "1", 20000000, full, {{"TRDGRB0=20000", "B0 set"}, {"TRDGRD0=20000", "D0 set"}}},
+        {A, "3.27675", 20000000, full, {{"TRDGRB0=65535", "B0 set"}, {"TRDGRD0=65535", "D0 set"}}},
+        // Markers go to both registers.
+        {A,
+         "",
+         20000000,
+         none,
+         {{"TRDGRB0=INVALID_MIN", "Out of range"}, {"TRDGRD0=INVALID_MIN", "Out of range"}}},
+        {A,
+         "70000",
+         20000000,
+         none,
+         {{"TRDGRB0=INVALID_MAX", "Out of range"}, {"TRDGRD0=INVALID_MAX", "Out of range"}}},
+        {A,
+         "abc",
+         20000000,
+         none,
+         {{"TRDGRB0=NULL", "Out of range"}, {"TRDGRD0=NULL", "Out of range"}}},
+        {A,
+         "-1",
+         20000000,
+         none,
+         {{"TRDGRB0=NULL", "Out of range"}, {"TRDGRD0=NULL", "Out of range"}}},
+        {A,
+         "99999x",
+         20000000,
+         none,
+         {{"TRDGRB0=NULL", "Out of range"}, {"TRDGRD0=NULL", "Out of range"}}},
+        {A,
+         "1.2.3",
+         20000000,
+         none,
+         {{"TRDGRB0=NULL", "Out of range"}, {"TRDGRD0=NULL", "Out of range"}}},
+        {A, "1", 0, full, {{"TRDGRB0=NULL", "Out of range"}, {"TRDGRD0=NULL", "Out of range"}}},
+        // Boxes 3B and 3C read their own columns.
+        {ThreePhaseBox3::B,
+         "0",
+         20000000,
+         zero,
+         {{"TRDGRA1=0", "A1 set"}, {"TRDGRC1=0", "C1 set"}}},
+        {ThreePhaseBox3::B,
+         "101",
+         20000000,
+         zero,
+         {{"TRDGRA1=INVALID_MAX", "Out of range"}, {"TRDGRC1=INVALID_MAX", "Out of range"}}},
+        {ThreePhaseBox3::C,
+         "9",
+         20000000,
+         zero,
+         {{"TRDGRB1=INVALID_MIN", "Out of range"}, {"TRDGRD1=INVALID_MIN", "Out of range"}}},
+        {ThreePhaseBox3::C,
+         "20",
+         20000000,
+         zero,
+         {{"TRDGRB1=20", "B1 set"}, {"TRDGRD1=0", "D1 set"}}},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(ComputeThreePhaseComboEditbox3(test.box, test.text, fixture.Row(), test.hz,
+                                                 test.buttons),
+                  test.statements)
+            << "\"" << test.text << "\"";
+}
+
+TEST(TimerRValuesTest, ThreePhaseBox4CountsOneLessAndNeverFoldsANegativeCount)
+{
+    const RowFixture fixture({{0, "Carrier"},
+                              {1, "ms"},
+                              {2, "TRDGRA0"},
+                              {3, "Carrier set"},
+                              {5, "1"},
+                              {6, "65535"},
+                              {7, "Out of range"}});
+    const RowFixture fromMinusOne({{0, "Carrier"},
+                                   {1, "ms"},
+                                   {2, "TRDGRA0"},
+                                   {3, "Carrier set"},
+                                   {5, "-1"},
+                                   {6, "65535"},
+                                   {7, "Out of range"}});
+    const std::string hint = "Out of range. 0.000ms < Carrier < 3.277ms";
+    const ThreePhaseButtons none;
+    const ThreePhaseButtons half{.button1062 = true};
+    const ThreePhaseButtons full{.button1064 = true};
+    const struct {
+        const RowFixture& row;
+        const char* text;
+        const ThreePhaseButtons& buttons;
+        ValueStatement statement;
+    } cases[] = {
+        {fixture, "1", full, {"TRDGRA0=19999", "Carrier set"}},
+        {fixture, "1", half, {"TRDGRA0=9999", "Carrier set"}},
+        {fixture, "100", none, {"TRDGRA0=100", "Carrier set"}},
+        {fixture, "3.2768", full, {"TRDGRA0=65535", "Carrier set"}},
+        {fixture, "3.2769", full, {"TRDGRA0=INVALID_MAX", hint}},
+        {fixture, "0.00001", full, {"TRDGRA0=INVALID_MIN", hint}},
+        {fixture, "", full, {"TRDGRA0=NULL", hint}},
+        {fixture, "x", full, {"TRDGRA0=NULL", hint}},
+        // A time of 0 would count -1.
+        {fromMinusOne, "0", full, {"TRDGRA0=INVALID_MIN", hint}},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(ComputeThreePhaseComboEditbox4(test.text, test.row.Row(), 20000000, test.buttons),
+                  ValueStatements{test.statement})
+            << "\"" << test.text << "\"";
+    EXPECT_EQ(ComputeThreePhaseComboEditbox4("1", fixture.Row(), 0, full),
+              (ValueStatements{{"TRDGRA0=NULL", "Out of range"}}));
+}
+
+TEST(TimerRValuesTest, ThreePhaseBox3RuleJoinsTheTextsOfTheEnabledBoxes)
+{
+    const Lines xyz = {"X", "Y", "Z"};
+    const struct {
+        Lines texts;
+        std::array<bool, 3> enabled;
+        bool condition;
+        const char* result;
+    } cases[] = {
+        {xyz, {true, true, true}, false, "X\n\tY\n\tZ"},
+        {xyz, {true, false, true}, false, "X\n\tZ"},
+        {xyz, {true, true, true}, true, "X\n\tY\n\tZ\n"},
+        {xyz, {false, true, false}, false, "\tY\n"},
+        {xyz, {false, false, false}, false, ""},
+        {{"X"}, {true, true, true}, false, "X\n\t\n\t"},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(ThreePhaseBox3RuleText(test.texts, test.enabled, test.condition), test.result)
+            << test.result;
+}
+
+// ---- idb bytes
+
+TEST(TimerRValuesTest, IdbByteAppliesTheOperationToTheRunningValue)
+{
+    const struct {
+        const char* running;
+        const char* operation;
+        const char* cell;
+        const char* statement;
+    } cases[] = {
+        {"idb0=0x00", "idb0=|01", "idb0=0x01", "idb0=0x01"},
+        {"idb0=0x00", "idb0=^01", "idb0=0x00", "idb0=0x00"},
+        {"idb0=0x03", "idb0=^01", "idb0=0x02", "idb0=0x02"},
+        {"idb0=0x03", "idb0=^04", "idb0=0x07", "idb0=0x07"},
+        {"idb1=0x03", "idb1=&3c", "idb1=0x3C", "idb1=0x3C"},
+        {"idb1=3", "idb1=|80", "idb1=0x83", "idb1=0x83"},
+        // A byte register holds no more than 0xFF.
+        {"idb0=0xF0", "idb0=|F00", "idb0=0xFF0", "idb0=INVALID_MAX"},
+    };
+    for (const auto& test : cases) {
+        const std::optional<IdbComposition> composition =
+            ComposeIdbByte(test.running, test.operation, "Output levels");
+        ASSERT_TRUE(composition) << test.operation;
+        EXPECT_EQ(composition->runningCell, test.cell);
+        EXPECT_EQ(composition->statement, (ValueStatement{test.statement, "Output levels"}));
+    }
+    for (const auto& [running, operation] :
+         {std::pair{"idb0", "idb0=|01"}, std::pair{"=0x00", "idb0=|01"},
+          std::pair{"idb0=0x00", "|01"}, std::pair{"idb0=0x00", "idb0="}})
+        EXPECT_EQ(ComposeIdbByte(running, operation, ""), std::nullopt) << running << operation;
+}
+
+// ---- Timer RE
+
+TEST(TimerRValuesTest, TimerReBoxesCheckDecimallyAndWriteTheTextAsHexadecimal)
+{
+    const RowFixture seconds(
+        {{0, "Seconds"}, {2, "TRESEC"}, {3, "Seconds set"}, {5, "0"}, {6, "59"}, {7, "0 to 59"}});
+    const RowFixture fromSixteen({{2, "TRESEC"}, {3, "ok"}, {5, "H'10"}, {6, "59"}, {7, "bad"}});
+    const RowFixture compare({{2, "TRECMP"}, {3, "ok"}, {5, "0"}, {6, "H'FF"}, {7, "bad"}});
+    const struct {
+        int box;
+        const RowFixture& row;
+        const char* text;
+        ValueStatement statement;
+    } cases[] = {
+        {1, seconds, "59", {"TRESEC=0x59", "Seconds set"}},
+        {1, seconds, " 12 ", {"TRESEC=0x12", "Seconds set"}},
+        {2, seconds, "1A", {"TRESEC=0x1A", "Seconds set"}},
+        {1, seconds, "60", {"TRESEC=INVALID_MAX", "0 to 59"}},
+        {1, seconds, "99999999999", {"TRESEC=INVALID_MAX", "0 to 59"}},
+        // Read decimally it is 1; as the hexadecimal it is written, no register holds it.
+        {1, seconds, "1FFFFFFFFF", {"TRESEC=INVALID_MAX", "0 to 59"}},
+        {1, seconds, "", {"TRESEC=NULL", "0 to 59"}},
+        {1, seconds, "H'10", {"TRESEC=NULL", "0 to 59"}},
+        {2, seconds, "5G", {"TRESEC=NULL", "0 to 59"}},
+        {1, fromSixteen, "15", {"TRESEC=INVALID_MIN", "bad"}},
+        {1, fromSixteen, "16", {"TRESEC=0x16", "ok"}},
+        {4, compare, "FF", {"TRECMP=0xFF", "ok"}},
+        {4, compare, "ff", {"TRECMP=0xff", "ok"}},
+        {4, compare, "100", {"TRECMP=INVALID_MAX", "bad"}},
+        {4, compare, "FFFFFFFFF", {"TRECMP=INVALID_MAX", "bad"}},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(ComputeTimerReComboEditbox(test.box, test.text, test.row.Row()),
+                  ValueStatements{test.statement})
+            << test.box << " \"" << test.text << "\"";
+    EXPECT_EQ(ComputeTimerReComboEditbox(1, std::string(20, '1'), seconds.Row()),
+              ValueStatements{});
+}
+
+TEST(TimerRValuesTest, TimerReBox3FollowsRadiobox4AndTheHourMode)
+{
+    const RowFixture hours({{2, "TREHR"},
+                            {3, "Hours set"},
+                            {5, "1"},
+                            {6, "12"},
+                            {7, "0"},
+                            {8, "23"},
+                            {9, "24-hour range"},
+                            {10, "12-hour range"}});
+    const struct {
+        TimerReBox3State state;
+        const char* text;
+        ValueStatement statement;
+    } cases[] = {
+        {{.checked1076 = true}, "12", {"TREHR=0x12", "Hours set"}},
+        {{.checked1076 = true}, "0", {"TREHR=INVALID_MIN", "12-hour range"}},
+        {{.checked1076 = true, .trecr1Zero = true}, "0", {"TREHR=INVALID_MIN", "24-hour range"}},
+        {{.checked1077 = true}, "23", {"TREHR=0x23", "Hours set"}},
+        {{.checked1077 = true, .trecr1Zero = true}, "24", {"TREHR=INVALID_MAX", "24-hour range"}},
+        {{}, "0", {"TREHR=0x0", "Hours set"}},
+        {{}, "1", {"TREHR=INVALID_MAX", "12-hour range"}},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(ComputeTimerReComboEditbox(3, test.text, hours.Row(), test.state),
+                  ValueStatements{test.statement})
+            << "\"" << test.text << "\"";
+
+    EXPECT_TRUE(HasTrecr1Zero(Lines{"TRECR1=1", "h12_h24_trecr1=0"}));
+    EXPECT_FALSE(HasTrecr1Zero(Lines{"H12_H24_TRECR1=0"}));
+    EXPECT_FALSE(HasTrecr1Zero(Lines{"h12_h24_trecr1=1"}));
+}
+
+// ---- Timer RF
+
+TEST(TimerRValuesTest, TimerRfFirstBoxTakesValuesFromMinUpToButNotMax)
+{
+    const RowFixture fixture(
+        {{2, "TRFCNT"}, {3, "Count set"}, {5, "0"}, {6, "256"}, {7, "0 to 255"}});
+    const RowFixture fromFive({{2, "TRFCNT"}, {3, "Count set"}, {5, "5"}, {6, "256"}, {7, "bad"}});
+    const struct {
+        const RowFixture& row;
+        const char* text;
+        ValueStatement statement;
+    } cases[] = {
+        {fixture, "255", {"TRFCNT=255", "Count set"}},
+        {fixture, "0", {"TRFCNT=0", "Count set"}},
+        {fixture, " 12 ", {"TRFCNT=12", "Count set"}},
+        {fixture, "256", {"TRFCNT=INVALID_MAX", "0 to 255"}},
+        {fixture, "", {"TRFCNT=NULL", "0 to 255"}},
+        {fixture, "1a", {"TRFCNT=NULL", "0 to 255"}},
+        {fixture, "-1", {"TRFCNT=NULL", "0 to 255"}},
+        {fromFive, "4", {"TRFCNT=INVALID_MIN", "bad"}},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(ComputeTimerRfComboEditbox1(test.text, test.row.Row()),
+                  ValueStatements{test.statement})
+            << "\"" << test.text << "\"";
+    EXPECT_EQ(ComputeTimerRfComboEditbox1(std::string(20, '1'), fixture.Row()), ValueStatements{});
+}
+
+TEST(TimerRValuesTest, TimerRfSecondBoxLiesAboveTheFirstBoxValue)
+{
+    const RowFixture fixture(
+        {{2, "TRFCMP"}, {3, "Compare set"}, {5, "0"}, {6, "1000"}, {7, "Compare"}});
+    const RowFixture wide(
+        {{2, "TRFCMP"}, {3, "Compare set"}, {5, "0"}, {6, "4294967295"}, {7, "Compare"}});
+    const struct {
+        const RowFixture& row;
+        const char* text;
+        const char* first;
+        ValueStatement statement;
+    } cases[] = {
+        {fixture, "100", "100", {"TRFCMP=INVALID_MIN", "Compare, 100 < Value <= 1000"}},
+        {fixture, "101", "100", {"TRFCMP=101", "Compare set"}},
+        {fixture, "1000", "100", {"TRFCMP=1000", "Compare set"}},
+        {fixture, "1001", "100", {"TRFCMP=INVALID_MAX", "Compare, 100 < Value <= 1000"}},
+        {fixture, "", "100", {"TRFCMP=NULL", "Compare, 100 < Value <= 1000"}},
+        // The first value counts only inside [min, max); its leading digits count.
+        {fixture, "0", "2000", {"TRFCMP=INVALID_MIN", "Compare, 0 < Value <= 1000"}},
+        {fixture, "1", "1000", {"TRFCMP=1", "Compare set"}},
+        {fixture, "12", "12a", {"TRFCMP=INVALID_MIN", "Compare, 12 < Value <= 1000"}},
+        // Unsigned throughout.
+        {wide, "3000000001", "3000000000", {"TRFCMP=3000000001", "Compare set"}},
+        {wide,
+         "12345678901",
+         "3000000000",
+         {"TRFCMP=INVALID_MAX", "Compare, 3000000000 < Value <= 4294967295"}},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(ComputeTimerRfComboEditbox2(test.text, test.first, test.row.Row()),
+                  ValueStatements{test.statement})
+            << "\"" << test.text << "\" after \"" << test.first << "\"";
+    EXPECT_EQ(ComputeTimerRfComboEditbox2(std::string(20, '1'), "1", fixture.Row()),
+              ValueStatements{});
+}
+
+} // namespace
