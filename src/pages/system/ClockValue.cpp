@@ -2,33 +2,30 @@
 
 #include "app/Helpers.h"
 #include "pages/frame/PeripheralPage.h"
-#include "platform/Text.h"
+#include "pages/frame/ValueRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr int kClockSources[] = {1008, 1009, 1016, 1020};
+constexpr int kClockSources[] = {kClockSourceDivided, kClockSourceDirect, kClockSourceThird,
+                                 kClockSourcePll};
 
 } // namespace
 
 std::optional<double> ClockNumber(const std::string& text)
 {
     const double value = ParseDouble(text);
-    if (!std::isfinite(value) || value <= 0)
+    if (!IsUsableFactor(value))
         return std::nullopt;
     return value;
 }
 
 std::optional<double> FindClockValue(std::span<const std::string> lines, std::string_view name)
 {
-    for (const std::string& line : lines) {
-        if (name.empty() || !StartsWithNoCase(line, name))
-            continue;
-        const std::size_t equals = line.find('=');
-        return ClockNumber(equals == std::string::npos ? std::string() : line.substr(equals + 1));
-    }
-    return std::nullopt;
+    const std::optional<std::string> value = FindLineValue(lines, name);
+    return value ? ClockNumber(*value) : std::nullopt;
 }
 
 std::optional<double> GetClockValue(const CPeripheralPage* clockPage, std::string_view name)
@@ -46,4 +43,34 @@ int GetCheckedClockSource(const CPeripheralPage* clockPage)
         if (clockPage->GetDlgItem(id) && clockPage->IsDlgButtonChecked(id) == BST_CHECKED)
             return id;
     return 0;
+}
+
+ClockSnapshot ReadClockSnapshot(const CPeripheralPage* clockPage)
+{
+    if (!clockPage)
+        return {};
+    ClockSnapshot page = ReadClockSnapshot(clockPage->m_paramLines, 0);
+    page.source = GetCheckedClockSource(clockPage);
+    return page;
+}
+
+ClockSnapshot ReadClockSnapshot(std::span<const std::string> lines, int source)
+{
+    return {true, source, FindClockValue(lines, "clk"), FindClockValue(lines, "oscdiv"),
+            FindClockValue(lines, "PLL")};
+}
+
+ClockPages ReadClockPages(const CPeripheralPage* clockPage, const CPeripheralPage* clock2Page)
+{
+    return {ReadClockSnapshot(clockPage), ReadClockSnapshot(clock2Page)};
+}
+
+double AdjustClockForSource(const ClockSnapshot& page, double hz)
+{
+    hz = std::trunc(hz);
+    if (page.source == kClockSourceDivided)
+        return std::trunc(hz / page.oscdiv.value_or(1.0));
+    if (page.source == kClockSourcePll)
+        return std::min(std::trunc(hz * page.pll.value_or(1.0)), kPllCeilingHz);
+    return hz;
 }

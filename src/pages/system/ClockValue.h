@@ -13,6 +13,18 @@ class CPeripheralPage;
 // reader falls back on its own default, so nothing divides by zero or computes with an
 // infinite clock.
 
+// The clock a page counts with when no clock page gives one.
+inline constexpr double kDefaultClockHz = 125000.0;
+inline constexpr double kSubClockHz = 32768.0;
+// A multiplied clock never exceeds this.
+inline constexpr double kPllCeilingHz = 20000000.0;
+
+// The clock-source radios of a clock page, in the order they are tested.
+inline constexpr int kClockSourceDivided = 1008; // the clock divided by "oscdiv"
+inline constexpr int kClockSourceDirect = 1009;  // the clock as it is
+inline constexpr int kClockSourceThird = 1016;   // what it selects is the reader's own
+inline constexpr int kClockSourcePll = 1020;     // the clock times "PLL"
+
 // The text as a clock value, none when it is no finite number above 0.
 std::optional<double> ClockNumber(const std::string& text);
 // The value of the first line that begins with the name; none without such a line.
@@ -22,3 +34,31 @@ std::optional<double> GetClockValue(const CPeripheralPage* clockPage, std::strin
 // The first checked clock-source radio (1008, 1009, 1016, 1020) of the page; 0 when none
 // is checked or the page has no window.
 int GetCheckedClockSource(const CPeripheralPage* clockPage);
+
+// What a value computation reads of one clock page: whether the page is there, its first
+// checked source radio (0 for none) and its "clk", "oscdiv" and "PLL" values (none when
+// missing or not a usable number).
+struct ClockSnapshot {
+    bool present = false;
+    int source = 0;
+    std::optional<double> clk;
+    std::optional<double> oscdiv;
+    std::optional<double> pll;
+};
+// A null page reads as no page: not present, no radio checked, no values, so the
+// reader's own defaults apply.
+ClockSnapshot ReadClockSnapshot(const CPeripheralPage* clockPage);
+// A page from its slots and its checked source radio.
+ClockSnapshot ReadClockSnapshot(std::span<const std::string> lines, int source);
+
+// The two clock pages a page may have.
+struct ClockPages {
+    ClockSnapshot clock;
+    ClockSnapshot clock2;
+};
+ClockPages ReadClockPages(const CPeripheralPage* clockPage, const CPeripheralPage* clock2Page);
+
+// The clock truncated to whole hertz, then by the checked source: 1008 divides it by
+// "oscdiv", 1020 multiplies it by "PLL" up to 20,000,000 Hz, each factor 1 without its
+// line, truncated again; any other source leaves it.
+double AdjustClockForSource(const ClockSnapshot& page, double hz);

@@ -1,7 +1,6 @@
 #include "pages/timers/TimerValues.h"
 
 #include "app/Helpers.h"
-#include "pages/system/ClockValue.h"
 #include "platform/Text.h"
 
 #include <algorithm>
@@ -11,43 +10,12 @@
 
 namespace {
 
-constexpr int kSource1 = 1008;
-constexpr int kSource2 = 1009;
-constexpr int kSource3 = 1016;
-constexpr int kSource4 = 1020;
 constexpr double kThirdSourceHz = 1000000.0;
-constexpr double kPllCeilingHz = 20000000.0;
 constexpr double kRingClockHz = 8000000.0;
 constexpr std::uint32_t kDutyLimit = 0x3FFF;
 constexpr double kDutyFullScale = 16383.0;
-constexpr double kLimitTolerance = 1e-9;
 // Timer X and B hold their values in single precision; this is its 0.001.
 constexpr float kMilli = 0.001f;
-
-bool IsCSpace(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool IsTooLong(const std::string& text)
-{
-    return text.size() > kLongestValueText;
-}
-
-bool IsUsable(double value)
-{
-    return std::isfinite(value) && value > 0;
-}
-
-std::string Marker(const std::string& name, const char* marker)
-{
-    return name + "=" + marker;
-}
 
 std::string TwoHexDigits(unsigned value)
 {
@@ -58,23 +26,18 @@ std::string TwoHexDigits(unsigned value)
 
 // One clock derivation for both pages: the checked source decides; a sub-clock
 // selection line turns every source but "none" into the sub clock.
-double DeriveCountClock(double clockHz, const TimerClock& clock2, bool subClockLine)
+double DeriveCountClock(double clockHz, const ClockSnapshot& clock2, bool subClockLine)
 {
     switch (clock2.source) {
-    case kSource1:
-        clockHz = std::trunc(clockHz / clock2.oscdiv.value_or(1.0));
-        break;
-    case kSource2:
-        break;
-    case kSource3:
+    case kClockSourceDivided:
+    case kClockSourceDirect:
+    case kClockSourcePll:
+        return subClockLine ? kSubClockHz : AdjustClockForSource(clock2, clockHz);
+    case kClockSourceThird:
         return subClockLine ? kSubClockHz : kThirdSourceHz;
-    case kSource4:
-        clockHz = std::min(std::trunc(clockHz * clock2.pll.value_or(1.0)), kPllCeilingHz);
-        break;
     default:
         return clockHz;
     }
-    return subClockLine ? kSubClockHz : clockHz;
 }
 
 // A whole count for a decimal register; markers below 0 and beyond 32 bits.
@@ -120,14 +83,16 @@ bool IsTimerBTitle(const std::string& title)
 // The count clock of the period computation; none when it is no usable number.
 std::optional<float> CountClockOf(const TimerXPeriodInput& in, bool ring)
 {
+    const ClockPages& clocks = in.clocks;
     if (ring)
-        return in.clockPage && in.clockPage->source == kSource3 ? float(kRingClockHz)
-                                                                : float(kDefaultClockHz);
-    const std::optional<TimerClock>& page = in.clockPage ? in.clockPage : in.clock2Page;
-    float f = float(page && page->clk ? *page->clk : kDefaultClockHz);
-    if (in.clock2Page && std::isfinite(f))
-        f = float(ApplyOscillatorDivision(std::trunc(double(f)), *in.clock2Page, in.paramLines));
-    if (!IsUsable(f))
+        return clocks.clock.present && clocks.clock.source == kClockSourceThird
+                   ? float(kRingClockHz)
+                   : float(kDefaultClockHz);
+    const ClockSnapshot& page = clocks.clock.present ? clocks.clock : clocks.clock2;
+    float f = ToFloat(page.clk.value_or(kDefaultClockHz));
+    if (clocks.clock2.present && std::isfinite(f))
+        f = ToFloat(ApplyOscillatorDivision(std::trunc(double(f)), clocks.clock2, in.paramLines));
+    if (!IsUsableFactor(f))
         return std::nullopt;
     return f;
 }
@@ -162,7 +127,7 @@ bool IsAcceptedName(int box, const std::string& cell)
 
 constexpr int kTimerAColumns = 70;
 
-int RegisterColumn(const RowCells& row, int box)
+int RegisterColumn(const DefinitionRow& row, int box)
 {
     for (int c = 0; c < kTimerAColumns; ++c)
         if (IsAcceptedName(box, row[c]))
@@ -242,67 +207,11 @@ constexpr ModeText kModeTexts[] = {
 
 } // namespace
 
-const std::string& RowCells::operator[](int column) const
-{
-    static const std::string empty;
-    if (column < 0 || column >= size())
-        return empty;
-    return m_cells[size_t(column)];
-}
-
 const std::string_view kTimerXSubClockLines[3] = {
     "tck0_tb0mr=1,tck1_tb0mr=1", "tck0_tb1mr=1,tck1_tb1mr=1", "tck0_tb2mr=1,tck1_tb2mr=1"};
 const std::string_view kTimerASubClockLines[5] = {
     "tck0_ta0mr=1,tck1_ta0mr=1", "tck0_ta1mr=1,tck1_ta1mr=1", "tck0_ta2mr=1,tck1_ta2mr=1",
     "tck0_ta3mr=1,tck1_ta3mr=1", "tck0_ta4mr=1,tck1_ta4mr=1"};
-
-std::string TrimSpace(std::string_view text)
-{
-    while (!text.empty() && IsCSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsCSpace(text.back()))
-        text.remove_suffix(1);
-    return std::string(text);
-}
-
-bool IsPlainDecimal(std::string_view text)
-{
-    if (std::count(text.begin(), text.end(), '.') > 1)
-        return false;
-    const bool onlyDigitsAndPoint =
-        std::all_of(text.begin(), text.end(), [](char c) { return IsDigit(c) || c == '.'; });
-    return onlyDigitsAndPoint && std::any_of(text.begin(), text.end(), IsDigit);
-}
-
-bool IsDigitsOnly(std::string_view text)
-{
-    return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
-}
-
-std::string FormatCount(double count)
-{
-    const std::string text = FormatFixed(count, 0);
-    return text == "-0" ? "0" : text;
-}
-
-bool IsBelowLimit(double value, double limit)
-{
-    return value < limit - kLimitTolerance * std::fabs(limit);
-}
-
-bool IsAboveLimit(double value, double limit)
-{
-    return value > limit + kLimitTolerance * std::fabs(limit);
-}
-
-std::string RangeHint(const std::string& lead, double lo, double hi, const std::string& unit,
-                      const std::string& caption, int decimals)
-{
-    if (!std::isfinite(lo) || !std::isfinite(hi))
-        return lead;
-    return lead + ". " + FormatFixed(lo, decimals) + unit + " < " + caption + " < " +
-           FormatFixed(hi, decimals) + unit;
-}
 
 std::optional<std::string> DutyValue(double percent)
 {
@@ -315,31 +224,18 @@ std::optional<std::string> DutyValue(double percent)
 
 const char* CountMarker(std::string_view text, std::uint32_t lo, std::uint32_t hi)
 {
-    std::size_t i = 0;
+    std::string_view digits = text;
     bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    std::uint64_t n = 0;
-    constexpr std::uint64_t kSaturated = std::numeric_limits<std::uint64_t>::max() / 10;
-    for (; i < text.size() && IsDigit(text[i]); ++i)
-        n = n >= kSaturated ? kSaturated : n * 10 + std::uint64_t(text[i] - '0');
+    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
+        negative = digits.front() == '-';
+        digits.remove_prefix(1);
+    }
+    const std::uint64_t n = ReadLeadingNumber(digits, 10);
     if ((negative && n > 0) || n < lo)
         return kMinMarker;
     if (n > hi)
         return kMaxMarker;
-    return IsDigitsOnly(text) ? nullptr : kNullMarker;
-}
-
-std::optional<std::string> FindLineValue(std::span<const std::string> lines,
-                                         std::string_view prefix)
-{
-    for (const std::string& line : lines) {
-        if (prefix.empty() || !StartsWithNoCase(line, prefix))
-            continue;
-        const std::size_t equals = line.find('=');
-        return equals == std::string::npos ? std::string() : line.substr(equals + 1);
-    }
-    return std::nullopt;
+    return IsDigitText(text) ? nullptr : kNullMarker;
 }
 
 bool HasAnyLine(std::span<const std::string> lines, std::span<const std::string_view> texts)
@@ -350,19 +246,13 @@ bool HasAnyLine(std::span<const std::string> lines, std::span<const std::string_
     });
 }
 
-TimerClock ReadTimerClock(const CPeripheralPage* clockPage)
-{
-    return {GetCheckedClockSource(clockPage), GetClockValue(clockPage, "clk"),
-            GetClockValue(clockPage, "oscdiv"), GetClockValue(clockPage, "PLL")};
-}
-
-double GetCountSourceDivisor(double clockHz, const TimerClock& clock2,
+double GetCountSourceDivisor(double clockHz, const ClockSnapshot& clock2,
                              std::span<const std::string> paramLines)
 {
     return DeriveCountClock(clockHz, clock2, HasAnyLine(paramLines, kTimerASubClockLines));
 }
 
-double ApplyOscillatorDivision(double clockHz, const TimerClock& clock2,
+double ApplyOscillatorDivision(double clockHz, const ClockSnapshot& clock2,
                                std::span<const std::string> paramLines)
 {
     return DeriveCountClock(clockHz, clock2, HasAnyLine(paramLines, kTimerXSubClockLines));
@@ -370,36 +260,36 @@ double ApplyOscillatorDivision(double clockHz, const TimerClock& clock2,
 
 std::optional<TimerXPeriod> ComputeTimerXPeriod(const TimerXPeriodInput& in)
 {
-    if (IsTooLong(in.text))
+    if (IsValueTextIgnored(in.text))
         return std::nullopt;
-    const RowCells& row = in.row;
+    const DefinitionRow& row = in.row;
     const std::string& name1 = row[PeriodColumn::kName1];
     const std::string& name2 = row[PeriodColumn::kName2];
     const std::string& comment = row[PeriodColumn::kComment];
     const std::string& markerComment = row[PeriodColumn::kMarkerComment];
-    const TimerXPeriod unusable{{Marker(name1, kNullMarker), markerComment},
-                                {Marker(name2, kNullMarker), markerComment}};
+    const TimerXPeriod unusable{MakeStatement(name1, kNullMarker, markerComment),
+                                MakeStatement(name2, kNullMarker, markerComment)};
 
     const std::string text = TrimSpace(in.text);
-    const float v = float(ParseDouble(text));
+    const float v = ToFloat(ParseDouble(text));
     bool listed = false;
     for (int column = PeriodColumn::kFirstAllowed; column <= PeriodColumn::kLastAllowed; ++column)
-        listed = listed || v == float(ParseDouble(row[column]));
-    if (!listed || !IsPlainDecimal(text))
+        listed = listed || v == ToFloat(ParseDouble(row[column]));
+    if (!listed || !IsDecimalText(text))
         return unusable;
 
     const std::optional<std::string> divisorText = FindLineValue(in.paramLines, "div");
     const bool ring = divisorText && EqualsNoCase(*divisorText, "fRING");
     float d = 1.0f;
     if (divisorText && !ring) {
-        d = float(ClockNumber(*divisorText).value_or(0));
-        if (!IsUsable(d))
+        d = ToFloat(ClockNumber(*divisorText).value_or(0));
+        if (!IsUsableFactor(d))
             return unusable;
     }
     const std::optional<float> f = CountClockOf(in, ring);
     if (!f)
         return unusable;
-    const float x = float(double(d) / double(*f));
+    const float x = ToFloat(double(d) / double(*f));
 
     std::string count1 = "0";
     std::string count2 = "0";
@@ -415,18 +305,19 @@ std::optional<TimerXPeriod> ComputeTimerXPeriod(const TimerXPeriodInput& in)
         count1 = CountValue(double(*f) * double(v) / double(d) * double(kMilli) - 1);
     }
 
-    TimerXPeriod period{{name1 + "=" + count1, comment}, {name2 + "=" + count2, comment}};
+    TimerXPeriod period{MakeStatement(name1, count1, comment),
+                        MakeStatement(name2, count2, comment)};
     if (HasAnyLine(in.paramLines, kTimerXSubClockLines) && v == 0.5f)
-        period.first = {Marker(name1, kMinMarker), markerComment};
-    else if (count1 == kNullMarker || count1 == kMinMarker || count1 == kMaxMarker)
+        period.first = MakeStatement(name1, kMinMarker, markerComment);
+    else if (IsMarker(count1))
         period.first.comment = markerComment;
     return period;
 }
 
-std::optional<RegisterStatement> ComputeTimerXValue(const RowCells& row, bool second, int modeIndex,
-                                                    const std::string& text)
+std::optional<RegisterStatement> ComputeTimerXValue(const DefinitionRow& row, bool second,
+                                                    int modeIndex, const std::string& text)
 {
-    if (IsTooLong(text))
+    if (IsValueTextIgnored(text))
         return std::nullopt;
     using namespace ValueColumn;
     const int box = second ? 1 : 0;
@@ -439,15 +330,15 @@ std::optional<RegisterStatement> ComputeTimerXValue(const RowCells& row, bool se
     const std::uint32_t hi = ParseNumber(row[kHi + 2 * box], 10);
     const std::string value = TrimSpace(text);
     if (const char* marker = CountMarker(value, lo, hi))
-        return RegisterStatement{Marker(name, marker), row[kMarkerComment + box]};
-    return RegisterStatement{name + "=" + value, row[commentColumn]};
+        return MakeStatement(name, marker, row[kMarkerComment + box]);
+    return MakeStatement(name, value, row[commentColumn]);
 }
 
 std::optional<TimerAValue> ComputeTimerAValue(const TimerAInput& in)
 {
-    if (IsTooLong(in.text))
+    if (IsValueTextIgnored(in.text))
         return std::nullopt;
-    const RowCells& row = in.row;
+    const DefinitionRow& row = in.row;
     const int column = RegisterColumn(row, in.box);
     if (column < 0)
         return std::nullopt;
@@ -486,7 +377,7 @@ std::optional<TimerAValue> ComputeTimerAValue(const TimerAInput& in)
         if (subClockBox)
             input = result.subClock ? in.subClockHz : in.mainClockHz;
         clockHz = GetCountSourceDivisor(std::trunc(input), in.clock2, in.paramLines);
-        usable = usable && IsUsable(clockHz);
+        usable = usable && IsUsableFactor(clockHz);
     }
 
     double lo = min;
@@ -510,7 +401,7 @@ std::optional<TimerAValue> ComputeTimerAValue(const TimerAInput& in)
 
     const std::string text = TrimSpace(in.text);
     const double t = ParseDouble(text);
-    const bool valid = shift ? IsDigitsOnly(text) : IsPlainDecimal(text);
+    const bool valid = shift ? IsDigitText(text) : IsDecimalText(text);
     const char* marker = nullptr;
     if (!usable)
         marker = kNullMarker;
@@ -523,15 +414,15 @@ std::optional<TimerAValue> ComputeTimerAValue(const TimerAInput& in)
     else if (!valid)
         marker = kNullMarker;
     if (marker) {
-        result.statement = {Marker(name, marker), hint};
+        result.statement = MakeStatement(name, marker, hint);
         return result;
     }
 
     const std::string value = TimerAValueText(in, t, t * clockHz / div * 0.001);
     if (value == kMaxMarker)
-        result.statement = {Marker(name, kMaxMarker), hint};
+        result.statement = MakeStatement(name, kMaxMarker, hint);
     else
-        result.statement = {name + "=" + value, row[BoxColumn::kComment - shift]};
+        result.statement = MakeStatement(name, value, row[BoxColumn::kComment - shift]);
     return result;
 }
 
@@ -556,7 +447,7 @@ std::string TimerA2OverflowComment(const std::string& comment, const std::string
         divisor = *number;
     }
     const double period = divisor / mainClockHz * 256000;
-    if (!IsUsable(mainClockHz) || !std::isfinite(period))
+    if (!IsUsableFactor(mainClockHz) || !std::isfinite(period))
         return comment;
     return comment + ", Overflow times = " + FormatFixed(period, 2) + "ms";
 }
@@ -565,28 +456,29 @@ std::string TimerA2ClockCycleComment(const std::string& comment, const std::stri
                                      double clockHz, int decimals)
 {
     const double cycle = DivideByOf(itemText) / clockHz * 1000000;
-    if (!IsUsable(clockHz) || !std::isfinite(cycle))
+    if (!IsUsableFactor(clockHz) || !std::isfinite(cycle))
         return comment;
     return comment + ", Clock cycle = " + FormatFixed(cycle, decimals) + "us";
 }
 
-RegisterStatement ComputeTimerA2Value(const RowCells& row, bool enabled, const std::string& text)
+RegisterStatement ComputeTimerA2Value(const DefinitionRow& row, bool enabled,
+                                      const std::string& text)
 {
     const std::string& name = row[BoxColumn::kName];
     const std::string value = TrimSpace(text);
-    if (!enabled || IsTooLong(text) || value.empty())
-        return {Marker(name, kNullMarker), row[BoxColumn::kMarkerComment]};
-    return {name + "=" + value, row[BoxColumn::kComment]};
+    if (!enabled || IsValueTextIgnored(text) || value.empty())
+        return MakeStatement(name, kNullMarker, row[BoxColumn::kMarkerComment]);
+    return MakeStatement(name, value, row[BoxColumn::kComment]);
 }
 
-std::optional<RegisterStatement> ComputePwmDuty(const RowCells& row, const std::string& text)
+std::optional<RegisterStatement> ComputePwmDuty(const DefinitionRow& row, const std::string& text)
 {
-    if (IsTooLong(text))
+    if (IsValueTextIgnored(text))
         return std::nullopt;
     int column = 0;
-    while (column < row.size() && !EqualsNoCase(row[column], "PWM.PWDRL"))
+    while (column < row.ColumnCount() && !EqualsNoCase(row[column], "PWM.PWDRL"))
         ++column;
-    if (column == row.size())
+    if (column == row.ColumnCount())
         return std::nullopt;
     const std::string& name = row[column];
     const double min = ParseNumber(row[column + BoxColumn::kMin], 10);
@@ -595,15 +487,15 @@ std::optional<RegisterStatement> ComputePwmDuty(const RowCells& row, const std::
     const std::string value = TrimSpace(text);
     const double percent = ParseDouble(value);
     const char* marker = nullptr;
-    if (!IsPlainDecimal(value))
+    if (!IsDecimalText(value))
         marker = kNullMarker;
     else if (IsBelowLimit(percent, min))
         marker = kMinMarker;
     else if (IsAboveLimit(percent, max))
         marker = kMaxMarker;
     if (marker)
-        return RegisterStatement{Marker(name, marker), std::nullopt};
+        return MakeStatement(name, marker);
     if (const std::optional<std::string> duty = DutyValue(percent))
-        return RegisterStatement{name + "=" + *duty, row[BoxColumn::kComment]};
-    return RegisterStatement{Marker(name, kMaxMarker), std::nullopt};
+        return MakeStatement(name, *duty, row[BoxColumn::kComment]);
+    return MakeStatement(name, kMaxMarker);
 }

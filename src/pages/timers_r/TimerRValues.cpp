@@ -1,24 +1,17 @@
 #include "pages/timers_r/TimerRValues.h"
 
 #include "app/Helpers.h"
-#include "pages/system/ClockValue.h"
 #include "pages/system/RegisterByte.h"
 #include "platform/Text.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace {
 
-constexpr std::size_t kValueTextLength = 20;
 // Number cells of the definition (limits, allowed periods) are read up to this length.
 constexpr std::size_t kNumberCellLength = 19;
-constexpr double kLimitTolerance = 1e-9;
-constexpr double kPllClockCap = 20000000.0;
-constexpr int kClockSourceDivide = 1008;
-constexpr int kClockSourceMultiply = 1020;
-constexpr int kClockSourceOscDiv = 1016;
+// "fOCO" counts at this clock.
+constexpr float kOnChipClockHz = 125000.0f;
 
 std::string NumberCell(const std::string& cell)
 {
@@ -30,56 +23,41 @@ std::uint32_t LimitOf(const DefinitionRow& row, int column)
     return ParseNumber(NumberCell(row[column]), 10);
 }
 
-// Single precision, infinite beyond its range rather than undefined.
-float ToFloat(double value)
-{
-    constexpr double kMax = std::numeric_limits<float>::max();
-    if (std::isfinite(value) && std::fabs(value) > kMax)
-        return value > 0 ? std::numeric_limits<float>::infinity()
-                         : -std::numeric_limits<float>::infinity();
-    return static_cast<float>(value);
-}
-
 float FloatCellOf(const DefinitionRow& row, int column)
 {
     return ToFloat(ParseDouble(NumberCell(row[column])));
 }
 
-bool IsUsableClock(double hz)
-{
-    return std::isfinite(hz) && hz > 0;
-}
-
 // A statement for a register name; a row without the name gives none.
-void Add(ValueStatements& out, const std::string& name, const std::string& value,
+void Add(RegisterStatements& out, const std::string& name, const std::string& value,
          const std::string& comment)
 {
     if (!name.empty())
-        out.push_back({name + "=" + value, comment});
+        out.push_back(MakeStatement(name, value, comment));
 }
 
 // The marker of an entry outside [min, max] or not well formed, in the order the boxes
 // test: form first, then the lower limit, then the upper one.
 const char* FormThenRange(bool wellFormed, bool below)
 {
-    return !wellFormed ? kMarkerNull : (below ? kMarkerMin : kMarkerMax);
+    return !wellFormed ? kNullMarker : (below ? kMinMarker : kMaxMarker);
 }
 
 // A box that takes a whole number as typed between the limits of columns 5 and 6: the
 // register of column 2 with the text and the comment of column 3, or a marker with the
 // comment of column 7. The maximum itself is inside or not, as the page says.
-ValueStatements WholeNumberStatement(const std::string& text, const DefinitionRow& row,
-                                     bool maxInside)
+RegisterStatements WholeNumberStatement(const std::string& text, const DefinitionRow& row,
+                                        bool maxInside)
 {
-    if (!IsValueTextTaken(text))
+    if (IsValueTextIgnored(text))
         return {};
     const std::uint32_t min = LimitOf(row, 5);
     const std::uint32_t max = LimitOf(row, 6);
-    const std::string trimmed = TrimBlanks(text);
+    const std::string trimmed = TrimSpace(text);
     const std::uint64_t value = ReadLeadingNumber(trimmed, 10);
     const bool belowMax = maxInside ? value <= max : value < max;
 
-    ValueStatements out;
+    RegisterStatements out;
     if (IsDigitText(trimmed) && value >= min && belowMax)
         Add(out, row[2], trimmed, row[3]);
     else
@@ -89,138 +67,18 @@ ValueStatements WholeNumberStatement(const std::string& text, const DefinitionRo
 
 } // namespace
 
-bool IsValueTextTaken(const std::string& text)
-{
-    return text.size() < kValueTextLength;
-}
-
-std::string TrimBlanks(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    const std::size_t last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
-
-bool IsDigitText(const std::string& text)
-{
-    if (text.empty())
-        return false;
-    for (char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
-}
-
-bool IsDecimalText(const std::string& text)
-{
-    int digits = 0;
-    int points = 0;
-    for (char c : text) {
-        if (c >= '0' && c <= '9')
-            ++digits;
-        else if (c == '.')
-            ++points;
-        else
-            return false;
-    }
-    return digits > 0 && points <= 1;
-}
-
-bool IsHexDigitText(const std::string& text)
-{
-    if (text.empty())
-        return false;
-    for (char c : text)
-        if (DigitValue(c) >= 16)
-            return false;
-    return true;
-}
-
-std::uint64_t ReadLeadingNumber(const std::string& text, int base)
-{
-    constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
-    std::uint64_t value = 0;
-    for (char c : text) {
-        const int digit = DigitValue(c);
-        if (digit >= base)
-            break;
-        const auto b = static_cast<std::uint64_t>(base);
-        if (value > (kMax - static_cast<std::uint64_t>(digit)) / b)
-            return kMax;
-        value = value * b + static_cast<std::uint64_t>(digit);
-    }
-    return value;
-}
-
-bool IsBelowLimit(double value, double limit)
-{
-    return value < limit - std::fabs(limit) * kLimitTolerance;
-}
-
-bool IsAboveLimit(double value, double limit)
-{
-    return value > limit + std::fabs(limit) * kLimitTolerance;
-}
-
-std::optional<double> RoundCount(double count)
-{
-    if (!std::isfinite(count))
-        return std::nullopt;
-    // A rounded -0 is 0.
-    return std::round(count) + 0.0;
-}
-
-// ---- Clocks
-
-ClockPageReading ReadClockPage(const CPeripheralPage* page)
-{
-    ClockPageReading reading;
-    if (!page)
-        return reading;
-    reading.present = true;
-    reading.clk = GetClockValue(page, "clk");
-    reading.oscdiv = GetClockValue(page, "oscdiv");
-    reading.pll = GetClockValue(page, "PLL");
-    reading.checkedSource = GetCheckedClockSource(page);
-    return reading;
-}
-
-ClockPageReading ReadClockLines(std::span<const std::string> lines, int checkedSource)
-{
-    ClockPageReading reading;
-    reading.present = true;
-    reading.clk = FindClockValue(lines, "clk");
-    reading.oscdiv = FindClockValue(lines, "oscdiv");
-    reading.pll = FindClockValue(lines, "PLL");
-    reading.checkedSource = checkedSource;
-    return reading;
-}
-
-ClockReading ReadClocks(const CPeripheralPage* clockPage, const CPeripheralPage* clock2Page)
-{
-    return {ReadClockPage(clockPage), ReadClockPage(clock2Page)};
-}
-
 // ---- Timer RA
 
-double ApplyOscillatorDivision(const ClockReading& clocks, double clock)
+double ApplyOscillatorDivision(const ClockPages& clocks, double clock)
 {
-    if (clocks.clock2.checkedSource != kClockSourceOscDiv)
+    if (clocks.clock2.source != kClockSourceThird)
         return clock;
     return std::trunc(clock / clocks.clock2.oscdiv.value_or(1.0));
 }
 
 std::optional<std::string> FindCountSource(std::span<const std::string> slots)
 {
-    for (const std::string& slot : slots) {
-        if (!StartsWithNoCase(slot, "div"))
-            continue;
-        const std::size_t equals = slot.find('=');
-        return equals == std::string::npos ? std::string() : slot.substr(equals + 1);
-    }
-    return std::nullopt;
+    return FindLineValue(slots, "div");
 }
 
 namespace {
@@ -229,10 +87,10 @@ namespace {
 // or clock is no usable number.
 std::optional<float> TimerRaCountPeriod(const TimerRaPeriodState& state)
 {
-    const ClockReading& clocks = state.clocks;
-    const ClockPageReading& mainPage = clocks.clock.present ? clocks.clock : clocks.clock2;
-    const float clock = ToFloat(mainPage.clk.value_or(kDefaultTimerClockHz));
-    if (!IsUsableClock(clock))
+    const ClockPages& clocks = state.clocks;
+    const ClockSnapshot& mainPage = clocks.clock.present ? clocks.clock : clocks.clock2;
+    const float clock = ToFloat(mainPage.clk.value_or(kDefaultClockHz));
+    if (!IsUsableFactor(clock))
         return std::nullopt;
     const double divided = ApplyOscillatorDivision(clocks, std::trunc(double(clock)));
 
@@ -241,19 +99,19 @@ std::optional<float> TimerRaCountPeriod(const TimerRaPeriodState& state)
     if (state.countSource) {
         const std::string& source = *state.countSource;
         if (source == "fOCO") {
-            frequency = 125000.0f;
+            frequency = kOnChipClockHz;
             if (clocks.clock2.present && divided != double(clock))
                 frequency = ToFloat(divided);
         } else if (source == "fC32") {
             divider = 32.0f;
-            frequency = 32768.0f;
+            frequency = float(kSubClockHz);
         } else {
             divider = ToFloat(ParseDouble(source));
             frequency = ToFloat(divided);
         }
     }
     const float period = divider / frequency;
-    if (!std::isfinite(divider) || divider <= 0 || !IsUsableClock(frequency) ||
+    if (!std::isfinite(divider) || divider <= 0 || !IsUsableFactor(frequency) ||
         !std::isfinite(period) || period <= 0)
         return std::nullopt;
     return period;
@@ -261,24 +119,24 @@ std::optional<float> TimerRaCountPeriod(const TimerRaPeriodState& state)
 
 } // namespace
 
-ValueStatements ComputeTimerRaComboEditbox1(const std::string& text, const DefinitionRow& row,
-                                            const TimerRaPeriodState& state)
+RegisterStatements ComputeTimerRaComboEditbox1(const std::string& text, const DefinitionRow& row,
+                                               const TimerRaPeriodState& state)
 {
-    if (!IsValueTextTaken(text))
+    if (IsValueTextIgnored(text))
         return {};
     const std::string& prescaler = row[2];
     const std::string& counter = row[3];
-    const std::string trimmed = TrimBlanks(text);
+    const std::string trimmed = TrimSpace(text);
     const float value = ToFloat(ParseDouble(trimmed));
     bool allowed = false;
     for (int column = 6; column <= 9; ++column)
         allowed = allowed || value == FloatCellOf(row, column);
 
     const std::optional<float> period = TimerRaCountPeriod(state);
-    ValueStatements out;
+    RegisterStatements out;
     if (!allowed || !IsDecimalText(trimmed) || !period) {
-        Add(out, prescaler, kMarkerNull, row[10]);
-        Add(out, counter, kMarkerNull, row[10]);
+        Add(out, prescaler, kNullMarker, row[10]);
+        Add(out, counter, kNullMarker, row[10]);
         return out;
     }
     unsigned a = 0;
@@ -290,25 +148,25 @@ ValueStatements ComputeTimerRaComboEditbox1(const std::string& text, const Defin
     return out;
 }
 
-ValueStatements ComputeTimerRaComboEditbox2(TimerRaBox2 box, const std::string& text,
-                                            const DefinitionRow& row, int combobox1Index)
+RegisterStatements ComputeTimerRaComboEditbox2(TimerRaBox2 box, const std::string& text,
+                                               const DefinitionRow& row, int combobox1Index)
 {
-    if (!IsValueTextTaken(text))
+    if (IsValueTextIgnored(text))
         return {};
     const int second = box == TimerRaBox2::B ? 1 : 0;
     const std::uint32_t min = LimitOf(row, 13 + 2 * second);
     const std::uint32_t max = LimitOf(row, 14 + 2 * second);
-    const std::string trimmed = TrimBlanks(text);
+    const std::string trimmed = TrimSpace(text);
     const std::uint64_t value = ReadLeadingNumber(trimmed, 10);
 
-    ValueStatements out;
+    RegisterStatements out;
     const std::string& name = row[3 + second];
     if (value < min)
-        Add(out, name, kMarkerMin, row[17 + second]);
+        Add(out, name, kMinMarker, row[17 + second]);
     else if (value > max)
-        Add(out, name, kMarkerMax, row[17 + second]);
+        Add(out, name, kMaxMarker, row[17 + second]);
     else if (!IsDigitText(trimmed))
-        Add(out, name, kMarkerNull, row[17 + second]);
+        Add(out, name, kNullMarker, row[17 + second]);
     else {
         const int comment =
             combobox1Index >= 2 && combobox1Index <= 4 ? 5 + 2 * (combobox1Index - 2) + second : 0;
@@ -319,24 +177,14 @@ ValueStatements ComputeTimerRaComboEditbox2(TimerRaBox2 box, const std::string& 
 
 // ---- Three-phase motor control timer
 
-double AdjustClockForSource(const ClockPageReading& clock2, double hz)
+double ThreePhaseTimerClock(const ClockPages& clocks)
 {
-    hz = std::trunc(hz);
-    if (clock2.checkedSource == kClockSourceDivide)
-        return std::trunc(hz / clock2.oscdiv.value_or(1.0));
-    if (clock2.checkedSource == kClockSourceMultiply)
-        return std::min(std::trunc(hz * clock2.pll.value_or(1.0)), kPllClockCap);
-    return hz;
-}
-
-double ThreePhaseTimerClock(const ClockReading& clocks)
-{
-    const ClockPageReading& page = clocks.clock2.present ? clocks.clock2 : clocks.clock;
-    const double hz = page.clk.value_or(kDefaultTimerClockHz);
+    const ClockSnapshot& page = clocks.clock2.present ? clocks.clock2 : clocks.clock;
+    const double hz = page.clk.value_or(kDefaultClockHz);
     return clocks.clock2.present ? AdjustClockForSource(clocks.clock2, hz) : hz;
 }
 
-ValueStatements ComputeThreePhaseComboEditbox1(const std::string& text, const DefinitionRow& row)
+RegisterStatements ComputeThreePhaseComboEditbox1(const std::string& text, const DefinitionRow& row)
 {
     return WholeNumberStatement(text, row, true);
 }
@@ -344,28 +192,27 @@ ValueStatements ComputeThreePhaseComboEditbox1(const std::string& text, const De
 namespace {
 
 // The hint of boxes 2 and 4: column 7, then the time range in the box's unit.
-std::string TimeRangeHint(const DefinitionRow& row, double min, double max, const char* relation)
+std::string TimeRangeHint(const DefinitionRow& row, double min, double max,
+                          std::string_view relation)
 {
-    const std::string& unit = row[1];
-    return row[7] + ". " + FormatFixed(min, 3) + unit + relation + row[0] + relation +
-           FormatFixed(max, 3) + unit;
+    return RangeHint(row[7], min, max, row[1], row[0], 3, relation);
 }
 
 } // namespace
 
-ValueStatements ComputeThreePhaseComboEditbox2(const std::string& text, const DefinitionRow& row,
-                                               double clockHz)
+RegisterStatements ComputeThreePhaseComboEditbox2(const std::string& text, const DefinitionRow& row,
+                                                  double clockHz)
 {
-    if (!IsValueTextTaken(text))
+    if (IsValueTextIgnored(text))
         return {};
-    ValueStatements out;
-    if (!IsUsableClock(clockHz)) {
-        Add(out, row[2], kMarkerNull, row[7]);
+    RegisterStatements out;
+    if (!IsUsableFactor(clockHz)) {
+        Add(out, row[2], kNullMarker, row[7]);
         return out;
     }
     const double min = ParseDouble(NumberCell(row[5])) / clockHz * 1000;
     const double max = ParseDouble(NumberCell(row[6])) / clockHz * 1000;
-    const std::string trimmed = TrimBlanks(text);
+    const std::string trimmed = TrimSpace(text);
     const double time = ParseDouble(trimmed);
     const std::optional<double> count = RoundCount(std::fabs(clockHz * time * 0.001));
 
@@ -374,7 +221,7 @@ ValueStatements ComputeThreePhaseComboEditbox2(const std::string& text, const De
         Add(out, row[2], FormThenRange(IsDecimalText(trimmed) && count, below),
             TimeRangeHint(row, min, max, " <= "));
     else
-        Add(out, row[2], FormatFixed(*count, 0), row[3]);
+        Add(out, row[2], FormatCount(*count), row[3]);
     return out;
 }
 
@@ -425,11 +272,11 @@ bool UsesClock(const ThreePhaseButtons& buttons)
 
 } // namespace
 
-ValueStatements ComputeThreePhaseComboEditbox3(ThreePhaseBox3 box, const std::string& text,
-                                               const DefinitionRow& row, double clockHz,
-                                               const ThreePhaseButtons& buttons)
+RegisterStatements ComputeThreePhaseComboEditbox3(ThreePhaseBox3 box, const std::string& text,
+                                                  const DefinitionRow& row, double clockHz,
+                                                  const ThreePhaseButtons& buttons)
 {
-    if (!IsValueTextTaken(text))
+    if (IsValueTextIgnored(text))
         return {};
     const Box3Columns& columns = kBox3Columns[static_cast<int>(box)];
     const std::string& first = row[columns.first];
@@ -438,28 +285,28 @@ ValueStatements ComputeThreePhaseComboEditbox3(ThreePhaseBox3 box, const std::st
 
     const char* marker = nullptr;
     std::string countText;
-    if (UsesClock(buttons) && !IsUsableClock(clock)) {
-        marker = kMarkerNull;
+    if (UsesClock(buttons) && !IsUsableFactor(clock)) {
+        marker = kNullMarker;
     } else {
         double min = FloatCellOf(row, columns.min);
         double max = FloatCellOf(row, columns.min + 1);
         ScaleLimits(min, max, clock, 0, buttons);
-        const std::string trimmed = TrimBlanks(text);
+        const std::string trimmed = TrimSpace(text);
         const double time = ParseDouble(trimmed);
         const bool foreign = trimmed.find_first_not_of("0123456789.") != std::string::npos;
         const std::optional<double> count =
             RoundCount(std::fabs(ScaledCount(ToFloat(time), clock, 0, buttons)));
         if (IsBelowLimit(time, min))
-            marker = foreign ? kMarkerNull : kMarkerMin;
+            marker = foreign ? kNullMarker : kMinMarker;
         else if (IsAboveLimit(time, max))
-            marker = foreign ? kMarkerNull : kMarkerMax;
+            marker = foreign ? kNullMarker : kMaxMarker;
         else if (!IsDecimalText(trimmed) || !count)
-            marker = kMarkerNull;
+            marker = kNullMarker;
         else
-            countText = FormatFixed(*count, 0);
+            countText = FormatCount(*count);
     }
 
-    ValueStatements out;
+    RegisterStatements out;
     if (marker) {
         Add(out, first, marker, row[kBox3MarkerComment]);
         Add(out, second, marker, row[kBox3MarkerComment]);
@@ -476,21 +323,21 @@ ValueStatements ComputeThreePhaseComboEditbox3(ThreePhaseBox3 box, const std::st
     return out;
 }
 
-ValueStatements ComputeThreePhaseComboEditbox4(const std::string& text, const DefinitionRow& row,
-                                               double clockHz, const ThreePhaseButtons& buttons)
+RegisterStatements ComputeThreePhaseComboEditbox4(const std::string& text, const DefinitionRow& row,
+                                                  double clockHz, const ThreePhaseButtons& buttons)
 {
-    if (!IsValueTextTaken(text))
+    if (IsValueTextIgnored(text))
         return {};
     const float clock = ToFloat(clockHz);
-    ValueStatements out;
-    if (UsesClock(buttons) && !IsUsableClock(clock)) {
-        Add(out, row[2], kMarkerNull, row[7]);
+    RegisterStatements out;
+    if (UsesClock(buttons) && !IsUsableFactor(clock)) {
+        Add(out, row[2], kNullMarker, row[7]);
         return out;
     }
     double min = FloatCellOf(row, 5);
     double max = FloatCellOf(row, 6);
     ScaleLimits(min, max, clock, 1, buttons);
-    const std::string trimmed = TrimBlanks(text);
+    const std::string trimmed = TrimSpace(text);
     const double time = ParseDouble(trimmed);
     const std::optional<double> count = RoundCount(ScaledCount(ToFloat(time), clock, 1, buttons));
     const bool below = IsBelowLimit(time, min);
@@ -500,9 +347,9 @@ ValueStatements ComputeThreePhaseComboEditbox4(const std::string& text, const De
         Add(out, row[2], FormThenRange(IsDecimalText(trimmed) && count, below), hint);
     else if (*count < 0)
         // A count below zero does not fit the register; it is not folded to its size.
-        Add(out, row[2], kMarkerMin, hint);
+        Add(out, row[2], kMinMarker, hint);
     else
-        Add(out, row[2], FormatFixed(*count, 0), row[3]);
+        Add(out, row[2], FormatCount(*count), row[3]);
     return out;
 }
 
@@ -542,7 +389,7 @@ std::optional<IdbComposition> ComposeIdbByte(const std::string& registerCell,
     IdbComposition composition;
     composition.runningCell = FormatRegisterByte(name, value);
     composition.statement.text =
-        value > kByteMax ? name + "=" + kMarkerMax : composition.runningCell;
+        value > kByteMax ? name + "=" + kMaxMarker : composition.runningCell;
     composition.statement.comment = comment;
     return composition;
 }
@@ -557,11 +404,12 @@ bool HasTrecr1Zero(std::span<const std::string> slots)
     return false;
 }
 
-ValueStatements ComputeTimerReComboEditbox(int n, const std::string& text, const DefinitionRow& row,
-                                           const TimerReBox3State& box3)
+RegisterStatements ComputeTimerReComboEditbox(int n, const std::string& text,
+                                              const DefinitionRow& row,
+                                              const TimerReBox3State& box3)
 {
     constexpr std::uint64_t kWidestRegister = 0xFFFFFFFF;
-    if (!IsValueTextTaken(text))
+    if (IsValueTextIgnored(text))
         return {};
     std::uint32_t min = LimitOf(row, 5);
     std::uint32_t max = LimitOf(row, 6);
@@ -571,18 +419,18 @@ ValueStatements ComputeTimerReComboEditbox(int n, const std::string& text, const
         max = box3.checked1076 ? max : (box3.checked1077 ? LimitOf(row, 8) : 0);
         markerComment = row[box3.trecr1Zero ? 9 : 10];
     }
-    const std::string trimmed = TrimBlanks(text);
+    const std::string trimmed = TrimSpace(text);
     // Boxes 1 to 3 read their digits decimally though they write them as hexadecimal.
     const std::uint64_t value = ReadLeadingNumber(trimmed, n == 4 ? 16 : 10);
 
-    ValueStatements out;
+    RegisterStatements out;
     const std::string& name = row[2];
     if (!IsHexDigitText(trimmed))
-        Add(out, name, kMarkerNull, markerComment);
+        Add(out, name, kNullMarker, markerComment);
     else if (value < min)
-        Add(out, name, kMarkerMin, markerComment);
+        Add(out, name, kMinMarker, markerComment);
     else if (value > max || ReadLeadingNumber(trimmed, 16) > kWidestRegister)
-        Add(out, name, kMarkerMax, markerComment);
+        Add(out, name, kMaxMarker, markerComment);
     else
         Add(out, name, "0x" + trimmed, row[3]);
     return out;
@@ -590,24 +438,25 @@ ValueStatements ComputeTimerReComboEditbox(int n, const std::string& text, const
 
 // ---- Timer RF
 
-ValueStatements ComputeTimerRfComboEditbox1(const std::string& text, const DefinitionRow& row)
+RegisterStatements ComputeTimerRfComboEditbox1(const std::string& text, const DefinitionRow& row)
 {
     return WholeNumberStatement(text, row, false);
 }
 
-ValueStatements ComputeTimerRfComboEditbox2(const std::string& text, const std::string& firstText,
-                                            const DefinitionRow& row)
+RegisterStatements ComputeTimerRfComboEditbox2(const std::string& text,
+                                               const std::string& firstText,
+                                               const DefinitionRow& row)
 {
-    if (!IsValueTextTaken(text))
+    if (IsValueTextIgnored(text))
         return {};
     const std::uint32_t min = LimitOf(row, 5);
     const std::uint32_t max = LimitOf(row, 6);
-    const std::uint64_t first = ReadLeadingNumber(TrimBlanks(firstText), 10);
+    const std::uint64_t first = ReadLeadingNumber(TrimSpace(firstText), 10);
     const std::uint64_t low = first >= min && first < max ? first : min;
-    const std::string trimmed = TrimBlanks(text);
+    const std::string trimmed = TrimSpace(text);
     const std::uint64_t value = ReadLeadingNumber(trimmed, 10);
 
-    ValueStatements out;
+    RegisterStatements out;
     if (IsDigitText(trimmed) && value > low && value <= max)
         Add(out, row[2], trimmed, row[3]);
     else

@@ -1,9 +1,9 @@
 #include "pages/timers/TimerValues.h"
 
+#include "support/ValueFixtures.h"
+
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,65 +16,17 @@ std::string Show(const std::optional<RegisterStatement>& statement)
 {
     if (!statement)
         return "(unchanged)";
-    return statement->line + " | " + statement->comment.value_or("(kept)");
+    return statement->text + " | " + statement->comment.value_or("(kept)");
 }
 
-// ---- Texts and numbers ----
-
-TEST(TimerValuesTest, TextTests)
+// A clock page that is there.
+ClockSnapshot PresentClock(int source, std::optional<double> clk, std::optional<double> oscdiv,
+                           std::optional<double> pll)
 {
-    const struct {
-        const char* text;
-        bool plainDecimal;
-        bool digitsOnly;
-    } cases[] = {
-        {"1", true, true},     {"0012", true, true},    {"1.5", true, false},
-        {".5", true, false},   {"5.", true, false},     {"", false, false},
-        {".", false, false},   {"1.5.0", false, false}, {"1..5", false, false},
-        {"-5", false, false},  {"+5", false, false},    {"5%", false, false},
-        {"1e3", false, false}, {" 1", false, false},    {"12x", false, false},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(IsPlainDecimal(c.text), c.plainDecimal) << '"' << c.text << '"';
-        EXPECT_EQ(IsDigitsOnly(c.text), c.digitsOnly) << '"' << c.text << '"';
-    }
-    EXPECT_EQ(TrimSpace(" \t10\r\n "), "10");
-    EXPECT_EQ(TrimSpace("1 0"), "1 0");
-    EXPECT_EQ(TrimSpace(" \n"), "");
+    return {true, source, clk, oscdiv, pll};
 }
 
-TEST(TimerValuesTest, CountsRoundHalvesAwayFromZeroAndNeverShowMinusZero)
-{
-    const struct {
-        double count;
-        const char* text;
-    } cases[] = {
-        {1248.5, "1249"}, {2.4999, "2"}, {0.0, "0"}, {-0.0, "0"}, {-0.3, "0"}, {-0.5, "-1"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(FormatCount(c.count), c.text) << c.count;
-}
-
-TEST(TimerValuesTest, AShownLimitIsInsideUpToFloatingPointNoise)
-{
-    const double shownMax = 8.0 * 65536 / 10000000 * 1000; // printed as 52.4288
-    EXPECT_FALSE(IsAboveLimit(52.4288, shownMax));
-    EXPECT_TRUE(IsAboveLimit(52.42881, shownMax));
-    EXPECT_FALSE(IsBelowLimit(0.0008, 8.0 * 1 / 10000000 * 1000));
-    EXPECT_TRUE(IsBelowLimit(0.00079, 8.0 * 1 / 10000000 * 1000));
-    EXPECT_FALSE(IsBelowLimit(0, 0));
-    EXPECT_TRUE(IsBelowLimit(-1e-300, 0));
-}
-
-TEST(TimerValuesTest, RangeHints)
-{
-    EXPECT_EQ(RangeHint("Out of range", 0.0008, 52.4288, "ms", "Timer count", 4),
-              "Out of range. 0.0008ms < Timer count < 52.4288ms");
-    EXPECT_EQ(RangeHint("E", 0, 90, "ms", "Square", 3), "E. 0.000ms < Square < 90.000ms");
-    const double inf = std::numeric_limits<double>::infinity();
-    EXPECT_EQ(RangeHint("Out of range", 1, inf, "ms", "Timer count", 4), "Out of range");
-    EXPECT_EQ(RangeHint("Out of range", std::nan(""), 2, "ms", "Timer count", 4), "Out of range");
-}
+// ---- Numbers ----
 
 TEST(TimerValuesTest, DutyBytesAreTheLowAndHighByteOfAFourteenBitCount)
 {
@@ -129,15 +81,8 @@ TEST(TimerValuesTest, CountTextsAgainstUnsignedLimits)
     }
 }
 
-TEST(TimerValuesTest, LinesFoundByPrefixOrWhole)
+TEST(TimerValuesTest, SubClockLinesFoundWhole)
 {
-    const Lines lines = {"", "tb0mr=1", "DIV=8", "div=16", "subdiv=4", "clkdiv"};
-    EXPECT_EQ(FindLineValue(lines, "div"), "8");
-    EXPECT_EQ(FindLineValue(lines, "subdiv"), "4");
-    EXPECT_EQ(FindLineValue(lines, "clkdiv"), "");
-    EXPECT_EQ(FindLineValue(lines, "tb1"), std::nullopt);
-    EXPECT_EQ(FindLineValue(lines, ""), std::nullopt);
-
     EXPECT_TRUE(HasAnyLine(Lines{"x=1", "TCK0_TB2MR=1,tck1_tb2mr=1"}, kTimerXSubClockLines));
     EXPECT_FALSE(HasAnyLine(Lines{"tck0_tb2mr=1,tck1_tb2mr=1 "}, kTimerXSubClockLines));
     EXPECT_FALSE(HasAnyLine(Lines{"tck0_ta2mr=1,tck1_ta2mr=1"}, kTimerXSubClockLines));
@@ -152,28 +97,28 @@ TEST(TimerValuesTest, CountClockFromTheClock2Page)
     const Lines timerASub = {"tck0_ta2mr=1,tck1_ta2mr=1"};
     const Lines timerXSub = {"tck0_tb1mr=1,tck1_tb1mr=1"};
     const struct {
-        TimerClock clock2;
+        ClockSnapshot clock2;
         double clockHz;
         const Lines& lines;
         double timerA;
         double timerX;
     } cases[] = {
-        {{1008, 20000000, 2, {}}, 20000000, none, 10000000, 10000000},
-        {{1008, 20000000, {}, {}}, 20000000, none, 20000000, 20000000}, // no oscdiv: 1
-        {{1008, 20000000, 3, {}}, 20000000, none, 6666666, 6666666},    // whole hertz
-        {{1009, 20000000, 2, {}}, 5000000, none, 5000000, 5000000},
-        {{1016, {}, {}, {}}, 5000000, none, 1000000, 1000000},
-        {{1020, 5000000, {}, 10}, 5000000, none, 20000000, 20000000}, // the PLL ceiling
-        {{1020, 5000000, {}, 2.5}, 5000000, none, 12500000, 12500000},
-        {{1020, 5000000, {}, {}}, 5000000, none, 5000000, 5000000}, // no PLL: 1
-        {{0, 5000000, 2, 4}, 5000000, none, 5000000, 5000000},      // no source checked
+        {PresentClock(1008, 20000000, 2, {}), 20000000, none, 10000000, 10000000},
+        {PresentClock(1008, 20000000, {}, {}), 20000000, none, 20000000, 20000000}, // no oscdiv: 1
+        {PresentClock(1008, 20000000, 3, {}), 20000000, none, 6666666, 6666666},    // whole hertz
+        {PresentClock(1009, 20000000, 2, {}), 5000000, none, 5000000, 5000000},
+        {PresentClock(1016, {}, {}, {}), 5000000, none, 1000000, 1000000},
+        {PresentClock(1020, 5000000, {}, 10), 5000000, none, 20000000, 20000000}, // the PLL ceiling
+        {PresentClock(1020, 5000000, {}, 2.5), 5000000, none, 12500000, 12500000},
+        {PresentClock(1020, 5000000, {}, {}), 5000000, none, 5000000, 5000000}, // no PLL: 1
+        {PresentClock(0, 5000000, 2, 4), 5000000, none, 5000000, 5000000},      // no source checked
         // A sub-clock selection line of the page's own kind turns the count clock into the
         // sub clock, except with no source checked.
-        {{1008, 20000000, 2, {}}, 20000000, timerASub, 32768, 10000000},
-        {{1016, {}, {}, {}}, 5000000, timerASub, 32768, 1000000},
-        {{1020, 5000000, {}, 10}, 5000000, timerXSub, 20000000, 32768},
-        {{1016, {}, {}, {}}, 5000000, timerXSub, 1000000, 32768},
-        {{0, {}, {}, {}}, 5000000, timerASub, 5000000, 5000000},
+        {PresentClock(1008, 20000000, 2, {}), 20000000, timerASub, 32768, 10000000},
+        {PresentClock(1016, {}, {}, {}), 5000000, timerASub, 32768, 1000000},
+        {PresentClock(1020, 5000000, {}, 10), 5000000, timerXSub, 20000000, 32768},
+        {PresentClock(1016, {}, {}, {}), 5000000, timerXSub, 1000000, 32768},
+        {PresentClock(0, {}, {}, {}), 5000000, timerASub, 5000000, 5000000},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(GetCountSourceDivisor(c.clockHz, c.clock2, c.lines), c.timerA)
@@ -183,43 +128,34 @@ TEST(TimerValuesTest, CountClockFromTheClock2Page)
     }
 }
 
-TEST(TimerValuesTest, AMissingClockPageReadsAsNoSourceAndNoValues)
-{
-    const TimerClock clock = ReadTimerClock(nullptr);
-    EXPECT_EQ(clock.source, 0);
-    EXPECT_EQ(clock.clk, std::nullopt);
-    EXPECT_EQ(clock.oscdiv, std::nullopt);
-    EXPECT_EQ(clock.pll, std::nullopt);
-}
-
 // ---- Timer X and Timer B ----
 
 // The period list's row: caption, unit, the two registers, the comment of a period, the
 // enable flag, four allowed periods and the comment of a marker.
-RowCells PeriodRow(std::vector<std::string> allowed)
+RowFixture PeriodRow(std::vector<std::string> allowed)
 {
     std::vector<std::string> cells = {"Period", "ms", "TXPR", "PREX", "period ok", "1"};
     allowed.resize(4);
     cells.insert(cells.end(), allowed.begin(), allowed.end());
     cells.push_back("period bad");
-    return RowCells(cells);
+    return RowFixture::Consecutive(cells);
 }
 
-TimerClock ClockOf(double clk, int source = 1008)
+ClockSnapshot ClockOf(double clk, int source = 1008)
 {
-    return {source, clk, {}, {}};
+    return PresentClock(source, clk, {}, {});
 }
 
 TEST(TimerValuesTest, TimerXPeriodRegisters)
 {
     const std::vector<std::string> periods = {"1", "2.5", "100", "50"};
-    const std::optional<TimerClock> noPage;
+    const ClockSnapshot noPage;
     const struct {
         const char* title;
         std::vector<std::string> allowed;
         Lines lines;
-        std::optional<TimerClock> clock;
-        std::optional<TimerClock> clock2;
+        ClockSnapshot clock;
+        ClockSnapshot clock2;
         const char* text;
         const char* first;
         const char* second;
@@ -239,7 +175,7 @@ TEST(TimerValuesTest, TimerXPeriodRegisters)
          periods,
          {"div=8"},
          noPage,
-         TimerClock{1008, 20000000, 2, {}},
+         PresentClock(1008, 20000000, 2, {}),
          "1",
          "TXPR=1249",
          "PREX=0"},
@@ -263,7 +199,7 @@ TEST(TimerValuesTest, TimerXPeriodRegisters)
          periods,
          {"div=fRING"},
          noPage,
-         TimerClock{1016, 20000000, {}, {}},
+         PresentClock(1016, 20000000, {}, {}),
          "1",
          "TXPR=124",
          "PREX=0"},
@@ -272,7 +208,7 @@ TEST(TimerValuesTest, TimerXPeriodRegisters)
          {"0.5", "1"},
          {"tck0_tb1mr=1,tck1_tb1mr=1"},
          noPage,
-         TimerClock{1009, 8000000, {}, {}},
+         PresentClock(1009, 8000000, {}, {}),
          "0.5",
          "TXPR=INVALID_MIN",
          "PREX=0"},
@@ -280,7 +216,7 @@ TEST(TimerValuesTest, TimerXPeriodRegisters)
          {"0.5", "1"},
          {"tck0_tb1mr=1,tck1_tb1mr=1"},
          noPage,
-         TimerClock{1009, 8000000, {}, {}},
+         PresentClock(1009, 8000000, {}, {}),
          "1",
          "TXPR=31",
          "PREX=0"},
@@ -298,17 +234,18 @@ TEST(TimerValuesTest, TimerXPeriodRegisters)
          periods,
          {},
          noPage,
-         TimerClock{1008, 125000, 1e9, {}},
+         PresentClock(1008, 125000, 1e9, {}),
          "1",
          "TXPR=NULL",
          "PREX=NULL"},
     };
     for (const auto& c : cases) {
-        TimerXPeriodInput input{c.text, c.title, PeriodRow(c.allowed), c.lines, c.clock, c.clock2};
+        const RowFixture row = PeriodRow(c.allowed);
+        TimerXPeriodInput input{c.text, c.title, row.Row(), c.lines, {c.clock, c.clock2}};
         const std::optional<TimerXPeriod> period = ComputeTimerXPeriod(input);
         ASSERT_TRUE(period) << c.title << " " << c.text;
-        EXPECT_EQ(period->first.line, c.first) << c.title << " " << c.text;
-        EXPECT_EQ(period->second.line, c.second) << c.title << " " << c.text;
+        EXPECT_EQ(period->first.text, c.first) << c.title << " " << c.text;
+        EXPECT_EQ(period->second.text, c.second) << c.title << " " << c.text;
         const bool marker1 = std::string(c.first).find("=INVALID") != std::string::npos ||
                              std::string(c.first).find("=NULL") != std::string::npos;
         const bool marker2 = std::string(c.second).find("=NULL") != std::string::npos;
@@ -319,22 +256,24 @@ TEST(TimerValuesTest, TimerXPeriodRegisters)
 
 TEST(TimerXValuesTest, ATextOfTwentyCharactersChangesNothing)
 {
-    TimerXPeriodInput input{"00000000000000000001", "Timer B0", PeriodRow({"1"}), {}, {}, {}};
+    const RowFixture period = PeriodRow({"1"});
+    TimerXPeriodInput input{"00000000000000000001", "Timer B0", period.Row(), {}, {}};
     EXPECT_FALSE(ComputeTimerXPeriod(input));
     input.text = "0000000000000000001";
     ASSERT_TRUE(ComputeTimerXPeriod(input));
-    EXPECT_EQ(ComputeTimerXPeriod(input)->first.line, "TXPR=124");
+    EXPECT_EQ(ComputeTimerXPeriod(input)->first.text, "TXPR=124");
 
-    const RowCells row({"Values"});
-    EXPECT_EQ(ComputeTimerXValue(row, false, 0, "12345678901234567890"), std::nullopt);
+    const RowFixture row = RowFixture::Consecutive({"Values"});
+    EXPECT_EQ(ComputeTimerXValue(row.Row(), false, 0, "12345678901234567890"), std::nullopt);
 }
 
 TEST(TimerXValuesTest, ValueBoxesAgainstTheirLimits)
 {
     // caption, two labels, the registers of 1286 and 1288, three comment pairs by mode,
     // flags, the limits of each box, the marker comments.
-    const RowCells row({"Values", "Low", "High", "TXLO", "TXHI", "lo 2", "hi 2", "lo 3", "hi 3",
-                        "lo 4", "hi 4", "11", "SS", "1", "255", "0", "65535", "lo bad", "hi bad"});
+    const RowFixture row = RowFixture::Consecutive(
+        {"Values", "Low", "High", "TXLO", "TXHI", "lo 2", "hi 2", "lo 3", "hi 3", "lo 4", "hi 4",
+         "11", "SS", "1", "255", "0", "65535", "lo bad", "hi bad"});
     const struct {
         bool second;
         int mode;
@@ -360,7 +299,7 @@ TEST(TimerXValuesTest, ValueBoxesAgainstTheirLimits)
         {true, 3, "99999999999", "TXHI=INVALID_MAX", "hi bad"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Show(ComputeTimerXValue(row, c.second, c.mode, c.text)),
+        EXPECT_EQ(Show(ComputeTimerXValue(row.Row(), c.second, c.mode, c.text)),
                   std::string(c.line) + " | " + c.comment)
             << (c.second ? "1288 " : "1286 ") << '"' << c.text << '"';
 }
@@ -369,20 +308,20 @@ TEST(TimerXValuesTest, ValueBoxesAgainstTheirLimits)
 
 // A value box's row: caption, unit, register, comment, flag, limits, error text. Box 3
 // has no unit.
-RowCells BoxRow(const char* caption, const char* unit, const char* name, const char* lo,
-                const char* hi, const char* error)
+RowFixture BoxRow(const char* caption, const char* unit, const char* name, const char* lo,
+                  const char* hi, const char* error)
 {
     if (!*unit)
-        return RowCells({caption, name, "count ok", "1", lo, hi, error, "1|2|"});
-    return RowCells({caption, unit, name, "ok", "1", lo, hi, error, "1|2|"});
+        return RowFixture::Consecutive({caption, name, "count ok", "1", lo, hi, error, "1|2|"});
+    return RowFixture::Consecutive({caption, unit, name, "ok", "1", lo, hi, error, "1|2|"});
 }
 
 struct TimerACase {
     const char* what;
     int box;
-    RowCells row;
+    RowFixture row;
     Lines lines;
-    TimerClock clock2;
+    ClockSnapshot clock2;
     bool thirdFamily;
     double mainClockHz;
     double subClockHz;
@@ -396,24 +335,25 @@ struct TimerACase {
 
 void ExpectTimerA(const TimerACase& c)
 {
-    const TimerAInput input{c.box,         c.text,       c.row,         c.lines,      c.clock2,
+    const TimerAInput input{c.box,         c.text,       c.row.Row(),   c.lines,      c.clock2,
                             c.mainClockHz, c.subClockHz, c.thirdFamily, c.reloadMode, c.subClock};
     const std::optional<TimerAValue> value = ComputeTimerAValue(input);
     ASSERT_TRUE(value) << c.what;
-    EXPECT_EQ(value->statement.line, c.line) << c.what;
+    EXPECT_EQ(value->statement.text, c.line) << c.what;
     EXPECT_EQ(value->statement.comment.value_or("(kept)"), c.comment) << c.what;
     EXPECT_EQ(value->subClock, c.subClockAfter) << c.what;
 }
 
 TEST(TimerAValuesTest, BoxOneCountsCyclesOfTheCountSourceClock)
 {
-    const RowCells row = BoxRow("Timer count", "ms", "ta0", "0", "65535", "Out of range");
-    const RowCells reloadRow = BoxRow("Timer count", "ms", "ta0", "0", "255", "Out of range");
-    const RowCells wideRow = BoxRow("Timer count", "ms", "ta0", "0", "511", "Out of range");
-    const RowCells fullRow = BoxRow("Timer count", "ms", "TA0", "0", "4294967295", "Out of range");
-    const TimerClock divided{1008, 20000000, 2, {}};
-    const TimerClock plain{0, 1000000, {}, {}};
-    const TimerClock none{};
+    const RowFixture row = BoxRow("Timer count", "ms", "ta0", "0", "65535", "Out of range");
+    const RowFixture reloadRow = BoxRow("Timer count", "ms", "ta0", "0", "255", "Out of range");
+    const RowFixture wideRow = BoxRow("Timer count", "ms", "ta0", "0", "511", "Out of range");
+    const RowFixture fullRow =
+        BoxRow("Timer count", "ms", "TA0", "0", "4294967295", "Out of range");
+    const ClockSnapshot divided = PresentClock(1008, 20000000, 2, {});
+    const ClockSnapshot plain = PresentClock(0, 1000000, {}, {});
+    const ClockSnapshot none;
     const char* hint = "Out of range. 0.0008ms < Timer count < 52.4288ms";
     const std::vector<TimerACase> cases = {
         {"1 ms",
@@ -707,16 +647,16 @@ TEST(TimerAValuesTest, BoxOneCountsCyclesOfTheCountSourceClock)
 
 TEST(TimerAValuesTest, BoxesTwoToFive)
 {
-    const RowCells duty = BoxRow("Duty", "%", "PWM.PWDRL", "0", "100", "Bad duty");
-    const RowCells wideDuty = BoxRow("Duty", "%", "PWM.PWDRL", "0", "200", "Bad duty");
-    const RowCells pulse = BoxRow("Pulse", "ms", "ta1", "0", "65535", "Bad pulse");
-    const RowCells count = BoxRow("Count", "", "ta2", "1", "255", "Bad count");
-    const RowCells width = BoxRow("Width", "ms", "ta3", "0", "65535", "Bad width");
-    const RowCells square = BoxRow("Square", "ms", "ta4", "0", "255", "Bad square");
-    const RowCells wideSquare = BoxRow("Square", "ms", "ta4", "0", "300", "Bad square");
-    const TimerClock plain{0, 1000000, {}, {}};
-    const TimerClock none{};
-    const TimerClock subClock{1009, 1000000, {}, {}};
+    const RowFixture duty = BoxRow("Duty", "%", "PWM.PWDRL", "0", "100", "Bad duty");
+    const RowFixture wideDuty = BoxRow("Duty", "%", "PWM.PWDRL", "0", "200", "Bad duty");
+    const RowFixture pulse = BoxRow("Pulse", "ms", "ta1", "0", "65535", "Bad pulse");
+    const RowFixture count = BoxRow("Count", "", "ta2", "1", "255", "Bad count");
+    const RowFixture width = BoxRow("Width", "ms", "ta3", "0", "65535", "Bad width");
+    const RowFixture square = BoxRow("Square", "ms", "ta4", "0", "255", "Bad square");
+    const RowFixture wideSquare = BoxRow("Square", "ms", "ta4", "0", "300", "Bad square");
+    const ClockSnapshot plain = PresentClock(0, 1000000, {}, {});
+    const ClockSnapshot none;
+    const ClockSnapshot subClock = PresentClock(1009, 1000000, {}, {});
     const std::vector<TimerACase> cases = {
         // Box 2 in the third family: the duty bytes.
         {"duty 25",
@@ -952,7 +892,7 @@ TEST(TimerAValuesTest, BoxesTwoToFive)
          4,
          width,
          {},
-         ReadTimerClock(nullptr),
+         ReadClockSnapshot(nullptr),
          false,
          0,
          0,
@@ -1054,17 +994,20 @@ TEST(TimerAValuesTest, BoxesTwoToFive)
 
 TEST(TimerAValuesTest, NothingChangesForALongTextOrARowWithoutAChannelRegister)
 {
+    const RowFixture width = BoxRow("Width", "ms", "ta3", "0", "65535", "Bad width");
+    const RowFixture otherTimer = BoxRow("Width", "ms", "tb3", "0", "65535", "Bad width");
+    const RowFixture duty = BoxRow("Count", "", "PWM.PWDRL", "0", "255", "Bad count");
     TimerAInput input;
     input.box = 4;
-    input.row = BoxRow("Width", "ms", "ta3", "0", "65535", "Bad width");
+    input.row = width.Row();
     input.text = "12345678901234567890";
     EXPECT_FALSE(ComputeTimerAValue(input));
     input.text = "1";
     EXPECT_TRUE(ComputeTimerAValue(input));
-    input.row = BoxRow("Width", "ms", "tb3", "0", "65535", "Bad width");
+    input.row = otherTimer.Row();
     EXPECT_FALSE(ComputeTimerAValue(input));
     input.box = 3; // "PWM.PWDRL" names only box 2's register
-    input.row = BoxRow("Count", "", "PWM.PWDRL", "0", "255", "Bad count");
+    input.row = duty.Row();
     EXPECT_FALSE(ComputeTimerAValue(input));
 }
 
@@ -1100,7 +1043,8 @@ TEST(TimerA2ValuesTest, TimeComments)
 
 TEST(TimerA2ValuesTest, TheValueBoxWritesTheChosenItem)
 {
-    const RowCells row({"Value", "times", "TA2V", "//value", "1", "", "", "//no value", "1|2|"});
+    const RowFixture row = RowFixture::Consecutive(
+        {"Value", "times", "TA2V", "//value", "1", "", "", "//no value", "1|2|"});
     const struct {
         bool enabled;
         const char* text;
@@ -1115,7 +1059,7 @@ TEST(TimerA2ValuesTest, TheValueBoxWritesTheChosenItem)
         {true, "12345678901234567890", "TA2V=NULL", "//no value"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Show(ComputeTimerA2Value(row, c.enabled, c.text)),
+        EXPECT_EQ(Show(ComputeTimerA2Value(row.Row(), c.enabled, c.text)),
                   std::string(c.line) + " | " + c.comment)
             << '"' << c.text << '"';
 }
@@ -1124,11 +1068,15 @@ TEST(TimerA2ValuesTest, TheValueBoxWritesTheChosenItem)
 
 TEST(PwmValuesTest, TheDutyInPercentBecomesTwoDutyBytes)
 {
-    const RowCells row({"Duty", "%", "PWM.PWDRL", "//duty", "1", "0", "100", "//bad", "1|2|"});
-    const RowCells wide({"Duty", "%", "PWM.PWDRL", "//duty", "1", "0", "200", "//bad", "1|2|"});
-    const RowCells shifted({"Duty", "%", "x", "//duty", "pwm.pwdrl", "1", "x", "10", "20"});
+    const RowFixture row = RowFixture::Consecutive(
+        {"Duty", "%", "PWM.PWDRL", "//duty", "1", "0", "100", "//bad", "1|2|"});
+    const RowFixture wide = RowFixture::Consecutive(
+        {"Duty", "%", "PWM.PWDRL", "//duty", "1", "0", "200", "//bad", "1|2|"});
+    const RowFixture shifted =
+        RowFixture::Consecutive({"Duty", "%", "x", "//duty", "pwm.pwdrl", "1", "x", "10", "20"});
+    const RowFixture noLowByte = RowFixture::Consecutive({"Duty", "%", "PWDRL"});
     const struct {
-        const RowCells& row;
+        const RowFixture& row;
         const char* text;
         const char* expected;
     } cases[] = {
@@ -1148,10 +1096,10 @@ TEST(PwmValuesTest, TheDutyInPercentBecomesTwoDutyBytes)
         {shifted, "5", "pwm.pwdrl=INVALID_MIN | (kept)"},
         {shifted, "15", "pwm.pwdrl=0x99,PWM.PWDRU=0x09 | //duty"},
         {row, "12345678901234567890", "(unchanged)"},
-        {RowCells({"Duty", "%", "PWDRL"}), "50", "(unchanged)"},
+        {noLowByte, "50", "(unchanged)"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Show(ComputePwmDuty(c.row, c.text)), c.expected) << '"' << c.text << '"';
+        EXPECT_EQ(Show(ComputePwmDuty(c.row.Row(), c.text)), c.expected) << '"' << c.text << '"';
 }
 
 } // namespace

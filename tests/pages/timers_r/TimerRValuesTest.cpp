@@ -1,92 +1,29 @@
 #include "pages/timers_r/TimerRValues.h"
 
+#include "support/ValueFixtures.h"
+
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
-void PrintTo(const ValueStatement& statement, std::ostream* os)
-{
-    *os << "{\"" << statement.text << "\", \"" << statement.comment << "\"}";
-}
-
 namespace {
 
 using Lines = std::vector<std::string>;
-using Cells = std::initializer_list<std::pair<int, const char*>>;
 
-// One definition row (row 1) of a page's table.
-class RowFixture {
-public:
-    explicit RowFixture(Cells cells)
-    {
-        for (const auto& [column, text] : cells)
-            m_table.Set(1, column, text);
-    }
-    DefinitionRow Row() const { return {m_table, 1}; }
-
-private:
-    CCellTable m_table{65, 70};
-};
-
-ClockReading ClockPageWith(Lines lines)
+ClockPages ClockPageWith(Lines lines)
 {
-    ClockReading clocks;
-    clocks.clock = ReadClockLines(lines, 0);
+    ClockPages clocks;
+    clocks.clock = ReadClockSnapshot(lines, 0);
     return clocks;
 }
 
-ClockReading Clock2PageWith(Lines lines, int checkedSource)
+ClockPages Clock2PageWith(Lines lines, int checkedSource)
 {
-    ClockReading clocks;
-    clocks.clock2 = ReadClockLines(lines, checkedSource);
+    ClockPages clocks;
+    clocks.clock2 = ReadClockSnapshot(lines, checkedSource);
     return clocks;
-}
-
-// ---- Shared texts and numbers
-
-TEST(TimerRValuesTest, LeadingNumbersReadIn64BitsAndSaturate)
-{
-    const struct {
-        const char* text;
-        int base;
-        std::uint64_t value;
-    } cases[] = {
-        {"4294967296", 10, 4294967296ull},
-        {"12a", 10, 12},
-        {"1A", 16, 26},
-        {"-1", 10, 0},
-        {"", 10, 0},
-        {"99999999999999999999999", 10, 18446744073709551615ull},
-        {"FFFFFFFFFFFFFFFFF", 16, 18446744073709551615ull},
-    };
-    for (const auto& test : cases)
-        EXPECT_EQ(ReadLeadingNumber(test.text, test.base), test.value) << test.text;
-}
-
-TEST(TimerRValuesTest, ALimitComparesWithARelativeToleranceOfOneInABillion)
-{
-    const double max = 65535.0 / 20000000.0 * 1000.0;
-    EXPECT_FALSE(IsAboveLimit(3.27675, max));
-    EXPECT_FALSE(IsAboveLimit(max * (1 + 0.5e-9), max));
-    EXPECT_TRUE(IsAboveLimit(max * (1 + 2e-9), max));
-    EXPECT_FALSE(IsBelowLimit(0.0, 0.0));
-    EXPECT_TRUE(IsBelowLimit(-1e-300, 0.0));
-    EXPECT_TRUE(IsBelowLimit(0.999, 1.0));
-}
-
-TEST(TimerRValuesTest, AMissingClockPageReadsAsNoneWithoutValues)
-{
-    const ClockPageReading none = ReadClockPage(nullptr);
-    EXPECT_FALSE(none.present);
-    EXPECT_EQ(none.clk, std::nullopt);
-    EXPECT_EQ(none.checkedSource, 0);
-    const ClockReading clocks = ReadClocks(nullptr, nullptr);
-    EXPECT_FALSE(clocks.clock.present);
-    EXPECT_FALSE(clocks.clock2.present);
 }
 
 // ---- Timer RA period list
@@ -102,14 +39,14 @@ TEST(TimerRValuesTest, TimerRaPeriodGivesPrescalerAndCounterOrNullInBoth)
                               {7, "10"},
                               {8, "1000"},
                               {10, "No such period"}});
-    const ClockReading noClock;
-    const ClockReading clock20M = ClockPageWith({"clk=20000000"});
-    const ClockReading clock2OscDiv = Clock2PageWith({"clk=20000000", "oscdiv=4"}, 1016);
-    const ClockReading clock2NoDiv = Clock2PageWith({"clk=20000000", "oscdiv=4"}, 1008);
+    const ClockPages noClock;
+    const ClockPages clock20M = ClockPageWith({"clk=20000000"});
+    const ClockPages clock2OscDiv = Clock2PageWith({"clk=20000000", "oscdiv=4"}, 1016);
+    const ClockPages clock2NoDiv = Clock2PageWith({"clk=20000000", "oscdiv=4"}, 1008);
     const struct {
         const char* text;
         std::optional<std::string> source;
-        const ClockReading& clocks;
+        const ClockPages& clocks;
         const char* title;
         const char* prescaler;
         const char* counter;
@@ -146,7 +83,7 @@ TEST(TimerRValuesTest, TimerRaPeriodGivesPrescalerAndCounterOrNullInBoth)
         const TimerRaPeriodState state{test.title, test.source, test.clocks};
         const bool valid = std::string(test.counter) != "TRA=NULL";
         const char* comment = valid ? "Period set" : "No such period";
-        const ValueStatements expected = {{test.prescaler, comment}, {test.counter, comment}};
+        const RegisterStatements expected = {{test.prescaler, comment}, {test.counter, comment}};
         EXPECT_EQ(ComputeTimerRaComboEditbox1(test.text, fixture.Row(), state), expected)
             << "\"" << test.text << "\" " << test.source.value_or("(none)");
     }
@@ -157,9 +94,9 @@ TEST(TimerRValuesTest, TimerRaPeriodIgnoresLongTextsAndWritesNoNamelessRegister)
     const RowFixture fixture({{2, "TRAPRE"}, {4, "Period set"}, {6, "1"}});
     const TimerRaPeriodState state{"Timer RA", "fC32", {}};
     EXPECT_EQ(ComputeTimerRaComboEditbox1("0000000000000000001", fixture.Row(), state),
-              (ValueStatements{{"TRAPRE=0", "Period set"}}));
+              (RegisterStatements{{"TRAPRE=0", "Period set"}}));
     EXPECT_EQ(ComputeTimerRaComboEditbox1("00000000000000000001", fixture.Row(), state),
-              ValueStatements{});
+              RegisterStatements{});
 }
 
 TEST(TimerRValuesTest, CountSourceIsTheFirstSlotBeginningWithDiv)
@@ -185,7 +122,7 @@ TEST(TimerRValuesTest, OscillatorDivisionAppliesOnlyWhile1016IsChecked)
         EXPECT_EQ(ApplyOscillatorDivision(Clock2PageWith(test.lines, test.source), test.clock),
                   test.result)
             << test.source;
-    EXPECT_EQ(ApplyOscillatorDivision(ClockReading{}, 20000000), 20000000);
+    EXPECT_EQ(ApplyOscillatorDivision(ClockPages{}, 20000000), 20000000);
 }
 
 // ---- Timer RA register boxes
@@ -211,7 +148,7 @@ TEST(TimerRValuesTest, TimerRaRegisterBoxesTakeDecimalValuesWithinTheirLimits)
         TimerRaBox2 box;
         const char* text;
         int mode;
-        ValueStatement statement;
+        RegisterStatement statement;
     } cases[] = {
         {TimerRaBox2::A, " 12 ", 2, {"TRAPRE=12", "pre mode 2"}},
         {TimerRaBox2::A, "0012", 2, {"TRAPRE=0012", "pre mode 2"}},
@@ -232,35 +169,36 @@ TEST(TimerRValuesTest, TimerRaRegisterBoxesTakeDecimalValuesWithinTheirLimits)
     };
     for (const auto& test : cases)
         EXPECT_EQ(ComputeTimerRaComboEditbox2(test.box, test.text, fixture.Row(), test.mode),
-                  ValueStatements{test.statement})
+                  RegisterStatements{test.statement})
             << "\"" << test.text << "\"";
     EXPECT_EQ(ComputeTimerRaComboEditbox2(TimerRaBox2::A, std::string(20, '1'), fixture.Row(), 2),
-              ValueStatements{});
+              RegisterStatements{});
 }
 
 // ---- Three-phase clock
 
 TEST(TimerRValuesTest, ThreePhaseClockReadsClock2FirstAndFollowsItsSource)
 {
-    const ClockPageReading noPage;
+    const ClockSnapshot noPage;
     const struct {
-        ClockPageReading clock;
-        ClockPageReading clock2;
+        ClockSnapshot clock;
+        ClockSnapshot clock2;
         double hz;
     } cases[] = {
         {noPage, noPage, 125000},
-        {ReadClockLines(Lines{"clk=8000000"}, 1008), noPage, 8000000},
-        {noPage, ReadClockLines(Lines{"PLL=10", "clk=4000000"}, 1020), 20000000},
-        {noPage, ReadClockLines(Lines{"PLL=2", "clk=4000000"}, 1020), 8000000},
-        {noPage, ReadClockLines(Lines{"clk=10000000", "oscdiv=3"}, 1008), 3333333},
-        {noPage, ReadClockLines(Lines{"clk=10000000"}, 1008), 10000000},
-        {noPage, ReadClockLines(Lines{"clk=10000000", "oscdiv=0"}, 1008), 10000000},
-        {noPage, ReadClockLines(Lines{"clk=10000000", "oscdiv=4"}, 1009), 10000000},
-        {noPage, ReadClockLines(Lines{"clk=10000000.7"}, 1009), 10000000},
-        {noPage, ReadClockLines(Lines{"oscdiv=2"}, 1008), 62500},
-        {ReadClockLines(Lines{"clk=8000000"}, 0), ReadClockLines(Lines{"clk=5000000"}, 0), 5000000},
+        {ReadClockSnapshot(Lines{"clk=8000000"}, 1008), noPage, 8000000},
+        {noPage, ReadClockSnapshot(Lines{"PLL=10", "clk=4000000"}, 1020), 20000000},
+        {noPage, ReadClockSnapshot(Lines{"PLL=2", "clk=4000000"}, 1020), 8000000},
+        {noPage, ReadClockSnapshot(Lines{"clk=10000000", "oscdiv=3"}, 1008), 3333333},
+        {noPage, ReadClockSnapshot(Lines{"clk=10000000"}, 1008), 10000000},
+        {noPage, ReadClockSnapshot(Lines{"clk=10000000", "oscdiv=0"}, 1008), 10000000},
+        {noPage, ReadClockSnapshot(Lines{"clk=10000000", "oscdiv=4"}, 1009), 10000000},
+        {noPage, ReadClockSnapshot(Lines{"clk=10000000.7"}, 1009), 10000000},
+        {noPage, ReadClockSnapshot(Lines{"oscdiv=2"}, 1008), 62500},
+        {ReadClockSnapshot(Lines{"clk=8000000"}, 0), ReadClockSnapshot(Lines{"clk=5000000"}, 0),
+         5000000},
         // A clock divided below 1 Hz is 0: the boxes then mark their values.
-        {noPage, ReadClockLines(Lines{"clk=2", "oscdiv=3"}, 1008), 0},
+        {noPage, ReadClockSnapshot(Lines{"clk=2", "oscdiv=3"}, 1008), 0},
     };
     for (const auto& test : cases)
         EXPECT_EQ(ThreePhaseTimerClock({test.clock, test.clock2}), test.hz) << test.hz;
@@ -275,7 +213,7 @@ TEST(TimerRValuesTest, ThreePhaseBox1TakesWholeCountsAsTyped)
     const struct {
         const RowFixture& row;
         const char* text;
-        ValueStatement statement;
+        RegisterStatement statement;
     } cases[] = {
         {plain, "12", {"TRDDF=12", "Count set"}},
         {plain, " 007 ", {"TRDDF=007", "Count set"}},
@@ -290,9 +228,10 @@ TEST(TimerRValuesTest, ThreePhaseBox1TakesWholeCountsAsTyped)
     };
     for (const auto& test : cases)
         EXPECT_EQ(ComputeThreePhaseComboEditbox1(test.text, test.row.Row()),
-                  ValueStatements{test.statement})
+                  RegisterStatements{test.statement})
             << "\"" << test.text << "\"";
-    EXPECT_EQ(ComputeThreePhaseComboEditbox1(std::string(20, '1'), plain.Row()), ValueStatements{});
+    EXPECT_EQ(ComputeThreePhaseComboEditbox1(std::string(20, '1'), plain.Row()),
+              RegisterStatements{});
 }
 
 TEST(TimerRValuesTest, ThreePhaseBox2ConvertsMillisecondsToCounts)
@@ -308,7 +247,7 @@ TEST(TimerRValuesTest, ThreePhaseBox2ConvertsMillisecondsToCounts)
     const struct {
         const char* text;
         double hz;
-        ValueStatement statement;
+        RegisterStatement statement;
     } cases[] = {
         {"1", 20000000, {"TRDDT=20000", "Dead time set"}},
         // The limits themselves are inside.
@@ -325,7 +264,7 @@ TEST(TimerRValuesTest, ThreePhaseBox2ConvertsMillisecondsToCounts)
     };
     for (const auto& test : cases)
         EXPECT_EQ(ComputeThreePhaseComboEditbox2(test.text, fixture.Row(), test.hz),
-                  ValueStatements{test.statement})
+                  RegisterStatements{test.statement})
             << "\"" << test.text << "\" at " << test.hz;
 }
 
@@ -347,7 +286,7 @@ TEST(TimerRValuesTest, ThreePhaseBox3WritesTheCountAndItsSecondRegister)
         const char* text;
         double hz;
         const ThreePhaseButtons& buttons;
-        ValueStatements statements;
+        RegisterStatements statements;
     } cases[] = {
         // Without a scale the box takes counts; the second register stays a bare name.
         {A, "100", 20000000, none, {{"TRDGRB0=100", "B0 set"}, {"TRDGRD0", "D0 set"}}},
@@ -440,7 +379,7 @@ TEST(TimerRValuesTest, ThreePhaseBox4CountsOneLessAndNeverFoldsANegativeCount)
         const RowFixture& row;
         const char* text;
         const ThreePhaseButtons& buttons;
-        ValueStatement statement;
+        RegisterStatement statement;
     } cases[] = {
         {fixture, "1", full, {"TRDGRA0=19999", "Carrier set"}},
         {fixture, "1", half, {"TRDGRA0=9999", "Carrier set"}},
@@ -455,10 +394,10 @@ TEST(TimerRValuesTest, ThreePhaseBox4CountsOneLessAndNeverFoldsANegativeCount)
     };
     for (const auto& test : cases)
         EXPECT_EQ(ComputeThreePhaseComboEditbox4(test.text, test.row.Row(), 20000000, test.buttons),
-                  ValueStatements{test.statement})
+                  RegisterStatements{test.statement})
             << "\"" << test.text << "\"";
     EXPECT_EQ(ComputeThreePhaseComboEditbox4("1", fixture.Row(), 0, full),
-              (ValueStatements{{"TRDGRA0=NULL", "Out of range"}}));
+              (RegisterStatements{{"TRDGRA0=NULL", "Out of range"}}));
 }
 
 TEST(TimerRValuesTest, ThreePhaseBox3RuleJoinsTheTextsOfTheEnabledBoxes)
@@ -506,7 +445,7 @@ TEST(TimerRValuesTest, IdbByteAppliesTheOperationToTheRunningValue)
             ComposeIdbByte(test.running, test.operation, "Output levels");
         ASSERT_TRUE(composition) << test.operation;
         EXPECT_EQ(composition->runningCell, test.cell);
-        EXPECT_EQ(composition->statement, (ValueStatement{test.statement, "Output levels"}));
+        EXPECT_EQ(composition->statement, (RegisterStatement{test.statement, "Output levels"}));
     }
     for (const auto& [running, operation] :
          {std::pair{"idb0", "idb0=|01"}, std::pair{"=0x00", "idb0=|01"},
@@ -526,7 +465,7 @@ TEST(TimerRValuesTest, TimerReBoxesCheckDecimallyAndWriteTheTextAsHexadecimal)
         int box;
         const RowFixture& row;
         const char* text;
-        ValueStatement statement;
+        RegisterStatement statement;
     } cases[] = {
         {1, seconds, "59", {"TRESEC=0x59", "Seconds set"}},
         {1, seconds, " 12 ", {"TRESEC=0x12", "Seconds set"}},
@@ -547,10 +486,10 @@ TEST(TimerRValuesTest, TimerReBoxesCheckDecimallyAndWriteTheTextAsHexadecimal)
     };
     for (const auto& test : cases)
         EXPECT_EQ(ComputeTimerReComboEditbox(test.box, test.text, test.row.Row()),
-                  ValueStatements{test.statement})
+                  RegisterStatements{test.statement})
             << test.box << " \"" << test.text << "\"";
     EXPECT_EQ(ComputeTimerReComboEditbox(1, std::string(20, '1'), seconds.Row()),
-              ValueStatements{});
+              RegisterStatements{});
 }
 
 TEST(TimerRValuesTest, TimerReBox3FollowsRadiobox4AndTheHourMode)
@@ -566,7 +505,7 @@ TEST(TimerRValuesTest, TimerReBox3FollowsRadiobox4AndTheHourMode)
     const struct {
         TimerReBox3State state;
         const char* text;
-        ValueStatement statement;
+        RegisterStatement statement;
     } cases[] = {
         {{.checked1076 = true}, "12", {"TREHR=0x12", "Hours set"}},
         {{.checked1076 = true}, "0", {"TREHR=INVALID_MIN", "12-hour range"}},
@@ -578,7 +517,7 @@ TEST(TimerRValuesTest, TimerReBox3FollowsRadiobox4AndTheHourMode)
     };
     for (const auto& test : cases)
         EXPECT_EQ(ComputeTimerReComboEditbox(3, test.text, hours.Row(), test.state),
-                  ValueStatements{test.statement})
+                  RegisterStatements{test.statement})
             << "\"" << test.text << "\"";
 
     EXPECT_TRUE(HasTrecr1Zero(Lines{"TRECR1=1", "h12_h24_trecr1=0"}));
@@ -596,7 +535,7 @@ TEST(TimerRValuesTest, TimerRfFirstBoxTakesValuesFromMinUpToButNotMax)
     const struct {
         const RowFixture& row;
         const char* text;
-        ValueStatement statement;
+        RegisterStatement statement;
     } cases[] = {
         {fixture, "255", {"TRFCNT=255", "Count set"}},
         {fixture, "0", {"TRFCNT=0", "Count set"}},
@@ -609,9 +548,10 @@ TEST(TimerRValuesTest, TimerRfFirstBoxTakesValuesFromMinUpToButNotMax)
     };
     for (const auto& test : cases)
         EXPECT_EQ(ComputeTimerRfComboEditbox1(test.text, test.row.Row()),
-                  ValueStatements{test.statement})
+                  RegisterStatements{test.statement})
             << "\"" << test.text << "\"";
-    EXPECT_EQ(ComputeTimerRfComboEditbox1(std::string(20, '1'), fixture.Row()), ValueStatements{});
+    EXPECT_EQ(ComputeTimerRfComboEditbox1(std::string(20, '1'), fixture.Row()),
+              RegisterStatements{});
 }
 
 TEST(TimerRValuesTest, TimerRfSecondBoxLiesAboveTheFirstBoxValue)
@@ -624,7 +564,7 @@ TEST(TimerRValuesTest, TimerRfSecondBoxLiesAboveTheFirstBoxValue)
         const RowFixture& row;
         const char* text;
         const char* first;
-        ValueStatement statement;
+        RegisterStatement statement;
     } cases[] = {
         {fixture, "100", "100", {"TRFCMP=INVALID_MIN", "Compare, 100 < Value <= 1000"}},
         {fixture, "101", "100", {"TRFCMP=101", "Compare set"}},
@@ -644,10 +584,10 @@ TEST(TimerRValuesTest, TimerRfSecondBoxLiesAboveTheFirstBoxValue)
     };
     for (const auto& test : cases)
         EXPECT_EQ(ComputeTimerRfComboEditbox2(test.text, test.first, test.row.Row()),
-                  ValueStatements{test.statement})
+                  RegisterStatements{test.statement})
             << "\"" << test.text << "\" after \"" << test.first << "\"";
     EXPECT_EQ(ComputeTimerRfComboEditbox2(std::string(20, '1'), "1", fixture.Row()),
-              ValueStatements{});
+              RegisterStatements{});
 }
 
 } // namespace

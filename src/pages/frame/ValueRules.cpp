@@ -1,0 +1,160 @@
+#include "pages/frame/ValueRules.h"
+
+#include "app/Helpers.h"
+#include "pages/frame/CellTable.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace {
+
+constexpr double kLimitTolerance = 1e-9;
+
+bool IsCSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+bool IsMarker(std::string_view value)
+{
+    return value == kNullMarker || value == kMinMarker || value == kMaxMarker;
+}
+
+RegisterStatement MakeStatement(std::string_view name, std::string_view value,
+                                std::optional<std::string> comment)
+{
+    std::string text(name);
+    text.append("=").append(value);
+    return {std::move(text), std::move(comment)};
+}
+
+const std::string& DefinitionRow::operator[](int column) const
+{
+    static const std::string empty;
+    return m_table ? m_table->Get(m_row, column) : empty;
+}
+
+int DefinitionRow::ColumnCount() const
+{
+    return m_table ? m_table->GetColumnCount() : 0;
+}
+
+bool IsValueTextIgnored(std::string_view text)
+{
+    return text.size() >= kIgnoredValueTextLength;
+}
+
+std::string TrimSpace(std::string_view text)
+{
+    while (!text.empty() && IsCSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsCSpace(text.back()))
+        text.remove_suffix(1);
+    return std::string(text);
+}
+
+bool IsDigitText(std::string_view text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
+}
+
+bool IsDecimalText(std::string_view text)
+{
+    const bool digitsAndPoints =
+        std::all_of(text.begin(), text.end(), [](char c) { return IsDigit(c) || c == '.'; });
+    return digitsAndPoints && std::count(text.begin(), text.end(), '.') <= 1 &&
+           std::any_of(text.begin(), text.end(), IsDigit);
+}
+
+bool IsHexDigitText(std::string_view text)
+{
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return DigitValue(c) < 16; });
+}
+
+std::optional<std::string> FindLineValue(std::span<const std::string> lines,
+                                         std::string_view prefix)
+{
+    for (const std::string& line : lines) {
+        if (prefix.empty() || !StartsWithNoCase(line, prefix))
+            continue;
+        const std::size_t equals = line.find('=');
+        return equals == std::string::npos ? std::string() : line.substr(equals + 1);
+    }
+    return std::nullopt;
+}
+
+std::uint64_t ReadLeadingNumber(std::string_view text, int base)
+{
+    constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
+    const auto b = static_cast<std::uint64_t>(base);
+    std::uint64_t value = 0;
+    for (char c : text) {
+        const int digit = DigitValue(c);
+        if (digit >= base)
+            break;
+        const auto d = static_cast<std::uint64_t>(digit);
+        if (value > (kMax - d) / b)
+            return kMax;
+        value = value * b + d;
+    }
+    return value;
+}
+
+bool IsUsableFactor(double value)
+{
+    return std::isfinite(value) && value > 0;
+}
+
+float ToFloat(double value)
+{
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    if (std::isfinite(value) && std::fabs(value) > kLargest)
+        return value > 0 ? std::numeric_limits<float>::infinity()
+                         : -std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
+}
+
+bool IsBelowLimit(double value, double limit)
+{
+    return value < limit - kLimitTolerance * std::fabs(limit);
+}
+
+bool IsAboveLimit(double value, double limit)
+{
+    return value > limit + kLimitTolerance * std::fabs(limit);
+}
+
+std::optional<double> RoundCount(double count)
+{
+    if (!std::isfinite(count))
+        return std::nullopt;
+    // Adding 0 turns a rounded -0 into 0.
+    return std::round(count) + 0.0;
+}
+
+std::string FormatCount(double count)
+{
+    const std::optional<double> rounded = RoundCount(count);
+    return rounded ? FormatFixed(*rounded, 0) : kNullMarker;
+}
+
+std::string RangeHint(const std::string& lead, double lo, double hi, const std::string& unit,
+                      const std::string& caption, int decimals, std::string_view relation)
+{
+    if (!std::isfinite(lo) || !std::isfinite(hi))
+        return lead;
+    std::string hint = lead + ". " + FormatFixed(lo, decimals) + unit;
+    hint.append(relation).append(caption).append(relation);
+    return hint + FormatFixed(hi, decimals) + unit;
+}

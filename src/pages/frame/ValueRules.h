@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CCellTable;
+
+// The vocabulary every page family's value computations share: the markers a statement
+// carries when a text cannot become a register value, the statement itself, the view of
+// a definition row, and the text and number rules the value boxes have in common. Nothing
+// here touches a window.
+
+// ---- Markers and statements
+
+inline constexpr const char* kNullMarker = "NULL";
+inline constexpr const char* kMinMarker = "INVALID_MIN";
+inline constexpr const char* kMaxMarker = "INVALID_MAX";
+
+// Whether the value is one of the three markers.
+bool IsMarker(std::string_view value);
+
+// A register statement ("name=value") and the comment for its slot; no comment keeps the
+// comment the slot already has.
+struct RegisterStatement {
+    std::string text;
+    std::optional<std::string> comment;
+    bool operator==(const RegisterStatement&) const = default;
+};
+using RegisterStatements = std::vector<RegisterStatement>;
+
+// name "=" value with the comment.
+RegisterStatement MakeStatement(std::string_view name, std::string_view value,
+                                std::optional<std::string> comment = std::nullopt);
+
+// ---- Definition rows
+
+// One row of a page's definition table, read in place. Any cell outside the table, of a
+// missing row (-1) or of no table at all reads as an empty text.
+class DefinitionRow {
+public:
+    DefinitionRow() = default;
+    DefinitionRow(const CCellTable& table, int row) : m_table(&table), m_row(row) {}
+    // A row must not outlive its table.
+    DefinitionRow(CCellTable&&, int) = delete;
+
+    const std::string& operator[](int column) const;
+    int ColumnCount() const;
+
+private:
+    const CCellTable* m_table = nullptr;
+    int m_row = -1;
+};
+
+// ---- Texts
+
+// Boxes ignore texts of this many characters or more, counted before trimming: the slot
+// keeps what it had.
+inline constexpr std::size_t kIgnoredValueTextLength = 20;
+bool IsValueTextIgnored(std::string_view text);
+
+// The text without white space (blank, tab, line break, vertical tab, form feed) at
+// either end.
+std::string TrimSpace(std::string_view text);
+// Not empty, decimal digits only.
+bool IsDigitText(std::string_view text);
+// At least one decimal digit, nothing but digits and ".", at most one ".".
+bool IsDecimalText(std::string_view text);
+// Not empty, hexadecimal digits only (either case).
+bool IsHexDigitText(std::string_view text);
+
+// The text after the first "=" of the first line that begins with the prefix (case
+// ignored); an empty text for such a line without "="; none without such a line or
+// with an empty prefix.
+std::optional<std::string> FindLineValue(std::span<const std::string> lines,
+                                         std::string_view prefix);
+
+// ---- Numbers
+
+// The leading digits of the text in the base (up to 36), read in 64 bits so that "+ 1"
+// and comparisons never wrap; saturates at the largest 64-bit value; 0 without digits.
+// A sign is not a digit.
+std::uint64_t ReadLeadingNumber(std::string_view text, int base);
+
+// A clock or divisor a computation can divide by: finite and above 0.
+bool IsUsableFactor(double value);
+
+// Single precision, where the pages hold their values so; infinite beyond its range
+// rather than undefined.
+float ToFloat(double value);
+
+// Whether a value lies below or above a limit the page shows. A value equal to the
+// limit up to floating-point noise (relative 1e-9) lies inside, so the very figure a
+// range hint prints is never rejected.
+bool IsBelowLimit(double value, double limit);
+bool IsAboveLimit(double value, double limit);
+
+// A count rounded to a whole number, halves away from zero, never -0; none when it is
+// not finite.
+std::optional<double> RoundCount(double count);
+// The count as "%.0f" writes it through FormatFixed, never "-0"; the "NULL" marker for a
+// count that is not finite.
+std::string FormatCount(double count);
+
+// lead ". " lo unit relation caption relation hi unit, the limits with the given
+// decimals; the lead alone when a limit is not finite, so no hint shows "inf".
+std::string RangeHint(const std::string& lead, double lo, double hi, const std::string& unit,
+                      const std::string& caption, int decimals, std::string_view relation = " < ");
