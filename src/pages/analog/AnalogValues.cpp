@@ -2,7 +2,6 @@
 
 #include "app/Helpers.h"
 #include "pages/frame/PageControls.h"
-#include "pages/timers/TimerValues.h"
 #include "platform/Text.h"
 
 #include <cmath>
@@ -12,8 +11,12 @@ namespace {
 
 // Conversion times below this many microseconds are faster than the converter allows.
 constexpr double kShortestConversionUs = 12.4;
-// A typed D/A text this long is no value.
-constexpr std::size_t kLongestDacText = 20;
+// The columns of a D/A value box's definition row.
+constexpr int kDacName = 2;
+constexpr int kDacComment = 3;
+constexpr int kDacMinimum = 5;
+constexpr int kDacMaximum = 6;
+constexpr int kDacMarkerComment = 7;
 // The most items a list fills from its kept items.
 constexpr std::size_t kKeptItems = 20;
 // A list's filter mask needs this many characters to act.
@@ -36,11 +39,6 @@ constexpr SerialDivisor kSerialDivisors[] = {
     {"Divide by 4", 4, false},       {"Divide by 4(subclk)", 4, true},
 };
 
-bool IsClock(double hz)
-{
-    return std::isfinite(hz) && hz > 0;
-}
-
 // Microseconds of a count of clock cycles; the product first, so that whole figures such
 // as 62 cycles at 5 MHz come out exact.
 double CyclesToUs(double cycles, double hz)
@@ -56,7 +54,7 @@ std::string ConversionTimeComment(const std::string& registerText, const std::st
     for (const CycleCount& count : kCycleCounts) {
         if (registerText != count.registerText)
             continue;
-        if (!IsClock(mainClockHz))
+        if (!IsUsableFactor(mainClockHz))
             break;
         const double us = CyclesToUs(count.cycles, mainClockHz);
         if (us < kShortestConversionUs)
@@ -77,32 +75,36 @@ std::string SerialClockCycleComment(const std::string& itemText, const std::stri
             divisor = entry.divisor;
             hz = entry.subClock ? subClockHz : mainClockHz;
         }
-    if (!IsClock(hz))
+    if (!IsUsableFactor(hz))
         return comment;
     return comment + ", Serial Clock Cycle = " + FormatFixed(CyclesToUs(divisor, hz), 1) + "us";
 }
 
-std::optional<DacValue> ComputeDacValue(std::string_view text, const std::string& minimumCell,
-                                        const std::string& maximumCell)
+std::optional<RegisterStatement> ComputeDacStatement(std::string_view text,
+                                                     const DefinitionRow& row)
 {
-    if (text.size() >= kLongestDacText)
+    if (IsValueTextIgnored(text))
         return std::nullopt;
+    const std::string& name = row[kDacName];
     const std::string value = TrimSpace(text);
-    const std::uint32_t minimum = ParseNumber(minimumCell, 10);
-    const std::uint32_t maximum = ParseNumber(maximumCell, 10);
-    if (IsDigitsOnly(value)) {
-        if (const char* marker = CountMarker(value, minimum, maximum))
-            return DacValue{marker, false};
-        return DacValue{value, true};
+    const std::uint32_t minimum = ParseNumber(row[kDacMinimum], 10);
+    const std::uint32_t maximum = ParseNumber(row[kDacMaximum], 10);
+    const std::string& markerComment = row[kDacMarkerComment];
+    if (IsDigitText(value)) {
+        const std::uint64_t number = ReadLeadingNumber(value, 10);
+        if (number < minimum)
+            return MakeStatement(name, kMinMarker, markerComment);
+        if (number > maximum)
+            return MakeStatement(name, kMaxMarker, markerComment);
+        return MakeStatement(name, value, row[kDacComment]);
     }
     // Any other text is no value; its leading number, read as the 32-bit conversion does
     // ("-5" is below zero), says which marker it gets.
     const auto number = std::int64_t(std::int32_t(ParseNumber(value, 10)));
-    if (number < std::int64_t(minimum))
-        return DacValue{kMinMarker, false};
-    if (number > std::int64_t(maximum))
-        return DacValue{kMaxMarker, false};
-    return DacValue{kNullMarker, false};
+    const char* marker = number < std::int64_t(minimum)   ? kMinMarker
+                         : number > std::int64_t(maximum) ? kMaxMarker
+                                                          : kNullMarker;
+    return MakeStatement(name, marker, markerComment);
 }
 
 std::optional<std::vector<std::string>> MaskRefill(std::span<const std::string> items,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/frame/ValueRules.h"
+
 #include <array>
 #include <optional>
 #include <span>
@@ -29,21 +31,15 @@ std::string SerialClockCycleComment(const std::string& itemText, const std::stri
 
 // ---- D/A values ----
 
-// The value part of a D/A register statement and whether it is an accepted value (the
-// typed digits, the comment of an accepted value goes with it) or a marker.
-struct DacValue {
-    std::string value;
-    bool accepted = false;
-    bool operator==(const DacValue&) const = default;
-};
-
-// The typed text against the minimum and maximum cells (numbers with "H'"/"D'", else
-// decimal). Blanks at the ends are cut; digits only within the limits keep the text as
-// typed ("007"); digits only are read as a whole 64-bit number, so no large number
-// wraps into the range. Other texts give "INVALID_MIN" or "INVALID_MAX" by their leading
-// signed number, else "NULL". A text of 20 characters or more is no value: none.
-std::optional<DacValue> ComputeDacValue(std::string_view text, const std::string& minimumCell,
-                                        const std::string& maximumCell);
+// A D/A value box's statement for the typed text, from the box's definition row: column 2
+// the register name, 3 the comment of an accepted value, 5 and 6 the minimum and maximum
+// (numbers with "H'"/"D'", else decimal), 7 the comment of a marker. Blanks at the ends
+// are cut; digits only within the limits give the text as typed ("007"); digits only are
+// read as one 64-bit number, so no large number wraps into the range. Other texts give
+// "INVALID_MIN" or "INVALID_MAX" by their leading signed number, else "NULL". A text the
+// box ignores (20 characters or more) gives none.
+std::optional<RegisterStatement> ComputeDacStatement(std::string_view text,
+                                                     const DefinitionRow& row);
 
 // ---- Item masks ----
 

@@ -1,5 +1,7 @@
 #include "pages/analog/AnalogValues.h"
 
+#include "support/ValueFixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -69,41 +71,48 @@ TEST(AnalogValuesTest, SerialClockCycleComments)
             << c.item << " at " << c.mainClockHz << "/" << c.subClockHz;
 }
 
-TEST(AnalogValuesTest, DacValues)
+TEST(AnalogValuesTest, DacStatements)
 {
     const struct {
         const char* text;
         const char* minimum;
         const char* maximum;
-        std::optional<DacValue> value;
+        std::optional<RegisterStatement> statement;
     } cases[] = {
-        {"255", "0", "255", DacValue{"255", true}},
-        {"0", "0", "255", DacValue{"0", true}},
-        {"256", "0", "255", DacValue{"INVALID_MAX", false}},
-        {" 7 ", "0", "255", DacValue{"7", true}},
-        {"007", "0", "255", DacValue{"007", true}},
-        {"12a", "0", "255", DacValue{"NULL", false}},
-        {"H'10", "0", "255", DacValue{"NULL", false}},
-        {"-5", "0", "255", DacValue{"INVALID_MIN", false}},
-        {"", "0", "255", DacValue{"NULL", false}},
-        {"", "1", "255", DacValue{"INVALID_MIN", false}},
-        {"3", "D'4", "H'FF", DacValue{"INVALID_MIN", false}},
+        {"255", "0", "255", RegisterStatement{"DA0=255", "//ok"}},
+        {"0", "0", "255", RegisterStatement{"DA0=0", "//ok"}},
+        {"256", "0", "255", RegisterStatement{"DA0=INVALID_MAX", "//bad"}},
+        {" 7 ", "0", "255", RegisterStatement{"DA0=7", "//ok"}},
+        {"007", "0", "255", RegisterStatement{"DA0=007", "//ok"}},
+        {"12a", "0", "255", RegisterStatement{"DA0=NULL", "//bad"}},
+        {"H'10", "0", "255", RegisterStatement{"DA0=NULL", "//bad"}},
+        {"-5", "0", "255", RegisterStatement{"DA0=INVALID_MIN", "//bad"}},
+        {"", "0", "255", RegisterStatement{"DA0=NULL", "//bad"}},
+        {"", "1", "255", RegisterStatement{"DA0=INVALID_MIN", "//bad"}},
+        {"3", "D'4", "H'FF", RegisterStatement{"DA0=INVALID_MIN", "//bad"}},
         // Digits only are one 64-bit number: nothing wraps into the range.
-        {"4294967295", "0", "255", DacValue{"INVALID_MAX", false}},
-        {"4294967296", "0", "255", DacValue{"INVALID_MAX", false}},
-        {"9999999999999999999", "0", "255", DacValue{"INVALID_MAX", false}},
-        {"4294967295", "0", "4294967295", DacValue{"4294967295", true}},
+        {"4294967295", "0", "255", RegisterStatement{"DA0=INVALID_MAX", "//bad"}},
+        {"4294967296", "0", "255", RegisterStatement{"DA0=INVALID_MAX", "//bad"}},
+        {"9999999999999999999", "0", "255", RegisterStatement{"DA0=INVALID_MAX", "//bad"}},
+        {"4294967295", "0", "4294967295", RegisterStatement{"DA0=4294967295", "//ok"}},
         // Other texts take their marker by their leading number.
-        {"300a", "0", "255", DacValue{"INVALID_MAX", false}},
-        {"+5", "0", "255", DacValue{"NULL", false}},
-        {"1 2", "0", "255", DacValue{"NULL", false}},
+        {"300a", "0", "255", RegisterStatement{"DA0=INVALID_MAX", "//bad"}},
+        {"+5", "0", "255", RegisterStatement{"DA0=NULL", "//bad"}},
+        {"1 2", "0", "255", RegisterStatement{"DA0=NULL", "//bad"}},
         // A text of 20 characters or more is no value at all.
-        {"0000000000000000001", "0", "255", DacValue{"0000000000000000001", true}},
+        {"0000000000000000001", "0", "255", RegisterStatement{"DA0=0000000000000000001", "//ok"}},
         {"00000000000000000001", "0", "255", std::nullopt},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(ComputeDacValue(c.text, c.minimum, c.maximum), c.value)
+    for (const auto& c : cases) {
+        const RowFixture row({{0, "Output 0"},
+                              {2, "DA0"},
+                              {3, "//ok"},
+                              {5, c.minimum},
+                              {6, c.maximum},
+                              {7, "//bad"}});
+        EXPECT_EQ(ComputeDacStatement(c.text, row.Row()), c.statement)
             << '"' << c.text << "\" in " << c.minimum << ".." << c.maximum;
+    }
 }
 
 TEST(AnalogValuesTest, MaskRefills)
