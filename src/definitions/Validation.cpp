@@ -4,16 +4,11 @@
 #include "pages/frame/PeripheralPage.h"
 #include "pages/system/Clock2Page.h"
 #include "pages/system/ClockPage.h"
-#include "platform/ListCtrl.h"
 #include "platform/Text.h"
-#include "ui/main/ErrorReportDlg.h"
-#include "ui/main/PeripheralSetupPage.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr int kErrorList = 1284;
 
 constexpr const char* kMarkers[] = {"NULL", "INVALID_MIN", "INVALID_MAX"};
 
@@ -227,8 +222,7 @@ bool CollectPageErrors(const PageValidator& validator, const CPeripheralPage& pa
     for (const std::string& statement : page.m_paramLines) {
         if (statement.empty())
             continue;
-        if (validator.activeOnly &&
-            !CPeripheralSetupPage::IsKeyInList(page.m_activeParamNames, statement, count))
+        if (validator.activeOnly && !IsKeyInList(page.m_activeParamNames, statement, count))
             continue;
         const std::string name = GetKeyPart(statement);
         bool explained = false;
@@ -259,44 +253,30 @@ bool CollectPageErrors(const PageValidator& validator, const CPeripheralPage& pa
     return valid;
 }
 
-BOOL CPeripheralSetupPage::IsKeyInList(std::span<const std::string> list, std::string text, int n)
+bool IsKeyInList(std::span<const std::string> list, const std::string& text, int n)
 {
     const std::string key = GetKeyPart(text);
     const std::string_view name = Compared(key);
     if (name.empty())
-        return FALSE;
+        return false;
     const std::size_t count = std::min(list.size(), std::size_t(std::max(n, 0)));
     for (const std::string& entry : list.first(count)) {
         if (!entry.empty() && EqualsNoCase(Compared(entry), name))
-            return TRUE;
+            return true;
     }
-    return FALSE;
+    return false;
 }
 
-BOOL CPeripheralSetupPage::ValidateAllPages()
+bool ValidatePages(const PagesToValidate& pagesOf, CCellTable& errorTable)
 {
-    m_errorTable.Clear();
+    errorTable.Clear();
     int counter = 0;
     bool valid = true;
-    for (const PageValidator& validator : PageValidators()) {
-        std::vector<const CPeripheralPage*> pages;
-        // The clock page counts while it is attached: generation writes its statements.
-        if (validator.type == PageType::Clock)
-            pages = {m_pClockPage};
-        else if (validator.type == PageType::Clock2)
-            pages = {m_pClock2Page};
-        else
-            for (int k = 0; k < PageObjectCount(validator.type); ++k) {
-                const CPeripheralPage* page = PageObject(validator.type, k);
-                if (page && page->GetSafeHwnd())
-                    pages.push_back(page);
-            }
-        for (const CPeripheralPage* page : pages) {
-            if (page && !CollectPageErrors(validator, *page, m_errorTable, counter))
+    for (const PageValidator& validator : PageValidators())
+        for (const CPeripheralPage* page : pagesOf(validator.type))
+            if (page && !CollectPageErrors(validator, *page, errorTable, counter))
                 valid = false;
-        }
-    }
-    return valid ? TRUE : FALSE;
+    return valid;
 }
 
 std::vector<ErrorReportRow> ErrorReportRows(const CCellTable& errorTable)
@@ -324,24 +304,4 @@ std::vector<ErrorReportRow> ErrorReportRows(const CCellTable& errorTable)
         }
     }
     return rows;
-}
-
-void ShowErrorReport(CErrorReportDlg& report, const CCellTable& errorTable)
-{
-    if (!report.GetSafeHwnd())
-        report.Create();
-    else
-        report.ShowWindow(SW_SHOW);
-    auto* list = static_cast<CListCtrl*>(report.GetDlgItem(kErrorList));
-    if (!list)
-        return;
-    list->DeleteAllItems();
-    const std::vector<ErrorReportRow> rows = ErrorReportRows(errorTable);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const int row = list->InsertItem(int(i), "");
-        for (std::size_t c = 0; c < rows[i].size(); ++c) {
-            if (!rows[i][c].empty())
-                report.SetCell(rows[i][c], row, int(c));
-        }
-    }
 }

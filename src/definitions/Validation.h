@@ -3,12 +3,12 @@
 #include "app/PageTypes.h"
 
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
 class CCellTable;
-class CErrorReportDlg;
 class CErrorTable;
 class CPeripheralPage;
 
@@ -16,17 +16,6 @@ class CPeripheralPage;
 // still carry a value marker ("NULL", "INVALID_MIN", "INVALID_MAX"); each one found is
 // reported with the texts of the page's error tables in the set-up page's error table
 // (100 rows of 60 texts), which the Error Report then shows.
-//
-// The set-up page's members are defined in Validation.cpp:
-//   BOOL CPeripheralSetupPage::ValidateAllPages()
-//     empties m_errorTable and runs the validator of every page type in the order of
-//     PageValidators() over the page objects whose window exists (and the attached clock
-//     page); TRUE when nothing was reported. m_errorTable then holds the errors.
-//   static BOOL CPeripheralSetupPage::IsKeyInList(list, text, n)
-//     TRUE when the text's name (before its first "=", the whole text without one)
-//     equals a non-empty entry among the first n of the list, letter case ignored; both
-//     sides compared cut to kComparedNameLength characters. Validation and generation
-//     use it alike to tell the statements of enabled controls.
 
 // Names are compared by their first 19 characters, as the pages store them.
 inline constexpr std::size_t kComparedNameLength = 19;
@@ -100,6 +89,16 @@ using ErrorReportRow = std::array<std::string, 3>;
 // fields of an error are shown.
 std::vector<ErrorReportRow> ErrorReportRows(const CCellTable& errorTable);
 
-// Makes the Error Report's window (or shows the one there is) and fills its list with
-// the rows of the error table.
-void ShowErrorReport(CErrorReportDlg& report, const CCellTable& errorTable);
+// True when the text's name (before its first "=", the whole text without one) equals a
+// non-empty entry among the first n of the list, letter case ignored; both sides compared
+// cut to kComparedNameLength characters. Validation and generation use it alike to tell
+// the statements of enabled controls.
+bool IsKeyInList(std::span<const std::string> list, const std::string& text, int n);
+
+// The pages a page type's validator examines.
+using PagesToValidate = std::function<std::vector<const CPeripheralPage*>(PageType)>;
+
+// Empties the error table and runs the validator of every page type in the order of
+// PageValidators() over the pages given; true when nothing was reported. The table then
+// holds the errors.
+bool ValidatePages(const PagesToValidate& pagesOf, CCellTable& errorTable);

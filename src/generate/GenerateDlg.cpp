@@ -1,12 +1,12 @@
 #include "generate/GenerateDlg.h"
 
 #include "app/Helpers.h"
+#include "generate/GenerateOwner.h"
 #include "platform/ComboBox.h"
 #include "platform/FileDialog.h"
 #include "platform/Files.h"
 #include "platform/MessageMap.h"
 #include "platform/QtText.h"
-#include "ui/main/PeripheralSetupPage.h"
 
 #include <QStandardPaths>
 
@@ -83,8 +83,8 @@ ON_BN_CLICKED(kIdeRadio, &CGenerateDlg::UpdateControls)
 ON_BN_CLICKED(kBrowseButton, &CGenerateDlg::OnBrowseConfigPath)
 END_MESSAGE_MAP()
 
-CGenerateDlg::CGenerateDlg(CPeripheralSetupPage* pParent)
-    : CDialog(kTemplate250, pParent), m_pParent(pParent)
+CGenerateDlg::CGenerateDlg(CGenerateOwner* pParent)
+    : CDialog(kTemplate250, pParent ? pParent->GetGenerateWnd() : nullptr), m_pParent(pParent)
 {
 }
 
@@ -175,7 +175,7 @@ void CGenerateDlg::OnBrowseConfigPath()
                        kCFileFilter, this);
     if (m_pParent)
         dialog.m_request.initialFolder =
-            m_pParent->m_outputPath.substr(0, m_pParent->m_outputPath.rfind('/'));
+            m_pParent->OutputPath().substr(0, m_pParent->OutputPath().rfind('/'));
     if (dialog.DoModal() != IDOK)
         return;
     const std::string path = dialog.GetPathName();
@@ -188,9 +188,9 @@ void CGenerateDlg::OnBrowseConfigPath()
     UpdateRecentList(PathList(), path);
     // The next plain Save As starts here too, even when this dialog is cancelled.
     if (m_pParent) {
-        m_pParent->m_outputPath = path;
-        m_pParent->m_outputFileName = m_strConfigFile;
-        m_pParent->m_outputDir = path.substr(0, path.size() - m_strConfigFile.size());
+        m_pParent->OutputPath() = path;
+        m_pParent->OutputFileName() = m_strConfigFile;
+        m_pParent->OutputDir() = path.substr(0, path.size() - m_strConfigFile.size());
     }
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 class CComboBox;
-class CPeripheralSetupPage;
+class CGenerateOwner;
 
 // The Generate dialog (250): Config.c into a folder, chosen from the recent paths or by
 // browsing, or into the project open in the IDE. The recent paths and the last choice
@@ -14,9 +14,9 @@ class CPeripheralSetupPage;
 class CGenerateDlg : public CDialog {
 public:
     // pParent: the set-up page, whose output path the browse button changes.
-    explicit CGenerateDlg(CPeripheralSetupPage* pParent = nullptr);
+    explicit CGenerateDlg(CGenerateOwner* pParent = nullptr);
 
-    CPeripheralSetupPage* m_pParent;
+    CGenerateOwner* m_pParent;
     // 1 for the IDE target; the caller presets it, OK leaves the choice in it.
     int m_bInsertIntoIde = 0;
     // After OK with the folder target: the full path of the C file and its name.

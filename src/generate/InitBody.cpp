@@ -1,10 +1,10 @@
 #include "generate/InitBody.h"
 
 #include "app/Helpers.h"
+#include "definitions/Validation.h"
 #include "generate/GeneratedFiles.h"
 #include "pages/frame/PeripheralPage.h"
 #include "platform/Text.h"
-#include "ui/main/PeripheralSetupPage.h"
 
 #include <span>
 
@@ -23,8 +23,8 @@ constexpr SectionParts kLevelCommas = {.levelCommas = true};
 
 bool IsActiveLine(const CPeripheralPage& page, const std::string& line)
 {
-    return CPeripheralSetupPage::IsKeyInList(page.m_activeParamNames, line,
-                                             static_cast<int>(page.m_activeParamNames.size()));
+    return IsKeyInList(page.m_activeParamNames, line,
+                       static_cast<int>(page.m_activeParamNames.size()));
 }
 
 std::string HeadingLines(const CPeripheralPage& page)

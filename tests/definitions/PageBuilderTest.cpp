@@ -58,7 +58,7 @@ const PageControl kBoxesControls[] = {
 // A page that logs the window steps the builder runs on it.
 class CLoggingPage : public CPeripheralPage {
 public:
-    CLoggingPage() : CPeripheralPage(kBoxesPolicy, kBoxesTemplate, {kBoxesControls, {}, {}, {}}) {}
+    CLoggingPage() : CPeripheralPage(kBoxesPolicy, kBoxesTemplate, kBoxesControls) {}
 
     void RefreshParameterList(const std::string& name) override
     {

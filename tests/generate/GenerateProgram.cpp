@@ -2,7 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/TestDriver.h"
-#include "ui/main/FamilyFlags.h"
+#include "app/FamilyFlags.h"
 #include "ui/main/McuSelectPage.h"
 #include "ui/main/PeripheralSetupPage.h"
 

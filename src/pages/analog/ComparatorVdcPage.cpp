@@ -1,13 +1,3 @@
 #include "pages/analog/ComparatorVdcPage.h"
 
-namespace {
-
-// The layout's controls come with the page's own handlers.
-const DialogTemplate kTemplate256 = {256, "", 306, 150, DialogStyle::Child, 0, {}};
-
-} // namespace
-
-CComparatorVdcPage::CComparatorVdcPage(CPageOwner* pOwner)
-    : CPeripheralPage(kPolicy, kTemplate256, {}, pOwner)
-{
-}
+CComparatorVdcPage::CComparatorVdcPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, {}, pOwner) {}

@@ -1,9 +1,23 @@
 #pragma once
 
+#include "platform/DialogTemplate.h"
+
 #include <array>
 #include <string>
+#include <vector>
 
 class CPeripheralPage;
+struct PageValues;
+
+// A register statement a compute step gives, with its comment.
+struct BoxStatement {
+    std::string text;
+    std::string comment;
+};
+
+// A value box's compute step: a plain function of the page's values (PageValues.h) that
+// gives the box's statements, the first one the box's own register.
+using ValueCompute = std::vector<BoxStatement> (*)(const PageValues& values);
 
 // A handler of a page class, as the page's tables name it. Page classes convert their
 // own handlers with PageHandlerOf.
@@ -43,20 +57,66 @@ constexpr const char* KeyPrefixOf(PageControlKind kind)
     return "";
 }
 
-// One control of a page, as the page's control table names it. The columns are those of
-// the control's row in m_dbTable (the row whose column 0 is the control's caption).
+// A window's place in dialog units.
+struct PageRect {
+    int x = 0;
+    int y = 0;
+    int cx = 0;
+    int cy = 0; // a list's height includes its dropped-down part
+};
+
+// How a control enters the settings line.
+enum class Saved {
+    No,
+    ByState, // radios and check boxes 1 or 0 each, lists and value boxes their selection
+    ByText,  // a value box's text
+};
+
+// When a click applies a radio group's checked option, or a pick a list's item.
+enum class RadioApply {
+    Checked,           // always
+    WhileEnabled,      // only while that radio is enabled
+    WhileShownEnabled, // only while it is enabled and not hidden on the page
+};
+
+// The masks a page applies to its dependents: the enable mask, the show mask and the
+// further masks a page names itself.
+enum PageMask : int {
+    kEnableMask = 0,
+    kShowMask = 1,
+    kPageMasks = 4,
+};
+
+// One control of a page, declared once: its windows and places, its database key, the
+// columns of its row in m_dbTable (the row whose column 0 is the control's caption), its
+// handler, its place in the masks and whether the settings line keeps it. The page's
+// template, its settings fields, its mask dependents and the routing of its controls'
+// notifications all come from its table of these.
 struct PageControl {
     static constexpr int kMaxIds = 8;
 
     PageControlKind kind = PageControlKind::RadioGroup;
-    int number = 0;  // N of the database key
-    int frameId = 0; // the group box or caption static that shows the caption, 0 for none
+    int number = 0; // N of the database key
+    // The group box or caption static that shows the caption, 0 for none.
+    int frameId = 0;
+    PageRect frame{};
+    ControlKind frameKind = ControlKind::GroupBox;
     // Radio groups: the radios in option order; otherwise the control itself. 0 ends.
     std::array<int, kMaxIds> ids{};
+    std::array<PageRect, kMaxIds> rects{};
     // Statics shown and hidden with the control; a value box's further texts go to them.
+    // The first `extrasBefore` of them stand before the control in the tab order.
     std::array<int, 3> extraIds{};
-    // The radio checked at the start and by a '0' mask; the item a '0' mask selects.
+    std::array<PageRect, 3> extraRects{};
+    int extrasBefore = 0;
+    // Radio sets under one key, each of the same size (a port pin's status pair and drive
+    // pair); set s shows tooltip text `tooltip` + s and runs `setHandler` from set 1 on.
+    int sets = 1;
+    // The radio checked at the start (in each set); the item a '0' mask selects.
     int defaultOption = 0;
+    // The radio a '0' mask checks, -1 for the default one.
+    int maskOption = -1;
+    RadioApply apply = RadioApply::Checked;
     // Radio: option 1's register text and comment (option k adds k). List: added to the
     // column of the selected item. Check box: the unchecked one (checked adds 1).
     int registerColumn = -1;
@@ -70,17 +130,40 @@ struct PageControl {
     // how many registers it writes.
     int activeEntry = -1;
     int activeCount = 1;
-    bool inRules = true;           // code rules and IsOptionSelected know its key
+    // Its first position in each of the page's masks, -1 when not in it; a radio group's
+    // radios take the positions from there on.
+    std::array<int, kPageMasks> maskAt{-1, -1, -1, -1};
+    bool inRules = true;          // code rules and IsOptionSelected know its key
+    bool frameFollowsShow = true; // the radios' show flags also show or hide the frame
+    // The start flags compare the controls' captions with a row's by rank, lower first,
+    // then in declaration order.
+    int flagRank = 0;
+    Saved saved = Saved::No;
+    // Saved controls are written in declaration order within equal ranks, lower ranks
+    // first.
+    int saveRank = 0;
     PageHandler handler = nullptr; // its change handler; null runs the shared one
+    PageHandler setHandler = nullptr;
+    ValueCompute compute = nullptr; // value boxes
+    // A window of the layout only (a heading or a frame that no key names): its window
+    // is the frame, with this fixed text.
+    bool layout = false;
+    const char* text = "";
 };
 
 // The number of options of a control: its ids up to the first 0.
-inline int OptionCount(const PageControl& control)
+constexpr int OptionCount(const PageControl& control)
 {
     int count = 0;
     while (count < PageControl::kMaxIds && control.ids[count] != 0)
         ++count;
     return count;
+}
+
+// Radios of one set.
+constexpr int SetSize(const PageControl& control)
+{
+    return control.sets > 1 ? OptionCount(control) / control.sets : OptionCount(control);
 }
 
 // Character `index` of a mask or flag text; '\0' outside it, which every mask reads as
@@ -100,5 +183,7 @@ enum class SettingKind {
 struct SettingField {
     SettingKind kind = SettingKind::Check;
     int id = 0;
-    PageHandler after = nullptr; // the handler that runs once this field is restored
+    // The control whose handler (of radio set `set`) runs once this field is restored.
+    const PageControl* control = nullptr;
+    int set = 0;
 };

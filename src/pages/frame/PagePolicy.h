@@ -15,12 +15,6 @@ enum class SlotName {
     Prefix, // the slot's text begins with the register name (register families of the port page)
 };
 
-// What a statement does when every slot holds another register.
-enum class FullSlots {
-    Drop,
-    TakeSlot0,
-};
-
 // What RefreshParameterList lists.
 enum class ListMode {
     ShowAll,  // every non-empty slot, in slot order
@@ -41,6 +35,9 @@ enum class StartFlags {
 
 struct PagePolicy {
     int templateId = 0;
+    // The page's size in dialog units.
+    int width = 306;
+    int height = 150;
     // The settings-line tag without its ":", and whether the instance number follows it
     // ("Interrupt" gives "Interrupt3:").
     const char* tag = "";
@@ -58,7 +55,6 @@ struct PagePolicy {
 
     SlotRule slotRule = SlotRule::FirstFit;
     SlotName slotName = SlotName::Equal;
-    FullSlots fullSlots = FullSlots::Drop;
     ListMode listMode = ListMode::Filtered;
     CaptionMatch captionMatch = CaptionMatch::Name;
     StartFlags startFlags = StartFlags::PerOption;
@@ -72,6 +68,11 @@ struct PagePolicy {
     bool refreshLock = false;
     // An empty enable mask still re-runs the dependents' handlers.
     bool emptyMaskReruns = true;
+    // A '1' of an enable mask also checks a radio group's mask option, as a '0' does.
+    bool maskOneChecks = false;
+    // The page is refilled in place for every part: OnInitDialog first enables and shows
+    // every control again, and the start flags may enable as well as disable.
+    bool resetOnInit = false;
     // What the settings line ends with after its last field.
     const char* lineEnd = " \n";
 };

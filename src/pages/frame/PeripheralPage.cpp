@@ -1,6 +1,8 @@
 #include "pages/frame/PeripheralPage.h"
 
 #include "app/Helpers.h"
+#include "pages/frame/PageDeclaration.h"
+#include "pages/frame/PageValues.h"
 #include "pages/frame/SettingsLine.h"
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
@@ -74,8 +76,14 @@ int AddListRow(CListCtrl& list, const std::string& text, const std::string& comm
 
 } // namespace
 
+CPeripheralPage::CPeripheralPage(const PagePolicy& policy, std::span<const PageControl> controls,
+                                 CPageOwner* pOwner)
+    : CPeripheralPage(policy, PageTemplateOf(policy, controls), controls, pOwner)
+{
+}
+
 CPeripheralPage::CPeripheralPage(const PagePolicy& policy, const DialogTemplate& dialogTemplate,
-                                 const PageTables& tables, CPageOwner* pOwner)
+                                 std::span<const PageControl> controls, CPageOwner* pOwner)
     : CDialog(dialogTemplate), m_dbTable(policy.rows, policy.columns, policy.maxCellLength),
       m_paramLines(policy.slotCount), m_paramComments(policy.slotCount),
       m_activeParamNames(policy.slotCount), m_defaultParams(policy.slotCount),
@@ -84,10 +92,18 @@ CPeripheralPage::CPeripheralPage(const PagePolicy& policy, const DialogTemplate&
       m_levelComments(kLevelCount + 1, std::vector<std::string>(policy.slotCount)),
       m_sourceStatements(kSourceCount + 1, std::vector<std::string>(policy.slotCount)),
       m_sourceComments(kSourceCount + 1, std::vector<std::string>(policy.slotCount)),
-      m_policy(policy), m_tables(tables)
+      m_policy(policy), m_controls(controls), m_settings(MakeSettingFields(controls))
 {
     m_levelSel.fill(-1);
     m_sourceChecked.fill(0);
+    for (int mask = 0; mask < kPageMasks; ++mask)
+        m_maskDependents[static_cast<std::size_t>(mask)] = MakeMaskDependents(controls, mask);
+    for (const PageControl& control : controls)
+        if (!control.layout)
+            m_flagOrder.push_back(&control);
+    std::stable_sort(
+        m_flagOrder.begin(), m_flagOrder.end(),
+        [](const PageControl* a, const PageControl* b) { return a->flagRank < b->flagRank; });
 }
 
 std::string CPeripheralPage::GetSettingsTag(int instance) const
@@ -126,37 +142,54 @@ BOOL CPeripheralPage::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_useFunctionTexts = 0;
-    for (const PageControl& control : m_tables.controls) {
-        if (control.kind != PageControlKind::RadioGroup)
+    for (const PageControl& control : m_controls) {
+        if (control.layout)
             continue;
-        const auto ids = IdsOf(control);
-        for (std::size_t k = 0; k < ids.size(); ++k)
-            CheckDlgButton(ids[k], static_cast<int>(k) == control.defaultOption ? BST_CHECKED
-                                                                                : BST_UNCHECKED);
+        if (m_policy.resetOnInit) {
+            for (int id : IdsOf(control))
+                if (CWnd* item = GetDlgItem(id))
+                    item->EnableWindow(TRUE);
+            ShowWithFrame(control, true);
+        }
+        if (control.kind == PageControlKind::RadioGroup)
+            CheckOption(control, control.defaultOption);
     }
-    for (int row = 1; row < m_dbTable.GetRowCount(); ++row) {
-        if (!m_dbTable.Has(row, 0))
-            continue;
-        const auto match = std::find_if(
-            m_tables.controls.begin(), m_tables.controls.end(), [&](const PageControl& control) {
-                const std::string caption = CaptionOf(control);
-                return !caption.empty() && EqualsNoCase(m_dbTable.Get(row, 0), caption);
-            });
-        if (match != m_tables.controls.end())
-            ApplyStartFlags(*match, row);
-    }
+    for (int row = 1; row < m_dbTable.GetRowCount(); ++row)
+        if (const PageControl* control = ControlOfRow(row))
+            ApplyStartFlags(*control, row);
     CreateToolTips();
     return TRUE;
+}
+
+const PageControl* CPeripheralPage::ControlOfRow(int row) const
+{
+    return m_dbTable.Has(row, 0) ? ControlCaptioned(m_dbTable.Get(row, 0)) : nullptr;
+}
+
+const PageControl* CPeripheralPage::ControlCaptioned(const std::string& text, bool radios) const
+{
+    for (const PageControl* control : m_flagOrder) {
+        if (!radios && control->kind == PageControlKind::RadioGroup)
+            continue;
+        const std::string caption = CaptionOf(*control);
+        if (!caption.empty() && EqualsNoCase(text, caption))
+            return control;
+    }
+    return nullptr;
 }
 
 void CPeripheralPage::ApplyStartFlags(const PageControl& control, int row)
 {
     const std::string enable = m_dbTable.Get(row, control.enableColumn);
     const std::string show = m_dbTable.Get(row, control.showColumn);
+    // A page refilled in place takes a '1' as well, since its controls keep their state.
+    const auto applyEnable = [&](CWnd* item, char flag) {
+        if (item && (flag == '0' || (flag == '1' && m_policy.resetOnInit)))
+            item->EnableWindow(flag == '1');
+    };
     if (control.kind != PageControlKind::RadioGroup) {
-        if (CharAt(enable, 0) == '0')
-            for (int id : IdsOf(control))
-                GetDlgItem(id)->EnableWindow(FALSE);
+        for (int id : IdsOf(control))
+            applyEnable(GetDlgItem(id), CharAt(enable, 0));
         if (CharAt(show, 0) == 'H' || CharAt(show, 0) == 'S')
             ShowWithFrame(control, CharAt(show, 0) == 'S');
         return;
@@ -170,19 +203,20 @@ void CPeripheralPage::ApplyStartFlags(const PageControl& control, int row)
         CWnd* radio = GetDlgItem(ids[k]);
         if (!radio)
             continue;
-        if (wholeGroupOff ||
-            (m_policy.startFlags == StartFlags::PerOption && CharAt(enable, int(k)) == '0'))
+        if (wholeGroupOff)
             radio->EnableWindow(FALSE);
+        else if (m_policy.startFlags == StartFlags::PerOption)
+            applyEnable(radio, CharAt(enable, int(k)));
         const char flag = CharAt(show, static_cast<int>(k));
         if (flag == 'H' || flag == 'S')
             radio->ShowWindow(flag == 'S' ? SW_SHOW : SW_HIDE);
         anyShown = anyShown || flag == 'S';
         allHidden = allHidden && flag == 'H';
     }
-    if (CWnd* frame = control.frameId ? GetDlgItem(control.frameId) : nullptr) {
-        if (anyShown || allHidden)
-            frame->ShowWindow(anyShown ? SW_SHOW : SW_HIDE);
-    }
+    CWnd* frame =
+        control.frameId && control.frameFollowsShow ? GetDlgItem(control.frameId) : nullptr;
+    if (frame && (anyShown || allHidden))
+        frame->ShowWindow(anyShown ? SW_SHOW : SW_HIDE);
 }
 
 void CPeripheralPage::ShowWithFrame(const PageControl& control, bool show)
@@ -201,7 +235,9 @@ void CPeripheralPage::ShowWithFrame(const PageControl& control, bool show)
 void CPeripheralPage::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    for (const PageControl& control : m_tables.controls) {
+    for (const PageControl& control : m_controls) {
+        if (control.layout)
+            continue;
         const int n = control.number;
         switch (control.kind) {
         case PageControlKind::RadioGroup: {
@@ -241,12 +277,16 @@ void CPeripheralPage::CreateToolTips()
     m_pToolTip->Create(this);
     if (m_policy.limitTipWidth)
         m_pToolTip->SetMaxTipWidth(kTipWidth);
-    for (const PageControl& control : m_tables.controls) {
-        if (control.tooltip < 0 || control.tooltip >= static_cast<int>(m_tooltipTexts.size()))
-            continue;
-        for (int id : IdsOf(control))
-            if (CWnd* item = GetDlgItem(id))
-                m_pToolTip->AddTool(item, m_tooltipTexts[control.tooltip]);
+    for (const PageControl& control : m_controls) {
+        const auto ids = IdsOf(control);
+        const int setSize = std::max(SetSize(control), 1);
+        for (std::size_t k = 0; k < ids.size(); ++k) {
+            const int text = control.tooltip < 0 ? -1 : control.tooltip + int(k) / setSize;
+            if (text < 0 || text >= static_cast<int>(m_tooltipTexts.size()))
+                continue;
+            if (CWnd* item = GetDlgItem(ids[k]))
+                m_pToolTip->AddTool(item, m_tooltipTexts[text]);
+        }
     }
     m_pToolTip->Activate(TRUE);
 }
@@ -282,9 +322,9 @@ int CPeripheralPage::FindSlot(const std::string& name) const
             if (m_paramLines[i].empty())
                 free = i;
     }
-    if (free >= 0)
-        return free;
-    return m_policy.fullSlots == FullSlots::TakeSlot0 && count > 0 ? 0 : -1;
+    // With every slot holding another register, the statement is dropped: no other
+    // register's line is ever overwritten.
+    return free;
 }
 
 int CPeripheralPage::StoreStatement(const std::string& text, const std::string& comment)
@@ -292,6 +332,25 @@ int CPeripheralPage::StoreStatement(const std::string& text, const std::string& 
     if (text.empty())
         return -1;
     const int slot = FindSlot(GetKeyPart(text));
+    if (slot >= 0) {
+        m_paramLines[slot] = text;
+        m_paramComments[slot] = comment;
+    }
+    return slot;
+}
+
+int CPeripheralPage::StoreSecondStatement(const std::string& text, const std::string& comment,
+                                          int firstSlot)
+{
+    if (text.empty())
+        return -1;
+    const int count = static_cast<int>(m_paramLines.size());
+    int slot = SlotOf(GetKeyPart(text));
+    if (slot < 0 && firstSlot >= 0 && firstSlot + 1 < count && m_paramLines[firstSlot + 1].empty())
+        slot = firstSlot + 1;
+    for (int i = 0; i < count && slot < 0; ++i)
+        if (m_paramLines[i].empty())
+            slot = i;
     if (slot >= 0) {
         m_paramLines[slot] = text;
         m_paramComments[slot] = comment;
@@ -317,7 +376,7 @@ void CPeripheralPage::RadioboxClicked(int n)
     const PageControl* group = FindControl(PageControlKind::RadioGroup, n);
     if (!group)
         return;
-    const int k = CheckedOptionOf(*group);
+    const int k = AppliedOptionOf(*group);
     if (k < 0)
         return;
     if (group->maskColumn >= 0) {
@@ -330,7 +389,9 @@ void CPeripheralPage::RadioboxClicked(int n)
 void CPeripheralPage::ComboboxSelChange(int n)
 {
     const PageControl* list = FindControl(PageControlKind::List, n);
-    if (!list || !GetDlgItem(list->ids[0]) || !GetDlgItem(list->ids[0])->IsWindowEnabled())
+    const CWnd* box = list ? GetDlgItem(list->ids[0]) : nullptr;
+    if (!box || !box->IsWindowEnabled() ||
+        (list->apply == RadioApply::WhileShownEnabled && !IsShownAndEnabled(list->ids[0])))
         return;
     const int row = FindControlRow(*list);
     const int column = ItemColumnOf(*list);
@@ -355,8 +416,12 @@ void CPeripheralPage::CheckboxClicked(int n)
         RefreshParameterList(GetKeyPart(text));
 }
 
-void CPeripheralPage::RunHandler(const PageControl& control)
+void CPeripheralPage::RunHandler(const PageControl& control, int set)
 {
+    if (set > 0 && control.setHandler) {
+        (this->*control.setHandler)();
+        return;
+    }
     if (control.handler) {
         (this->*control.handler)();
         return;
@@ -372,20 +437,156 @@ void CPeripheralPage::RunHandler(const PageControl& control)
         CheckboxClicked(control.number);
         break;
     case PageControlKind::ValueBox:
+        ValueBoxChanged(control, CBN_EDITCHANGE);
+        break;
     case PageControlKind::Label:
         break;
     }
 }
 
-void CPeripheralPage::RefreshPage()
+BOOL CPeripheralPage::OnCmdMsg(UINT message, UINT code, int id, NMHDR* pHeader, LRESULT* pResult)
 {
-    if (!m_tables.controls.empty())
-        RunHandler(m_tables.controls.front());
+    if (CDialog::OnCmdMsg(message, code, id, pHeader, pResult))
+        return TRUE;
+    const PageControl* control = message == WM_COMMAND ? FindControlOf(id) : nullptr;
+    if (!control)
+        return FALSE;
+    switch (control->kind) {
+    case PageControlKind::RadioGroup: {
+        if (code != BN_CLICKED)
+            return FALSE;
+        const auto ids = IdsOf(*control);
+        const auto k = std::find(ids.begin(), ids.end(), id) - ids.begin();
+        RunHandler(*control, static_cast<int>(k) / std::max(SetSize(*control), 1));
+        return TRUE;
+    }
+    case PageControlKind::CheckBox:
+        if (code != BN_CLICKED)
+            return FALSE;
+        RunHandler(*control);
+        return TRUE;
+    case PageControlKind::List:
+        if (code == CBN_SELCHANGE)
+            RunHandler(*control);
+        return code == CBN_SELCHANGE || code == CBN_CLOSEUP;
+    case PageControlKind::ValueBox:
+        if (code != CBN_SELCHANGE && code != CBN_EDITCHANGE && code != CBN_CLOSEUP &&
+            code != CBN_KILLFOCUS)
+            return FALSE;
+        if (control->handler)
+            (this->*control->handler)();
+        else
+            ValueBoxChanged(*control, code);
+        return TRUE;
+    case PageControlKind::Label:
+        return FALSE;
+    }
+    return FALSE;
 }
 
-void CPeripheralPage::ApplyEnableMask(const std::string& mask)
+void CPeripheralPage::ValueBoxChanged(const PageControl& box, UINT code)
 {
-    ApplyEnableMask(m_tables.enableDependents, mask);
+    const auto* combo = dynamic_cast<const CComboBox*>(GetDlgItem(box.ids[0]));
+    if (!combo || !box.compute)
+        return;
+    // A pick raises its notification before the edit field takes the item's text.
+    const int selection = combo->GetCurSel();
+    const std::string text = code == CBN_SELCHANGE && selection >= 0 ? combo->GetLBText(selection)
+                                                                     : combo->GetWindowText();
+    const std::vector<BoxStatement> statements = box.compute(SnapshotFor(box, text));
+    int firstSlot = -1;
+    for (std::size_t i = 0; i < statements.size(); ++i) {
+        const BoxStatement& statement = statements[i];
+        const int slot = i == 1 ? StoreSecondStatement(statement.text, statement.comment, firstSlot)
+                                : StoreStatement(statement.text, statement.comment);
+        if (i == 0)
+            firstSlot = slot;
+    }
+    if (!statements.empty())
+        RefreshParameterList(GetKeyPart(statements.front().text));
+}
+
+PageValues CPeripheralPage::SnapshotFor(const PageControl& box, const std::string& text) const
+{
+    PageValues values;
+    values.text = text;
+    if (const int row = FindControlRow(box); row >= 0) {
+        int end = m_dbTable.GetColumnCount();
+        while (end > 0 && m_dbTable.Get(row, end - 1).empty())
+            --end;
+        for (int column = 0; column < end; ++column)
+            values.row.push_back(m_dbTable.Get(row, column));
+    }
+    for (const PageControl& control : m_controls) {
+        if (control.layout || &control == &box)
+            continue;
+        std::string value;
+        switch (control.kind) {
+        case PageControlKind::RadioGroup:
+            value = std::to_string(CheckedOptionOf(control) + 1);
+            break;
+        case PageControlKind::List:
+            if (const auto* list = dynamic_cast<const CComboBox*>(GetDlgItem(control.ids[0]));
+                list && list->GetCurSel() >= 0)
+                value = list->GetLBText(list->GetCurSel());
+            break;
+        case PageControlKind::CheckBox:
+            value = IsDlgButtonChecked(control.ids[0]) == BST_CHECKED ? "1" : "0";
+            break;
+        case PageControlKind::ValueBox:
+            GetDlgItemText(control.ids[0], value);
+            break;
+        case PageControlKind::Label:
+            continue;
+        }
+        values.controls[KeyOf(control)] = value;
+    }
+    return values;
+}
+
+void CPeripheralPage::SetValueBoxText(int id, const std::string& text)
+{
+    auto* box = dynamic_cast<CComboBox*>(GetDlgItem(id));
+    if (!box)
+        return;
+    // A restored "0012" must not stay on the preset that was selected before.
+    const int item = box->FindStringExact(-1, text);
+    box->SetCurSel(item >= 0 && box->GetLBText(item) == text ? item : -1);
+    box->SetWindowText(text);
+}
+
+void CPeripheralPage::RefreshPage()
+{
+    for (const PageControl& control : m_controls)
+        if (!control.layout) {
+            RunHandler(control);
+            return;
+        }
+}
+
+std::span<const int> CPeripheralPage::MaskDependents(int maskIndex) const
+{
+    if (maskIndex < 0 || maskIndex >= kPageMasks)
+        return {};
+    return m_maskDependents[static_cast<std::size_t>(maskIndex)];
+}
+
+void CPeripheralPage::ApplyEnableMask(int maskIndex, const std::string& mask)
+{
+    ApplyEnableMask(MaskDependents(maskIndex), mask);
+}
+
+int CPeripheralPage::MaskDefaultItem(const PageControl& list) const
+{
+    return list.defaultOption;
+}
+
+void CPeripheralPage::CheckOption(const PageControl& control, int k)
+{
+    const auto ids = IdsOf(control);
+    const int setSize = std::max(SetSize(control), 1);
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        CheckDlgButton(ids[i], static_cast<int>(i) % setSize == k ? BST_CHECKED : BST_UNCHECKED);
 }
 
 void CPeripheralPage::ApplyEnableMask(std::span<const int> dependents, const std::string& mask)
@@ -401,17 +602,17 @@ void CPeripheralPage::ApplyEnableMask(std::span<const int> dependents, const std
         if (std::find(touched.begin(), touched.end(), control) == touched.end())
             touched.push_back(control);
         const char flag = CharAt(mask, static_cast<int>(i));
+        const bool isGroup = control->kind == PageControlKind::RadioGroup;
+        const int option = control->maskOption >= 0 ? control->maskOption : control->defaultOption;
         if (flag == '1') {
+            if (isGroup && m_policy.maskOneChecks)
+                CheckOption(*control, option);
             item->EnableWindow(TRUE);
         } else if (flag == '0') {
-            if (control->kind == PageControlKind::RadioGroup) {
-                const auto ids = IdsOf(*control);
-                for (std::size_t k = 0; k < ids.size(); ++k)
-                    CheckDlgButton(ids[k], static_cast<int>(k) == control->defaultOption
-                                               ? BST_CHECKED
-                                               : BST_UNCHECKED);
+            if (isGroup) {
+                CheckOption(*control, option);
             } else if (auto* combo = dynamic_cast<CComboBox*>(item)) {
-                combo->SetCurSel(control->defaultOption);
+                combo->SetCurSel(MaskDefaultItem(*control));
             } else {
                 CheckDlgButton(dependents[i], BST_UNCHECKED);
             }
@@ -424,9 +625,9 @@ void CPeripheralPage::ApplyEnableMask(std::span<const int> dependents, const std
     --m_maskDepth;
 }
 
-void CPeripheralPage::ApplyShowHideMask(const std::string& mask)
+void CPeripheralPage::ApplyShowHideMask(int maskIndex, const std::string& mask)
 {
-    ApplyShowHideMask(m_tables.showDependents, mask);
+    ApplyShowHideMask(MaskDependents(maskIndex), mask);
 }
 
 void CPeripheralPage::ApplyShowHideMask(std::span<const int> dependents, const std::string& mask)
@@ -480,7 +681,7 @@ void CPeripheralPage::RefreshParameterList(const std::string& name)
                 AddListRow(list, m_paramLines[i], m_paramComments[i]);
     } else {
         const int count = static_cast<int>(m_activeParamNames.size());
-        for (const PageControl& control : m_tables.controls) {
+        for (const PageControl& control : m_controls) {
             if (control.activeEntry < 0 || !IsAnyEnabled(control))
                 continue;
             for (int e = control.activeEntry;
@@ -693,12 +894,12 @@ void CPeripheralPage::BuildExtraParameter(std::string& out) const
 
 void CPeripheralPage::SaveSettingsLine(std::string& text)
 {
-    WriteSettingFields(text, m_tables.settings);
+    WriteSettingFields(text, m_settings);
 }
 
 void CPeripheralPage::RestoreSettingsLine(std::string text, int instance)
 {
-    ReadSettingFields(std::move(text), instance, m_tables.settings);
+    ReadSettingFields(std::move(text), instance, m_settings);
 }
 
 void CPeripheralPage::WriteSettingFields(std::string& text, std::span<const SettingField> settings)
@@ -747,11 +948,11 @@ void CPeripheralPage::ReadSettingFields(std::string text, int instance,
                 combo->SetCurSel(std::atoi(token.c_str()));
             break;
         case SettingKind::Text:
-            SetDlgItemText(field.id, token);
+            SetValueBoxText(field.id, token);
             break;
         }
-        if (field.after)
-            (this->*field.after)();
+        if (field.control)
+            RunHandler(*field.control, field.set);
     }
 }
 
@@ -793,7 +994,7 @@ void CPeripheralPage::OnKillFocus(CWnd* pNewWnd)
 
 const PageControl* CPeripheralPage::FindControl(PageControlKind kind, int number) const
 {
-    for (const PageControl& control : m_tables.controls)
+    for (const PageControl& control : m_controls)
         if (control.kind == kind && control.number == number)
             return &control;
     return nullptr;
@@ -801,15 +1002,15 @@ const PageControl* CPeripheralPage::FindControl(PageControlKind kind, int number
 
 const PageControl* CPeripheralPage::FindControl(const std::string& key) const
 {
-    for (const PageControl& control : m_tables.controls)
-        if (EqualsNoCase(KeyOf(control), key))
+    for (const PageControl& control : m_controls)
+        if (!control.layout && EqualsNoCase(KeyOf(control), key))
             return &control;
     return nullptr;
 }
 
 const PageControl* CPeripheralPage::FindControlOf(int id) const
 {
-    for (const PageControl& control : m_tables.controls) {
+    for (const PageControl& control : m_controls) {
         const auto ids = IdsOf(control);
         if (std::find(ids.begin(), ids.end(), id) != ids.end())
             return &control;
@@ -869,6 +1070,31 @@ int CPeripheralPage::CheckedOptionOf(const PageControl& control) const
         if (IsDlgButtonChecked(ids[k]) == BST_CHECKED)
             return static_cast<int>(k);
     return -1;
+}
+
+int CPeripheralPage::AppliedOptionOf(const PageControl& control) const
+{
+    const auto ids = IdsOf(control);
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+        if (IsDlgButtonChecked(ids[k]) != BST_CHECKED)
+            continue;
+        const CWnd* radio = GetDlgItem(ids[k]);
+        const bool admitted =
+            control.apply == RadioApply::Checked ||
+            (control.apply == RadioApply::WhileEnabled && radio && radio->IsWindowEnabled()) ||
+            (control.apply == RadioApply::WhileShownEnabled && IsShownAndEnabled(ids[k]));
+        if (admitted)
+            return static_cast<int>(k);
+    }
+    return -1;
+}
+
+bool CPeripheralPage::IsShownAndEnabled(int id) const
+{
+    const CWnd* item = GetDlgItem(id);
+    WINDOWPLACEMENT placement;
+    return item && item->IsWindowEnabled() && item->GetWindowPlacement(&placement) &&
+           placement.showCmd != SW_HIDE;
 }
 
 bool CPeripheralPage::IsAnyEnabled(const PageControl& control) const

@@ -5,6 +5,7 @@
 #include "pages/frame/PageControls.h"
 #include "pages/frame/PageOwner.h"
 #include "pages/frame/PagePolicy.h"
+#include "pages/frame/PageValues.h"
 #include "platform/Dialog.h"
 #include "platform/ToolTipCtrl.h"
 
@@ -19,24 +20,20 @@ class CClock2Page;
 class CClockPage;
 class CDataExchange;
 
-// The page's tables, next to its class: its controls, its settings-line fields and the
-// ordered dependents of its enable and show masks (control ids).
-struct PageTables {
-    std::span<const PageControl> controls;
-    std::span<const SettingField> settings;
-    std::span<const int> enableDependents;
-    std::span<const int> showDependents;
-};
-
 // The shape every peripheral page shares, the clock pages included: a modeless child
 // dialog whose texts, options, register texts, masks, code rules and tooltips come from
 // the database. It keeps the page's register statements in K slots, shows them in its
 // owner's parameter list, turns its code rules into statements and writes and reads its
-// settings line. A page class adds its policy, its tables and what is its own.
+// settings line. A page class adds its policy, its declaration (one PageControl per
+// control, PageControls.h) and what is its own: its template, settings fields, mask
+// dependents and notification routing all come from the declaration.
 class CPeripheralPage : public CDialog {
 public:
+    CPeripheralPage(const PagePolicy& policy, std::span<const PageControl> controls,
+                    CPageOwner* pOwner = nullptr);
+    // A page on a template of its own, for pages whose windows no declaration gives.
     CPeripheralPage(const PagePolicy& policy, const DialogTemplate& dialogTemplate,
-                    const PageTables& tables, CPageOwner* pOwner = nullptr);
+                    std::span<const PageControl> controls, CPageOwner* pOwner = nullptr);
 
     const PagePolicy& GetPolicy() const { return m_policy; }
     // The settings-line tag, "Interrupt3:" for instance 3 of a numbered tag.
@@ -121,23 +118,46 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
+    // The page's own message map first, then the notifications of its declared controls:
+    // BN_CLICKED of radios and check boxes and CBN_SELCHANGE of lists run the control's
+    // handler, CBN_CLOSEUP of lists does nothing, and the four notifications of a value box
+    // take its value to its compute step.
+    BOOL OnCmdMsg(UINT message, UINT code, int id, NMHDR* pHeader, LRESULT* pResult) override;
     void CreateToolTips();
+
+    // Steps of OnInitDialog a page may replace: the control whose start flags a row holds
+    // (by default the first whose caption is the row's column 0), and how they apply.
+    virtual const PageControl* ControlOfRow(int row) const;
+    virtual void ApplyStartFlags(const PageControl& control, int row);
+    // The first control whose caption is the text, in the start flags' order; radio groups
+    // left out unless `radios`.
+    const PageControl* ControlCaptioned(const std::string& text, bool radios = true) const;
 
     // Stores option k (from 0) of radio group g in its slot and refreshes the list.
     virtual void ApplyRegisterSetting(int k, int g);
     // The slot a statement of the register takes; -1 when none may.
-    int FindSlot(const std::string& name) const;
+    virtual int FindSlot(const std::string& name) const;
     // Stores the statement and its comment by the slot rule; the slot, or -1 when the
     // statement is empty or no slot may take it.
     int StoreStatement(const std::string& text, const std::string& comment);
+    // A list item's second register text: into the slot that holds that register, else the
+    // slot after `firstSlot` when it is empty, else the first empty slot; else dropped.
+    int StoreSecondStatement(const std::string& text, const std::string& comment, int firstSlot);
 
     // '0' resets a dependent to its default and disables it, '1' enables it; then the
-    // dependents' handlers run once each.
-    void ApplyEnableMask(const std::string& mask);
+    // dependents' handlers run once each. The dependents are those the declaration places
+    // in the mask (kEnableMask unless a mask is named), or the ids given.
+    void ApplyEnableMask(const std::string& mask) { ApplyEnableMask(kEnableMask, mask); }
+    void ApplyEnableMask(int maskIndex, const std::string& mask);
     void ApplyEnableMask(std::span<const int> dependents, const std::string& mask);
     // 'H' hides a dependent, 'S' shows it.
-    void ApplyShowHideMask(const std::string& mask);
+    void ApplyShowHideMask(const std::string& mask) { ApplyShowHideMask(kShowMask, mask); }
+    void ApplyShowHideMask(int maskIndex, const std::string& mask);
     void ApplyShowHideMask(std::span<const int> dependents, const std::string& mask);
+    // The item a '0' of an enable mask selects in a list.
+    virtual int MaskDefaultItem(const PageControl& list) const;
+    // The dependents of one of the page's masks, in mask order.
+    std::span<const int> MaskDependents(int maskIndex) const;
 
     // A code rule: control key, optionally "," condition key "(" digit ")", then "=" and
     // one text per option. `equals` is the position of the item's first "=".
@@ -150,20 +170,27 @@ protected:
                                  std::string& candidate);
     virtual bool IsBoxOptionSelected(const PageControl& control, int n);
 
-    // The settings line from and into other fields than the page's table, for pages
-    // whose fields depend on more than the page itself.
+    // The page's settings fields, as its declaration gives them.
+    std::span<const SettingField> SettingFields() const { return m_settings; }
+    // The settings line from and into other fields than the page's own, for pages whose
+    // fields depend on more than the page itself.
     void WriteSettingFields(std::string& text, std::span<const SettingField> fields);
     void ReadSettingFields(std::string text, int instance, std::span<const SettingField> fields);
 
-    void EmptyHandler() {}
-    // The shared handlers of radio group, list and check box n; the page's message map
-    // binds them with ON_PAGE_RADIOBOX, ON_PAGE_COMBOBOX and ON_PAGE_CHECKBOX.
+    // The shared handlers of radio group, list and check box n.
     void RadioboxClicked(int n);
     void ComboboxSelChange(int n);
     void CheckboxClicked(int n);
-    // The control's own handler, or the shared one of its kind.
-    void RunHandler(const PageControl& control);
+    // A value box's change: its value (the selected item's text after a pick, else its
+    // text) goes through its compute step into the slots, then the list is refreshed.
+    void ValueBoxChanged(const PageControl& box, UINT code);
+    // Sets a value box's text; the box then selects no item but one equal to the text.
+    void SetValueBoxText(int id, const std::string& text);
+    // The control's own handler, or the shared one of its kind; `set` picks the handler of
+    // a radio set.
+    void RunHandler(const PageControl& control, int set = 0);
 
+    std::span<const PageControl> Controls() const { return m_controls; }
     const PageControl* FindControl(PageControlKind kind, int number) const;
     const PageControl* FindControl(const std::string& key) const;
     // The control whose ids hold the id.
@@ -177,28 +204,32 @@ protected:
     int ItemColumnOf(const PageControl& control) const;
     // Radios: the first checked radio (from 0), -1 when none.
     int CheckedOptionOf(const PageControl& control) const;
+    // The option a click applies: the first checked radio as the group's RadioApply
+    // admits it, -1 when none.
+    int AppliedOptionOf(const PageControl& control) const;
+    // Enabled, and not hidden on the page (whatever the page's own visibility).
+    bool IsShownAndEnabled(int id) const;
+    // Checks option k of every set of the radio group and unchecks its other radios.
+    void CheckOption(const PageControl& control, int k);
     bool IsAnyEnabled(const PageControl& control) const;
+    // Draws the list's row of the changed register as the current one (policy
+    // highlightWithEquals: the row that begins with the name and "=").
+    virtual void Highlight(CListCtrl& list, const std::string& name);
+    // Shows or hides the control with its frame and statics.
+    void ShowWithFrame(const PageControl& control, bool show);
 
     int m_maskDepth = 0;
 
 private:
     CIntLevelPanel* GetPanel() const;
     void MirrorPanel(CListCtrl& list);
-    void Highlight(CListCtrl& list, const std::string& name);
     void MoveCtrlFocus();
-    void ApplyStartFlags(const PageControl& control, int row);
-    void ShowWithFrame(const PageControl& control, bool show);
     int SlotOf(const std::string& name) const;
+    PageValues SnapshotFor(const PageControl& box, const std::string& text) const;
 
     const PagePolicy& m_policy;
-    PageTables m_tables;
+    std::span<const PageControl> m_controls;
+    std::vector<SettingField> m_settings;
+    std::vector<const PageControl*> m_flagOrder;
+    std::array<std::vector<int>, kPageMasks> m_maskDependents;
 };
-
-// Message-map entries of the shared handlers, one line per control:
-//   ON_PAGE_RADIOBOX(1008, 1)  radio 1008 of group 1
-#define ON_PAGE_HANDLER(code, id, call)                                                            \
-    {WM_COMMAND, code, id,                                                                         \
-     [](CWnd& window, NMHDR*, LRESULT*) { static_cast<ThisClass&>(window).call; }},
-#define ON_PAGE_RADIOBOX(id, n) ON_PAGE_HANDLER(BN_CLICKED, id, RadioboxClicked(n))
-#define ON_PAGE_COMBOBOX(id, n) ON_PAGE_HANDLER(CBN_SELCHANGE, id, ComboboxSelChange(n))
-#define ON_PAGE_CHECKBOX(id, n) ON_PAGE_HANDLER(BN_CLICKED, id, CheckboxClicked(n))

@@ -14,7 +14,6 @@ public:
         .tooltipCount = 20,
         .ruleItems = 70,
         .ruleTexts = 5,
-        .fullSlots = FullSlots::TakeSlot0,
         .lineEnd = "  \n",
     };
 

@@ -7,6 +7,8 @@ class CUart3Page : public CPeripheralPage {
 public:
     static constexpr PagePolicy kPolicy = {
         .templateId = 227,
+        .width = 340,
+        .height = 186,
         .tag = "UART3",
         .rows = 130,
         .columns = 610,

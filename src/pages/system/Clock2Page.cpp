@@ -1,6 +1,7 @@
 #include "pages/system/Clock2Page.h"
 
 #include "app/Helpers.h"
+#include "pages/frame/PageDeclaration.h"
 #include "platform/ComboBox.h"
 
 #include <cstdlib>
@@ -11,58 +12,10 @@ namespace {
 constexpr int kList5 = 1321;
 constexpr int kPllSource = 1020;
 
-// Dialog units; every text comes from the database. The sources and the two two-way
-// choices on the left with the PLL list below them, the frequencies and the divisions
-// on the right.
-const DialogTemplate kTemplate204 = {
-    204,
-    "",
-    318,
-    176,
-    DialogStyle::Child,
-    0,
-    {
-        {1152, ControlKind::GroupBox, kGroupStart, "", 6, 4, 150, 60},
-        {1008, ControlKind::RadioButton, kAutoCheck | kTabStop, "", 14, 15, 138, 10},
-        {1009, ControlKind::RadioButton, kAutoCheck, "", 14, 27, 138, 10},
-        {1016, ControlKind::RadioButton, kAutoCheck, "", 14, 39, 138, 10},
-        {1020, ControlKind::RadioButton, kAutoCheck, "", 14, 51, 138, 10},
-        {1153, ControlKind::GroupBox, kGroupStart, "", 6, 67, 150, 34},
-        {1062, ControlKind::RadioButton, kAutoCheck | kTabStop, "", 14, 78, 138, 10},
-        {1064, ControlKind::RadioButton, kAutoCheck, "", 14, 89, 138, 10},
-        {1154, ControlKind::GroupBox, kGroupStart, "", 6, 104, 150, 34},
-        {1068, ControlKind::RadioButton, kAutoCheck | kTabStop, "", 14, 115, 138, 10},
-        {1070, ControlKind::RadioButton, kAutoCheck, "", 14, 126, 138, 10},
-        {1338, ControlKind::Static, 0, "", 8, 152, 74, 8},
-        {1319, ControlKind::ComboBox, kTabStop, "", 84, 150, 72, 80},
-        {1183, ControlKind::GroupBox, kGroupStart, "", 162, 4, 150, 30},
-        {1138, ControlKind::Static, 0, "", 170, 17, 58, 8},
-        {1086, ControlKind::ComboBox, kTabStop, "", 230, 15, 48, 80},
-        {1142, ControlKind::Static, 0, "", 282, 17, 26, 8},
-        {1209, ControlKind::GroupBox, kGroupStart, "", 162, 37, 150, 30},
-        {1331, ControlKind::Static, 0, "", 170, 50, 58, 8},
-        {1208, ControlKind::ComboBox, kTabStop, "", 230, 48, 48, 80},
-        {1335, ControlKind::Static, 0, "", 282, 50, 26, 8},
-        {1168, ControlKind::GroupBox, kGroupStart, "", 162, 70, 150, 30},
-        {1080, ControlKind::ComboBox, kTabStop, "", 170, 82, 134, 80},
-        {1322, ControlKind::GroupBox, kGroupStart, "", 162, 104, 150, 30},
-        {kList5, ControlKind::ComboBox, kTabStop, "", 170, 116, 134, 80},
-        {1158, ControlKind::GroupBox, kGroupStart, "", 162, 138, 150, 30},
-        {1231, ControlKind::ComboBox, kTabStop, "", 170, 150, 134, 80},
-    }};
-
-// The dependents mask of a source option: the two two-way choices, then the six lists.
-constexpr int kMaskDependents[] = {1062, 1064, 1068, 1070, 1080, 1086, 1208, 1319, kList5, 1231};
 // A '0' returns each list to the default item of its own row.
 constexpr ClockListDefault kListDefaults[] = {
     {1080, nullptr, 18}, {1086, nullptr, 17},   {1208, nullptr, 17},
     {1319, nullptr, 35}, {kList5, nullptr, 21}, {1231, nullptr, 18},
-};
-constexpr ClockPageTables kClockTables = {
-    .maskDependents = kMaskDependents,
-    .listDefaults = kListDefaults,
-    .maskOneMovesPair = true,
-    .sourceFrameFollowsShow = false,
 };
 
 // Columns of the rows that the list handlers read, from the selected item's column c.
@@ -73,159 +26,104 @@ constexpr int kList2OfferDefault = 22; // and its default
 constexpr int kList5Default = 21;      // the "Combobox_5" row's default and offer
 constexpr int kList5Offer = 22;
 
+// A two-way choice: a '0' or '1' of a source option's mask moves it to its second radio.
+constexpr PageControl Pair(int n, int y, int tooltip, int maskAt)
+{
+    PageControl pair = Radiobox(n, {6, y, 150, 34}, {14, y + 11, 138, 10}, 11);
+    pair.registerColumn = 3;
+    pair.commentColumn = 5;
+    pair.enableColumn = 7;
+    pair.showColumn = 8;
+    pair.tooltip = tooltip;
+    pair.activeEntry = tooltip + 1;
+    pair.maskAt[kEnableMask] = maskAt;
+    pair.maskOption = 1;
+    pair.apply = RadioApply::WhileShownEnabled;
+    pair.saved = Saved::ByState;
+    return pair;
+}
+
+// List n: its columns, its place in the sources' dependents mask (the two pairs, then
+// the six lists by number) and in the settings line (by number).
+constexpr PageControl List(int n, PageRect place, int frameId, PageRect frame, int registerColumn,
+                           int commentColumn, int enableColumn, int tooltip, int activeEntry,
+                           PageHandler handler = nullptr)
+{
+    PageControl list = Combobox(n, place, frameId, frame);
+    list.registerColumn = registerColumn;
+    list.commentColumn = commentColumn;
+    list.enableColumn = enableColumn;
+    list.showColumn = enableColumn + 1;
+    list.tooltip = tooltip;
+    list.activeEntry = activeEntry;
+    list.maskAt[kEnableMask] = 3 + n;
+    list.apply = RadioApply::WhileShownEnabled;
+    list.flagRank = n;
+    list.saved = Saved::ByState;
+    list.saveRank = n;
+    list.handler = handler;
+    return list;
+}
+
+// A frequency list: its label before it and its unit after it, item texts from column 3.
+constexpr PageControl FrequencyList(PageControl list, int label, int unit)
+{
+    const PageRect& frame = list.frame;
+    list.extraIds = {label, unit};
+    list.extraRects = {PageRect{170, frame.y + 13, 58, 8}, PageRect{282, frame.y + 13, 26, 8}};
+    list.extrasBefore = 1;
+    list.firstItemColumn = 3;
+    return list;
+}
+
 } // namespace
 
+// Dialog units; every text comes from the database. The sources and the two two-way
+// choices on the left with the PLL list below them, the frequencies and the divisions
+// on the right.
 const PageControl CClock2Page::kControls[] = {
-    {.kind = PageControlKind::RadioGroup,
-     .number = 1,
-     .frameId = 1152,
-     .ids = {1008, 1009, 1016, kPllSource},
-     .registerColumn = 5,
-     .commentColumn = 13,
-     .enableColumn = 21,
-     .showColumn = 22,
-     .maskColumn = 23,
-     .tooltip = 0,
-     .activeEntry = 0,
-     .activeCount = 2,
-     .handler = PageHandlerOf(&CClock2Page::OnRadiobox1Clicked)},
-    {.kind = PageControlKind::RadioGroup,
-     .number = 2,
-     .frameId = 1153,
-     .ids = {1062, 1064},
-     .registerColumn = 3,
-     .commentColumn = 5,
-     .enableColumn = 7,
-     .showColumn = 8,
-     .tooltip = 1,
-     .activeEntry = 2,
-     .handler = PageHandlerOf(&CClock2Page::OnRadiobox2Clicked)},
-    {.kind = PageControlKind::RadioGroup,
-     .number = 3,
-     .frameId = 1154,
-     .ids = {1068, 1070},
-     .registerColumn = 3,
-     .commentColumn = 5,
-     .enableColumn = 7,
-     .showColumn = 8,
-     .tooltip = 2,
-     .activeEntry = 3,
-     .handler = PageHandlerOf(&CClock2Page::OnRadiobox3Clicked)},
-    {.kind = PageControlKind::List,
-     .number = 1,
-     .frameId = 1168,
-     .ids = {1080},
-     .registerColumn = 5,
-     .commentColumn = 10,
-     .enableColumn = 16,
-     .showColumn = 17,
-     .tooltip = 3,
-     .activeEntry = 4,
-     .handler = PageHandlerOf(&CClock2Page::OnCombobox1SelChange)},
-    {.kind = PageControlKind::List,
-     .number = 2,
-     .frameId = 1183,
-     .ids = {1086},
-     .extraIds = {1138, 1142},
-     .registerColumn = kList2Register,
-     .commentColumn = kList2Comment,
-     .enableColumn = 15,
-     .showColumn = 16,
-     .firstItemColumn = 3,
-     .tooltip = 4,
-     .handler = PageHandlerOf(&CClock2Page::OnCombobox2SelChange)},
-    {.kind = PageControlKind::List,
-     .number = 3,
-     .frameId = 1209,
-     .ids = {1208},
-     .extraIds = {1331, 1335},
-     .registerColumn = 3,
-     .commentColumn = 9,
-     .enableColumn = 15,
-     .showColumn = 16,
-     .firstItemColumn = 3,
-     .tooltip = 5,
-     .activeEntry = 5,
-     .handler = PageHandlerOf(&CClock2Page::OnCombobox3SelChange)},
-    {.kind = PageControlKind::List,
-     .number = 4,
-     .frameId = 1338,
-     .ids = {1319},
-     .registerColumn = 8,
-     .commentColumn = 24,
-     .enableColumn = 33,
-     .showColumn = 34,
-     .tooltip = 6,
-     .activeEntry = 6,
-     .handler = PageHandlerOf(&CClock2Page::OnCombobox4SelChange)},
-    {.kind = PageControlKind::List,
-     .number = 5,
-     .frameId = 1322,
-     .ids = {kList5},
-     .registerColumn = 3,
-     .commentColumn = 12,
-     .enableColumn = 19,
-     .showColumn = 20,
-     .tooltip = 7,
-     .activeEntry = 7,
-     .activeCount = 2,
-     .handler = PageHandlerOf(&CClock2Page::OnCombobox5SelChange)},
-    {.kind = PageControlKind::List,
-     .number = 6,
-     .frameId = 1158,
-     .ids = {1231},
-     .registerColumn = 5,
-     .commentColumn = 10,
-     .enableColumn = 16,
-     .showColumn = 17,
-     .tooltip = 8,
-     .activeEntry = 9,
-     .handler = PageHandlerOf(&CClock2Page::OnCombobox6SelChange)},
+    [] {
+        PageControl sources =
+            Radiobox(1, {6, 4, 150, 60}, {14, 15, 138, 10}, 12, {1016, kPllSource});
+        sources.registerColumn = 5;
+        sources.commentColumn = 13;
+        sources.enableColumn = 21;
+        sources.showColumn = 22;
+        sources.maskColumn = 23;
+        sources.tooltip = 0;
+        sources.activeEntry = 0;
+        sources.activeCount = 2;
+        sources.frameFollowsShow = false;
+        sources.saved = Saved::ByState;
+        sources.handler = PageHandlerOf(&CClock2Page::OnRadiobox1Clicked);
+        return sources;
+    }(),
+    Pair(2, 67, 1, 0),
+    Pair(3, 104, 2, 2),
+    [] {
+        PageControl list = List(4, {84, 150, 72, 80}, 1338, {8, 152, 74, 8}, 8, 24, 33, 6, 6,
+                                PageHandlerOf(&CClock2Page::OnCombobox4SelChange));
+        list.frameKind = ControlKind::Static;
+        return list;
+    }(),
+    FrequencyList(List(2, {230, 15, 48, 80}, 1183, {162, 4, 150, 30}, kList2Register, kList2Comment,
+                       15, 4, -1, PageHandlerOf(&CClock2Page::OnCombobox2SelChange)),
+                  1138, 1142),
+    FrequencyList(List(3, {230, 48, 48, 80}, 1209, {162, 37, 150, 30}, 3, 9, 15, 5, 5,
+                       PageHandlerOf(&CClock2Page::OnCombobox3SelChange)),
+                  1331, 1335),
+    List(1, {170, 82, 134, 80}, kCombobox1Frame, {162, 70, 150, 30}, 5, 10, 16, 3, 4),
+    [] {
+        PageControl list = List(5, {170, 116, 134, 80}, 1322, {162, 104, 150, 30}, 3, 12, 19, 7, 7,
+                                PageHandlerOf(&CClock2Page::OnCombobox5SelChange));
+        list.activeCount = 2;
+        return list;
+    }(),
+    List(6, {170, 150, 134, 80}, 1158, {162, 138, 150, 30}, 5, 10, 16, 8, 9),
 };
-
-const SettingField CClock2Page::kSettings[] = {
-    {SettingKind::Check, 1008},
-    {SettingKind::Check, 1009},
-    {SettingKind::Check, 1016},
-    {SettingKind::Check, kPllSource, PageHandlerOf(&CClock2Page::OnRadiobox1Clicked)},
-    {SettingKind::Check, 1062},
-    {SettingKind::Check, 1064, PageHandlerOf(&CClock2Page::OnRadiobox2Clicked)},
-    {SettingKind::Check, 1068},
-    {SettingKind::Check, 1070, PageHandlerOf(&CClock2Page::OnRadiobox3Clicked)},
-    {SettingKind::Selection, 1080, PageHandlerOf(&CClock2Page::OnCombobox1SelChange)},
-    {SettingKind::Selection, 1086, PageHandlerOf(&CClock2Page::OnCombobox2SelChange)},
-    {SettingKind::Selection, 1208, PageHandlerOf(&CClock2Page::OnCombobox3SelChange)},
-    {SettingKind::Selection, 1319, PageHandlerOf(&CClock2Page::OnCombobox4SelChange)},
-    {SettingKind::Selection, kList5, PageHandlerOf(&CClock2Page::OnCombobox5SelChange)},
-    {SettingKind::Selection, 1231, PageHandlerOf(&CClock2Page::OnCombobox6SelChange)},
-};
-
-BEGIN_MESSAGE_MAP(CClock2Page, CClockPageBase)
-ON_BN_CLICKED(1008, &CClock2Page::OnRadiobox1Clicked)
-ON_BN_CLICKED(1009, &CClock2Page::OnRadiobox1Clicked)
-ON_BN_CLICKED(1016, &CClock2Page::OnRadiobox1Clicked)
-ON_BN_CLICKED(kPllSource, &CClock2Page::OnRadiobox1Clicked)
-ON_BN_CLICKED(1062, &CClock2Page::OnRadiobox2Clicked)
-ON_BN_CLICKED(1064, &CClock2Page::OnRadiobox2Clicked)
-ON_BN_CLICKED(1068, &CClock2Page::OnRadiobox3Clicked)
-ON_BN_CLICKED(1070, &CClock2Page::OnRadiobox3Clicked)
-ON_CBN_SELCHANGE(1080, &CClock2Page::OnCombobox1SelChange)
-ON_CBN_SELCHANGE(1086, &CClock2Page::OnCombobox2SelChange)
-ON_CBN_SELCHANGE(1208, &CClock2Page::OnCombobox3SelChange)
-ON_CBN_SELCHANGE(1319, &CClock2Page::OnCombobox4SelChange)
-ON_CBN_SELCHANGE(kList5, &CClock2Page::OnCombobox5SelChange)
-ON_CBN_SELCHANGE(1231, &CClock2Page::OnCombobox6SelChange)
-ON_CBN_CLOSEUP(1080, &CClock2Page::EmptyHandler)
-ON_CBN_CLOSEUP(1086, &CClock2Page::EmptyHandler)
-ON_CBN_CLOSEUP(1208, &CClock2Page::EmptyHandler)
-ON_CBN_CLOSEUP(1319, &CClock2Page::EmptyHandler)
-ON_CBN_CLOSEUP(kList5, &CClock2Page::EmptyHandler)
-ON_CBN_CLOSEUP(1231, &CClock2Page::EmptyHandler)
-END_MESSAGE_MAP()
 
 CClock2Page::CClock2Page(CPageOwner* pOwner)
-    : CClockPageBase(kPolicy, kTemplate204, {kControls, kSettings, kMaskDependents, {}},
-                     kClockTables, pOwner)
+    : CClockPageBase(kPolicy, kControls, kListDefaults, pOwner)
 {
 }
 
@@ -238,16 +136,6 @@ void CClock2Page::ClearPageData()
 void CClock2Page::OnRadiobox1Clicked()
 {
     ApplySourceOption();
-}
-
-void CClock2Page::OnRadiobox2Clicked()
-{
-    PairClicked(2);
-}
-
-void CClock2Page::OnRadiobox3Clicked()
-{
-    PairClicked(3);
 }
 
 void CClock2Page::ApplyRegisterSetting(int k, int g)
@@ -274,11 +162,6 @@ bool CClock2Page::FindSelectedCell(int n, int& row, int& column) const
     row = FindControlRow(*list);
     column = ItemColumnOf(*list);
     return row >= 0 && column > 0;
-}
-
-void CClock2Page::OnCombobox1SelChange()
-{
-    ListSelChange(1);
 }
 
 void CClock2Page::OnCombobox2SelChange()
@@ -341,11 +224,6 @@ void CClock2Page::OnCombobox5SelChange()
         RefreshParameterList(name);
     StoreCell(row, c + 6, c + 15);
     StoreCell(row, c + 9, -1);
-}
-
-void CClock2Page::OnCombobox6SelChange()
-{
-    ListSelChange(6);
 }
 
 void CClock2Page::RefillCombobox5(std::string mask, std::string defaultIndex)

@@ -12,18 +12,7 @@
 // radios (ClockValue.h).
 class CClock2Page : public CClockPageBase {
 public:
-    static constexpr PagePolicy kPolicy = {
-        .templateId = 204,
-        .tag = "Clock2",
-        .slotCount = 15,
-        .ruleTexts = 5,
-        .slotRule = SlotRule::ExactThenLastEmpty,
-        .mirrorPanel = false,
-        .limitTipWidth = false,
-        .backOnKillFocus = false,
-        .ctrlToPanel = false,
-        .lineEnd = "  \n",
-    };
+    static constexpr PagePolicy kPolicy = ClockPagePolicy(204, "Clock2", true);
     static constexpr int kCombobox5Items = 20;
 
     explicit CClock2Page(CPageOwner* pOwner = nullptr);
@@ -43,14 +32,10 @@ protected:
 
 private:
     void OnRadiobox1Clicked();
-    void OnRadiobox2Clicked();
-    void OnRadiobox3Clicked();
-    void OnCombobox1SelChange();
     void OnCombobox2SelChange();
     void OnCombobox3SelChange();
     void OnCombobox4SelChange();
     void OnCombobox5SelChange();
-    void OnCombobox6SelChange();
 
     // The list's row and the column of its selected item; false when either is missing.
     bool FindSelectedCell(int n, int& row, int& column) const;
@@ -59,7 +44,4 @@ private:
     void FillCombobox5(const std::string& mask, int selection, bool stopAtEmpty);
 
     static const PageControl kControls[];
-    static const SettingField kSettings[];
-
-    DECLARE_MESSAGE_MAP()
 };

@@ -8,18 +8,7 @@
 // from its "clk" and "oscdiv" slots (ClockValue.h).
 class CClockPage : public CClockPageBase {
 public:
-    static constexpr PagePolicy kPolicy = {
-        .templateId = 138,
-        .tag = "Clock",
-        .slotCount = 15,
-        .ruleTexts = 5,
-        .slotRule = SlotRule::ExactThenLastEmpty,
-        .mirrorPanel = false,
-        .limitTipWidth = false,
-        .backOnKillFocus = false,
-        .ctrlToPanel = false,
-        .lineEnd = "  \n",
-    };
+    static constexpr PagePolicy kPolicy = ClockPagePolicy(138, "Clock", false);
 
     explicit CClockPage(CPageOwner* pOwner = nullptr);
 
@@ -32,13 +21,6 @@ protected:
 
 private:
     void OnRadiobox1Clicked();
-    void OnRadiobox2Clicked();
-    void OnCombobox1SelChange();
-    void OnCombobox2SelChange();
-    void OnCombobox3SelChange();
 
     static const PageControl kControls[];
-    static const SettingField kSettings[];
-
-    DECLARE_MESSAGE_MAP()
 };

@@ -15,30 +15,40 @@ struct ClockListDefault {
     int column = -1;
 };
 
-// What sets the two clock pages apart where they share their shape.
-struct ClockPageTables {
-    // The controls of a source option's dependents mask, in mask order.
-    std::span<const int> maskDependents;
-    std::span<const ClockListDefault> listDefaults;
-    // A '1' for a radio of a two-option group also moves the group to its second radio.
-    bool maskOneMovesPair = false;
-    // The source radios' show flags also show or hide their group box.
-    bool sourceFrameFollowsShow = true;
-};
+// The policy both clock pages share: 15 slots kept by register wherever they stand, no
+// panel, no tooltip width, no kill-focus, Ctrl straight to Next, refilled in place.
+constexpr PagePolicy ClockPagePolicy(int templateId, const char* tag, bool maskOneChecks)
+{
+    return {
+        .templateId = templateId,
+        .width = 318,
+        .height = 176,
+        .tag = tag,
+        .slotCount = 15,
+        .ruleTexts = 5,
+        .slotRule = SlotRule::ExactThenLastEmpty,
+        .mirrorPanel = false,
+        .limitTipWidth = false,
+        .backOnKillFocus = false,
+        .ctrlToPanel = false,
+        .maskOneChecks = maskOneChecks,
+        .resetOnInit = true,
+        .lineEnd = "  \n",
+    };
+}
 
 // The shape both clock pages share beyond the peripheral page's: they live on the MCU
-// selection page and are refilled in place for every group chosen, so a rebuild starts
-// from a page as new; their two-option groups return to the second radio; their lists
-// act only while shown and enabled; some statements keep the comment of their slot.
+// selection page and are refilled in place for every group chosen (their policies say
+// so); their two-option groups return to the second radio; their lists act only while
+// shown and enabled; some statements keep the comment of their slot.
 class CClockPageBase : public CPeripheralPage {
 public:
-    CClockPageBase(const PagePolicy& policy, const DialogTemplate& dialogTemplate,
-                   const PageTables& tables, const ClockPageTables& clockTables,
-                   CPageOwner* pOwner);
+    CClockPageBase(const PagePolicy& policy, std::span<const PageControl> controls,
+                   std::span<const ClockListDefault> listDefaults, CPageOwner* pOwner);
 
     // The MCU selection page runs it again after every rebuild: every control returns to
     // its template state, then the rows' start flags apply.
-    BOOL OnInitDialog() override;
+    using CPeripheralPage::OnInitDialog;
     // Also forgets the captions, texts and title of the last group's definition.
     void ClearPageData() override;
 
@@ -51,27 +61,16 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
 
-    // The control is not hidden on the page and is enabled.
-    bool IsShownAndEnabled(int id) const;
     // The head handler's common part: the first checked source radio's dependents mask
     // (the mask column plus the option), then its registers. False when no source
     // radio is checked or the page has no source row.
     bool ApplySourceOption();
-    // Radios shown, enabled and checked: the first of the two, else the second.
-    void PairClicked(int g);
-    // The shared list handler, while the list is shown and enabled.
-    void ListSelChange(int n);
     // Stores the register text of the cell with the comment of its comment column (-1:
     // the slot keeps its comment); the register name stored, "" when nothing was.
     std::string StoreCell(int row, int column, int commentColumn);
     // The item a '0' of the dependents mask selects in the list.
-    int MaskDefaultItem(const PageControl& list) const;
+    int MaskDefaultItem(const PageControl& list) const override;
 
 private:
-    void ApplySourceMask(const std::string& mask);
-    void ApplyStartFlags(const PageControl& control, int row);
-    void ShowControl(const PageControl& control, bool show);
-
-    std::span<const PageControl> m_controls;
-    ClockPageTables m_clockTables;
+    std::span<const ClockListDefault> m_listDefaults;
 };

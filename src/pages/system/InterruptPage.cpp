@@ -1,7 +1,8 @@
 #include "pages/system/InterruptPage.h"
 
+#include "app/FamilyFlags.h"
 #include "app/Helpers.h"
-#include "ui/main/FamilyFlags.h"
+#include "pages/frame/PageDeclaration.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -9,175 +10,54 @@
 
 namespace {
 
-// Dialog units; every text comes from the database.
-const DialogTemplate kTemplate139 = {
-    139,
-    "",
-    306,
-    150,
-    DialogStyle::Child,
-    0,
-    {
-        {1152, ControlKind::GroupBox, kGroupStart, "", 4, 2, 96, 34},
-        {1008, ControlKind::RadioButton, kAutoCheck | kTabStop, "", 10, 13, 86, 9},
-        {1009, ControlKind::RadioButton, kAutoCheck, "", 10, 24, 86, 9},
-        {1153, ControlKind::GroupBox, kGroupStart, "", 4, 38, 96, 34},
-        {1062, ControlKind::RadioButton, kAutoCheck | kTabStop, "", 10, 49, 86, 9},
-        {1064, ControlKind::RadioButton, kAutoCheck, "", 10, 60, 86, 9},
-        {1154, ControlKind::GroupBox, kGroupStart, "", 104, 2, 96, 58},
-        {1068, ControlKind::RadioButton, kAutoCheck | kTabStop, "", 110, 13, 86, 9},
-        {1070, ControlKind::RadioButton, kAutoCheck, "", 110, 24, 86, 9},
-        {1075, ControlKind::RadioButton, kAutoCheck, "", 110, 35, 86, 9},
-        {1088, ControlKind::RadioButton, kAutoCheck, "", 110, 46, 86, 9},
-        {1151, ControlKind::GroupBox, kGroupStart, "", 204, 2, 98, 100},
-        {1076, ControlKind::RadioButton, kAutoCheck | kTabStop, "", 210, 13, 88, 9},
-        {1077, ControlKind::RadioButton, kAutoCheck, "", 210, 24, 88, 9},
-        {1090, ControlKind::RadioButton, kAutoCheck, "", 210, 35, 88, 9},
-        {1093, ControlKind::RadioButton, kAutoCheck, "", 210, 46, 88, 9},
-        {1104, ControlKind::RadioButton, kAutoCheck, "", 210, 57, 88, 9},
-        {1106, ControlKind::RadioButton, kAutoCheck, "", 210, 68, 88, 9},
-        {1108, ControlKind::RadioButton, kAutoCheck, "", 210, 79, 88, 9},
-        {1110, ControlKind::RadioButton, kAutoCheck, "", 210, 90, 88, 9},
-        {1155, ControlKind::GroupBox, kGroupStart, "", 4, 74, 96, 34},
-        {1081, ControlKind::RadioButton, kAutoCheck | kTabStop, "", 10, 85, 86, 9},
-        {1083, ControlKind::RadioButton, kAutoCheck, "", 10, 96, 86, 9},
-        {1168, ControlKind::GroupBox, kGroupStart, "", 104, 62, 96, 30},
-        {1080, ControlKind::ComboBox, kTabStop, "", 110, 73, 84, 80},
-        {1099, ControlKind::Static, 0, "", 104, 96, 96, 24},
-    }};
-
 // The radios of "Radiobox_5", whose bit goes back onto the byte that group 4 writes.
 constexpr int kGroup5First = 1081;
 constexpr int kGroup5Second = 1083;
 
+// Group n of `options` radios 11 dialog units apart: option captions from column 1, then
+// the register texts, the comments and the group's start flag.
+constexpr PageControl Group(int n, PageRect frame, std::array<int, 6> more, int options,
+                            PageHandler handler = nullptr)
+{
+    PageControl group = Radiobox(n, frame, {frame.x + 6, frame.y + 11, frame.cx - 10, 9}, 11, more);
+    group.registerColumn = options + 1;
+    group.commentColumn = 2 * options + 1;
+    group.enableColumn = 3 * options + 1;
+    group.tooltip = n - 1;
+    group.saved = Saved::ByState;
+    group.handler = handler;
+    return group;
+}
+
 } // namespace
 
+// Dialog units; every text comes from the database. The code rules know the radio groups
+// only.
 const PageControl CInterruptPage::kControls[] = {
-    {.kind = PageControlKind::RadioGroup,
+    Group(1, {4, 2, 96, 34}, {}, 2),
+    Group(2, {4, 38, 96, 34}, {}, 2, PageHandlerOf(&CInterruptPage::OnRadiobox2Clicked)),
+    Group(3, {104, 2, 96, 58}, {1075, 1088}, 4),
+    Group(4, {204, 2, 98, 100}, {1090, 1093, 1104, 1106, 1108, 1110}, 8,
+          PageHandlerOf(&CInterruptPage::OnRadiobox4Clicked)),
+    Group(5, {4, 74, 96, 34}, {}, 2, PageHandlerOf(&CInterruptPage::OnRadiobox5Clicked)),
+    [] {
+        PageControl list = Combobox(1, {110, 73, 84, 80}, kCombobox1Frame, {104, 62, 96, 30});
+        list.registerColumn = 5;
+        list.commentColumn = 10;
+        list.enableColumn = 16;
+        list.tooltip = 5;
+        list.inRules = false;
+        list.saved = Saved::ByState;
+        return list;
+    }(),
+    {.kind = PageControlKind::Label,
      .number = 1,
-     .frameId = 1152,
-     .ids = {1008, 1009},
-     .registerColumn = 3,
-     .commentColumn = 5,
-     .enableColumn = 7,
-     .tooltip = 0,
-     .handler = PageHandlerOf(&CInterruptPage::OnRadiobox1Clicked)},
-    {.kind = PageControlKind::RadioGroup,
-     .number = 2,
-     .frameId = 1153,
-     .ids = {1062, 1064},
-     .registerColumn = 3,
-     .commentColumn = 5,
-     .enableColumn = 7,
-     .tooltip = 1,
-     .handler = PageHandlerOf(&CInterruptPage::OnRadiobox2Clicked)},
-    {.kind = PageControlKind::RadioGroup,
-     .number = 3,
-     .frameId = 1154,
-     .ids = {1068, 1070, 1075, 1088},
-     .registerColumn = 5,
-     .commentColumn = 9,
-     .enableColumn = 13,
-     .tooltip = 2,
-     .handler = PageHandlerOf(&CInterruptPage::OnRadiobox3Clicked)},
-    {.kind = PageControlKind::RadioGroup,
-     .number = 4,
-     .frameId = 1151,
-     .ids = {1076, 1077, 1090, 1093, 1104, 1106, 1108, 1110},
-     .registerColumn = 9,
-     .commentColumn = 17,
-     .enableColumn = 25,
-     .tooltip = 3,
-     .handler = PageHandlerOf(&CInterruptPage::OnRadiobox4Clicked)},
-    {.kind = PageControlKind::RadioGroup,
-     .number = 5,
-     .frameId = 1155,
-     .ids = {kGroup5First, kGroup5Second},
-     .registerColumn = 3,
-     .commentColumn = 5,
-     .enableColumn = 7,
-     .tooltip = 4,
-     .handler = PageHandlerOf(&CInterruptPage::OnRadiobox5Clicked)},
-    // The code rules know the radio groups only.
-    {.kind = PageControlKind::List,
-     .number = 1,
-     .frameId = 1168,
-     .ids = {1080},
-     .registerColumn = 5,
-     .commentColumn = 10,
-     .enableColumn = 16,
-     .tooltip = 5,
-     .inRules = false,
-     .handler = PageHandlerOf(&CInterruptPage::OnCombobox1SelChange)},
-    {.kind = PageControlKind::Label, .number = 1, .ids = {1099}, .inRules = false},
+     .ids = {1099},
+     .rects = {PageRect{104, 96, 96, 24}},
+     .inRules = false},
 };
 
-const SettingField CInterruptPage::kSettings[] = {
-    {SettingKind::Check, 1008},
-    {SettingKind::Check, 1009, PageHandlerOf(&CInterruptPage::OnRadiobox1Clicked)},
-    {SettingKind::Check, 1062},
-    {SettingKind::Check, 1064, PageHandlerOf(&CInterruptPage::OnRadiobox2Clicked)},
-    {SettingKind::Check, 1068},
-    {SettingKind::Check, 1070},
-    {SettingKind::Check, 1075},
-    {SettingKind::Check, 1088, PageHandlerOf(&CInterruptPage::OnRadiobox3Clicked)},
-    {SettingKind::Check, 1076},
-    {SettingKind::Check, 1077},
-    {SettingKind::Check, 1090},
-    {SettingKind::Check, 1093},
-    {SettingKind::Check, 1104},
-    {SettingKind::Check, 1106},
-    {SettingKind::Check, 1108},
-    {SettingKind::Check, 1110, PageHandlerOf(&CInterruptPage::OnRadiobox4Clicked)},
-    {SettingKind::Check, kGroup5First},
-    {SettingKind::Check, kGroup5Second, PageHandlerOf(&CInterruptPage::OnRadiobox5Clicked)},
-    {SettingKind::Selection, 1080, PageHandlerOf(&CInterruptPage::OnCombobox1SelChange)},
-};
-
-// The second family's pages have no "Radiobox_1" and "Radiobox_3" to keep.
-const SettingField CInterruptPage::kSecondFamilySettings[] = {
-    {SettingKind::Check, 1062},
-    {SettingKind::Check, 1064, PageHandlerOf(&CInterruptPage::OnRadiobox2Clicked)},
-    {SettingKind::Check, 1076},
-    {SettingKind::Check, 1077},
-    {SettingKind::Check, 1090},
-    {SettingKind::Check, 1093},
-    {SettingKind::Check, 1104},
-    {SettingKind::Check, 1106},
-    {SettingKind::Check, 1108},
-    {SettingKind::Check, 1110, PageHandlerOf(&CInterruptPage::OnRadiobox4Clicked)},
-    {SettingKind::Check, kGroup5First},
-    {SettingKind::Check, kGroup5Second, PageHandlerOf(&CInterruptPage::OnRadiobox5Clicked)},
-    {SettingKind::Selection, 1080, PageHandlerOf(&CInterruptPage::OnCombobox1SelChange)},
-};
-
-BEGIN_MESSAGE_MAP(CInterruptPage, CPeripheralPage)
-ON_BN_CLICKED(1008, &CInterruptPage::OnRadiobox1Clicked)
-ON_BN_CLICKED(1009, &CInterruptPage::OnRadiobox1Clicked)
-ON_BN_CLICKED(1062, &CInterruptPage::OnRadiobox2Clicked)
-ON_BN_CLICKED(1064, &CInterruptPage::OnRadiobox2Clicked)
-ON_BN_CLICKED(1068, &CInterruptPage::OnRadiobox3Clicked)
-ON_BN_CLICKED(1070, &CInterruptPage::OnRadiobox3Clicked)
-ON_BN_CLICKED(1075, &CInterruptPage::OnRadiobox3Clicked)
-ON_BN_CLICKED(1088, &CInterruptPage::OnRadiobox3Clicked)
-ON_BN_CLICKED(1076, &CInterruptPage::OnRadiobox4Clicked)
-ON_BN_CLICKED(1077, &CInterruptPage::OnRadiobox4Clicked)
-ON_BN_CLICKED(1090, &CInterruptPage::OnRadiobox4Clicked)
-ON_BN_CLICKED(1093, &CInterruptPage::OnRadiobox4Clicked)
-ON_BN_CLICKED(1104, &CInterruptPage::OnRadiobox4Clicked)
-ON_BN_CLICKED(1106, &CInterruptPage::OnRadiobox4Clicked)
-ON_BN_CLICKED(1108, &CInterruptPage::OnRadiobox4Clicked)
-ON_BN_CLICKED(1110, &CInterruptPage::OnRadiobox4Clicked)
-ON_BN_CLICKED(kGroup5First, &CInterruptPage::OnRadiobox5Clicked)
-ON_BN_CLICKED(kGroup5Second, &CInterruptPage::OnRadiobox5Clicked)
-ON_CBN_SELCHANGE(1080, &CInterruptPage::OnCombobox1SelChange)
-ON_CBN_CLOSEUP(1080, &CInterruptPage::EmptyHandler)
-END_MESSAGE_MAP()
-
-CInterruptPage::CInterruptPage(CPageOwner* pOwner)
-    : CPeripheralPage(kPolicy, kTemplate139, {kControls, kSettings, {}, {}}, pOwner)
-{
-}
+CInterruptPage::CInterruptPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, pOwner) {}
 
 BOOL CInterruptPage::OnInitDialog()
 {
@@ -185,20 +65,10 @@ BOOL CInterruptPage::OnInitDialog()
     return CPeripheralPage::OnInitDialog();
 }
 
-void CInterruptPage::OnRadiobox1Clicked()
-{
-    RadioboxClicked(1);
-}
-
 void CInterruptPage::OnRadiobox2Clicked()
 {
     UpdateRadiobox5Enable(2);
     RadioboxClicked(2);
-}
-
-void CInterruptPage::OnRadiobox3Clicked()
-{
-    RadioboxClicked(3);
 }
 
 void CInterruptPage::OnRadiobox4Clicked()
@@ -226,14 +96,9 @@ void CInterruptPage::OnRadiobox5Clicked()
     }
 }
 
-void CInterruptPage::OnCombobox1SelChange()
-{
-    ComboboxSelChange(1);
-}
-
 void CInterruptPage::RefreshPage()
 {
-    OnCombobox1SelChange();
+    ComboboxSelChange(1);
 }
 
 void CInterruptPage::UpdateRadiobox5Enable(int g)
@@ -309,18 +174,26 @@ void CInterruptPage::ApplyRegisterSetting(int k, int g)
     RefreshParameterList(GetKeyPart(statement));
 }
 
+std::vector<SettingField> CInterruptPage::FamilyFields() const
+{
+    std::vector<SettingField> fields;
+    for (const SettingField& field : SettingFields()) {
+        const PageControl* control = FindControlOf(field.id);
+        const bool dropped = g_bMorrikGroup && control &&
+                             control->kind == PageControlKind::RadioGroup &&
+                             (control->number == 1 || control->number == 3);
+        if (!dropped)
+            fields.push_back(field);
+    }
+    return fields;
+}
+
 void CInterruptPage::SaveSettingsLine(std::string& text)
 {
-    if (g_bMorrikGroup)
-        WriteSettingFields(text, kSecondFamilySettings);
-    else
-        WriteSettingFields(text, kSettings);
+    WriteSettingFields(text, FamilyFields());
 }
 
 void CInterruptPage::RestoreSettingsLine(std::string text, int instance)
 {
-    if (g_bMorrikGroup)
-        ReadSettingFields(std::move(text), instance, kSecondFamilySettings);
-    else
-        ReadSettingFields(std::move(text), instance, kSettings);
+    ReadSettingFields(std::move(text), instance, FamilyFields());
 }

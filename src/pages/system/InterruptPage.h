@@ -2,6 +2,9 @@
 
 #include "pages/frame/PeripheralPage.h"
 
+#include <string>
+#include <vector>
+
 // An external interrupt input: up to five radio groups and a list, some of which OR or
 // exclusive-OR their bits into a shared register byte.
 class CInterruptPage : public CPeripheralPage {
@@ -38,16 +41,12 @@ protected:
     void UpdateRadiobox5Enable(int g);
 
 private:
-    void OnRadiobox1Clicked();
     void OnRadiobox2Clicked();
-    void OnRadiobox3Clicked();
     void OnRadiobox4Clicked();
     void OnRadiobox5Clicked();
-    void OnCombobox1SelChange();
+    // The fields of the family chosen: the second family's pages have no "Radiobox_1" and
+    // "Radiobox_3" to keep.
+    std::vector<SettingField> FamilyFields() const;
 
     static const PageControl kControls[];
-    static const SettingField kSettings[];
-    static const SettingField kSecondFamilySettings[];
-
-    DECLARE_MESSAGE_MAP()
 };

@@ -1,48 +1,20 @@
 #include "pages/system/KeyInputInterruptPage.h"
 
 #include "app/Helpers.h"
+#include "pages/frame/PageDeclaration.h"
 #include "pages/system/RegisterByte.h"
 #include "platform/ComboBox.h"
 #include "platform/Text.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 namespace {
 
-constexpr int kOptionFrame = 1152;
-constexpr int kList1Frame = 1168;
-constexpr int kList2Frame = 1183;
 constexpr int kList1 = 1148;
 constexpr int kList2 = 1149;
-
-// Dialog units: the eight options on the left, each list with its pair on the right.
-const DialogTemplate kTemplate140 = {
-    140,
-    "",
-    306,
-    150,
-    DialogStyle::Child,
-    0,
-    {
-        {kOptionFrame, ControlKind::GroupBox, kGroupStart, "", 4, 2, 140, 112},
-        {1008, ControlKind::RadioButton, kAutoCheck | kTabStop, "", 10, 14, 130, 9},
-        {1009, ControlKind::RadioButton, kAutoCheck, "", 10, 26, 130, 9},
-        {1016, ControlKind::RadioButton, kAutoCheck, "", 10, 38, 130, 9},
-        {1020, ControlKind::RadioButton, kAutoCheck, "", 10, 50, 130, 9},
-        {1144, ControlKind::RadioButton, kAutoCheck, "", 10, 62, 130, 9},
-        {1145, ControlKind::RadioButton, kAutoCheck, "", 10, 74, 130, 9},
-        {1146, ControlKind::RadioButton, kAutoCheck, "", 10, 86, 130, 9},
-        {1147, ControlKind::RadioButton, kAutoCheck, "", 10, 98, 130, 9},
-        {kList1Frame, ControlKind::GroupBox, kGroupStart, "", 150, 2, 152, 54},
-        {kList1, ControlKind::ComboBox, kTabStop, "", 156, 14, 140, 60},
-        {1062, ControlKind::RadioButton, kGroupStart | kAutoCheck | kTabStop, "", 156, 31, 140, 9},
-        {1064, ControlKind::RadioButton, kAutoCheck, "", 156, 43, 140, 9},
-        {kList2Frame, ControlKind::GroupBox, kGroupStart, "", 150, 60, 152, 54},
-        {kList2, ControlKind::ComboBox, kTabStop, "", 156, 72, 140, 60},
-        {1068, ControlKind::RadioButton, kGroupStart | kAutoCheck | kTabStop, "", 156, 89, 140, 9},
-        {1070, ControlKind::RadioButton, kAutoCheck, "", 156, 101, 140, 9},
-    }};
 
 // The option row: statements of options 1 to 8 from column 9, comments from 17.
 constexpr int kOptionStatementColumn = 9;
@@ -56,102 +28,65 @@ constexpr int kRadioEnableColumn = 10;
 constexpr int kListEnableColumn = 6;
 constexpr const char* kRegisterMark = "kien";
 
-// The start flags, in the order the rows are compared: the control whose text is the
-// caption, the flag's column, the control the flag applies to.
-struct StartFlag {
-    int captionId;
-    int column;
-    int targetId;
-};
+// A list with its pair of radios below it: the list's caption in its group box, the
+// radios' captions in their own rows, whose start flags the page reads itself. The
+// settings line keeps the lists before the pairs.
+constexpr PageControl PairList(int n, int id, int frameId, int y, PageHandler handler)
+{
+    return {.kind = PageControlKind::List,
+            .number = n,
+            .frameId = frameId,
+            .frame = {150, y, 152, 54},
+            .ids = {id},
+            .rects = {PageRect{156, y + 12, 140, 60}},
+            .tooltip = 2 * n - 1,
+            .saved = Saved::ByState,
+            .handler = handler};
+}
 
-constexpr StartFlag kStartFlags[] = {
-    {kList1Frame, kListEnableColumn, kList1}, {1062, kRadioEnableColumn, 1062},
-    {1064, kRadioEnableColumn, 1064},         {kList2Frame, kListEnableColumn, kList2},
-    {1068, kRadioEnableColumn, 1068},         {1070, kRadioEnableColumn, 1070},
-};
+constexpr PageControl PairRadios(int n, int y, PageHandler handler)
+{
+    PageControl pair = Radiobox(n, {}, {156, y + 29, 140, 9}, 12);
+    pair.frameId = 0;
+    pair.tooltip = 2 * n - 2;
+    pair.saved = Saved::ByState;
+    pair.saveRank = 1;
+    pair.handler = handler;
+    return pair;
+}
 
 } // namespace
 
 const CKeyInputInterruptPage::Pair CKeyInputInterruptPage::kPairs[2] = {
-    {kList1, 1062, 1064, &CKeyInputInterruptPage::m_pairChoice1,
+    {kList1, kRadioboxIds[2].first, kRadioboxIds[2].second, &CKeyInputInterruptPage::m_pairChoice1,
      &CKeyInputInterruptPage::m_pairState1},
-    {kList2, 1068, 1070, &CKeyInputInterruptPage::m_pairChoice2,
+    {kList2, kRadioboxIds[3].first, kRadioboxIds[3].second, &CKeyInputInterruptPage::m_pairChoice2,
      &CKeyInputInterruptPage::m_pairState2},
 };
 
-// The pairs are the rule keys "Radiobox_2" and "Radiobox_3"; their radios' captions come
-// from the lines "Radiobox_2" to "Radiobox_5".
+// Dialog units: the eight options on the left, each list with its pair on the right. The
+// pairs are the rule keys "Radiobox_2" and "Radiobox_3"; their radios' captions come from
+// the lines "Radiobox_2" to "Radiobox_5".
 const PageControl CKeyInputInterruptPage::kControls[] = {
-    {.kind = PageControlKind::RadioGroup,
-     .number = 1,
-     .frameId = kOptionFrame,
-     .ids = {1008, 1009, 1016, 1020, 1144, 1145, 1146, 1147},
-     .registerColumn = kOptionStatementColumn,
-     .commentColumn = kOptionCommentColumn,
-     .tooltip = 0,
-     .handler = PageHandlerOf(&CKeyInputInterruptPage::OnRadiobox1Clicked)},
-    {.kind = PageControlKind::List,
-     .number = 1,
-     .frameId = kList1Frame,
-     .ids = {kList1},
-     .tooltip = 1,
-     .handler = PageHandlerOf(&CKeyInputInterruptPage::OnCombobox1SelChange)},
-    {.kind = PageControlKind::RadioGroup,
-     .number = 2,
-     .ids = {1062, 1064},
-     .tooltip = 2,
-     .handler = PageHandlerOf(&CKeyInputInterruptPage::OnRadiobox2Clicked)},
-    {.kind = PageControlKind::List,
-     .number = 2,
-     .frameId = kList2Frame,
-     .ids = {kList2},
-     .tooltip = 3,
-     .handler = PageHandlerOf(&CKeyInputInterruptPage::OnCombobox2SelChange)},
-    {.kind = PageControlKind::RadioGroup,
-     .number = 3,
-     .ids = {1068, 1070},
-     .tooltip = 4,
-     .handler = PageHandlerOf(&CKeyInputInterruptPage::OnRadiobox3Clicked)},
+    [] {
+        PageControl options = Radiobox(1, {4, 2, 140, 112}, {10, 14, 130, 9}, 12,
+                                       {1016, 1020, 1144, 1145, 1146, 1147});
+        options.registerColumn = kOptionStatementColumn;
+        options.commentColumn = kOptionCommentColumn;
+        options.tooltip = 0;
+        options.saved = Saved::ByState;
+        options.handler = PageHandlerOf(&CKeyInputInterruptPage::OnRadiobox1Clicked);
+        return options;
+    }(),
+    PairList(1, kList1, kCombobox1Frame, 2,
+             PageHandlerOf(&CKeyInputInterruptPage::OnCombobox1SelChange)),
+    PairRadios(2, 2, PageHandlerOf(&CKeyInputInterruptPage::OnRadiobox2Clicked)),
+    PairList(2, kList2, 1183, 60, PageHandlerOf(&CKeyInputInterruptPage::OnCombobox2SelChange)),
+    PairRadios(3, 60, PageHandlerOf(&CKeyInputInterruptPage::OnRadiobox3Clicked)),
 };
-
-const SettingField CKeyInputInterruptPage::kSettings[] = {
-    {SettingKind::Check, 1008},
-    {SettingKind::Check, 1009},
-    {SettingKind::Check, 1016},
-    {SettingKind::Check, 1020},
-    {SettingKind::Check, 1144},
-    {SettingKind::Check, 1145},
-    {SettingKind::Check, 1146},
-    {SettingKind::Check, 1147, PageHandlerOf(&CKeyInputInterruptPage::OnRadiobox1Clicked)},
-    {SettingKind::Selection, kList1, PageHandlerOf(&CKeyInputInterruptPage::OnCombobox1SelChange)},
-    {SettingKind::Selection, kList2, PageHandlerOf(&CKeyInputInterruptPage::OnCombobox2SelChange)},
-    {SettingKind::Check, 1062},
-    {SettingKind::Check, 1064, PageHandlerOf(&CKeyInputInterruptPage::OnRadiobox2Clicked)},
-    {SettingKind::Check, 1068},
-    {SettingKind::Check, 1070, PageHandlerOf(&CKeyInputInterruptPage::OnRadiobox3Clicked)},
-};
-
-BEGIN_MESSAGE_MAP(CKeyInputInterruptPage, CPeripheralPage)
-ON_BN_CLICKED(1008, &CKeyInputInterruptPage::OnRadiobox1Clicked)
-ON_BN_CLICKED(1009, &CKeyInputInterruptPage::OnRadiobox1Clicked)
-ON_BN_CLICKED(1016, &CKeyInputInterruptPage::OnRadiobox1Clicked)
-ON_BN_CLICKED(1020, &CKeyInputInterruptPage::OnRadiobox1Clicked)
-ON_BN_CLICKED(1144, &CKeyInputInterruptPage::OnRadiobox1Clicked)
-ON_BN_CLICKED(1145, &CKeyInputInterruptPage::OnRadiobox1Clicked)
-ON_BN_CLICKED(1146, &CKeyInputInterruptPage::OnRadiobox1Clicked)
-ON_BN_CLICKED(1147, &CKeyInputInterruptPage::OnRadiobox1Clicked)
-ON_BN_CLICKED(1062, &CKeyInputInterruptPage::OnRadiobox2Clicked)
-ON_BN_CLICKED(1064, &CKeyInputInterruptPage::OnRadiobox2Clicked)
-ON_BN_CLICKED(1068, &CKeyInputInterruptPage::OnRadiobox3Clicked)
-ON_BN_CLICKED(1070, &CKeyInputInterruptPage::OnRadiobox3Clicked)
-ON_CBN_SELCHANGE(kList1, &CKeyInputInterruptPage::OnCombobox1SelChange)
-ON_CBN_SELCHANGE(kList2, &CKeyInputInterruptPage::OnCombobox2SelChange)
-ON_CBN_CLOSEUP(kList1, &CKeyInputInterruptPage::EmptyHandler)
-ON_CBN_CLOSEUP(kList2, &CKeyInputInterruptPage::EmptyHandler)
-END_MESSAGE_MAP()
 
 CKeyInputInterruptPage::CKeyInputInterruptPage(CPageOwner* pOwner)
-    : CPeripheralPage(kPolicy, kTemplate140, {kControls, kSettings, {}, {}}, pOwner)
+    : CPeripheralPage(kPolicy, kControls, pOwner)
 {
 }
 
@@ -163,11 +98,26 @@ BOOL CKeyInputInterruptPage::OnInitDialog()
     m_pairState2 = 0;
     // Checks the first radio of the options and of both pairs, and makes the tooltips.
     CPeripheralPage::OnInitDialog();
+    // The start flags, in the order the rows are compared: a list's row by the caption in
+    // its group box, each pair radio's row by its own caption.
+    struct StartFlag {
+        int captionId;
+        int column;
+        int targetId;
+    };
+    std::vector<StartFlag> flags;
+    for (const PageControl& control : std::span(kControls).subspan(1)) {
+        if (control.kind == PageControlKind::List)
+            flags.push_back({control.frameId, kListEnableColumn, control.ids[0]});
+        else
+            for (int k = 0; k < OptionCount(control); ++k)
+                flags.push_back({control.ids[k], kRadioEnableColumn, control.ids[k]});
+    }
     for (int row = 1; row < m_dbTable.GetRowCount(); ++row) {
         const std::string& caption = m_dbTable.Get(row, 0);
         if (caption.empty())
             continue;
-        for (const StartFlag& flag : kStartFlags) {
+        for (const StartFlag& flag : flags) {
             std::string text;
             GetDlgItemText(flag.captionId, text);
             if (text.empty() || !EqualsNoCase(caption, text))

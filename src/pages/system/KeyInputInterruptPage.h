@@ -62,7 +62,4 @@ private:
     void OnPairListSelChange(int pair);
 
     static const PageControl kControls[];
-    static const SettingField kSettings[];
-
-    DECLARE_MESSAGE_MAP()
 };

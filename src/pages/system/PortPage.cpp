@@ -1,10 +1,11 @@
 #include "pages/system/PortPage.h"
 
+#include "app/FamilyFlags.h"
 #include "app/Helpers.h"
+#include "pages/frame/PageDeclaration.h"
 #include "pages/system/RegisterByte.h"
 #include "platform/DataExchange.h"
 #include "platform/Text.h"
-#include "ui/main/FamilyFlags.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -88,49 +89,6 @@ struct CheckSlot {
 constexpr CheckSlot kCheckSlots[] = {{4, 3}, {5, 4}, {1, 5}};
 constexpr int kInsertingCheckbox = 3;
 
-// Dialog units: a column of pin names, the status pairs and the drive pairs under their
-// headers, then the check boxes and the list.
-DialogTemplate MakeTemplate129()
-{
-    DialogTemplate dialog = {
-        129,
-        "",
-        306,
-        150,
-        DialogStyle::Child,
-        0,
-        {
-            {kPinHeader, ControlKind::GroupBox, 0, "Pin", 4, 2, 44, 110},
-            {kStatusHeader, ControlKind::GroupBox, 0, "Pin Status", 50, 2, 104, 110},
-            {kDriveHeader, ControlKind::GroupBox, 0, "", 156, 2, 146, 110},
-        }};
-    for (int i = 0; i < CPortPage::kPins; ++i) {
-        const PinIds& pin = kPinIds[i];
-        const int y = 14 + 12 * i;
-        dialog.controls.push_back({pin.name, ControlKind::Static, 0, "", 10, y + 1, 36, 8});
-        dialog.controls.push_back({pin.status1, ControlKind::RadioButton,
-                                   kGroupStart | kAutoCheck | kTabStop, "", 56, y, 47, 9});
-        dialog.controls.push_back(
-            {pin.status2, ControlKind::RadioButton, kAutoCheck, "", 104, y, 47, 9});
-        dialog.controls.push_back({pin.drive1, ControlKind::RadioButton,
-                                   kGroupStart | kAutoCheck | kTabStop, "", 162, y, 69, 9});
-        dialog.controls.push_back(
-            {pin.drive2, ControlKind::RadioButton, kAutoCheck, "", 232, y, 69, 9});
-    }
-    dialog.controls.insert(
-        dialog.controls.end(),
-        {
-            {1013, ControlKind::CheckBox, kGroupStart | kAutoCheck | kTabStop, "", 6, 116, 148, 9},
-            {1114, ControlKind::CheckBox, kAutoCheck | kTabStop, "", 6, 127, 148, 9},
-            {1117, ControlKind::CheckBox, kAutoCheck | kTabStop, "", 6, 138, 148, 9},
-            {kListFrame, ControlKind::GroupBox, kGroupStart, "", 156, 113, 146, 34},
-            {kList, ControlKind::ComboBox, kTabStop, "", 162, 126, 134, 60},
-        });
-    return dialog;
-}
-
-const DialogTemplate kTemplate129 = MakeTemplate129();
-
 // The number after a mask's operator character.
 std::uint32_t MaskNumber(const std::string& mask)
 {
@@ -151,139 +109,86 @@ const DriveRegister* FindDriveRegister(const std::string& name)
 }
 
 // Each pin's line serves both of its pairs: its four radios are the options 1 to 4 of its
-// code rules. Pin 8 has no rules.
-constexpr PageControl Pin(int n)
+// code rules, its status pair the first radio set and its drive pair the second, with
+// the first and second tooltip texts. Its start mask's characters disable its radios.
+// Pin 8 has no rules.
+constexpr PageControl PinLine(int n, PageHandler status, PageHandler drive)
 {
     const PinIds& pin = kPinIds[n - 1];
+    const int y = 14 + 12 * (n - 1);
     return {.kind = PageControlKind::RadioGroup,
             .number = n,
             .frameId = pin.name,
+            .frame = {10, y + 1, 36, 8},
+            .frameKind = ControlKind::Static,
             .ids = {pin.status1, pin.status2, pin.drive1, pin.drive2},
-            .inRules = n < CPortPage::kPins};
+            .rects = {PageRect{56, y, 47, 9}, PageRect{104, y, 47, 9}, PageRect{162, y, 69, 9},
+                      PageRect{232, y, 69, 9}},
+            .sets = 2,
+            .enableColumn = kStartMaskColumn,
+            .tooltip = 0,
+            .inRules = n < CPortPage::kPins,
+            .saved = Saved::ByState,
+            .handler = status,
+            .setHandler = drive};
 }
 
 // A check box's row: its statement while unchecked in 1 (checked 2), the comment in 3 (4),
 // the enable character in 5. Its tooltip text follows the pins' two; box 3 has no rules.
-constexpr PageControl CheckBox(int n, int id)
+constexpr PageControl CheckBox(int n, int id, PageHandler handler)
 {
     return {.kind = PageControlKind::CheckBox,
             .number = n,
             .ids = {id},
+            .rects = {PageRect{6, 116 + 11 * (n - 1), 148, 9}},
             .registerColumn = 1,
             .commentColumn = 3,
             .enableColumn = 5,
             .tooltip = n + 1,
-            .inRules = n < kInsertingCheckbox};
+            .inRules = n < kInsertingCheckbox,
+            .saved = Saved::ByState,
+            .handler = handler};
 }
 
 } // namespace
 
+#define PORT_PIN(n)                                                                                \
+    PinLine(n, PageHandlerOf(&CPortPage::OnPin##n##StatusClicked),                                 \
+            PageHandlerOf(&CPortPage::OnPin##n##DriveClicked))
+
+// Dialog units: a column of pin names, the status pairs and the drive pairs under their
+// headers, then the check boxes and the list.
 const PageControl CPortPage::kControls[] = {
-    Pin(1),
-    Pin(2),
-    Pin(3),
-    Pin(4),
-    Pin(5),
-    Pin(6),
-    Pin(7),
-    Pin(8),
-    CheckBox(1, 1013),
-    CheckBox(2, 1114),
-    CheckBox(3, 1117),
+    LayoutWindow(kPinHeader, ControlKind::GroupBox, "Pin", {4, 2, 44, 110}),
+    LayoutWindow(kStatusHeader, ControlKind::GroupBox, "Pin Status", {50, 2, 104, 110}),
+    LayoutWindow(kDriveHeader, ControlKind::GroupBox, "", {156, 2, 146, 110}),
+    PORT_PIN(1),
+    PORT_PIN(2),
+    PORT_PIN(3),
+    PORT_PIN(4),
+    PORT_PIN(5),
+    PORT_PIN(6),
+    PORT_PIN(7),
+    PORT_PIN(8),
+    CheckBox(1, 1013, PageHandlerOf(&CPortPage::OnCheckbox1Clicked)),
+    CheckBox(2, 1114, PageHandlerOf(&CPortPage::OnCheckbox2Clicked)),
+    CheckBox(3, 1117, PageHandlerOf(&CPortPage::OnCheckbox3Clicked)),
     {.kind = PageControlKind::List,
      .number = 1,
      .frameId = kListFrame,
+     .frame = {156, 113, 146, 34},
      .ids = {kList},
+     .rects = {PageRect{162, 126, 134, 60}},
      .enableColumn = 10,
      .tooltip = 5,
-     .inRules = false},
+     .inRules = false,
+     .saved = Saved::ByState,
+     .handler = PageHandlerOf(&CPortPage::OnCombobox1SelChange)},
 };
 
-// Per pin its status pair and its drive pair, each followed by its handler; then the
-// check boxes and the list.
-const SettingField CPortPage::kSettings[] = {
-    {SettingKind::Check, 1008},
-    {SettingKind::Check, 1009, PageHandlerOf(&CPortPage::OnPin1StatusClicked)},
-    {SettingKind::Check, 1016},
-    {SettingKind::Check, 1020, PageHandlerOf(&CPortPage::OnPin1DriveClicked)},
-    {SettingKind::Check, 1062},
-    {SettingKind::Check, 1064, PageHandlerOf(&CPortPage::OnPin2StatusClicked)},
-    {SettingKind::Check, 1073},
-    {SettingKind::Check, 1074, PageHandlerOf(&CPortPage::OnPin2DriveClicked)},
-    {SettingKind::Check, 1068},
-    {SettingKind::Check, 1070, PageHandlerOf(&CPortPage::OnPin3StatusClicked)},
-    {SettingKind::Check, 1075},
-    {SettingKind::Check, 1088, PageHandlerOf(&CPortPage::OnPin3DriveClicked)},
-    {SettingKind::Check, 1076},
-    {SettingKind::Check, 1077, PageHandlerOf(&CPortPage::OnPin4StatusClicked)},
-    {SettingKind::Check, 1090},
-    {SettingKind::Check, 1093, PageHandlerOf(&CPortPage::OnPin4DriveClicked)},
-    {SettingKind::Check, 1081},
-    {SettingKind::Check, 1083, PageHandlerOf(&CPortPage::OnPin5StatusClicked)},
-    {SettingKind::Check, 1111},
-    {SettingKind::Check, 1112, PageHandlerOf(&CPortPage::OnPin5DriveClicked)},
-    {SettingKind::Check, 1095},
-    {SettingKind::Check, 1096, PageHandlerOf(&CPortPage::OnPin6StatusClicked)},
-    {SettingKind::Check, 1113},
-    {SettingKind::Check, 1116, PageHandlerOf(&CPortPage::OnPin6DriveClicked)},
-    {SettingKind::Check, 1098},
-    {SettingKind::Check, 1101, PageHandlerOf(&CPortPage::OnPin7StatusClicked)},
-    {SettingKind::Check, 1119},
-    {SettingKind::Check, 1122, PageHandlerOf(&CPortPage::OnPin7DriveClicked)},
-    {SettingKind::Check, 1105},
-    {SettingKind::Check, 1107, PageHandlerOf(&CPortPage::OnPin8StatusClicked)},
-    {SettingKind::Check, 1125},
-    {SettingKind::Check, 1128, PageHandlerOf(&CPortPage::OnPin8DriveClicked)},
-    {SettingKind::Check, 1013, PageHandlerOf(&CPortPage::OnCheckbox1Clicked)},
-    {SettingKind::Check, 1114, PageHandlerOf(&CPortPage::OnCheckbox2Clicked)},
-    {SettingKind::Check, 1117, PageHandlerOf(&CPortPage::OnCheckbox3Clicked)},
-    {SettingKind::Selection, kList, PageHandlerOf(&CPortPage::OnCombobox1SelChange)},
-};
+#undef PORT_PIN
 
-BEGIN_MESSAGE_MAP(CPortPage, CPeripheralPage)
-ON_BN_CLICKED(1008, &CPortPage::OnPin1StatusClicked)
-ON_BN_CLICKED(1009, &CPortPage::OnPin1StatusClicked)
-ON_BN_CLICKED(1016, &CPortPage::OnPin1DriveClicked)
-ON_BN_CLICKED(1020, &CPortPage::OnPin1DriveClicked)
-ON_BN_CLICKED(1062, &CPortPage::OnPin2StatusClicked)
-ON_BN_CLICKED(1064, &CPortPage::OnPin2StatusClicked)
-ON_BN_CLICKED(1073, &CPortPage::OnPin2DriveClicked)
-ON_BN_CLICKED(1074, &CPortPage::OnPin2DriveClicked)
-ON_BN_CLICKED(1068, &CPortPage::OnPin3StatusClicked)
-ON_BN_CLICKED(1070, &CPortPage::OnPin3StatusClicked)
-ON_BN_CLICKED(1075, &CPortPage::OnPin3DriveClicked)
-ON_BN_CLICKED(1088, &CPortPage::OnPin3DriveClicked)
-ON_BN_CLICKED(1076, &CPortPage::OnPin4StatusClicked)
-ON_BN_CLICKED(1077, &CPortPage::OnPin4StatusClicked)
-ON_BN_CLICKED(1090, &CPortPage::OnPin4DriveClicked)
-ON_BN_CLICKED(1093, &CPortPage::OnPin4DriveClicked)
-ON_BN_CLICKED(1081, &CPortPage::OnPin5StatusClicked)
-ON_BN_CLICKED(1083, &CPortPage::OnPin5StatusClicked)
-ON_BN_CLICKED(1111, &CPortPage::OnPin5DriveClicked)
-ON_BN_CLICKED(1112, &CPortPage::OnPin5DriveClicked)
-ON_BN_CLICKED(1095, &CPortPage::OnPin6StatusClicked)
-ON_BN_CLICKED(1096, &CPortPage::OnPin6StatusClicked)
-ON_BN_CLICKED(1113, &CPortPage::OnPin6DriveClicked)
-ON_BN_CLICKED(1116, &CPortPage::OnPin6DriveClicked)
-ON_BN_CLICKED(1098, &CPortPage::OnPin7StatusClicked)
-ON_BN_CLICKED(1101, &CPortPage::OnPin7StatusClicked)
-ON_BN_CLICKED(1119, &CPortPage::OnPin7DriveClicked)
-ON_BN_CLICKED(1122, &CPortPage::OnPin7DriveClicked)
-ON_BN_CLICKED(1105, &CPortPage::OnPin8StatusClicked)
-ON_BN_CLICKED(1107, &CPortPage::OnPin8StatusClicked)
-ON_BN_CLICKED(1125, &CPortPage::OnPin8DriveClicked)
-ON_BN_CLICKED(1128, &CPortPage::OnPin8DriveClicked)
-ON_BN_CLICKED(1013, &CPortPage::OnCheckbox1Clicked)
-ON_BN_CLICKED(1114, &CPortPage::OnCheckbox2Clicked)
-ON_BN_CLICKED(1117, &CPortPage::OnCheckbox3Clicked)
-ON_CBN_SELCHANGE(kList, &CPortPage::OnCombobox1SelChange)
-ON_CBN_CLOSEUP(kList, &CPortPage::EmptyHandler)
-END_MESSAGE_MAP()
-
-CPortPage::CPortPage(CPageOwner* pOwner)
-    : CPeripheralPage(kPolicy, kTemplate129, {kControls, kSettings, {}, {}}, pOwner)
-{
-}
+CPortPage::CPortPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, pOwner) {}
 
 void CPortPage::DoDataExchange(CDataExchange* pDX)
 {
@@ -294,75 +199,45 @@ void CPortPage::DoDataExchange(CDataExchange* pDX)
 
 BOOL CPortPage::OnInitDialog()
 {
-    // A pin's line serves two radio groups, so the shared default-radio step does not
-    // apply: both pairs start on their first radio.
-    CDialog::OnInitDialog();
-    for (int pin = 1; pin <= kPins; ++pin) {
-        const PinIds& ids = kPinIds[pin - 1];
-        CheckDlgButton(ids.status1, BST_CHECKED);
-        CheckDlgButton(ids.status2, BST_UNCHECKED);
-        CheckDlgButton(ids.drive1, BST_CHECKED);
-        CheckDlgButton(ids.drive2, BST_UNCHECKED);
-        m_statusState[pin] = 0;
-        m_driveState[pin] = 0;
-    }
+    m_statusState.fill(0);
+    m_driveState.fill(0);
+    CPeripheralPage::OnInitDialog();
+    // The interrupt variant names its headers; a second-family port whose pin 2 has no
+    // second drive option drives data.
     for (int row = 1; row < m_dbTable.GetRowCount(); ++row) {
         const std::string& name = m_dbTable.Get(row, 0);
-        if (name.empty())
-            continue;
-        const std::string& startMask = m_dbTable.Get(row, kStartMaskColumn);
         if (EqualsNoCase(name, "IRQ0")) {
             SetDlgItemText(kPinHeader, "IRQ");
             SetDlgItemText(kStatusHeader, "Interrupt Enable");
             SetDlgItemText(kDriveHeader, "Active Edge");
-            ApplyStartMask(1, startMask);
-            continue;
+        } else if (EqualsNoCase(name, "Pin2") &&
+                   CharAt(m_dbTable.Get(row, kStartMaskColumn), 3) == '0' && g_bQuendGroup) {
+            SetDlgItemText(kDriveHeader, "Data Output");
         }
-        bool matched = false;
-        for (int i = 1; i < kPins && !matched; ++i)
-            if (EqualsNoCase(name, "IRQ" + std::to_string(i))) {
-                ApplyStartMask(i + 1, startMask);
-                matched = true;
-            }
-        for (int i = 0; i <= kPins && !matched; ++i)
-            if (EqualsNoCase(name, "Pin" + std::to_string(i))) {
-                ApplyStartMask(std::min(i + 1, kPins), startMask);
-                if (i == 2 && CharAt(startMask, 3) == '0' && g_bQuendGroup)
-                    SetDlgItemText(kDriveHeader, "Data Output");
-                matched = true;
-            }
-        for (const PageControl& control : kControls) {
-            if (matched || control.kind == PageControlKind::RadioGroup)
-                continue;
-            const std::string caption = CaptionOf(control);
-            if (caption.empty() || !EqualsNoCase(name, caption))
-                continue;
-            matched = true;
-            if (CharAt(m_dbTable.Get(row, control.enableColumn), 0) == '0') {
-                GetDlgItem(control.ids[0])->EnableWindow(FALSE);
-                if (control.frameId)
-                    GetDlgItem(control.frameId)->EnableWindow(FALSE);
-            }
-        }
-    }
-    CreateToolTips();
-    // The status pairs show the first tooltip text, the drive pairs the second.
-    for (const PinIds& ids : kPinIds) {
-        for (const int id : {ids.status1, ids.status2})
-            m_pToolTip->AddTool(GetDlgItem(id), m_tooltipTexts[0]);
-        for (const int id : {ids.drive1, ids.drive2})
-            m_pToolTip->AddTool(GetDlgItem(id), m_tooltipTexts[1]);
     }
     return TRUE;
 }
 
-void CPortPage::ApplyStartMask(int pin, const std::string& mask)
+const PageControl* CPortPage::ControlOfRow(int row) const
 {
-    const PinIds& ids = kPinIds[pin - 1];
-    const int radios[] = {ids.status1, ids.status2, ids.drive1, ids.drive2};
-    for (std::size_t i = 0; i < std::size(radios); ++i)
-        if (CharAt(mask, i) == '0')
-            GetDlgItem(radios[i])->EnableWindow(FALSE);
+    const std::string& name = m_dbTable.Get(row, 0);
+    if (name.empty())
+        return nullptr;
+    for (int i = 0; i < kPins; ++i)
+        if (EqualsNoCase(name, "IRQ" + std::to_string(i)))
+            return &Pin(i + 1);
+    for (int i = 0; i <= kPins; ++i)
+        if (EqualsNoCase(name, "Pin" + std::to_string(i)))
+            return &Pin(std::min(i + 1, kPins));
+    return ControlCaptioned(name, false);
+}
+
+void CPortPage::ApplyStartFlags(const PageControl& control, int row)
+{
+    CPeripheralPage::ApplyStartFlags(control, row);
+    if (control.kind != PageControlKind::RadioGroup && control.frameId &&
+        CharAt(m_dbTable.Get(row, control.enableColumn), 0) == '0')
+        GetDlgItem(control.frameId)->EnableWindow(FALSE);
 }
 
 int CPortPage::RowOf(const PageControl& control) const
@@ -416,7 +291,7 @@ void CPortPage::OnPinDriveClicked(int pin)
 void CPortPage::UpdateDriveEnable(int pin)
 {
     const PinIds& ids = kPinIds[pin - 1];
-    const int row = RowOf(kControls[pin - 1]);
+    const int row = RowOf(Pin(pin));
     if (row < 0)
         return;
     const std::string& mask = m_dbTable.Get(row, IsChecked(ids.status2) ? kDriveEnableSecondColumn
@@ -433,7 +308,7 @@ void CPortPage::ApplyRegisterSetting(int pin, int kind)
 {
     if (pin < 1 || pin > kPins || (kind != 1 && kind != 2))
         return;
-    const int row = RowOf(kControls[pin - 1]);
+    const int row = RowOf(Pin(pin));
     if (row < 0)
         return;
     const PinIds& ids = kPinIds[pin - 1];
@@ -580,9 +455,7 @@ bool CPortPage::IsBoxOptionSelected(const PageControl& control, int)
 void CPortPage::RestoreSettingsLine(std::string text, int instance)
 {
     // Check box 1117 and the list are the line's last two fields.
-    constexpr std::size_t kFieldsBeforeCheckbox3 = 34;
-    static_assert(std::size(kSettings) == kFieldsBeforeCheckbox3 + 2);
-    const std::span<const SettingField> fields(kSettings);
+    const std::span<const SettingField> fields = SettingFields();
     ReadSettingFields(std::move(text), instance,
-                      g_bTavrelSubF ? fields : fields.first(kFieldsBeforeCheckbox3));
+                      g_bTavrelSubF ? fields : fields.first(fields.size() - 2));
 }

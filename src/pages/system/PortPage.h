@@ -41,6 +41,11 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
+    // A pin's start mask stands in the row "Pin<i>" (pin i+1) or "IRQ<i>" (input i+1), not
+    // in a row of its caption; the other controls' rows go by caption.
+    const PageControl* ControlOfRow(int row) const override;
+    // A list or check box that starts disabled greys its frame too.
+    void ApplyStartFlags(const PageControl& control, int row) override;
 
     // Rewrites the status (kind 1) or drive (kind 2) register of the pin from the
     // checked radio's mask, then refreshes both registers' slots.
@@ -79,13 +84,11 @@ private:
     void OnCheckbox3Clicked() { OnCheckboxClicked(3); }
     void OnCombobox1SelChange();
 
-    void ApplyStartMask(int pin, const std::string& mask);
     // The row whose column 0 is the control's caption, -1 when none or no caption.
     int RowOf(const PageControl& control) const;
     bool IsChecked(int id) const { return IsDlgButtonChecked(id) == BST_CHECKED; }
 
-    static const PageControl kControls[];
-    static const SettingField kSettings[];
+    const PageControl& Pin(int pin) const { return *FindControl(PageControlKind::RadioGroup, pin); }
 
-    DECLARE_MESSAGE_MAP()
+    static const PageControl kControls[];
 };

@@ -15,7 +15,6 @@ public:
         .slotCount = 20,
         .tooltipCount = 20,
         .ruleItems = 20,
-        .fullSlots = FullSlots::TakeSlot0,
         .lineEnd = "  \n",
     };
 
@@ -27,22 +26,6 @@ public:
 
 private:
     void OnRadiobox1Clicked();
-    void OnRadiobox2Clicked() { ApplyEnabledChoice(2); }
-    void OnRadiobox3Clicked() { ApplyEnabledChoice(3); }
-    void OnRadiobox4Clicked() { ApplyEnabledChoice(4); }
-    void OnRadiobox5Clicked() { ApplyEnabledChoice(5); }
-    void OnRadiobox6Clicked() { ApplyEnabledChoice(6); }
-    void OnRadiobox7Clicked() { ApplyEnabledChoice(7); }
-    void OnRadiobox8Clicked() { ApplyEnabledChoice(8); }
-    void OnRadiobox9Clicked() { ApplyEnabledChoice(9); }
-    // The checked radio of group g applies its option while it is enabled.
-    void ApplyEnabledChoice(int g);
 
     static const PageControl kControls[];
-    static const SettingField kSettings[];
-    // The radios of groups 2 to 9, in the order of the masks' characters.
-    static constexpr int kEnableDependents[] = {1062, 1064, 1068, 1070, 1076, 1077, 1081, 1083,
-                                                1095, 1096, 1098, 1101, 1105, 1107, 1176, 1177};
-
-    DECLARE_MESSAGE_MAP()
 };

@@ -8,6 +8,7 @@ class CPwmPage : public CPeripheralPage {
 public:
     static constexpr PagePolicy kPolicy = {
         .templateId = 267,
+        .width = 301,
         .tag = "PWM",
         .rows = 15,
         .slotCount = 10,

@@ -7,6 +7,7 @@ class CTimerA2Page : public CPeripheralPage {
 public:
     static constexpr PagePolicy kPolicy = {
         .templateId = 247,
+        .width = 311,
         .tag = "TimerA2",
         .slotCount = 30,
         .ruleTexts = 5,

@@ -12,7 +12,6 @@ public:
         .slotCount = 25,
         .tooltipCount = 20,
         .ruleTexts = 5,
-        .fullSlots = FullSlots::TakeSlot0,
     };
 
     explicit CTimerCPage(CPageOwner* pOwner = nullptr);

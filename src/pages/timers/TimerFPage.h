@@ -7,12 +7,12 @@ class CTimerFPage : public CPeripheralPage {
 public:
     static constexpr PagePolicy kPolicy = {
         .templateId = 248,
+        .width = 311,
         .tag = "TimerF",
         .columns = 70,
         .slotCount = 60,
         .tooltipCount = 30,
         .ruleTexts = 5,
-        .fullSlots = FullSlots::TakeSlot0,
     };
 
     explicit CTimerFPage(CPageOwner* pOwner = nullptr);

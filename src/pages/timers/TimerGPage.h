@@ -7,12 +7,12 @@ class CTimerGPage : public CPeripheralPage {
 public:
     static constexpr PagePolicy kPolicy = {
         .templateId = 264,
+        .width = 305,
         .tag = "TimerG",
         .rows = 20,
         .columns = 20,
         .slotCount = 10,
         .ruleItems = 20,
-        .fullSlots = FullSlots::TakeSlot0,
     };
 
     explicit CTimerGPage(CPageOwner* pOwner = nullptr);

@@ -7,11 +7,12 @@ class CTimerSPage : public CPeripheralPage {
 public:
     static constexpr PagePolicy kPolicy = {
         .templateId = 216,
+        .width = 300,
+        .height = 152,
         .tag = "TimerS",
         .columns = 130,
         .slotCount = 75,
         .tooltipCount = 20,
-        .fullSlots = FullSlots::TakeSlot0,
     };
 
     explicit CTimerSPage(CPageOwner* pOwner = nullptr);

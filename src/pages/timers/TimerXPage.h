@@ -7,12 +7,12 @@ class CTimerXPage : public CPeripheralPage {
 public:
     static constexpr PagePolicy kPolicy = {
         .templateId = 142,
+        .width = 307,
         .tag = "TimerX",
         .numberedTag = true,
         .slotCount = 15,
         .tooltipCount = 20,
         .ruleTexts = 5,
-        .fullSlots = FullSlots::TakeSlot0,
     };
 
     explicit CTimerXPage(CPageOwner* pOwner = nullptr);

@@ -7,12 +7,12 @@ class CTimerYPage : public CPeripheralPage {
 public:
     static constexpr PagePolicy kPolicy = {
         .templateId = 148,
+        .width = 307,
         .tag = "TimerY",
         .columns = 70,
         .slotCount = 60,
         .tooltipCount = 20,
         .ruleTexts = 5,
-        .fullSlots = FullSlots::TakeSlot0,
     };
 
     explicit CTimerYPage(CPageOwner* pOwner = nullptr);

@@ -7,11 +7,11 @@ class CTimerZPage : public CPeripheralPage {
 public:
     static constexpr PagePolicy kPolicy = {
         .templateId = 149,
+        .width = 314,
         .tag = "TimerZ",
         .slotCount = 15,
         .tooltipCount = 20,
         .ruleTexts = 5,
-        .fullSlots = FullSlots::TakeSlot0,
     };
 
     explicit CTimerZPage(CPageOwner* pOwner = nullptr);

@@ -13,7 +13,6 @@ public:
         .tooltipCount = 30,
         .ruleTexts = 5,
         .namePartLength = 39,
-        .fullSlots = FullSlots::TakeSlot0,
         .highlightWithEquals = true,
         .lineEnd = "  \n",
     };

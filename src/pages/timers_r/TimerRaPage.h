@@ -7,10 +7,10 @@ class CTimerRaPage : public CPeripheralPage {
 public:
     static constexpr PagePolicy kPolicy = {
         .templateId = 242,
+        .height = 151,
         .tag = "TimerRA",
         .slotCount = 20,
         .tooltipCount = 20,
-        .fullSlots = FullSlots::TakeSlot0,
         .refreshLock = true,
         .lineEnd = "  \n",
     };

@@ -15,7 +15,6 @@ public:
         .tooltipCount = 60,
         .ruleItems = 100,
         .namePartLength = 49,
-        .fullSlots = FullSlots::TakeSlot0,
         .limitTipWidth = false,
         .highlightWithEquals = true,
         .refreshLock = true,

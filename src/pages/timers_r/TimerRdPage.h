@@ -7,6 +7,8 @@ class CTimerRdPage : public CPeripheralPage {
 public:
     static constexpr PagePolicy kPolicy = {
         .templateId = 245,
+        .width = 359,
+        .height = 178,
         .tag = "TimerRD",
         .rows = 150,
         .columns = 610,
@@ -15,7 +17,6 @@ public:
         .tooltipCount = 100,
         .ruleItems = 150,
         .namePartLength = 49,
-        .fullSlots = FullSlots::TakeSlot0,
         .limitTipWidth = false,
         .backOnKillFocus = false,
         .highlightWithEquals = true,

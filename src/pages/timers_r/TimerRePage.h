@@ -11,7 +11,6 @@ public:
         .columns = 70,
         .slotCount = 35,
         .tooltipCount = 20,
-        .fullSlots = FullSlots::TakeSlot0,
         .backOnKillFocus = false,
     };
 

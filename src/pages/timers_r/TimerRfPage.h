@@ -7,10 +7,10 @@ class CTimerRfPage : public CPeripheralPage {
 public:
     static constexpr PagePolicy kPolicy = {
         .templateId = 251,
+        .width = 311,
         .tag = "TimerRF",
         .slotCount = 30,
         .tooltipCount = 30,
-        .fullSlots = FullSlots::TakeSlot0,
     };
 
     explicit CTimerRfPage(CPageOwner* pOwner = nullptr);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/main/FamilyFlags.h"
+#include "app/FamilyFlags.h"
 
 #include <map>
 #include <optional>

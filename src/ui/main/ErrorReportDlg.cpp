@@ -1,5 +1,6 @@
 #include "ui/main/ErrorReportDlg.h"
 
+#include "definitions/Validation.h"
 #include "platform/ListCtrl.h"
 
 namespace {
@@ -78,4 +79,24 @@ void CErrorReportDlg::ReturnToGenerate()
     if (CWnd* generate = m_pParent->GetDlgItem(kGenerateButton))
         generate->SetFocus();
     m_pParent->Invalidate(TRUE);
+}
+
+void ShowErrorReport(CErrorReportDlg& report, const CCellTable& errorTable)
+{
+    if (!report.GetSafeHwnd())
+        report.Create();
+    else
+        report.ShowWindow(SW_SHOW);
+    auto* list = static_cast<CListCtrl*>(report.GetDlgItem(kErrorList));
+    if (!list)
+        return;
+    list->DeleteAllItems();
+    const std::vector<ErrorReportRow> rows = ErrorReportRows(errorTable);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int row = list->InsertItem(int(i), "");
+        for (std::size_t c = 0; c < rows[i].size(); ++c) {
+            if (!rows[i][c].empty())
+                report.SetCell(rows[i][c], row, int(c));
+        }
+    }
 }

@@ -2,6 +2,8 @@
 
 #include "platform/Dialog.h"
 
+class CCellTable;
+
 #include <string>
 
 // The modeless Error Report: the errors of the last failed validation, one column each
@@ -28,3 +30,7 @@ protected:
 private:
     void ReturnToGenerate();
 };
+
+// Makes the Error Report's window (or shows the one there is) and fills its list with
+// the rows of the error table (ErrorReportRows).
+void ShowErrorReport(CErrorReportDlg& report, const CCellTable& errorTable);

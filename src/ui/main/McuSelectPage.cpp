@@ -11,7 +11,7 @@
 #include "platform/Static.h"
 #include "ui/Resources.h"
 #include "ui/main/AboutDlg.h"
-#include "ui/main/FamilyFlags.h"
+#include "app/FamilyFlags.h"
 #include "ui/main/GroupPictures.h"
 #include "ui/main/PageBinding.h"
 #include "ui/main/SelectionLists.h"

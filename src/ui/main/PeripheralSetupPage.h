@@ -1,6 +1,7 @@
 #pragma once
 
 #include "definitions/BuilderOwner.h"
+#include "generate/GenerateOwner.h"
 #include "generate/IdeProjectDlg.h"
 #include "generate/KestroTargetServer.h"
 #include "generate/NoWorkspaceDlg.h"
@@ -78,7 +79,8 @@ class CMcuSelectPage;
 class CPeripheralSetupPage : public CDialog,
                              public CPageOwner,
                              public CIntLevelPanelOwner,
-                             public CBuilderOwner {
+                             public CBuilderOwner,
+                             public CGenerateOwner {
 public:
     explicit CPeripheralSetupPage(CWnd* pParent = nullptr);
     ~CPeripheralSetupPage() override;
@@ -140,9 +142,15 @@ public:
     WINDOWPLACEMENT& GetCheckPlacement() override { return m_checkPlacement; }
     CWnd* GetGenerateButton() override { return GetDlgItem(kGenerateButton); }
 
+    // What Generate's dialogs use of the set-up page.
+    CWnd* GetGenerateWnd() override { return this; }
+    std::string& OutputPath() override { return m_outputPath; }
+    std::string& OutputFileName() override { return m_outputFileName; }
+    std::string& OutputDir() override { return m_outputDir; }
+
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
-    // Validation before Generate (definitions/Validation.cpp): TRUE when no page with a
+    // Validation before Generate (definitions/Validation.h): TRUE when no page with a
     // window holds a value the generated code cannot take; the errors are left in
     // m_errorTable.
     BOOL ValidateAllPages();
@@ -150,7 +158,7 @@ public:
     // of the list, letter case ignored, both cut to 19 characters.
     static BOOL IsKeyInList(std::span<const std::string> list, std::string text, int n);
 
-    // Generate (generate/GenerateCommand.cpp): the command of button 1005 and its four
+    // Generate (GenerateCommand.cpp): the command of button 1005 and its four
     // file writers, each 0 when its file was written and 1 when it failed (after a
     // message).
     void OnGenerate();

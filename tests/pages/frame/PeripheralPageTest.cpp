@@ -1,5 +1,7 @@
 #include "pages/frame/PeripheralPage.h"
 
+#include "pages/frame/PageDeclaration.h"
+
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
 #include "platform/ListCtrl.h"
@@ -95,34 +97,12 @@ protected:
     }
 };
 
-// A page of two radio groups (two and three options), a list, a check box and a value box.
-const DialogTemplate kTestPageTemplate = {
-    901,
-    "",
-    400,
-    140,
-    DialogStyle::Child,
-    0,
-    {
-        {1152, ControlKind::GroupBox, kGroupStart, "", 4, 4, 100, 40},
-        {1008, ControlKind::RadioButton, kAutoCheck | kTabStop, "", 10, 14, 80, 10},
-        {1009, ControlKind::RadioButton, kAutoCheck, "", 10, 26, 80, 10},
-        {1153, ControlKind::GroupBox, kGroupStart, "", 110, 4, 100, 52},
-        {1062, ControlKind::RadioButton, kAutoCheck | kTabStop, "", 116, 14, 80, 10},
-        {1064, ControlKind::RadioButton, kAutoCheck, "", 116, 26, 80, 10},
-        {1075, ControlKind::RadioButton, kAutoCheck, "", 116, 38, 80, 10},
-        {1168, ControlKind::GroupBox, kGroupStart, "", 216, 4, 100, 30},
-        {1080, ControlKind::ComboBox, kTabStop, "", 222, 14, 80, 60},
-        {1013, ControlKind::CheckBox, kAutoCheck | kTabStop | kGroupStart, "", 4, 60, 80, 10},
-        {1285, ControlKind::GroupBox, kGroupStart, "", 110, 60, 100, 30},
-        {1222, ControlKind::ComboBox, kTabStop | kEditable, "", 116, 70, 60, 60},
-        {1121, ControlKind::Static, 0, "", 180, 72, 20, 8},
-    }};
-
 const DialogTemplate kBarePageTemplate = {902, "", 100, 40, DialogStyle::Child, 0, {}};
 
 constexpr PagePolicy kTestPolicy = {
     .templateId = 901,
+    .width = 400,
+    .height = 140,
     .tag = "Test",
     .numberedTag = true,
     .rows = 20,
@@ -134,14 +114,15 @@ constexpr PagePolicy kTestPolicy = {
 
 class CTestPage : public CPeripheralPage {
 public:
-    explicit CTestPage(const PagePolicy& policy,
-                       const DialogTemplate& dialogTemplate = kTestPageTemplate);
+    explicit CTestPage(const PagePolicy& policy);
+    CTestPage(const PagePolicy& policy, const DialogTemplate& dialogTemplate);
 
     using CPeripheralPage::ApplyEnableMask;
     using CPeripheralPage::ApplyShowHideMask;
     using CPeripheralPage::EvaluateExtraCommentItem;
     using CPeripheralPage::IsOptionSelected;
     using CPeripheralPage::m_maskDepth;
+    using CPeripheralPage::StoreSecondStatement;
     using CPeripheralPage::StoreStatement;
 
     void RunHandlerOfList() { ComboboxSelChange(1); }
@@ -174,91 +155,83 @@ private:
     }
 
     static const PageControl kControls[];
-    static const SettingField kSettings[];
-    static constexpr int kEnableDependents[] = {1062, 1064, 1075, 1080};
-    static constexpr int kShowDependents[] = {1062, 1064, 1075, 1080};
-
-    DECLARE_MESSAGE_MAP()
 };
 
+// A page of two radio groups (two and three options), a list, a check box and a value
+// box. Group 2 and the list depend on the enable and the show mask.
 const PageControl CTestPage::kControls[] = {
     {.kind = PageControlKind::RadioGroup,
      .number = 1,
      .frameId = 1152,
+     .frame = {4, 4, 100, 40},
      .ids = {1008, 1009},
+     .rects = Stacked({10, 14, 80, 10}, 12),
      .registerColumn = 3,
      .commentColumn = 5,
      .enableColumn = 7,
      .maskColumn = 8,
      .tooltip = 0,
      .activeEntry = 0,
+     .saved = Saved::ByState,
      .handler = PageHandlerOf(&CTestPage::OnRadiobox1Clicked)},
     {.kind = PageControlKind::RadioGroup,
      .number = 2,
      .frameId = 1153,
+     .frame = {110, 4, 100, 52},
      .ids = {1062, 1064, 1075},
+     .rects = Stacked({116, 14, 80, 10}, 12),
      .registerColumn = 4,
      .commentColumn = 7,
      .enableColumn = 10,
      .showColumn = 11,
      .tooltip = 1,
      .activeEntry = 1,
+     .maskAt = {0, 0, -1, -1},
+     .saved = Saved::ByState,
      .handler = PageHandlerOf(&CTestPage::OnRadiobox2Clicked)},
     {.kind = PageControlKind::List,
      .number = 1,
      .frameId = 1168,
+     .frame = {216, 4, 100, 30},
      .ids = {1080},
+     .rects = {PageRect{222, 14, 80, 60}},
      .registerColumn = 5,
      .commentColumn = 10,
      .enableColumn = 16,
      .tooltip = 2,
      .activeEntry = 2,
+     .maskAt = {3, 3, -1, -1},
+     .saved = Saved::ByState,
      .handler = PageHandlerOf(&CTestPage::OnCombobox1SelChange)},
     {.kind = PageControlKind::CheckBox,
      .number = 1,
      .ids = {1013},
+     .rects = {PageRect{4, 60, 80, 10}},
      .registerColumn = 1,
      .commentColumn = 3,
      .tooltip = 3,
      .activeEntry = 3,
+     .saved = Saved::ByState,
      .handler = PageHandlerOf(&CTestPage::OnCheckbox1Clicked)},
     {.kind = PageControlKind::ValueBox,
      .number = 1,
      .frameId = 1285,
+     .frame = {110, 60, 100, 30},
      .ids = {1222},
+     .rects = {PageRect{116, 70, 60, 60}},
      .extraIds = {1121},
-     .tooltip = 4},
+     .extraRects = {PageRect{180, 72, 20, 8}},
+     .tooltip = 4,
+     .saved = Saved::ByText,
+     .handler = PageHandlerOf(&CTestPage::OnComboEditbox1EditChange)},
 };
 
-const SettingField CTestPage::kSettings[] = {
-    {SettingKind::Check, 1008},
-    {SettingKind::Check, 1009, PageHandlerOf(&CTestPage::OnRadiobox1Clicked)},
-    {SettingKind::Check, 1062},
-    {SettingKind::Check, 1064},
-    {SettingKind::Check, 1075, PageHandlerOf(&CTestPage::OnRadiobox2Clicked)},
-    {SettingKind::Selection, 1080, PageHandlerOf(&CTestPage::OnCombobox1SelChange)},
-    {SettingKind::Check, 1013, PageHandlerOf(&CTestPage::OnCheckbox1Clicked)},
-    {SettingKind::Text, 1222, PageHandlerOf(&CTestPage::OnComboEditbox1EditChange)},
-};
+CTestPage::CTestPage(const PagePolicy& policy) : CPeripheralPage(policy, kControls) {}
 
 CTestPage::CTestPage(const PagePolicy& policy, const DialogTemplate& dialogTemplate)
-    : CPeripheralPage(policy, dialogTemplate,
-                      {kControls, kSettings, kEnableDependents, kShowDependents})
+    : CPeripheralPage(policy, dialogTemplate, kControls)
 {
 }
-
-// The user's clicks on group 2 and the check box run the shared handlers directly.
-BEGIN_MESSAGE_MAP(CTestPage, CPeripheralPage)
-ON_BN_CLICKED(1008, &CTestPage::OnRadiobox1Clicked)
-ON_BN_CLICKED(1009, &CTestPage::OnRadiobox1Clicked)
-ON_PAGE_RADIOBOX(1062, 2)
-ON_PAGE_RADIOBOX(1064, 2)
-ON_PAGE_RADIOBOX(1075, 2)
-ON_PAGE_COMBOBOX(1080, 1)
-ON_CBN_CLOSEUP(1080, &CTestPage::EmptyHandler)
-ON_PAGE_CHECKBOX(1013, 1)
-ON_CBN_EDITCHANGE(1222, &CTestPage::OnComboEditbox1EditChange)
-END_MESSAGE_MAP()
 
 // What a builder would take from the definition lines: the control rows (row = line
 // number, cells = ";" pieces), the captions, the default pairs and the initial values.
@@ -344,7 +317,6 @@ TEST_F(PeripheralPageTest, TheSlotRuleFindsTheRegistersSlotOrAFreeOne)
         const char* what;
         SlotRule rule;
         SlotName name;
-        FullSlots full;
         std::vector<std::string> before;
         std::string statement;
         int slot;
@@ -353,70 +325,60 @@ TEST_F(PeripheralPageTest, TheSlotRuleFindsTheRegistersSlotOrAFreeOne)
         {"first-fit takes an empty slot before the register's",
          SlotRule::FirstFit,
          SlotName::Equal,
-         FullSlots::Drop,
          {"", "P1=0", "", ""},
          "P1=1",
          0},
         {"first-fit takes the register's slot",
          SlotRule::FirstFit,
          SlotName::Equal,
-         FullSlots::Drop,
          {"P1=0", "", "", ""},
          "p1=1",
          0},
         {"P1 does not take the slot of P10",
          SlotRule::FirstFit,
          SlotName::Equal,
-         FullSlots::Drop,
          {"P10=H'00", "", "", ""},
          "P1=1",
          1},
         {"a register family shares its slot",
          SlotRule::FirstFit,
          SlotName::Prefix,
-         FullSlots::Drop,
          {"P10=H'00", "", "", ""},
          "P1=1",
          0},
         {"exact takes the register's slot wherever it stands",
          SlotRule::ExactThenLastEmpty,
          SlotName::Equal,
-         FullSlots::Drop,
          {"", "", "P1=0", ""},
          "P1=1",
          2},
         {"exact otherwise takes the last empty slot",
          SlotRule::ExactThenLastEmpty,
          SlotName::Equal,
-         FullSlots::Drop,
          {"", "P10=1", "", "A=1"},
          "P1=1",
          2},
         {"a full set of slots drops the statement",
          SlotRule::FirstFit,
          SlotName::Equal,
-         FullSlots::Drop,
          {"A=1", "B=1", "C=1", "D=1"},
          "E=1",
          -1},
         {"a full set of slots drops it under the exact rule too",
          SlotRule::ExactThenLastEmpty,
          SlotName::Equal,
-         FullSlots::Drop,
          {"A=1", "B=1", "C=1", "D=1"},
          "E=1",
          -1},
-        {"or gives it slot 0 where the page says so",
+        {"and never overwrites another register's line, whatever the names compare",
          SlotRule::FirstFit,
-         SlotName::Equal,
-         FullSlots::TakeSlot0,
+         SlotName::Prefix,
          {"A=1", "B=1", "C=1", "D=1"},
          "E=1",
-         0},
+         -1},
         {"an empty statement is not stored",
          SlotRule::FirstFit,
          SlotName::Equal,
-         FullSlots::TakeSlot0,
          {"", "", "", ""},
          "",
          -1},
@@ -426,7 +388,6 @@ TEST_F(PeripheralPageTest, TheSlotRuleFindsTheRegistersSlotOrAFreeOne)
         policy.slotCount = 4;
         policy.slotRule = c.rule;
         policy.slotName = c.name;
-        policy.fullSlots = c.full;
         CTestPage page(policy);
         page.m_paramLines = c.before;
         std::vector<std::string> expected = c.before;
@@ -439,6 +400,41 @@ TEST_F(PeripheralPageTest, TheSlotRuleFindsTheRegistersSlotOrAFreeOne)
         EXPECT_EQ(page.m_paramLines, expected) << c.what;
         EXPECT_EQ(page.m_paramComments, comments) << c.what;
     }
+}
+
+TEST_F(PeripheralPageTest, AListItemsSecondTextFindsItsOwnSlotTheNextOrAFreeOne)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> before;
+        int firstSlot;
+        int slot;
+    };
+    const std::vector<Case> cases = {
+        {"the slot that holds the second register", {"TPR=1", "", "PRE=0", ""}, 0, 2},
+        {"else the slot after the first text's", {"TPR=1", "", "A=1", ""}, 0, 1},
+        {"else the first empty slot", {"A=1", "TPR=1", "B=1", ""}, 1, 3},
+        {"the next slot taken by another register is not overwritten",
+         {"", "TPR=1", "A=1", "B=1"},
+         1,
+         0},
+        {"without a first slot the first empty one", {"A=1", "", "", ""}, -1, 1},
+        {"the last slot's next is no slot", {"", "A=1", "B=1", "TPR=1"}, 3, 0},
+        {"with every slot another register's it is dropped", {"A=1", "B=1", "C=1", "D=1"}, 0, -1},
+    };
+    for (const Case& c : cases) {
+        PagePolicy policy = kTestPolicy;
+        policy.slotCount = 4;
+        CTestPage page(policy);
+        page.m_paramLines = c.before;
+        std::vector<std::string> expected = c.before;
+        if (c.slot >= 0)
+            expected[c.slot] = "PRE=1";
+        EXPECT_EQ(page.StoreSecondStatement("PRE=1", "// on", c.firstSlot), c.slot) << c.what;
+        EXPECT_EQ(page.m_paramLines, expected) << c.what;
+    }
+    CTestPage page(kTestPolicy);
+    EXPECT_EQ(page.StoreSecondStatement("", "// none", 0), -1);
 }
 
 TEST_F(PeripheralPageTest, AddParameterLineKeepsTheRegisterNameInTheFirstFreePair)

@@ -3,8 +3,9 @@
 #include "definitions/ClockBuilders.h"
 #include "definitions/TestBuilderOwner.h"
 #include "pages/system/ClockValue.h"
-#include "pages/system/PageScreenshot.h"
 #include "platform/TestDriver.h"
+#include "support/PageScreenshot.h"
+#include "support/PageSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,6 @@
 #include <vector>
 
 namespace {
-
-using Texts = std::vector<std::string>;
-using Rows = std::vector<Texts>;
 
 // The clock values other pages read: "clk", "oscdiv" and "PLL".
 struct ClockValues {
@@ -103,8 +101,7 @@ TEST_F(Clock2PageTest, ThePllOfferFollowsTheMainClockWhileThePllSourceIsChecked)
 {
     struct Step {
         const char* what;
-        int id;
-        const char* item; // picked in the list, or null for a radio click
+        UserAction action;
         Rows listed;
         ClockValues values;
         Texts offer; // list 1321
@@ -113,8 +110,7 @@ TEST_F(Clock2PageTest, ThePllOfferFollowsTheMainClockWhileThePllSourceIsChecked)
     const Texts kAll = {"x2", "x4", "x5"};
     const std::vector<Step> steps = {
         {"the PLL source offers what 4 MHz allows and selects its default",
-         1020,
-         nullptr,
+         Click(1020),
          {kPllClock,
           kRunning,
           kHighDrive,
@@ -127,29 +123,25 @@ TEST_F(Clock2PageTest, ThePllOfferFollowsTheMainClockWhileThePllSourceIsChecked)
          kAll,
          2},
         {"8 MHz allows x2 only",
-         1086,
-         "8",
+         Pick(1086, "8"),
          {kPllClock, kRunning, kHighDrive, kNoWait, kCpuDivision, kX2, kPllOn, kPeripheralDivision},
          {8000000, 1, 2},
          {"x2"},
          0},
         {"an item without an offer leaves the list and runs its handler",
-         1086,
-         "10",
+         Pick(1086, "10"),
          {kPllClock, kRunning, kHighDrive, kNoWait, kCpuDivision, kX2, kPllOn, kPeripheralDivision},
          {10000000, 1, 2},
          {"x2"},
          0},
         {"5 MHz allows two, the second by default",
-         1086,
-         "5",
+         Pick(1086, "5"),
          {kPllClock, kRunning, kHighDrive, kNoWait, kCpuDivision, kX4, kPllOn, kPeripheralDivision},
          {5000000, 1, 4},
          {"x2", "x4"},
          1},
         {"the pair's first radio",
-         1062,
-         nullptr,
+         Click(1062),
          {kPllClock,
           kRunning,
           {"MOSCCR.BIT.DRV=0", "//Low drive capacity"},
@@ -163,8 +155,7 @@ TEST_F(Clock2PageTest, ThePllOfferFollowsTheMainClockWhileThePllSourceIsChecked)
          1},
         {"a '1' for the pair enables it and moves it to its second radio; 1321 greyed "
          "offers its whole row",
-         1009,
-         nullptr,
+         Click(1009),
          {{"SCKCR.BIT.CKSEL=1", "//Main clock"},
           kRunning,
           kHighDrive,
@@ -175,8 +166,7 @@ TEST_F(Clock2PageTest, ThePllOfferFollowsTheMainClockWhileThePllSourceIsChecked)
          kAll,
          0},
         {"without the PLL source the main clock leaves list 1321",
-         1086,
-         "8",
+         Pick(1086, "8"),
          {{"SCKCR.BIT.CKSEL=1", "//Main clock"},
           kRunning,
           kHighDrive,
@@ -187,8 +177,7 @@ TEST_F(Clock2PageTest, ThePllOfferFollowsTheMainClockWhileThePllSourceIsChecked)
          kAll,
          0},
         {"the high-speed on-chip oscillator: its frequency and division",
-         1016,
-         nullptr,
+         Click(1016),
          {{"SCKCR.BIT.CKSEL=2", "//High-speed on-chip oscillator"},
           kStopped,
           kNoWait,
@@ -200,8 +189,7 @@ TEST_F(Clock2PageTest, ThePllOfferFollowsTheMainClockWhileThePllSourceIsChecked)
          kAll,
          0},
         {"another frequency",
-         1208,
-         "36.864",
+         Pick(1208, "36.864"),
          {{"SCKCR.BIT.CKSEL=2", "//High-speed on-chip oscillator"},
           kStopped,
           kNoWait,
@@ -213,8 +201,7 @@ TEST_F(Clock2PageTest, ThePllOfferFollowsTheMainClockWhileThePllSourceIsChecked)
          kAll,
          0},
         {"another division",
-         1319,
-         "Divide by 5",
+         Pick(1319, "Divide by 5"),
          {{"SCKCR.BIT.CKSEL=2", "//High-speed on-chip oscillator"},
           kStopped,
           kNoWait,
@@ -226,17 +213,12 @@ TEST_F(Clock2PageTest, ThePllOfferFollowsTheMainClockWhileThePllSourceIsChecked)
          kAll,
          0},
     };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.what);
-        if (step.item)
-            TestDriver::PickItem(m_page, step.id, step.item);
-        else
-            TestDriver::Click(m_page, step.id);
+    RunSteps<Step>(m_page, steps, [&](const Step& step) {
         EXPECT_EQ(m_owner.Rows(), step.listed);
         EXPECT_EQ(Values(), step.values);
         EXPECT_EQ(Read(1321).items, step.offer);
         EXPECT_EQ(Read(1321).selection, step.offerSelection);
-    }
+    });
     // The list 1086 went back to its default item when the last source greyed it.
     EXPECT_EQ(Read(1086).selection, 1);
     EXPECT_FALSE(Read(1086).enabled);

@@ -3,8 +3,9 @@
 #include "definitions/ClockBuilders.h"
 #include "definitions/TestBuilderOwner.h"
 #include "pages/system/ClockValue.h"
-#include "pages/system/PageScreenshot.h"
 #include "platform/TestDriver.h"
+#include "support/PageScreenshot.h"
+#include "support/PageSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,6 @@
 #include <vector>
 
 namespace {
-
-using Texts = std::vector<std::string>;
-using Rows = std::vector<Texts>;
 
 // The clock page as the MCU selection page leaves it after choosing a group: built,
 // initialised once more, its head handler run and its list refreshed.
@@ -40,14 +38,6 @@ protected:
     }
 
     // The page's statements and comments, slot by slot.
-    static Rows Slots(const CClockPage& page)
-    {
-        Rows statements;
-        for (std::size_t i = 0; i < page.m_paramLines.size(); ++i)
-            statements.push_back({page.m_paramLines[i], page.m_paramComments[i]});
-        return statements;
-    }
-
     ControlState Read(int id) { return TestDriver::ReadControl(m_page, id); }
 
     CFixtureGroup m_group{"../clock/ClockPages.ini"};
@@ -61,21 +51,21 @@ TEST_F(ClockPageTest, TheFirstSourceAppliesItsMaskAndItsRegisters)
 {
     // The initial values fill the slots from the top; the controls' statements replace
     // the slots of their registers.
-    EXPECT_EQ(Slots(m_page), (Rows{{"CKSEL.BIT.SRC=0", "//Main clock selected"},
-                                   {"CKSTP.BIT.MSTP=0", "//Main oscillator running"},
-                                   {"CKCR.BIT.DRV=1", "//High drive capacity"},
-                                   {"CKDIV.BIT.CDIV=0", "//CPU clock = f"},
-                                   {"clk=20000000", "//Main clock 20 MHz"},
-                                   {"oscdiv=1", "//On-chip oscillator division"},
-                                   kEmpty,
-                                   kEmpty,
-                                   kEmpty,
-                                   kEmpty,
-                                   kEmpty,
-                                   kEmpty,
-                                   kEmpty,
-                                   kEmpty,
-                                   kEmpty}));
+    EXPECT_EQ(AllSlots(m_page), (Rows{{"CKSEL.BIT.SRC=0", "//Main clock selected"},
+                                      {"CKSTP.BIT.MSTP=0", "//Main oscillator running"},
+                                      {"CKCR.BIT.DRV=1", "//High drive capacity"},
+                                      {"CKDIV.BIT.CDIV=0", "//CPU clock = f"},
+                                      {"clk=20000000", "//Main clock 20 MHz"},
+                                      {"oscdiv=1", "//On-chip oscillator division"},
+                                      kEmpty,
+                                      kEmpty,
+                                      kEmpty,
+                                      kEmpty,
+                                      kEmpty,
+                                      kEmpty,
+                                      kEmpty,
+                                      kEmpty,
+                                      kEmpty}));
     // Only the statements of enabled controls with a default line are listed.
     EXPECT_EQ(m_owner.Rows(), (Rows{{"CKSEL.BIT.SRC=0", "//Main clock selected"},
                                     {"CKSTP.BIT.MSTP=0", "//Main oscillator running"},
@@ -94,24 +84,21 @@ TEST_F(ClockPageTest, EachChoiceChangesItsStatementsAndTheClock)
 {
     struct Step {
         const char* what;
-        int id;
-        const char* item; // picked in the list, or null for a radio click
-        Rows listed;      // the parameter list afterwards
-        Texts hidden;     // the "clk" and "oscdiv" slots afterwards
-        Texts enabled;    // 1062, 1064, 1080, 1086, 1208 as '1' enabled or '0' greyed
+        UserAction action;
+        Rows listed;   // the parameter list afterwards
+        Texts hidden;  // the "clk" and "oscdiv" slots afterwards
+        Texts enabled; // 1062, 1064, 1080, 1086, 1208 as '1' enabled or '0' greyed
     };
     const std::vector<Step> steps = {
         {"the sub clock greys the pair with its second radio checked and both frequencies",
-         1009,
-         nullptr,
+         Click(1009),
          {{"CKSEL.BIT.SRC=1", "//Sub clock selected"},
           {"CKSTP.BIT.MSTP=1", "//Main oscillator stopped"},
           {"CKDIV.BIT.CDIV=0", "//CPU clock = f"}},
          {"clk=32768", "oscdiv=1"},
          {"0", "0", "1", "0", "0"}},
         {"the on-chip oscillator takes its frequency from its own list and divides by 8",
-         1016,
-         nullptr,
+         Click(1016),
          {{"CKSEL.BIT.SRC=2", "//On-chip oscillator selected"},
           {"CKSTP.BIT.MSTP=1", "//Main oscillator stopped"},
           {"CKCR.BIT.DRV=1", "//High drive capacity"},
@@ -119,8 +106,7 @@ TEST_F(ClockPageTest, EachChoiceChangesItsStatementsAndTheClock)
          {"clk=8000000", "oscdiv=8"},
          {"1", "1", "1", "0", "1"}},
         {"a frequency item changes the clock, which the list does not show",
-         1208,
-         "20",
+         Pick(1208, "20"),
          {{"CKSEL.BIT.SRC=2", "//On-chip oscillator selected"},
           {"CKSTP.BIT.MSTP=1", "//Main oscillator stopped"},
           {"CKCR.BIT.DRV=1", "//High drive capacity"},
@@ -128,8 +114,7 @@ TEST_F(ClockPageTest, EachChoiceChangesItsStatementsAndTheClock)
          {"clk=20000000", "oscdiv=8"},
          {"1", "1", "1", "0", "1"}},
         {"the pair's first radio",
-         1062,
-         nullptr,
+         Click(1062),
          {{"CKSEL.BIT.SRC=2", "//On-chip oscillator selected"},
           {"CKSTP.BIT.MSTP=1", "//Main oscillator stopped"},
           {"CKCR.BIT.DRV=0", "//Low drive capacity"},
@@ -137,8 +122,7 @@ TEST_F(ClockPageTest, EachChoiceChangesItsStatementsAndTheClock)
          {"clk=20000000", "oscdiv=8"},
          {"1", "1", "1", "0", "1"}},
         {"the division",
-         1080,
-         "Divide by 4",
+         Pick(1080, "Divide by 4"),
          {{"CKSEL.BIT.SRC=2", "//On-chip oscillator selected"},
           {"CKSTP.BIT.MSTP=1", "//Main oscillator stopped"},
           {"CKCR.BIT.DRV=0", "//Low drive capacity"},
@@ -146,8 +130,7 @@ TEST_F(ClockPageTest, EachChoiceChangesItsStatementsAndTheClock)
          {"clk=20000000", "oscdiv=8"},
          {"1", "1", "1", "0", "1"}},
         {"back to the main clock, whose list a '0' had returned to its first item",
-         1008,
-         nullptr,
+         Click(1008),
          {{"CKSEL.BIT.SRC=0", "//Main clock selected"},
           {"CKSTP.BIT.MSTP=0", "//Main oscillator running"},
           {"CKCR.BIT.DRV=0", "//Low drive capacity"},
@@ -155,19 +138,14 @@ TEST_F(ClockPageTest, EachChoiceChangesItsStatementsAndTheClock)
          {"clk=4000000", "oscdiv=1"},
          {"1", "1", "1", "1", "0"}},
     };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.what);
-        if (step.item)
-            TestDriver::PickItem(m_page, step.id, step.item);
-        else
-            TestDriver::Click(m_page, step.id);
+    RunSteps<Step>(m_page, steps, [&](const Step& step) {
         EXPECT_EQ(m_owner.Rows(), step.listed);
         EXPECT_EQ((Texts{m_page.m_paramLines[4], m_page.m_paramLines[5]}), step.hidden);
         Texts enabled;
         for (const int id : {1062, 1064, 1080, 1086, 1208})
             enabled.push_back(Read(id).enabled ? "1" : "0");
         EXPECT_EQ(enabled, step.enabled);
-    }
+    });
     EXPECT_EQ(Read(1064).check, BST_UNCHECKED);
     EXPECT_EQ(Read(1086).selection, 0);
 }

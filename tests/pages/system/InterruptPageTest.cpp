@@ -3,7 +3,8 @@
 #include "definitions/SystemBuilders.h"
 #include "definitions/TestBuilderOwner.h"
 #include "platform/TestDriver.h"
-#include "ui/main/FamilyFlags.h"
+#include "support/PageSteps.h"
+#include "app/FamilyFlags.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,6 @@
 #include <vector>
 
 namespace {
-
-using Texts = std::vector<std::string>;
-using Rows = std::vector<Texts>;
 
 // Sets the second family's flag for one test.
 class SecondFamily {
@@ -41,17 +39,6 @@ protected:
         m_owner.m_pages[1] = &page;
         BuildInterruptParamList(page, m_group.ConfigurationIndex(configuration), m_owner);
         m_owner.m_currentTexts.clear();
-    }
-
-    // The page's statements and comments, slot by slot up to the last one in use.
-    static Rows Slots(const CInterruptPage& page)
-    {
-        Rows statements;
-        for (std::size_t i = 0; i < page.m_paramLines.size(); ++i)
-            statements.push_back({page.m_paramLines[i], page.m_paramComments[i]});
-        while (!statements.empty() && statements.back() == Texts{"", ""})
-            statements.pop_back();
-        return statements;
     }
 
     std::string Text(int id) { return TestDriver::ReadControl(m_page, id).text; }
@@ -110,88 +97,73 @@ TEST_F(InterruptPageTest, ChoicesComposeTheirRegisterBytes)
 {
     struct Step {
         const char* what;
-        int id;           // a radio clicked, or the list
-        const char* item; // the item picked in the list
+        UserAction action;
         Rows statements;
     };
     const std::vector<Step> steps = {
         {"a plain statement replaces the register's",
-         1009,
-         nullptr,
+         Click(1009),
          {{"INTEN.BIT.INT0EN=1", "//INT0 pin enabled"}, kInitialRows[1], kInitialRows[2]}},
         {"an OR option changes the first assignment and keeps the rest",
-         1070,
-         nullptr,
+         Click(1070),
          {{"INTEN.BIT.INT0EN=1", "//INT0 pin enabled"},
           {"INT0CR=0x01,INT0MD=0", "//Rising edge"},
           kInitialRows[2]}},
         {"OR-ed bits stay set",
-         1075,
-         nullptr,
+         Click(1075),
          {{"INTEN.BIT.INT0EN=1", "//INT0 pin enabled"},
           {"INT0CR=0x03,INT0MD=0", "//Low level"},
           kInitialRows[2]}},
         {"a whole byte, with the first sampling option applied twice on top",
-         1090,
-         nullptr,
+         Click(1090),
          {{"INTEN.BIT.INT0EN=1", "//INT0 pin enabled"},
           {"INT0CR=0x03,INT0MD=0", "//Low level"},
           kInitialRows[2],
           {"INT0F=0x02", "//Free-running sampling"}}},
         {"the second sampling option sets its bit",
-         1083,
-         nullptr,
+         Click(1083),
          {{"INTEN.BIT.INT0EN=1", "//INT0 pin enabled"},
           {"INT0CR=0x03,INT0MD=0", "//Low level"},
           kInitialRows[2],
           {"INT0F=0x12", "//Synchronised sampling"}}},
         {"clicking it again changes nothing",
-         1083,
-         nullptr,
+         Click(1083),
          {{"INTEN.BIT.INT0EN=1", "//INT0 pin enabled"},
           {"INT0CR=0x03,INT0MD=0", "//Low level"},
           kInitialRows[2],
           {"INT0F=0x12", "//Synchronised sampling"}}},
         {"another filter keeps the bit set",
-         1093,
-         nullptr,
+         Click(1093),
          {{"INTEN.BIT.INT0EN=1", "//INT0 pin enabled"},
           {"INT0CR=0x03,INT0MD=0", "//Low level"},
           kInitialRows[2],
           {"INT0F=0x13", "//Synchronised sampling"}}},
         {"an edge that forbids synchronising moves sampling back and clears the bit",
-         1064,
-         nullptr,
+         Click(1064),
          {{"INTEN.BIT.INT0EN=1", "//INT0 pin enabled"},
           {"INT0CR=0x03,INT0MD=0", "//Low level"},
           kInitialRows[2],
           {"INT0F=0x03", "//Free-running sampling"},
           {"INTF.BIT.INT0PL=1", "//Both edges"}}},
         {"the other edge allows it again",
-         1062,
-         nullptr,
+         Click(1062),
          {{"INTEN.BIT.INT0EN=1", "//INT0 pin enabled"},
           {"INT0CR=0x03,INT0MD=0", "//Low level"},
           kInitialRows[2],
           {"INT0F=0x03", "//Free-running sampling"},
           {"INTF.BIT.INT0PL=0", "//One edge"}}},
         {"the list's item names its register text",
-         1080,
-         "Level 3",
+         Pick(1080, "Level 3"),
          {{"INTEN.BIT.INT0EN=1", "//INT0 pin enabled"},
           {"INT0CR=0x03,INT0MD=0", "//Low level"},
           {"INT0IC=0x03", "//Priority level 3"},
           {"INT0F=0x03", "//Free-running sampling"},
           {"INTF.BIT.INT0PL=0", "//One edge"}}},
     };
-    for (const Step& step : steps) {
-        if (step.item)
-            ASSERT_TRUE(TestDriver::PickItem(m_page, step.id, step.item)) << step.what;
-        else
-            ASSERT_TRUE(TestDriver::Click(m_page, step.id)) << step.what;
-        EXPECT_EQ(Slots(m_page), step.statements) << step.what;
-        EXPECT_EQ(m_owner.Rows(), step.statements) << step.what;
-    }
+    RunSteps<Step>(m_page, steps, [&](const Step& step) {
+        EXPECT_EQ(Slots(m_page), step.statements);
+        EXPECT_EQ(m_owner.Rows(), step.statements);
+    });
     // The last change is the list's current row.
     EXPECT_EQ(m_owner.m_currentTexts.back(), "INT0IC=0x03");
 }

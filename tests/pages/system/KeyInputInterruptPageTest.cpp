@@ -2,9 +2,10 @@
 
 #include "definitions/SystemBuilders.h"
 #include "definitions/TestBuilderOwner.h"
-#include "pages/system/PageScreenshot.h"
 #include "platform/ComboBox.h"
 #include "platform/TestDriver.h"
+#include "support/PageScreenshot.h"
+#include "support/PageSteps.h"
 #include "ui/controls/IntLevelPanel.h"
 
 #include <gtest/gtest.h>
@@ -13,20 +14,6 @@
 #include <vector>
 
 namespace {
-
-using Texts = std::vector<std::string>;
-using Rows = std::vector<Texts>;
-
-// The page's statements and comments, slot by slot up to the last one in use.
-Rows Slots(const CPeripheralPage& page)
-{
-    Rows statements;
-    for (std::size_t i = 0; i < page.m_paramLines.size(); ++i)
-        statements.push_back({page.m_paramLines[i], page.m_paramComments[i]});
-    while (!statements.empty() && statements.back() == Texts{"", ""})
-        statements.pop_back();
-    return statements;
-}
 
 const Texts kInitialMode = {"KIMR=0x00", "//Key input not used"};
 const Texts kInitialRegister = {"kien=0x00", "//Key input interrupts disabled"};
@@ -99,86 +86,71 @@ TEST_F(KeyInputInterruptPageTest, OptionsAndPairsWriteTheirStatements)
 {
     struct Step {
         const char* what;
-        int id;           // a radio clicked, or a list
-        const char* item; // the item picked in the list
+        UserAction action;
         Rows statements;
         int checked; // the pair radio checked afterwards
     };
     const std::vector<Step> steps = {
         {"an option replaces its register's statement",
-         1020,
-         nullptr,
+         Click(1020),
          {{"KIMR=0x0F", "//KI0 to KI3 used"}, kInitialRegister},
          1062},
         {"an option of another register takes a free slot",
-         1146,
-         nullptr,
+         Click(1146),
          {{"KIMR=0x0F", "//KI0 to KI3 used"}, kInitialRegister, {"KIFR=0x01", "//Filter on f1"}},
          1062},
         {"a list item shows the radio remembered for it",
-         1148,
-         "KI1",
+         Pick(1148, "KI1"),
          {{"KIMR=0x0F", "//KI0 to KI3 used"}, kInitialRegister, {"KIFR=0x01", "//Filter on f1"}},
          1062},
         {"the second radio ORs the item's bit into the register",
-         1064,
-         nullptr,
+         Click(1064),
          {{"KIMR=0x0F", "//KI0 to KI3 used"},
           {"kien=0x02", "//KI1 interrupt enabled"},
           {"KIFR=0x01", "//Filter on f1"}},
          1064},
         {"another item shows its own choice and leaves the register",
-         1148,
-         "KI0",
+         Pick(1148, "KI0"),
          {{"KIMR=0x0F", "//KI0 to KI3 used"},
           {"kien=0x02", "//KI1 interrupt enabled"},
           {"KIFR=0x01", "//Filter on f1"}},
          1062},
         {"back to the first item, its choice comes back",
-         1148,
-         "KI1",
+         Pick(1148, "KI1"),
          {{"KIMR=0x0F", "//KI0 to KI3 used"},
           {"kien=0x02", "//KI1 interrupt enabled"},
           {"KIFR=0x01", "//Filter on f1"}},
          1064},
         {"the radio already in force changes nothing",
-         1064,
-         nullptr,
+         Click(1064),
          {{"KIMR=0x0F", "//KI0 to KI3 used"},
           {"kien=0x02", "//KI1 interrupt enabled"},
           {"KIFR=0x01", "//Filter on f1"}},
          1064},
         {"the second pair on another item",
-         1149,
-         "KI2",
+         Pick(1149, "KI2"),
          {{"KIMR=0x0F", "//KI0 to KI3 used"},
           {"kien=0x02", "//KI1 interrupt enabled"},
           {"KIFR=0x01", "//Filter on f1"}},
          1064},
         {"the second pair composes the same register",
-         1070,
-         nullptr,
+         Click(1070),
          {{"KIMR=0x0F", "//KI0 to KI3 used"},
           {"kien=0x42", "//KI2 rising edge"},
           {"KIFR=0x01", "//Filter on f1"}},
          1064},
         {"the first radio exclusive-ORs the bit away",
-         1062,
-         nullptr,
+         Click(1062),
          {{"KIMR=0x0F", "//KI0 to KI3 used"},
           {"kien=0x40", "//KI1 interrupt disabled"},
           {"KIFR=0x01", "//Filter on f1"}},
          1062},
     };
-    for (const Step& step : steps) {
-        if (step.item)
-            ASSERT_TRUE(TestDriver::PickItem(m_page, step.id, step.item)) << step.what;
-        else
-            ASSERT_TRUE(TestDriver::Click(m_page, step.id)) << step.what;
-        EXPECT_EQ(Slots(m_page), step.statements) << step.what;
-        EXPECT_EQ(m_owner.Rows(), step.statements) << step.what;
-        EXPECT_EQ(Read(step.checked).check, BST_CHECKED) << step.what;
-    }
+    RunSteps<Step>(m_page, steps, [&](const Step& step) {
+        EXPECT_EQ(Slots(m_page), step.statements);
+        EXPECT_EQ(m_owner.Rows(), step.statements);
+        EXPECT_EQ(Read(step.checked).check, BST_CHECKED);
+    });
     EXPECT_EQ(m_page.m_pairChoice1, (std::array<int, 4>{0, 0, 0, 0}));
     EXPECT_EQ(m_page.m_pairChoice2, (std::array<int, 4>{0, 0, 1, 0}));
     EXPECT_EQ(m_owner.m_currentTexts,

@@ -6,7 +6,7 @@
 #include "pages/system/PortPage.h"
 #include "platform/TestDriver.h"
 #include "platform/TestUiHost.h"
-#include "ui/main/FamilyFlags.h"
+#include "app/FamilyFlags.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,10 @@
 
 #include "definitions/SystemBuilders.h"
 #include "definitions/TestBuilderOwner.h"
-#include "pages/system/PageScreenshot.h"
 #include "platform/TestDriver.h"
-#include "ui/main/FamilyFlags.h"
+#include "support/PageScreenshot.h"
+#include "support/PageSteps.h"
+#include "app/FamilyFlags.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,6 @@
 #include <vector>
 
 namespace {
-
-using Texts = std::vector<std::string>;
-using Rows = std::vector<Texts>;
 
 // Starts a test with every family flag off and gives the flags back at its end.
 class FamilyFlagsGuard {
@@ -25,27 +23,6 @@ public:
 private:
     FamilyFlags m_saved = CurrentFamilyFlags();
 };
-
-// The page's statements and comments, slot by slot up to the last one in use.
-Rows Slots(const CPeripheralPage& page)
-{
-    Rows statements;
-    for (std::size_t i = 0; i < page.m_paramLines.size(); ++i)
-        statements.push_back({page.m_paramLines[i], page.m_paramComments[i]});
-    while (!statements.empty() && statements.back() == Texts{"", ""})
-        statements.pop_back();
-    return statements;
-}
-
-// The slots' rows as the parameter list shows them: the empty slots left out.
-Rows Listed(const Rows& statements)
-{
-    Rows rows;
-    for (const Texts& slot : statements)
-        if (!slot[0].empty())
-            rows.push_back(slot);
-    return rows;
-}
 
 const Texts kInitialPd0 = {"pd0=0x00", "//Port P0 direction"};
 const Texts kInitialDrr = {"drr=0x00", "//Port P0 drive capacity"};
@@ -137,70 +114,60 @@ TEST_F(PortPageTest, PinChoicesComposeTheStatusAndDriveBytes)
 {
     struct Step {
         const char* what;
-        int id;           // a radio clicked, or the list
-        const char* item; // the item picked in the list
+        UserAction action;
         Rows expected;
     };
     const std::vector<Step> steps = {
         {"pin 1 output ORs its bit into the status byte",
-         1009,
-         nullptr,
+         Click(1009),
          {{"pd0=0x01", "//P00 output"},
           {"drr=0x00", "//P00 low drive"},
           kInitialPullUp,
           kInitialOpenDrain}},
         {"an exclusive-OR drive mask leaves a drive byte at 0",
-         1074,
-         nullptr,
+         Click(1074),
          {{"pd0=0x01", "//P01 input"},
           {"drr=0x00", "//P01 high drive"},
           kInitialPullUp,
           kInitialOpenDrain}},
         {"an exclusive-OR status mask sets its bit",
-         1064,
-         nullptr,
+         Click(1064),
          {{"pd0=0x03", "//P01 output"},
           {"drr=0x00", "//P01 high drive"},
           kInitialPullUp,
           kInitialOpenDrain}},
         {"pin 3 output",
-         1070,
-         nullptr,
+         Click(1070),
          {{"pd0=0x07", "//P02 output"},
           {"drr=0x00", "//P02 low drive"},
           kInitialPullUp,
           kInitialOpenDrain}},
         {"pin 1 high drive",
-         1020,
-         nullptr,
+         Click(1020),
          {{"pd0=0x07", "//P00 output"},
           {"drr=0x01", "//P00 high drive"},
           kInitialPullUp,
           kInitialOpenDrain}},
         {"pin 1 input: the drive goes back first, then the status",
-         1008,
-         nullptr,
+         Click(1008),
          {{"pd0=0x06", "//P00 input"},
           {"drr=0x00", "//P00 low drive"},
           kInitialPullUp,
           kInitialOpenDrain}},
         {"the radio already in force changes nothing",
-         1008,
-         nullptr,
+         Click(1008),
          {{"pd0=0x06", "//P00 input"},
           {"drr=0x00", "//P00 low drive"},
           kInitialPullUp,
           kInitialOpenDrain}},
         {"a mask without operator assigns the whole byte",
-         1101,
-         nullptr,
+         Click(1101),
          {{"pd0=0x40", "//P06 output"},
           {"drr=0x00", "//P06 low drive"},
           kInitialPullUp,
           kInitialOpenDrain}},
         {"the list's item writes the last slot",
-         1080,
-         "Timer output",
+         Pick(1080, "Timer output"),
          {{"pd0=0x40", "//P06 output"},
           {"drr=0x00", "//P06 low drive"},
           kInitialPullUp,
@@ -208,14 +175,10 @@ TEST_F(PortPageTest, PinChoicesComposeTheStatusAndDriveBytes)
           {"", ""},
           {"PMR0=0x01", "//P0 as timer output"}}},
     };
-    for (const Step& step : steps) {
-        if (step.item)
-            ASSERT_TRUE(TestDriver::PickItem(m_page, step.id, step.item)) << step.what;
-        else
-            ASSERT_TRUE(TestDriver::Click(m_page, step.id)) << step.what;
-        EXPECT_EQ(Slots(m_page), step.expected) << step.what;
-        EXPECT_EQ(m_owner.Rows(), Listed(step.expected)) << step.what;
-    }
+    RunSteps<Step>(m_page, steps, [&](const Step& step) {
+        EXPECT_EQ(Slots(m_page), step.expected);
+        EXPECT_EQ(m_owner.Rows(), Listed(step.expected));
+    });
     EXPECT_EQ(Read(m_page, 1016).check, BST_CHECKED);
     EXPECT_EQ(Read(m_page, 1020).check, BST_UNCHECKED);
     EXPECT_EQ(m_page.m_statusState[1], 0);

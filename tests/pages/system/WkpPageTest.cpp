@@ -3,6 +3,7 @@
 #include "definitions/SystemBuilders.h"
 #include "definitions/TestBuilderOwner.h"
 #include "platform/TestDriver.h"
+#include "support/PageSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,6 @@
 #include <vector>
 
 namespace {
-
-using Texts = std::vector<std::string>;
-using Rows = std::vector<Texts>;
 
 class WkpPageTest : public ::testing::Test {
 protected:

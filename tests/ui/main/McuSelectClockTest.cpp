@@ -3,7 +3,7 @@
 #include "pages/system/ClockValue.h"
 #include "platform/TestDriver.h"
 #include "ui/main/ClockSummary.h"
-#include "ui/main/FamilyFlags.h"
+#include "app/FamilyFlags.h"
 #include "ui/main/MainPagesDatabase.h"
 #include "ui/main/Screenshots.h"
 

@@ -4,7 +4,7 @@
 #include "platform/Static.h"
 #include "platform/TestDriver.h"
 #include "ui/Resources.h"
-#include "ui/main/FamilyFlags.h"
+#include "app/FamilyFlags.h"
 #include "ui/main/MainPagesDatabase.h"
 #include "ui/main/Screenshots.h"
 

@@ -6,7 +6,7 @@
 #include "platform/TestDriver.h"
 #include "support/WindowPlacement.h"
 #include "ui/main/ClockSummary.h"
-#include "ui/main/FamilyFlags.h"
+#include "app/FamilyFlags.h"
 #include "ui/main/MainPagesDatabase.h"
 #include "ui/main/McuSelectPage.h"
 

@@ -1,6 +1,6 @@
 #include "app/Helpers.h"
 #include "platform/TestDriver.h"
-#include "ui/main/FamilyFlags.h"
+#include "app/FamilyFlags.h"
 #include "ui/main/McuSelectPage.h"
 #include "ui/main/SettingsProgram.h"
 

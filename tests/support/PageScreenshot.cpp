@@ -1,4 +1,4 @@
-#include "pages/system/PageScreenshot.h"
+#include "support/PageScreenshot.h"
 
 #include "platform/TestDriver.h"
 
@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <set>
 
-int SavePageScreenshot(CWnd& page, const std::string& name)
+int SavePageScreenshot(CWnd& page, const std::string& name, const std::string& family)
 {
-    const std::string folder = std::string(VARNETTO_BINARY_DIR) + "/screenshots/pages/system";
+    const std::string folder = std::string(VARNETTO_BINARY_DIR) + "/screenshots/pages/" + family;
     std::filesystem::create_directories(folder);
     const std::string path = folder + "/" + name + ".png";
     QImage image;

@@ -1,6 +1,7 @@
 // The Generate command of the set-up page and its four file writers.
 
 #include "app/DatabaseFiles.h"
+#include "app/FamilyFlags.h"
 #include "app/Helpers.h"
 #include "definitions/Validation.h"
 #include "generate/GenerateDlg.h"
@@ -15,7 +16,7 @@
 #include "platform/Files.h"
 #include "platform/ListBox.h"
 #include "platform/UiHost.h"
-#include "ui/main/FamilyFlags.h"
+#include "ui/main/ErrorReportDlg.h"
 #include "ui/main/PeripheralSetupPage.h"
 
 namespace {
@@ -137,6 +138,28 @@ PresentPages PresentPagesIn(const CPeripheralSetupPage& setup)
 }
 
 } // namespace
+
+BOOL CPeripheralSetupPage::IsKeyInList(std::span<const std::string> list, std::string text, int n)
+{
+    return ::IsKeyInList(list, text, n) ? TRUE : FALSE;
+}
+
+BOOL CPeripheralSetupPage::ValidateAllPages()
+{
+    // The clock page counts while it is attached: generation writes its statements.
+    const auto pagesOf = [this](PageType type) -> std::vector<const CPeripheralPage*> {
+        if (type == PageType::Clock)
+            return {m_pClockPage};
+        if (type == PageType::Clock2)
+            return {m_pClock2Page};
+        std::vector<const CPeripheralPage*> pages;
+        for (int k = 0; k < PageObjectCount(type); ++k)
+            if (const CPeripheralPage* page = PageObject(type, k); page && page->GetSafeHwnd())
+                pages.push_back(page);
+        return pages;
+    };
+    return ValidatePages(pagesOf, m_errorTable) ? TRUE : FALSE;
+}
 
 void CPeripheralSetupPage::OnGenerate()
 {

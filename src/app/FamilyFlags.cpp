@@ -1,4 +1,4 @@
-#include "ui/main/FamilyFlags.h"
+#include "app/FamilyFlags.h"
 
 #include "platform/Text.h"
 

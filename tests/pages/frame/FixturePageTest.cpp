@@ -1,0 +1,252 @@
+#include "pages/frame/PeripheralPage.h"
+
+#include "app/Helpers.h"
+#include "definitions/PageBuilder.h"
+#include "definitions/TestBuilderOwner.h"
+#include "generate/InitBody.h"
+#include "pages/frame/PageDeclaration.h"
+#include "platform/TestDriver.h"
+#include "support/PageScreenshot.h"
+#include "support/PageSteps.h"
+#include "ui/controls/IntLevelPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A page type as a family issue writes one: its policy, its declaration, the compute
+// step of its value box and its builder table; no page class and no handler.
+
+// The period box's row: caption, unit, presets, the count register, its limits and
+// comment, then the prescaler register and its two comments. Counts above 255 need the
+// prescaler.
+std::vector<BoxStatement> ComputePeriod(const PageValues& values)
+{
+    const double minimum = BoxNumber(values.Cell(4)).value_or(0);
+    const double maximum = BoxNumber(values.Cell(5)).value_or(0);
+    std::vector<BoxStatement> statements = {
+        {ValueStatement(GetKeyPart(values.Cell(3)), values.text, minimum, maximum),
+         values.Cell(6)}};
+    const std::optional<double> count = BoxNumber(values.text);
+    if (count && RangeMarker(*count, minimum, maximum).empty()) {
+        const bool prescaled = *count > 255;
+        statements.push_back({GetKeyPart(values.Cell(7)) + (prescaled ? "=1" : "=0"),
+                              values.Cell(prescaled ? 9 : 8)});
+    }
+    return statements;
+}
+
+constexpr PagePolicy kFramePolicy = {
+    .templateId = 990,
+    .width = 240,
+    .height = 70,
+    .tag = "Frame",
+    .rows = 20,
+    .columns = 20,
+    .slotCount = 6,
+    .tooltipCount = 3,
+};
+
+// The mode's options enable or disable the interrupt box and the period box.
+const PageControl kFrameControls[] = {
+    [] {
+        PageControl mode = Radiobox(1, {4, 4, 100, 40}, {10, 16, 80, 10}, 12);
+        mode.registerColumn = 3;
+        mode.commentColumn = 5;
+        mode.enableColumn = 7;
+        mode.maskColumn = 8;
+        mode.tooltip = 0;
+        mode.activeEntry = 0;
+        mode.saved = Saved::ByState;
+        return mode;
+    }(),
+    {.kind = PageControlKind::CheckBox,
+     .number = 1,
+     .ids = {1013},
+     .rects = {PageRect{10, 50, 90, 10}},
+     .registerColumn = 1,
+     .commentColumn = 3,
+     .tooltip = 1,
+     .activeEntry = 1,
+     .maskAt = {0, -1, -1, -1},
+     .saved = Saved::ByState},
+    {.kind = PageControlKind::ValueBox,
+     .number = 1,
+     .frameId = 1285,
+     .frame = {110, 4, 120, 30},
+     .ids = {1222},
+     .rects = {PageRect{116, 16, 60, 60}},
+     .extraIds = {1121},
+     .extraRects = {PageRect{180, 18, 40, 8}},
+     .tooltip = 2,
+     .activeEntry = 2,
+     .activeCount = 2,
+     .maskAt = {1, -1, -1, -1},
+     .saved = Saved::ByText,
+     .compute = ComputePeriod},
+};
+
+using enum PageControlKind;
+using enum ClosingStep;
+
+constexpr ControlWord kFrameWords[] = {
+    {.kind = RadioGroup, .firstText = 1, .textCount = 2, .defaults = {{{0, 3}}}},
+    {.kind = CheckBox, .defaults = {{{0, 1}}}},
+    {.kind = ValueBox,
+     .firstText = 1,
+     .textCount = 1,
+     .presets = {{{2, 1}}},
+     .defaults = {{{0, 3}, {0, 7}}}},
+};
+constexpr BoxFill kFrameBoxes[] = {{.id = 1222, .list = 1}};
+
+const BuilderTable kFrameBuilder = {
+    .dialogValues = {"FRAME"},
+    .lastLine = 19,
+    .pieces = 20,
+    .prefixes = {"Radiobox", "Checkbox", "ComboEditbox"},
+    .words = kFrameWords,
+    .boxes = kFrameBoxes,
+    .closing = {Window, Items, Refresh, RefreshPage, Show},
+};
+
+class FixturePageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_owner.Create());
+        m_owner.ShowWindow(SW_SHOW);
+        Build(m_page);
+    }
+
+    void Build(CPeripheralPage& page)
+    {
+        m_owner.m_curSel = 1;
+        m_owner.m_pages[1] = &page;
+        BuildParamList(kFrameBuilder, page, m_group.ConfigurationIndex("TMR"), m_owner);
+    }
+
+    std::string SettingsLine(CPeripheralPage& page)
+    {
+        std::string line = page.GetSettingsTag();
+        page.SaveSettingsLine(line);
+        return line;
+    }
+
+    CFixtureGroup m_group{"FramePages.ini"};
+    CTestBuilderOwner m_owner;
+    CPeripheralPage m_page{kFramePolicy, kFrameControls};
+};
+
+const Texts kStopped = {"TMR.BIT.RUN=0", "//Timer stopped"};
+const Texts kCounting = {"TMR.BIT.RUN=1", "//Timer counting"};
+const Texts kNoInterrupt = {"TMR.BIT.IE=0", "//No interrupt"};
+const Texts kNoPrescaler = {"TMR.BIT.PRE=0", "//Prescaler off"};
+const Texts kPrescaler = {"TMR.BIT.PRE=1", "//Prescaler on"};
+
+TEST_F(FixturePageTest, TheDeclarationAloneMakesTheWindowsTheBuilderFills)
+{
+    const std::vector<std::pair<int, std::string>> texts = {
+        {1152, "Mode"},      {1008, "Stopped"}, {1009, "Counting"},
+        {1013, "Interrupt"}, {1285, "Period"},  {1121, "us"},
+    };
+    for (const auto& [id, text] : texts)
+        EXPECT_EQ(TestDriver::ReadControl(m_page, id).text, text) << id;
+    EXPECT_EQ(TestDriver::ReadControl(m_page, 1222).items, (Texts{"10", "100", "1000"}));
+    EXPECT_EQ(TestDriver::ReadControl(m_page, 1009).toolTip, "Starts the timer");
+    EXPECT_EQ(TestDriver::ReadControl(m_page, 1222).toolTip, "Counts of the period");
+    EXPECT_EQ(m_page.m_defaultParams, (Texts{"Mode=TMR.BIT.RUN", "Interrupt=TMR.BIT.IE",
+                                             "Period=TPR", "Period=TMR.BIT.PRE", "", ""}));
+
+    // The head handler ran: the first option's mask disabled both boxes, whose handlers
+    // stored their statements, and only the mode is listed.
+    EXPECT_FALSE(TestDriver::ReadControl(m_page, 1013).enabled);
+    EXPECT_FALSE(TestDriver::ReadControl(m_page, 1222).enabled);
+    EXPECT_EQ(Slots(m_page),
+              (Rows{kStopped, kNoInterrupt, {"TPR=10", "//Period count"}, kNoPrescaler}));
+    EXPECT_EQ(m_owner.Rows(), (Rows{kStopped}));
+    EXPECT_EQ(m_owner.m_shown, std::vector<int>{1});
+    EXPECT_GE(SavePageScreenshot(m_page, "FixturePage", "frame"), 4);
+}
+
+TEST_F(FixturePageTest, ClicksPicksAndTypedValuesGoThroughTheFrame)
+{
+    struct Step {
+        const char* what;
+        UserAction action;
+        Rows listed;
+    };
+    const std::vector<Step> steps = {
+        {"the second option enables both boxes",
+         Click(1009),
+         {kCounting, kNoInterrupt, {"TPR=10", "//Period count"}, kNoPrescaler}},
+        {"a typed count above 255 takes the prescaler",
+         Type(1222, "300"),
+         {kCounting, kNoInterrupt, {"TPR=300", "//Period count"}, kPrescaler}},
+        {"a figure equal to the limit is inside the range",
+         Type(1222, "65535.0000000001"),
+         {kCounting, kNoInterrupt, {"TPR=65535.0000000001", "//Period count"}, kPrescaler}},
+        {"above the range the count is marked and the prescaler keeps its statement",
+         Type(1222, "70000"),
+         {kCounting, kNoInterrupt, {"TPR=INVALID_MAX", "//Period count"}, kPrescaler}},
+        {"below it",
+         Type(1222, "0"),
+         {kCounting, kNoInterrupt, {"TPR=INVALID_MIN", "//Period count"}, kPrescaler}},
+        {"no number",
+         Type(1222, ""),
+         {kCounting, kNoInterrupt, {"TPR=NULL", "//Period count"}, kPrescaler}},
+        {"a preset",
+         Pick(1222, "100"),
+         {kCounting, kNoInterrupt, {"TPR=100", "//Period count"}, kNoPrescaler}},
+        {"the check box",
+         Click(1013),
+         {kCounting,
+          {"TMR.BIT.IE=1", "//Interrupt on"},
+          {"TPR=100", "//Period count"},
+          kNoPrescaler}},
+    };
+    RunSteps<Step>(m_page, steps,
+                   [&](const Step& step) { EXPECT_EQ(m_owner.Rows(), step.listed); });
+    EXPECT_EQ(m_owner.m_currentTexts.back(), "TMR.BIT.IE=1");
+}
+
+TEST_F(FixturePageTest, TheSettingsLineAndTheGeneratedBlockFollowTheChoices)
+{
+    for (const UserAction& action : {Click(1009), Pick(1222, "1000"), Click(1013)})
+        ASSERT_TRUE(Perform(m_page, action));
+    m_owner.OpenPanel({});
+    ASSERT_TRUE(TestDriver::Click(*m_owner.m_pPanel, 1040));
+
+    EXPECT_EQ(SettingsLine(m_page), "Frame:0 1 1 1000 \n");
+    EXPECT_EQ(BuildPageSection(m_page, SectionParts{}),
+              "\n\n\tFixture Timer"
+              "\n\tTMR_START()\n"
+              "\n\tTMR.BIT.RUN=1;                           //Timer counting"
+              "\n\tTMR.BIT.IE=1;                            //Interrupt on"
+              "\n\tTPR=1000;                                //Period count"
+              "\n\tTMR.BIT.PRE=1;                           //Prescaler on"
+              "\n\tWKP.BIT.TMR=1;                           //Wakes up"
+              "\n\t");
+
+    // A page built afresh and given the line holds the same statements and writes the
+    // same line; its box selects the preset its text names.
+    CPeripheralPage restored(kFramePolicy, kFrameControls);
+    Build(restored);
+    restored.RestoreSettingsLine("Frame:0 1 1 1000 \n");
+    EXPECT_EQ(AllSlots(restored), AllSlots(m_page));
+    EXPECT_EQ(SettingsLine(restored), "Frame:0 1 1 1000 \n");
+    EXPECT_EQ(TestDriver::ReadControl(restored, 1222).selection, 2);
+
+    // A restored text that only reads like a preset selects none: its value is its text.
+    restored.RestoreSettingsLine("Frame:0 1 1 0100 \n");
+    const ControlState box = TestDriver::ReadControl(restored, 1222);
+    EXPECT_EQ(box.text, "0100");
+    EXPECT_EQ(box.selection, -1);
+    EXPECT_EQ(Slots(restored)[2], (Texts{"TPR=0100", "//Period count"}));
+    m_owner.m_pages[1] = &m_page;
+}
+
+} // namespace

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+class CWnd;
+
+// Saves a picture of the page under the build's screenshots folder (screenshots/pages/
+// and the page family's folder) and returns how many different colours it holds: a page
+// that drew nothing but its background holds one.
+int SavePageScreenshot(CWnd& page, const std::string& name, const std::string& family = "system");
