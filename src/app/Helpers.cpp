@@ -105,6 +105,13 @@ std::string FormatFixed(double value, int decimals)
     if (decimals <= 0) {
         decimals = 0;
         value = std::round(value);
+    } else if (std::isfinite(value)) {
+        // Only a value whose binary form lies exactly halfway is a tie; it goes away from
+        // zero as the whole-number case does, not to the even digit.
+        const double scale = std::pow(10.0, decimals);
+        const double scaled = value * scale;
+        if (std::fma(value, scale, -scaled) == 0.0 && std::fabs(scaled - std::trunc(scaled)) == 0.5)
+            value = std::round(scaled) / scale;
     }
     const int length = std::snprintf(nullptr, 0, "%.*f", decimals, value);
     std::string text(size_t(std::max(length, 0)) + 1, '\0');

@@ -38,8 +38,9 @@ inline double ParseDouble(const std::string& text)
     return ParseDouble(text.c_str());
 }
 
-// The number with the given count of decimals ("%.*f"); with none it is rounded to a
-// whole number halves away from zero, as every "%.0f" output of the program is.
+// The number with the given count of decimals ("%.*f"), a value lying exactly halfway
+// rounded away from zero (0.25 gives "0.3" with one decimal, 2.5 "3" with none), as every
+// figure the program shows is.
 std::string FormatFixed(double value, int decimals);
 
 // Two 8-bit register values whose product (each plus 1) best approaches

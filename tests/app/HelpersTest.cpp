@@ -74,6 +74,23 @@ TEST(ParseDoubleTest, ReadsTheLeadingNumberLocaleFree)
     EXPECT_EQ(ParseDouble(static_cast<const char*>(nullptr)), 0.0);
 }
 
+TEST(FormatFixedTest, ExactHalvesGoAwayFromZero)
+{
+    struct Case {
+        double value;
+        int decimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.25, 1, "0.3"},  {-0.25, 1, "-0.3"}, {0.125, 2, "0.13"}, {2.5, 0, "3"},
+        {-2.5, 0, "-3"},   {0.35, 1, "0.3"},   {0.15, 1, "0.1"},   {122.0703125, 1, "122.1"},
+        {12.4, 1, "12.4"}, {51.2, 1, "51.2"},  {1.6, 1, "1.6"},    {7.0, 3, "7.000"},
+    };
+    // 0.35 and 0.15 lie below their halves in binary, so they are no ties.
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
+}
+
 struct PrescalerCase {
     float t;
     float c;

@@ -593,7 +593,8 @@ TEST_F(DefinitionParserTest, TheKeyHookTakesTheLinesItWantsBeforeTheSharedKeys)
          ""},
         // On a page of another class the hook takes nothing.
         {"another page class",
-         std::make_unique<CPeripheralPage>(kSmallPolicy, kSmallTemplate, std::span<const PageControl>{}),
+         std::make_unique<CPeripheralPage>(kSmallPolicy, kSmallTemplate,
+                                           std::span<const PageControl>{}),
          {},
          {"", "", "i2c two"},
          "x=1,"},

@@ -1,0 +1,394 @@
+#include "definitions/AnalogBuilders.h"
+
+#include "definitions/DefinitionParser.h"
+#include "definitions/PageBuilder.h"
+#include "pages/frame/PeripheralPage.h"
+#include "platform/Text.h"
+
+#include <initializer_list>
+
+namespace {
+
+using enum ClosingStep;
+using enum FillMode;
+
+using Defaults = std::array<DefaultLine, 8>;
+
+// Default lines naming piece 0 with each of the value pieces, in order.
+constexpr Defaults DefaultsOf(std::initializer_list<int> values)
+{
+    Defaults defaults{};
+    std::size_t i = 0;
+    for (const int value : values)
+        defaults[i++] = {0, value};
+    return defaults;
+}
+
+// Radio groups first..last: the caption and `texts` button texts.
+constexpr ControlWord Radios(int first, int last, Defaults defaults = {}, int texts = 2)
+{
+    return {.kind = PageControlKind::RadioGroup,
+            .first = first,
+            .last = last,
+            .firstText = 1,
+            .textCount = texts,
+            .defaults = defaults};
+}
+
+// List n: its caption and pieces 1..count as the items of its own item list.
+constexpr ControlWord ItemsOf(int n, int count, int defaultValue, ItemStore store = ItemStore::Run)
+{
+    const ItemHold hold = store == ItemStore::Page ? ItemHold::ByPosition : ItemHold::Append;
+    return {.kind = PageControlKind::List,
+            .first = n,
+            .last = n,
+            .items = {.first = 1, .count = count, .list = n, .hold = hold, .store = store},
+            .defaults = DefaultsOf({defaultValue})};
+}
+
+// A list whose line also gives the item mask its box is filled by.
+constexpr ControlWord MaskedList(int n, int count, int defaultValue, int maskPiece)
+{
+    ControlWord word = ItemsOf(n, count, defaultValue);
+    word.maskPiece = maskPiece;
+    return word;
+}
+
+// Check-box block n: its caption, then the texts of `count` boxes from box `firstBox`.
+constexpr ControlWord CheckBoxes(int n, int firstBox, int count, Defaults defaults)
+{
+    return {.kind = PageControlKind::CheckBox,
+            .first = n,
+            .last = n,
+            .firstText = 1,
+            .textCount = count,
+            .firstBox = firstBox,
+            .defaults = defaults};
+}
+
+// The comparator pages write their statements from their handlers only.
+bool SkipInitialValues(CPeripheralPage&, const std::string& key, const std::string&, BuildRun&)
+{
+    return StartsWithNoCase(key, "initial_value");
+}
+
+// Comparator B has no interrupt-level block.
+bool SkipExtraSettings(CPeripheralPage&, const std::string& key, const std::string&, BuildRun&)
+{
+    return ReadExtraSettingKey(key).has_value();
+}
+
+constexpr ControlWord kAdcWords[] = {
+    Radios(1, 1),
+    Radios(2, 2, DefaultsOf({3})),
+    Radios(3, 3, DefaultsOf({5}), 4),
+    Radios(4, 5, DefaultsOf({3})),
+    {.kind = PageControlKind::List,
+     .items = {.first = 1, .count = 12, .list = 1},
+     .defaults = DefaultsOf({13, 14})},
+};
+constexpr BoxFill kAdcBoxes[] = {{.id = 1080, .list = 1, .mode = NonEmpty}};
+
+// Lists 1080, 1086 and 1435 are refilled later by the page's own item masks, from the
+// items the page keeps.
+constexpr ControlWord kAdc2Words[] = {
+    Radios(1, 1),
+    Radios(2, 3, DefaultsOf({3})),
+    ItemsOf(1, 4, 5, ItemStore::Page),
+    ItemsOf(2, 8, 9, ItemStore::Page),
+    MaskedList(3, 8, 9, 26),
+    MaskedList(4, 6, 7, 20),
+    ItemsOf(5, 4, 5),
+    ItemsOf(6, 4, 5),
+    ItemsOf(7, 4, 5, ItemStore::Page),
+};
+constexpr BoxFill kAdc2Boxes[] = {
+    {.id = 1080, .list = 1, .mode = Refilled, .store = ItemStore::Page},
+    {.id = 1086, .list = 2, .mode = Refilled, .store = ItemStore::Page},
+    {.id = 1208, .list = 3, .mode = Masked},
+    {.id = 1319, .list = 4, .mode = Masked},
+    {.id = 1321, .list = 5, .mode = All},
+    {.id = 1231, .list = 6, .mode = All},
+    {.id = 1435, .list = 7, .mode = Refilled, .store = ItemStore::Page},
+};
+
+constexpr ControlWord kAdc3Words[] = {
+    Radios(1, 1),
+    Radios(2, 2, DefaultsOf({3})),
+    ItemsOf(1, 3, 4),
+    ItemsOf(2, 12, 13),
+};
+// Every item piece becomes an entry, empty ones too.
+constexpr BoxFill kAdc3Boxes[] = {
+    {.id = 1080, .list = 1, .mode = All},
+    {.id = 1086, .list = 2, .mode = All},
+};
+
+// List 1208's items stay with the page, which filters them by list 1086's item masks.
+constexpr ControlWord kAdc4Words[] = {
+    Radios(1, 1),
+    Radios(2, 4, DefaultsOf({3})),
+    Radios(5, 5, DefaultsOf({4})),
+    Radios(6, 8, DefaultsOf({3})),
+    ItemsOf(1, 5, 6),
+    ItemsOf(2, 4, 5),
+    ItemsOf(3, 8, 9, ItemStore::Page),
+    ItemsOf(4, 4, 5),
+    ItemsOf(5, 4, 5),
+    ItemsOf(6, 4, 5),
+    CheckBoxes(1, 1, 4, DefaultsOf({5, 7, 9, 11})),
+    CheckBoxes(2, 5, 8, DefaultsOf({9, 11, 13, 15, 17, 19, 21, 23})),
+};
+constexpr BoxFill kAdc4Boxes[] = {
+    {.id = 1080, .list = 1, .mode = NonEmpty, .whenEmpty = WhenEmpty::SelectFirst},
+    {.id = 1086, .list = 2, .mode = NonEmpty, .whenEmpty = WhenEmpty::SelectFirst},
+    {.id = 1208,
+     .list = 3,
+     .mode = NonEmpty,
+     .store = ItemStore::Page,
+     .whenEmpty = WhenEmpty::SelectFirst},
+    {.id = 1319, .list = 4, .mode = NonEmpty, .whenEmpty = WhenEmpty::SelectFirst},
+    {.id = 1321, .list = 5, .mode = NonEmpty, .whenEmpty = WhenEmpty::SelectFirst},
+    {.id = 1231, .list = 6, .mode = NonEmpty, .whenEmpty = WhenEmpty::SelectFirst},
+};
+
+constexpr ControlWord kAecWords[] = {
+    Radios(1, 1),
+    Radios(2, 4, DefaultsOf({3})),
+};
+
+// A value box line: its caption, its unit text, its presets in piece 8.
+constexpr ControlWord ValueBoxOf(int n)
+{
+    return {.kind = PageControlKind::ValueBox,
+            .first = n,
+            .last = n,
+            .firstText = 1,
+            .textCount = 1,
+            .presets = {{{.piece = 8, .list = n}}},
+            .defaults = DefaultsOf({2})};
+}
+
+constexpr ControlWord kDacWords[] = {
+    Radios(1, 1),
+    Radios(2, 3, DefaultsOf({3})),
+    ValueBoxOf(1),
+    ValueBoxOf(2),
+};
+constexpr BoxFill kDacBoxes[] = {
+    {.id = 1222, .list = 1, .mode = All},
+    {.id = 1305, .list = 2, .mode = All},
+};
+
+constexpr ControlWord kComparatorWords[] = {
+    Radios(1, 1),     Radios(2, 7, DefaultsOf({3})),           ItemsOf(1, 4, 5),
+    ItemsOf(2, 4, 5), CheckBoxes(1, 1, 2, DefaultsOf({3, 5})),
+};
+constexpr BoxFill kComparatorBoxes[] = {
+    {.id = 1080, .list = 1, .mode = All},
+    {.id = 1086, .list = 2, .mode = All},
+};
+
+// Group 6 writes three registers, group 14 two.
+constexpr ControlWord kComparatorVdcWords[] = {
+    Radios(1, 1),
+    Radios(2, 5, DefaultsOf({3})),
+    Radios(6, 6, DefaultsOf({3, 4, 5})),
+    Radios(7, 13, DefaultsOf({3})),
+    Radios(14, 14, DefaultsOf({3, 4})),
+    ItemsOf(1, 4, 5),
+    ItemsOf(2, 4, 5),
+    CheckBoxes(1, 1, 2, DefaultsOf({3, 5})),
+};
+
+constexpr ControlWord kComparatorBWords[] = {
+    Radios(1, 1),
+    Radios(2, 3, DefaultsOf({3})),
+};
+
+constexpr ControlWord kLcdWords[] = {
+    Radios(1, 1),       Radios(2, 5, DefaultsOf({3})),
+    ItemsOf(1, 7, 8),   ItemsOf(2, 7, 8),
+    ItemsOf(3, 11, 12), ItemsOf(4, 10, 11),
+};
+constexpr BoxFill kLcdBoxes[] = {
+    {.id = 1080, .list = 1, .mode = NonEmpty},
+    {.id = 1086, .list = 2, .mode = NonEmpty},
+    {.id = 1208, .list = 3, .mode = NonEmpty},
+    {.id = 1319, .list = 4, .mode = NonEmpty},
+};
+
+// A build fills the items the page keeps afresh, also for a list no line names.
+void BuildWithFreshItems(const BuilderTable& table, CPeripheralPage& page, int c,
+                         CBuilderOwner& owner)
+{
+    page.m_strComboItems.clear();
+    BuildParamList(table, page, c, owner);
+}
+
+} // namespace
+
+const BuilderTable kAdcBuilder = {
+    .dialogValues = {"ADC"},
+    .pieces = 70,
+    .overrunCode = 1254,
+    .prefixes = {"Radiobox", "Combobox"},
+    .fileTexts = 1,
+    .words = kAdcWords,
+    .boxes = kAdcBoxes,
+    .closing = {Window, Refresh, Items, Show},
+};
+
+const BuilderTable kAdc2Builder = {
+    .dialogValues = {"ADC2"},
+    .pieces = 70,
+    .overrunCode = 1259,
+    .prefixes = {"Radiobox", "Combobox"},
+    .fileTexts = 1,
+    .words = kAdc2Words,
+    .boxes = kAdc2Boxes,
+    .closing = {Window, Refresh, Items, Show},
+};
+
+const BuilderTable kAdc3Builder = {
+    .dialogValues = {"ADC3"},
+    .lastLine = 19,
+    .pieces = 65,
+    .overrunCode = 1258,
+    .prefixes = {"Radiobox", "Combobox"},
+    .fileTexts = 1,
+    .words = kAdc3Words,
+    .boxes = kAdc3Boxes,
+    .closing = {Window, Refresh, Items, Show},
+};
+
+// The page's parameter list keeps the initial values alone until the page refreshes.
+const BuilderTable kAdc4Builder = {
+    .dialogValues = {"ADC4"},
+    .pieces = 65,
+    .overrunCode = 1259,
+    .prefixes = {"Radiobox", "Combobox", "Checkbox"},
+    .fileTexts = 1,
+    .words = kAdc4Words,
+    .boxes = kAdc4Boxes,
+    .closing = {Window, Items, Show},
+};
+
+const BuilderTable kAecBuilder = {
+    .dialogValues = {"AEC"},
+    .lastLine = 19,
+    .pieces = 20,
+    .overrunCode = 1258,
+    .prefixes = {"Radiobox"},
+    .fileTexts = 1,
+    .words = kAecWords,
+    .closing = {Window, Refresh, Show},
+};
+
+const BuilderTable kDacBuilder = {
+    .dialogValues = {"DAC"},
+    .pieces = 65,
+    .overrunCode = 1245,
+    .prefixes = {"Radiobox", "ComboEditbox"},
+    .fileTexts = 1,
+    .errorRows = ErrorRows::FromRow0,
+    .words = kDacWords,
+    .boxes = kDacBoxes,
+    .closing = {Window, Refresh, Items, Show},
+};
+
+const BuilderTable kComparatorBuilder = {
+    .dialogValues = {"Comparator"},
+    .pieces = 65,
+    .overrunCode = 1245,
+    .prefixes = {"Radiobox", "Combobox", "Checkbox"},
+    .fileTexts = 1,
+    .words = kComparatorWords,
+    .keyHook = SkipInitialValues,
+    .boxes = kComparatorBoxes,
+    .closing = {Window, Refresh, Items, Show},
+};
+
+const BuilderTable kComparatorVdcBuilder = {
+    .dialogValues = {"ComparatorVDC"},
+    .pieces = 65,
+    .overrunCode = 1245,
+    .prefixes = {"Radiobox", "Combobox", "Checkbox"},
+    .fileTexts = 1,
+    .words = kComparatorVdcWords,
+    .keyHook = SkipInitialValues,
+    .boxes = kComparatorBoxes,
+    .closing = {Window, Refresh, Items, Show},
+};
+
+// Its value-box lines are cut into the table, though the page has no such box.
+const BuilderTable kComparatorBBuilder = {
+    .dialogValues = {"ComparatorB"},
+    .pieces = 65,
+    .overrunCode = 1245,
+    .prefixes = {"Radiobox", "ComboEditbox"},
+    .words = kComparatorBWords,
+    .keyHook = SkipExtraSettings,
+    .closing = {Window, Refresh, Show},
+};
+
+const BuilderTable kLcdBuilder = {
+    .dialogValues = {"LCD_Quend"},
+    .pieces = 65,
+    .lineCapacity = 2000,
+    .prefixes = {"Radiobox", "Combobox"},
+    .fileTexts = 1,
+    .words = kLcdWords,
+    .boxes = kLcdBoxes,
+    .closing = {Window, Refresh, Items, Show},
+};
+
+void BuildAdcParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    BuildParamList(kAdcBuilder, page, c, owner);
+}
+
+void BuildAdc2ParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    BuildWithFreshItems(kAdc2Builder, page, c, owner);
+}
+
+void BuildAdc3ParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    BuildParamList(kAdc3Builder, page, c, owner);
+}
+
+void BuildAdc4ParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    BuildWithFreshItems(kAdc4Builder, page, c, owner);
+}
+
+void BuildAecParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    BuildParamList(kAecBuilder, page, c, owner);
+}
+
+void BuildDacParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    BuildParamList(kDacBuilder, page, c, owner);
+}
+
+void BuildComparatorParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    BuildParamList(kComparatorBuilder, page, c, owner);
+}
+
+void BuildComparatorVdcParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    BuildParamList(kComparatorVdcBuilder, page, c, owner);
+}
+
+void BuildComparatorBParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    BuildParamList(kComparatorBBuilder, page, c, owner);
+}
+
+void BuildLcdParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    BuildParamList(kLcdBuilder, page, c, owner);
+}

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "pages/frame/ValueRules.h"
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The values of the analog and transfer pages that need no window: the comments that
+// state a conversion time or a serial clock cycle, the D/A register value of a typed
+// text, the item lists that item masks leave, the parked "fOCO-F" item and the controls
+// each mask character rules. The pages apply what these give to their controls.
+
+// ---- Comments with a time ----
+
+// The comment of an "AD.AMR.BIT.CKS" register text: the option's comment followed by the
+// conversion time of 62 ("=0") or 31 ("=1") cycles of the main clock, or by a warning
+// when that time is below 12.4us. Another register text, or no main clock, gives the
+// option's comment alone.
+std::string ConversionTimeComment(const std::string& registerText, const std::string& comment,
+                                  double mainClockHz);
+
+// The comment of a serial-clock item ("Divide by 32"): the item's comment followed by
+// the time of one serial clock cycle, the divisor over the main clock, or over the sub
+// clock for "Divide by 4(subclk)". Without that clock, the item's comment alone.
+std::string SerialClockCycleComment(const std::string& itemText, const std::string& comment,
+                                    double mainClockHz, double subClockHz);
+
+// ---- D/A values ----
+
+// A D/A value box's statement for the typed text, from the box's definition row: column 2
+// the register name, 3 the comment of an accepted value, 5 and 6 the minimum and maximum
+// (numbers with "H'"/"D'", else decimal), 7 the comment of a marker. Blanks at the ends
+// are cut; digits only within the limits give the text as typed ("007"); digits only are
+// read as one 64-bit number, so no large number wraps into the range. Other texts give
+// "INVALID_MIN" or "INVALID_MAX" by their leading signed number, else "NULL". A text the
+// box ignores (20 characters or more) gives none.
+std::optional<RegisterStatement> ComputeDacStatement(std::string_view text,
+                                                     const DefinitionRow& row);
+
+// ---- Item masks ----
+
+// A list refilled by an item mask over the page's kept items: none when the mask is empty
+// or the one the list shows already (the user's selection stays), else the kept items at
+// positions 0 to 19 whose character is "1", empty ones skipped.
+std::optional<std::vector<std::string>> MaskRefill(std::span<const std::string> items,
+                                                   const std::string& mask,
+                                                   const std::string& remembered);
+
+struct FilteredItems {
+    std::vector<std::string> items;
+    int selection = 0;
+    bool operator==(const FilteredItems&) const = default;
+};
+
+// A list filtered by a mask of at least 8 characters over its 20 kept items: the item at
+// each "1" (an item past the 20 is none, so a longer mask admits nothing more); the
+// selected position stays when the filtered list still has it and is not the first,
+// else the first. None for a shorter mask: the list stays as it is.
+std::optional<FilteredItems> FilterKeptItems(std::span<const std::string> items,
+                                             const std::string& mask, int selected);
+
+// ---- The parked "fOCO-F" item ----
+
+// The item a list gave up, with the place it had.
+struct ParkedItem {
+    std::string text;
+    int index = 0;
+};
+
+struct ParkingMove {
+    enum Kind {
+        None,
+        TakeOut, // park the item at `index`, delete it, select item 0
+        PutBack, // insert the parked text at `index`, selecting nothing
+    };
+    Kind kind = None;
+    int index = 0;
+    bool operator==(const ParkingMove&) const = default;
+};
+
+// What the list with these items does when the steering list shows `selection`: any
+// item but the first takes the first item beginning with "fOCO-F" (case ignored) out; the
+// first item puts a parked item back where it was, when the list has none such and
+// still reaches that place; no selection changes nothing.
+ParkingMove PlanFocoParking(std::span<const std::string> items, int selection,
+                            const ParkedItem& parked);
+
+// ---- Mask positions ----
+
+// What a "0" does to the controls of one mask position; a "1" enables them.
+enum class MaskReset {
+    Group,      // radios: their group back to its first option; lists: item 0; then disabled
+    OwnRadio,   // the radio alone: a group's first radio checked, a later one unchecked
+    OtherRadio, // the check moves to the group's other radio
+    Uncheck,    // check boxes unchecked
+};
+
+// The controls that one character of a mask rules; no ids: a position no one reads.
+struct MaskPosition {
+    std::array<int, 8> ids{};
+    MaskReset reset = MaskReset::Group;
+    // Any character but "0", the end of the mask too, enables the controls.
+    bool anyEnables = false;
+};
+
+struct MaskStep {
+    const MaskPosition* position = nullptr;
+    bool reset = false; // "0": reset and disable; otherwise enable
+};
+
+// The steps a mask makes over the positions, in position order; none for an empty mask.
+std::vector<MaskStep> ReadMask(std::span<const MaskPosition> positions, const std::string& mask);
+
+// Each page's masks, position by position.
+extern const std::array<MaskPosition, 11> kAdcEnableMask;
+extern const std::array<MaskPosition, 2> kAdcRadiobox4Mask;
+extern const std::array<MaskPosition, 11> kAdc2EnableMask;
+extern const std::array<MaskPosition, 6> kAdc2Combobox3OptionMask;
+extern const std::array<MaskPosition, 2> kAdc2Radiobox2Mask;
+extern const std::array<MaskPosition, 4> kAdc3EnableMask;
+extern const std::array<MaskPosition, 22> kAdc4EnableMask;
+extern const std::array<MaskPosition, 4> kAdc4List1ItemMask;
+extern const std::array<MaskPosition, 2> kAdc4List6ItemMask;
+// The comparators' check-box masks rule the first 14 (comparator) or 28 (voltage-detection
+// comparator) positions of the enable mask, by the box's state.
+extern const std::array<MaskPosition, 15> kComparatorEnableMask;
+extern const std::array<MaskPosition, 29> kComparatorVdcEnableMask;
+extern const std::array<MaskPosition, 1> kComparatorVdcCombo1Mask;
+extern const std::array<MaskPosition, 1> kComparatorVdcCombo2Mask;
+extern const std::array<MaskPosition, 4> kComparatorBEnableMask;
+extern const std::array<MaskPosition, 6> kDacEnableMask;
+extern const std::array<MaskPosition, 1> kDacBox1Mask;
+extern const std::array<MaskPosition, 1> kDacBox2Mask;
+extern const std::array<MaskPosition, 6> kAecEnableMask;
+extern const std::array<MaskPosition, 4> kAecRadiobox2Mask;
+extern const std::array<MaskPosition, 12> kLcdEnableMask;
