@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr double kDefaultClockHz = 125'000;
 // The longest value text a box computes with; a longer one leaves its lines alone.
 constexpr std::size_t kLongestText = 19;
 // A typed value equal to a limit the page shows is inside the range, floating-point
