@@ -4,6 +4,8 @@
 #include "definitions/BuilderOwner.h"
 #include "definitions/DefinitionParser.h"
 #include "pages/frame/PeripheralPage.h"
+#include "pages/system/Clock2Page.h"
+#include "pages/system/ClockPage.h"
 #include "platform/ComboBox.h"
 #include "platform/ListCtrl.h"
 #include "platform/UiHost.h"

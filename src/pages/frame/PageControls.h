@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/frame/ValueRules.h"
 #include "platform/DialogTemplate.h"
 
 #include <array>
@@ -9,15 +10,10 @@
 class CPeripheralPage;
 struct PageValues;
 
-// A register statement a compute step gives, with its comment.
-struct BoxStatement {
-    std::string text;
-    std::string comment;
-};
-
 // A value box's compute step: a plain function of the page's values (PageValues.h) that
-// gives the box's statements, the first one the box's own register.
-using ValueCompute = std::vector<BoxStatement> (*)(const PageValues& values);
+// gives the box's statements, the first one the box's own register; a statement without
+// comment keeps the comment its slot has.
+using ValueCompute = RegisterStatements (*)(const PageValues& values);
 
 // A handler of a page class, as the page's tables name it. Page classes convert their
 // own handlers with PageHandlerOf.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "pages/frame/ClockValue.h"
+#include "pages/frame/ValueRules.h"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -14,25 +17,17 @@ struct PageValues {
     // 1, "0" for none), a list's selected item text, a check box "1" or "0", a value box
     // its text.
     std::map<std::string, std::string> controls;
+    // The page's parameter lines as they stood before the change.
+    std::vector<std::string> lines;
+    // The clock pages the page was handed, and the set-up page's main and sub clock.
+    ClockPages clocks;
+    double mainClockHz = 0.0;
+    double subClockHz = 0.0;
 
     // Column `column` of the row, "" outside it.
     std::string Cell(int column) const;
+    // The row as the value computations read it; valid while this snapshot lives.
+    DefinitionRow Row() const { return DefinitionRow(row); }
     // The control's value, "" for a key the page does not have.
     std::string Of(const std::string& key) const;
 };
-
-// The register-value rules of value boxes.
-
-// The number a box text holds: blanks around it are ignored; none for an empty text, one
-// that is not wholly a number, or a value that is not finite.
-std::optional<double> BoxNumber(const std::string& text);
-
-// "INVALID_MIN" below the minimum, "INVALID_MAX" above the maximum, "" inside. A value
-// equal to a limit within a relative 1e-9 is inside, so the figure a range hint prints is
-// never rejected.
-std::string RangeMarker(double value, double minimum, double maximum);
-
-// The statement of a box whose register takes the typed number itself: the name, "=" and
-// the text without its blanks, or "NULL" for no number, or the range's marker.
-std::string ValueStatement(const std::string& name, const std::string& text, double minimum,
-                           double maximum);

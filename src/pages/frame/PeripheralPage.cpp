@@ -493,12 +493,17 @@ void CPeripheralPage::ValueBoxChanged(const PageControl& box, UINT code)
     const int selection = combo->GetCurSel();
     const std::string text = code == CBN_SELCHANGE && selection >= 0 ? combo->GetLBText(selection)
                                                                      : combo->GetWindowText();
-    const std::vector<BoxStatement> statements = box.compute(SnapshotFor(box, text));
+    const RegisterStatements statements = box.compute(SnapshotFor(box, text));
     int firstSlot = -1;
     for (std::size_t i = 0; i < statements.size(); ++i) {
-        const BoxStatement& statement = statements[i];
-        const int slot = i == 1 ? StoreSecondStatement(statement.text, statement.comment, firstSlot)
-                                : StoreStatement(statement.text, statement.comment);
+        const RegisterStatement& statement = statements[i];
+        const std::string name = GetKeyPart(statement.text);
+        const int current = SlotOf(name);
+        const std::string comment =
+            statement.comment ? *statement.comment
+                              : (current >= 0 ? m_paramComments[current] : std::string());
+        const int slot = i == 1 ? StoreSecondStatement(statement.text, comment, firstSlot)
+                                : StoreStatement(statement.text, comment);
         if (i == 0)
             firstSlot = slot;
     }
@@ -510,6 +515,10 @@ PageValues CPeripheralPage::SnapshotFor(const PageControl& box, const std::strin
 {
     PageValues values;
     values.text = text;
+    values.lines = m_paramLines;
+    values.clocks = ReadClockPages(m_pClockPage, m_pClock2Page);
+    values.mainClockHz = g_mainClockHz;
+    values.subClockHz = g_subClockHz;
     if (const int row = FindControlRow(box); row >= 0) {
         int end = m_dbTable.GetColumnCount();
         while (end > 0 && m_dbTable.Get(row, end - 1).empty())

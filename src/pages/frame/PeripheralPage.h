@@ -16,8 +16,6 @@
 #include <string>
 #include <vector>
 
-class CClock2Page;
-class CClockPage;
 class CDataExchange;
 
 // The shape every peripheral page shares, the clock pages included: a modeless child
@@ -44,8 +42,8 @@ public:
     // Stores caption, "=" and the value's register name in the first free default pair;
     // dropped when all K are used.
     void AddParameterLine(const std::string& name, const std::string& value);
-    void SetClockPage(CClockPage* page) { m_pClockPage = page; }
-    void SetClock2Page(CClock2Page* page) { m_pClock2Page = page; }
+    void SetClockPage(CPeripheralPage* page) { m_pClockPage = page; }
+    void SetClock2Page(CPeripheralPage* page) { m_pClock2Page = page; }
 
     // Rebuilds the owner's parameter list and highlights the register's row ("" none).
     virtual void RefreshParameterList(const std::string& name);
@@ -112,8 +110,9 @@ public:
     CErrorTable m_errMin;
     CErrorTable m_errMax;
 
-    CClockPage* m_pClockPage = nullptr;
-    CClock2Page* m_pClock2Page = nullptr;
+    // The clock pages the builder handed over (the Clock and Clock2 pages).
+    CPeripheralPage* m_pClockPage = nullptr;
+    CPeripheralPage* m_pClock2Page = nullptr;
 
 protected:
     BOOL OnInitDialog() override;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <utility>
 
@@ -41,11 +42,16 @@ RegisterStatement MakeStatement(std::string_view name, std::string_view value,
 const std::string& DefinitionRow::operator[](int column) const
 {
     static const std::string empty;
+    if (m_cells)
+        return column >= 0 && column < static_cast<int>(m_cells->size()) ? (*m_cells)[column]
+                                                                        : empty;
     return m_table ? m_table->Get(m_row, column) : empty;
 }
 
 int DefinitionRow::ColumnCount() const
 {
+    if (m_cells)
+        return static_cast<int>(m_cells->size());
     return m_table ? m_table->GetColumnCount() : 0;
 }
 
@@ -157,4 +163,35 @@ std::string RangeHint(const std::string& lead, double lo, double hi, const std::
     std::string hint = lead + ". " + FormatFixed(lo, decimals) + unit;
     hint.append(relation).append(caption).append(relation);
     return hint + FormatFixed(hi, decimals) + unit;
+}
+
+std::optional<double> BoxNumber(const std::string& text)
+{
+    const std::string value = TrimSpace(text);
+    if (value.empty())
+        return std::nullopt;
+    char* end = nullptr;
+    const double number = std::strtod(value.c_str(), &end);
+    if (end != value.c_str() + value.size() || !std::isfinite(number))
+        return std::nullopt;
+    return number;
+}
+
+std::string RangeMarker(double value, double minimum, double maximum)
+{
+    if (IsBelowLimit(value, minimum))
+        return kMinMarker;
+    if (IsAboveLimit(value, maximum))
+        return kMaxMarker;
+    return {};
+}
+
+std::string ValueStatement(const std::string& name, const std::string& text, double minimum,
+                           double maximum)
+{
+    const std::optional<double> number = BoxNumber(text);
+    if (!number)
+        return name + "=NULL";
+    const std::string marker = RangeMarker(*number, minimum, maximum);
+    return name + "=" + (marker.empty() ? TrimSpace(text) : marker);
 }

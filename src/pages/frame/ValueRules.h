@@ -47,6 +47,9 @@ public:
     DefinitionRow(const CCellTable& table, int row) : m_table(&table), m_row(row) {}
     // A row must not outlive its table.
     DefinitionRow(CCellTable&&, int) = delete;
+    // A row copied out of its table, column 0 first.
+    explicit DefinitionRow(const std::vector<std::string>& cells) : m_cells(&cells) {}
+    DefinitionRow(std::vector<std::string>&&) = delete;
 
     const std::string& operator[](int column) const;
     int ColumnCount() const;
@@ -54,6 +57,7 @@ public:
 private:
     const CCellTable* m_table = nullptr;
     int m_row = -1;
+    const std::vector<std::string>* m_cells = nullptr;
 };
 
 // ---- Texts
@@ -110,3 +114,19 @@ std::string FormatCount(double count);
 // decimals; the lead alone when a limit is not finite, so no hint shows "inf".
 std::string RangeHint(const std::string& lead, double lo, double hi, const std::string& unit,
                       const std::string& caption, int decimals, std::string_view relation = " < ");
+
+// ---- Value boxes whose register takes the typed number
+
+// The number a box text holds: blanks around it are ignored; none for an empty text, one
+// that is not wholly a number, or a value that is not finite.
+std::optional<double> BoxNumber(const std::string& text);
+
+// "INVALID_MIN" below the minimum, "INVALID_MAX" above the maximum, "" inside. A value
+// equal to a limit within a relative 1e-9 is inside, so the figure a range hint prints is
+// never rejected.
+std::string RangeMarker(double value, double minimum, double maximum);
+
+// The statement of a box whose register takes the typed number itself: the name, "=" and
+// the text without its blanks, or "NULL" for no number, or the range's marker.
+std::string ValueStatement(const std::string& name, const std::string& text, double minimum,
+                           double maximum);

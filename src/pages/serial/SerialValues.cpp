@@ -2,7 +2,7 @@
 
 #include "app/Helpers.h"
 #include "pages/frame/PeripheralPage.h"
-#include "pages/system/ClockValue.h"
+#include "pages/frame/ClockValue.h"
 #include "platform/Text.h"
 
 #include <algorithm>

@@ -1,14 +1,11 @@
 #include "ui/main/ClockSummary.h"
 
 #include "app/Helpers.h"
-#include "pages/system/ClockValue.h"
+#include "pages/frame/ClockValue.h"
 #include "platform/Text.h"
 
 #include <algorithm>
 #include <cmath>
-
-double g_mainClockHz = 0.0;
-double g_subClockHz = 0.0;
 
 namespace {
 

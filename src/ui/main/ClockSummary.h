@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/FamilyFlags.h"
+#include "pages/frame/ClockValue.h"
 
 #include <map>
 #include <optional>
@@ -8,10 +9,6 @@
 #include <string>
 #include <vector>
 
-// The main and sub clock in hertz, process-wide: 0 at program start, written only when
-// the set-up page opens for a third-family group with the Clock2 page.
-extern double g_mainClockHz;
-extern double g_subClockHz;
 
 // Which clock page the chosen group uses, as the set-up page has it attached.
 enum class ClockPageKind { None, Clock, Clock2 };

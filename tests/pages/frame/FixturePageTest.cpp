@@ -23,11 +23,11 @@ namespace {
 // The period box's row: caption, unit, presets, the count register, its limits and
 // comment, then the prescaler register and its two comments. Counts above 255 need the
 // prescaler.
-std::vector<BoxStatement> ComputePeriod(const PageValues& values)
+RegisterStatements ComputePeriod(const PageValues& values)
 {
     const double minimum = BoxNumber(values.Cell(4)).value_or(0);
     const double maximum = BoxNumber(values.Cell(5)).value_or(0);
-    std::vector<BoxStatement> statements = {
+    RegisterStatements statements = {
         {ValueStatement(GetKeyPart(values.Cell(3)), values.text, minimum, maximum),
          values.Cell(6)}};
     const std::optional<double> count = BoxNumber(values.text);

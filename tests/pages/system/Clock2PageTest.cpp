@@ -2,7 +2,7 @@
 
 #include "definitions/ClockBuilders.h"
 #include "definitions/TestBuilderOwner.h"
-#include "pages/system/ClockValue.h"
+#include "pages/frame/ClockValue.h"
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"

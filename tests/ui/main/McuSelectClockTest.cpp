@@ -1,6 +1,6 @@
 #include "ui/main/McuSelectPage.h"
 
-#include "pages/system/ClockValue.h"
+#include "pages/frame/ClockValue.h"
 #include "platform/TestDriver.h"
 #include "ui/main/ClockSummary.h"
 #include "app/FamilyFlags.h"

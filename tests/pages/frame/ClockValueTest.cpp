@@ -1,4 +1,4 @@
-#include "pages/system/ClockValue.h"
+#include "pages/frame/ClockValue.h"
 
 #include <gtest/gtest.h>
 

@@ -13,6 +13,11 @@ class CPeripheralPage;
 // reader falls back on its own default, so nothing divides by zero or computes with an
 // infinite clock.
 
+// The main and sub clock in hertz, process-wide: 0 at program start, written only when
+// the set-up page opens for a third-family group with the Clock2 page.
+extern double g_mainClockHz;
+extern double g_subClockHz;
+
 // The clock a page counts with when no clock page gives one.
 inline constexpr double kDefaultClockHz = 125000.0;
 inline constexpr double kSubClockHz = 32768.0;

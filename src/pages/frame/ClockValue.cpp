@@ -1,4 +1,4 @@
-#include "pages/system/ClockValue.h"
+#include "pages/frame/ClockValue.h"
 
 #include "app/Helpers.h"
 #include "pages/frame/PeripheralPage.h"
@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+
+double g_mainClockHz = 0.0;
+double g_subClockHz = 0.0;
 
 namespace {
 
