@@ -190,7 +190,7 @@ TEST_F(GenerateCommandTest, FilesNamedByLinksAreWrittenWhereTheLinksPoint)
 TEST_F(GenerateCommandTest, AWriteProtectedHeaderIsReportedForAnOrdinaryUser)
 {
     if (!CanActAsOrdinaryUser())
-        GTEST_SKIP() << "runs as root, and there is no user \"nobody\" to become";
+        GTEST_SKIP() << kNoOrdinaryUser;
     WriteTavrel();
     const std::string out = Folder("out");
     m_program.m_folder.Write("out/Config.h", "/* mine */\n");

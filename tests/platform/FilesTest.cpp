@@ -155,7 +155,7 @@ TEST(WriteFileAtomicallyTest, OnlyARegularFileIsReplaced)
 TEST(WriteFileAtomicallyTest, AWriteProtectedFileStaysAsItIsForAnOrdinaryUser)
 {
     if (!CanActAsOrdinaryUser())
-        GTEST_SKIP() << "runs as root, and there is no user \"nobody\" to become";
+        GTEST_SKIP() << kNoOrdinaryUser;
     TempFolder folder;
     const std::string path = folder.Write("p.vto", "old");
     ::chmod(path.c_str(), 0444);

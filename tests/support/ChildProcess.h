@@ -11,8 +11,10 @@
 std::string RunInChild(const std::function<void()>& call, unsigned guardSeconds = 60);
 
 // Whether a test can act as an ordinary user: the process is not root, or it is and the
-// system has the user "nobody" to become.
+// system has the user "nobody" to become. Otherwise the test is skipped for this reason.
 bool CanActAsOrdinaryUser();
+inline constexpr const char* kNoOrdinaryUser =
+    "runs as root, and there is no user \"nobody\" to become";
 
 // For a call run by RunInChild: as root, hands the folder and all in it to "nobody"
 // (modes unchanged) and becomes that user for the rest of the child; as an ordinary user, nothing.

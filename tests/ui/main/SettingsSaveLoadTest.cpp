@@ -480,7 +480,7 @@ TEST_F(SettingsSaveLoadTest, SavingThroughALinkWritesItsTargetAndTheLinkStays)
 TEST_F(SettingsSaveLoadTest, AWriteProtectedFileIsNotReplacedForAnOrdinaryUser)
 {
     if (!CanActAsOrdinaryUser())
-        GTEST_SKIP() << "runs as root, and there is no user \"nobody\" to become";
+        GTEST_SKIP() << kNoOrdinaryUser;
     const std::string path = m_program.m_folder.Write("p.vto", "Checksum:0\r\n");
     ::chmod(path.c_str(), 0444);
     Run([&](CMcuSelectPage& page) {
