@@ -1,15 +1,13 @@
 #include "app/VarnettoApp.h"
 #include "platform/QtUiHost.h"
+#include "platform/WinApp.h"
 
 #include <QApplication>
-
-#include <clocale>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    // Qt takes the user's locale; numbers are read and written the C way everywhere.
-    std::setlocale(LC_NUMERIC, "C");
+    ConfigureProcess();
     QtUiHost host;
     SetUiHost(&host);
 

@@ -109,7 +109,8 @@ void CGenerateDlg::UpdateRecentList(CComboBox& list, const std::string& path)
 
 bool CGenerateDlg::IsUsableConfigPath(const std::string& path)
 {
-    return !path.empty() && path.front() == '/' && path.back() != '/' && !IsExistingFolder(path) &&
+    return !path.empty() && path.front() == '/' && path.back() != '/' &&
+           path.find_first_of("\r\n") == std::string::npos && !IsExistingFolder(path) &&
            IsFolderWritable(path);
 }
 

@@ -31,8 +31,8 @@ public:
     // The path becomes the list's first entry and is selected; the earlier entries follow
     // in their order without the path itself and empty ones, at most four in all.
     static void UpdateRecentList(CComboBox& list, const std::string& path);
-    // A path the C file may take: absolute, naming a file, in a folder where a file can
-    // be created.
+    // A path the C file may take: absolute, naming a file, without line breaks, in a
+    // folder where a file can be created.
     static bool IsUsableConfigPath(const std::string& path);
 
 protected:

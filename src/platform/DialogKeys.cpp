@@ -208,11 +208,14 @@ void DeliverPostedMessages()
 
 void InstallKeyboardHook()
 {
-    static bool installed = false;
-    if (installed || !QCoreApplication::instance())
+    // The application owns the hook, so both end together.
+    static QPointer<KeyboardHook> hook;
+    QCoreApplication* application = QCoreApplication::instance();
+    if (hook || !application)
         return;
-    installed = true;
-    QCoreApplication::instance()->installEventFilter(new KeyboardHook);
+    hook = new KeyboardHook;
+    hook->setParent(application);
+    application->installEventFilter(hook);
 }
 
 QWidget* FirstTabStop(QWidget* window)

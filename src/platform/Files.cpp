@@ -9,9 +9,13 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <random>
 #include <vector>
 
 namespace {
+
+// As many links as the system itself follows in one path.
+constexpr int kMaxLinks = 40;
 
 // Reads into a buffer of the size the file has (expected), then makes sure of the end;
 // a file that grows meanwhile, or whose size the system does not tell, is read on.
@@ -52,6 +56,44 @@ bool WriteAll(int fd, const std::string& bytes)
         done += size_t(n);
     }
     return true;
+}
+
+// The file the path names once its symbolic links are followed (a relative link from
+// the link's own folder); nothing for a loop. A missing file is named as it is.
+std::optional<std::string> FinalTargetOf(const std::string& path)
+{
+    std::string current = path;
+    for (int links = 0; links < kMaxLinks; ++links) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return current;
+        std::vector<char> buffer(PATH_MAX);
+        const ssize_t n = ::readlink(current.c_str(), buffer.data(), buffer.size());
+        if (n <= 0 || size_t(n) >= buffer.size())
+            return std::nullopt;
+        const std::string link(buffer.data(), size_t(n));
+        current = link.front() == '/' ? link : ParentFolder(current) + "/" + link;
+    }
+    return std::nullopt;
+}
+
+// A new file beside the target, created as every new file is (0666 less the umask);
+// its name goes to temporary. -1 when none can be made.
+int CreateTemporaryBeside(const std::string& target, std::string& temporary)
+{
+    static constexpr char kLetters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<size_t> letter(0, sizeof kLetters - 2);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = target + ".";
+        for (int i = 0; i < 6; ++i)
+            temporary += kLetters[letter(random)];
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
 }
 
 std::optional<std::string> FindEntryNoCase(const std::string& folder, const std::string& name)
@@ -140,31 +182,40 @@ std::optional<std::string> FindFileNoCase(const std::string& path)
 
 bool ReadFileBytes(const std::string& path, std::string& bytes)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO is refused below instead of waiting for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return false;
     struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode) &&
-              ReadAll(fd, bytes, S_ISREG(st.st_mode) ? size_t(st.st_size) : 0);
+    const bool ok =
+        ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ReadAll(fd, bytes, size_t(st.st_size));
     ::close(fd);
     return ok;
 }
 
 bool WriteFileAtomically(const std::string& path, const std::string& bytes)
 {
-    std::string pattern = path + ".XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = ::mkstemp(name.data());
+    const std::optional<std::string> target = FinalTargetOf(path);
+    if (!target)
+        return false;
+    // Only a regular file this process may write is replaced: the rename would
+    // otherwise get past a write protection or swap a device or FIFO for a file.
+    std::optional<mode_t> keptMode;
+    struct stat st {};
+    if (::stat(target->c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode) || ::faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) != 0)
+            return false;
+        keptMode = st.st_mode & 07777;
+    }
+    std::string temporary;
+    const int fd = CreateTemporaryBeside(*target, temporary);
     if (fd < 0)
         return false;
-    // Keep the permissions of the file being replaced.
-    struct stat st {};
-    ::fchmod(fd, ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
-    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool moded = !keptMode || ::fchmod(fd, *keptMode) == 0;
+    const bool written = moded && WriteAll(fd, bytes) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(name.data(), path.c_str()) != 0) {
-        ::unlink(name.data());
+    if (!written || !closed || ::rename(temporary.c_str(), target->c_str()) != 0) {
+        ::unlink(temporary.c_str());
         return false;
     }
     return true;

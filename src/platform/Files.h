@@ -20,11 +20,14 @@ bool IsExistingFolder(const std::string& path);
 // looked up ignoring case in its folder (database files named on Windows).
 std::optional<std::string> FindFileNoCase(const std::string& path);
 
-// Raw bytes of a file; false when it cannot be read.
+// Raw bytes of a regular file; false when it cannot be read or is anything else (a
+// FIFO, a device, a folder).
 bool ReadFileBytes(const std::string& path, std::string& bytes);
 
 // Replaces the file's content at once (temporary file in the same folder, then
-// rename): a crash leaves the old file or the new one, never half of one.
+// rename): a crash leaves the old file or the new one, never half of one. A link is
+// followed and its target written; a file that exists must be a regular file this
+// process may write, and keeps its mode; a new file gets 0666 less the umask.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes);
 
 // A file can be created in the folder: probed with a uniquely named temporary file

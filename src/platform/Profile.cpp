@@ -150,6 +150,10 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::optional<std::string>& value, const std::string& file)
 {
+    // A line break would add lines of its own to the file, even a section.
+    for (const std::string* text : {&section, &key, value ? &*value : &key})
+        if (text->find_first_of("\r\n") != std::string::npos)
+            return false;
     std::string bytes;
     if (IsExistingFile(file) && !ReadFileBytes(file, bytes))
         return false;

@@ -13,7 +13,8 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
 
 // Writes key=value into the section (both created when missing); no value removes
 // the key. Every other line stays byte for byte, the file's own line ends are kept
-// (LF for a new file), and the file is replaced atomically.
+// (LF for a new file), and the file is replaced atomically. A section, key or value
+// holding a line feed or carriage return is refused: false, nothing written.
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::optional<std::string>& value, const std::string& file);
 

@@ -161,6 +161,11 @@ bool TypeText(CWnd& window, int id, const std::string& text)
         QCoreApplication::sendEvent(edit, &press);
     }
     for (const QChar character : typed) {
+        // No key types a line break into the field, but a paste puts one there.
+        if (!character.isPrint()) {
+            edit->insert(QString(character));
+            continue;
+        }
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
         QCoreApplication::sendEvent(edit, &press);
     }

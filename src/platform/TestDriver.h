@@ -35,7 +35,8 @@ bool Click(CWnd& control);
 // Combo boxes raise CBN_SELCHANGE then CBN_CLOSEUP; list boxes LBN_SELCHANGE.
 bool PickItem(CWnd& window, int id, int index);
 bool PickItem(CWnd& window, int id, const std::string& itemText);
-// Replaces the edit text of an editable combo box, one CBN_EDITCHANGE per character.
+// Replaces the edit text of an editable combo box, one CBN_EDITCHANGE per character;
+// a character no key types (a line feed) goes in as a paste puts it.
 bool TypeText(CWnd& window, int id, const std::string& text);
 // TCN_SELCHANGE when another tab is chosen.
 bool SelectTab(CWnd& window, int id, int index);

@@ -2,6 +2,9 @@
 
 #include "platform/Files.h"
 
+#include <clocale>
+#include <csignal>
+
 namespace {
 CWinApp* g_currentApp = nullptr;
 }
@@ -50,4 +53,11 @@ std::string GetModuleFileName()
     if (const CWinApp* app = AfxGetApp())
         return app->GetProgramPath();
     return CurrentExecutablePath();
+}
+
+void ConfigureProcess()
+{
+    // Qt takes the user's locale; numbers are read and written the C way everywhere.
+    std::setlocale(LC_NUMERIC, "C");
+    std::signal(SIGXFSZ, SIG_IGN);
 }

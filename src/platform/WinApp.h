@@ -49,3 +49,8 @@ CWinApp* AfxGetApp();
 // The full path of the program's file: the current application's, else the running
 // executable's.
 std::string GetModuleFileName();
+
+// What the program sets for itself at start-up, once the Qt application exists: numbers
+// read and written the C way, and SIGXFSZ ignored, so that a write beyond the file-size
+// limit fails like any other failed write instead of ending the program.
+void ConfigureProcess();

@@ -4,9 +4,12 @@
 #include "platform/Profile.h"
 #include "platform/StdioFile.h"
 #include "platform/TestDriver.h"
+#include "support/ChildProcess.h"
 #include "support/TestProgramFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -284,6 +287,28 @@ TEST(LoadSeriesConfigurationTest, ListsEndAtTheFirstMissingEntry)
     EXPECT_EQ(app.LoadSeriesConfiguration(0), 0);
     EXPECT_EQ(program.m_host.m_messages,
               Messages{"Too much data entry in DB that GUI can handle!!!,\n\n4002"});
+}
+
+TEST(VerifyDatabaseFilesTest, ADatabaseFileThatIsNoRegularFileEndsTheStartUp)
+{
+    const std::vector<std::function<void(const std::string&)>> makers = {
+        [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0); },
+        [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+    };
+    for (const auto& make : makers) {
+        TestProgramFolder program;
+        const std::string path = program.m_folder.Path() + "/IO Files/g.ini";
+        std::filesystem::create_directories(program.m_folder.Path() + "/IO Files");
+        make(path);
+        program.WriteIni("[Database_File]\nFile1=g.ini\nFile1_Checksum=0\n");
+        CVarnettoApp& app = program.MakeApp();
+        // A FIFO waits for a writer and /dev/zero never ends: the child's guard ends either.
+        const std::string ended = RunInChild([&] {
+            EXPECT_EQ(TestProgramFolder::ExitCodeOf([&] { app.VerifyDatabaseFiles(); }), 1);
+            EXPECT_EQ(program.m_host.m_messages, Messages{"Error opening file: \"" + path + "\""});
+        });
+        EXPECT_EQ(ended, "exit 0") << path;
+    }
 }
 
 struct StartUpCase {

@@ -2,11 +2,14 @@
 
 #include "platform/ComboBox.h"
 #include "platform/TestDriver.h"
+#include "support/ChildProcess.h"
 #include "support/TestProgramFolder.h"
 #include "ui/main/PeripheralSetupPage.h"
 #include "ui/main/Screenshots.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -241,11 +244,13 @@ TEST_F(GenerateDlgTest, BrowsingSetsTheOwnersOutputPathEvenWhenCancelled)
     const std::string target = Folder("out.c.d") + "/Board.c";
     Host().ScriptFileDialog(std::nullopt);
     Host().ScriptFileDialog("/no/such/folder/Board.c");
+    Host().ScriptFileDialog(Folder("out.c.d") + "/Bo\nard.c");
     Host().ScriptFileDialog(target);
     EXPECT_EQ(Run([&](CDialog& dialog) {
                   TestDriver::Click(dialog, kBrowse);
                   TestDriver::Click(dialog, kBrowse);
-                  EXPECT_EQ(Host().m_messages, Texts{kCannotSave});
+                  TestDriver::Click(dialog, kBrowse);
+                  EXPECT_EQ(Host().m_messages, (Texts{kCannotSave, kCannotSave}));
                   EXPECT_EQ(Paths(dialog), Texts{m_documents + "/Config.c"});
                   EXPECT_EQ(m_setup->m_outputPath, program + "/Generated/");
                   TestDriver::Click(dialog, kBrowse);
@@ -265,7 +270,7 @@ TEST_F(GenerateDlgTest, BrowsingSetsTheOwnersOutputPathEvenWhenCancelled)
     request.initialFile = "Config.c";
     request.overwritePrompt = true;
     EXPECT_EQ(Host().m_fileDialogRequests,
-              (std::vector<FileDialogRequest>{request, request, request}));
+              (std::vector<FileDialogRequest>{request, request, request, request}));
     EXPECT_FALSE(std::filesystem::exists(program + "/Generate.ini"));
 }
 
@@ -273,7 +278,10 @@ TEST_F(GenerateDlgTest, ATypedPathMustBeAbsoluteNameAFileAndFitItsFolder)
 {
     const std::string folder = Folder("typed");
     const std::string typed = folder + "/Main.c";
-    const Texts refused = {"Main.c", "/no/such/folder/Main.c", folder + "/", folder, " "};
+    // Line breaks would add lines to Generate.ini, in a file's name as in a folder's.
+    const Texts refused = {
+        "Main.c", "/no/such/folder/Main.c", folder + "/",         folder,
+        " ",      folder + "/Ma\nin.c",     folder + "/Main.c\r", Folder("line\nfeed") + "/Main.c"};
     EXPECT_EQ(Run([&](CDialog& dialog) {
                   for (const std::string& path : refused) {
                       TestDriver::TypeText(dialog, kPathList, path);
@@ -348,6 +356,31 @@ TEST_F(GenerateDlgTest, TheIdeTargetIsRememberedAndPresetsTheNextRun)
                   },
                   1),
               IDCANCEL);
+}
+
+TEST_F(GenerateDlgTest, AGenerateIniThatIsNoRegularFileReadsAsEmptyAndStaysAsItIs)
+{
+    const std::string ini = m_program.m_folder.Path() + "/Generate.ini";
+    const std::string path = m_documents + "/Config.c";
+    const std::vector<std::function<void()>> makers = {
+        [&] { ASSERT_EQ(::mkfifo(ini.c_str(), 0666), 0); },
+        [&] { std::filesystem::create_symlink("/dev/zero", ini); },
+    };
+    for (const auto& make : makers) {
+        std::filesystem::remove(ini);
+        make();
+        // A FIFO waits for a writer and /dev/zero never ends: the child's guard ends either.
+        const std::string ended = RunInChild([&] {
+            EXPECT_EQ(Run([&](CDialog& dialog) {
+                          EXPECT_EQ(Paths(dialog), Texts{path});
+                          TestDriver::Click(dialog, IDOK);
+                      }),
+                      IDOK);
+            EXPECT_EQ(m_dialog->m_strConfigPath, path);
+        });
+        EXPECT_EQ(ended, "exit 0");
+    }
+    EXPECT_EQ(std::filesystem::read_symlink(ini).string(), "/dev/zero");
 }
 
 TEST_F(GenerateDlgTest, Screenshot)

@@ -1,7 +1,16 @@
 #include "platform/Files.h"
+#include "support/ChildProcess.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -24,6 +33,142 @@ TEST(WriteFileAtomicallyTest, ReplacesTheWholeFile)
     ASSERT_TRUE(WriteFileAtomically(path, "new"));
     EXPECT_EQ(folder.Read("a.txt"), "new");
     EXPECT_FALSE(WriteFileAtomically(folder.Path() + "/missing/a.txt", "x"));
+}
+
+using Names = std::vector<std::string>;
+
+Names FilesIn(const std::string& folder)
+{
+    Names names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+mode_t ModeOf(const std::string& path)
+{
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// What a link holds, or "not a link".
+std::string LinkText(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+    return error ? "not a link" : target.string();
+}
+
+struct LinkCase {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>>
+        links; // link -> what it holds; "@" is the folder
+    std::string written;
+    std::string target;
+};
+
+TEST(WriteFileAtomicallyTest, WritesTheFileALinkNamesAndTheLinkStays)
+{
+    const LinkCase cases[] = {
+        {"absolute link", {{"a.vto", "@/saves/t.vto"}}, "a.vto", "saves/t.vto"},
+        {"relative link from its own folder",
+         {{"links/a.vto", "../saves/t.vto"}},
+         "links/a.vto",
+         "saves/t.vto"},
+        {"link to a link", {{"a.vto", "b.vto"}, {"b.vto", "saves/t.vto"}}, "a.vto", "saves/t.vto"},
+        {"link to a file not made yet", {{"a.vto", "saves/new.vto"}}, "a.vto", "saves/new.vto"},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        folder.Write("saves/t.vto", "old");
+        std::filesystem::create_directory(folder.Path() + "/links");
+        for (const auto& [link, text] : c.links) {
+            const std::string held = text[0] == '@' ? folder.Path() + text.substr(1) : text;
+            std::filesystem::create_symlink(held, folder.Path() + "/" + link);
+        }
+        ASSERT_TRUE(WriteFileAtomically(folder.Path() + "/" + c.written, "new")) << c.what;
+        EXPECT_EQ(folder.Read(c.target), "new") << c.what;
+        for (const auto& [link, text] : c.links) {
+            const std::string held = text[0] == '@' ? folder.Path() + text.substr(1) : text;
+            EXPECT_EQ(LinkText(folder.Path() + "/" + link), held) << c.what;
+        }
+        const Names saves = c.target == "saves/t.vto" ? Names{"t.vto"} : Names{"new.vto", "t.vto"};
+        EXPECT_EQ(FilesIn(folder.Path() + "/saves"), saves) << c.what;
+    }
+
+    TempFolder loop;
+    std::filesystem::create_symlink("b.vto", loop.Path() + "/a.vto");
+    std::filesystem::create_symlink("a.vto", loop.Path() + "/b.vto");
+    EXPECT_FALSE(WriteFileAtomically(loop.Path() + "/a.vto", "new"));
+    EXPECT_EQ(FilesIn(loop.Path()), (Names{"a.vto", "b.vto"}));
+}
+
+struct ModeCase {
+    const char* what;
+    mode_t umask;
+    std::optional<mode_t> before;
+    mode_t after;
+};
+
+TEST(WriteFileAtomicallyTest, NewFilesFollowTheUmaskAndReplacedFilesKeepTheirMode)
+{
+    const ModeCase cases[] = {
+        {"new, umask 022", 022, std::nullopt, 0644},
+        {"new, umask 077", 077, std::nullopt, 0600},
+        {"new, umask 002", 002, std::nullopt, 0664},
+        {"replaced 0640, umask 022", 022, 0640, 0640},
+        {"replaced 0755, umask 077", 077, 0755, 0755},
+        {"replaced 0600, umask 000", 0, 0600, 0600},
+    };
+    const mode_t saved = ::umask(022);
+    for (const auto& c : cases) {
+        TempFolder folder;
+        const std::string path = folder.Path() + "/f.c";
+        if (c.before) {
+            folder.Write("f.c", "old");
+            ::chmod(path.c_str(), *c.before);
+        }
+        ::umask(c.umask);
+        EXPECT_TRUE(WriteFileAtomically(path, "new")) << c.what;
+        ::umask(022);
+        EXPECT_EQ(ModeOf(path), c.after) << c.what;
+        EXPECT_EQ(folder.Read("f.c"), "new") << c.what;
+    }
+    ::umask(saved);
+}
+
+TEST(WriteFileAtomicallyTest, OnlyARegularFileIsReplaced)
+{
+    TempFolder folder;
+    const std::string fifo = folder.Path() + "/fifo.vto";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+    std::filesystem::create_directory(folder.Path() + "/folder.vto");
+    std::filesystem::create_symlink("fifo.vto", folder.Path() + "/link.vto");
+    for (const char* name : {"fifo.vto", "folder.vto", "link.vto"})
+        EXPECT_FALSE(WriteFileAtomically(folder.Path() + "/" + name, "new")) << name;
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    EXPECT_EQ(LinkText(folder.Path() + "/link.vto"), "fifo.vto");
+    EXPECT_EQ(FilesIn(folder.Path()), (Names{"fifo.vto", "folder.vto", "link.vto"}));
+}
+
+TEST(WriteFileAtomicallyTest, AWriteProtectedFileStaysAsItIsForAnOrdinaryUser)
+{
+    if (!CanActAsOrdinaryUser())
+        GTEST_SKIP() << kNoOrdinaryUser;
+    TempFolder folder;
+    const std::string path = folder.Write("p.vto", "old");
+    ::chmod(path.c_str(), 0444);
+    std::filesystem::create_symlink("p.vto", folder.Path() + "/link.vto");
+    EXPECT_EQ(RunInChild([&] {
+                  ASSERT_TRUE(BecomeOrdinaryUser(folder.Path()));
+                  EXPECT_FALSE(WriteFileAtomically(path, "new"));
+                  EXPECT_FALSE(WriteFileAtomically(folder.Path() + "/link.vto", "new"));
+              }),
+              "exit 0");
+    EXPECT_EQ(folder.Read("p.vto"), "old");
+    EXPECT_EQ(ModeOf(path), 0444u);
+    EXPECT_EQ(FilesIn(folder.Path()), (Names{"link.vto", "p.vto"}));
 }
 
 } // namespace

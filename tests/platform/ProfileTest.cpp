@@ -121,4 +121,46 @@ TEST(ProfileWriteTest, WrittenValuesReadBack)
         WritePrivateProfileString("S", "k", std::string("v"), folder.Path() + "/no folder/p.ini"));
 }
 
+struct LineBreakCase {
+    const char* what;
+    std::string section;
+    std::string key;
+    std::string value;
+};
+
+TEST(ProfileWriteTest, ALineBreakInASectionKeyOrValueIsRefused)
+{
+    const LineBreakCase cases[] = {
+        {"line feed in the value", "Generate", "Config_Folder_Pathname0",
+         "/home/dev/a\n[Generate]\nKestro_Workspace_Selected=1"},
+        {"carriage return in the value", "Generate", "k", "a\rb"},
+        {"line feed in the key", "Generate", "k\nj", "1"},
+        {"carriage return in the key", "Generate", "k\r", "1"},
+        {"line feed in the section", "Generate]\n[Other", "k", "1"},
+    };
+    const std::string before = "[Generate]\r\nk=0\r\n";
+    for (const auto& c : cases) {
+        TempFolder folder;
+        const std::string file = folder.Write("p.ini", before);
+        EXPECT_FALSE(WritePrivateProfileString(c.section, c.key, c.value, file)) << c.what;
+        EXPECT_EQ(folder.Read("p.ini"), before) << c.what;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                                std::filesystem::directory_iterator()),
+                  1)
+            << c.what;
+    }
+}
+
+TEST(ProfileWriteTest, WritesTheFileALinkNames)
+{
+    TempFolder folder;
+    folder.Write("real/Generate.ini", "[Generate]\nk=0\n");
+    const std::string link = folder.Path() + "/Generate.ini";
+    std::filesystem::create_symlink("real/Generate.ini", link);
+    ASSERT_TRUE(WritePrivateProfileString("Generate", "k", std::string("1"), link));
+    EXPECT_EQ(folder.Read("real/Generate.ini"), "[Generate]\nk=1\n");
+    EXPECT_EQ(std::filesystem::read_symlink(link).string(), "real/Generate.ini");
+    EXPECT_EQ(Get(link, "Generate", "k"), "1");
+}
+
 } // namespace

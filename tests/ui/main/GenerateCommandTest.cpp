@@ -4,10 +4,13 @@
 #include "generate/KestroTargetServer.h"
 #include "platform/Automation.h"
 #include "platform/TestDriver.h"
+#include "support/ChildProcess.h"
 #include "support/WindowPlacement.h"
 #include "ui/main/PeripheralSetupPage.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -168,6 +171,43 @@ TEST_F(GenerateCommandTest, FileThatCannotBeWrittenIsReportedAndNotOpened)
     EXPECT_EQ(Read(out + "Config.c"), ExpectedConfigC("Config.c", kProtectOff));
     EXPECT_TRUE(Exists(out + "sfr_Tavrel1Aconfig.h"));
     EXPECT_EQ(Host().m_openedInEditor, Texts{out + "Config.c"});
+}
+
+TEST_F(GenerateCommandTest, FilesNamedByLinksAreWrittenWhereTheLinksPoint)
+{
+    WriteTavrel();
+    const std::string out = Folder("out");
+    const std::string project = Folder("project");
+    std::filesystem::create_symlink("../project/Config.c", out + "Config.c");
+    std::filesystem::create_symlink(project + "Config.h", out + "Config.h");
+    Run([&](CPeripheralSetupPage& setup) { Generate(setup, out + "Config.c"); });
+    EXPECT_EQ(Host().m_messages, Texts{});
+    EXPECT_EQ(std::filesystem::read_symlink(out + "Config.c").string(), "../project/Config.c");
+    EXPECT_EQ(std::filesystem::read_symlink(out + "Config.h").string(), project + "Config.h");
+    EXPECT_EQ(Read(project + "Config.c"), ExpectedConfigC("Config.c", kProtectOff));
+    EXPECT_EQ(Read(project + "Config.h"), "/* Config.h */\nvoid init(void);\n");
+}
+
+TEST_F(GenerateCommandTest, AWriteProtectedHeaderIsReportedForAnOrdinaryUser)
+{
+    if (!CanActAsOrdinaryUser())
+        GTEST_SKIP() << kNoOrdinaryUser;
+    WriteTavrel();
+    const std::string out = Folder("out");
+    m_program.m_folder.Write("out/Config.h", "/* mine */\n");
+    ::chmod((out + "Config.h").c_str(), 0444);
+    Run([&](CPeripheralSetupPage& setup) {
+        const std::string ended = RunInChild([&] {
+            ASSERT_TRUE(BecomeOrdinaryUser(m_program.m_folder.Path()));
+            Generate(setup, out + "Config.c");
+            EXPECT_EQ(Host().m_messages, Texts{"Error opening file: \"" + out + "Config.h\""});
+            EXPECT_EQ(Host().m_openedInEditor, Texts{out + "Config.c"});
+        });
+        EXPECT_EQ(ended, "exit 0");
+    });
+    EXPECT_EQ(Read(out + "Config.h"), "/* mine */\n");
+    EXPECT_EQ(Read(out + "Config.c"), ExpectedConfigC("Config.c", kProtectOff));
+    EXPECT_EQ(Read(out + "sfr_Tavrel1Aconfig.h"), "/* registers */\n");
 }
 
 TEST_F(GenerateCommandTest, MissingDatabaseFileStopsGenerateButNotTheProgram)

@@ -1,6 +1,8 @@
 #include "app/Helpers.h"
 #include "platform/TestDriver.h"
 #include "app/FamilyFlags.h"
+#include "platform/WinApp.h"
+#include "support/ChildProcess.h"
 #include "ui/main/McuSelectPage.h"
 #include "ui/main/SettingsProgram.h"
 
@@ -10,6 +12,7 @@
 #include <csignal>
 #include <filesystem>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -392,20 +395,14 @@ public:
     explicit FileSizeLimit(rlim_t bytes)
     {
         getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit = m_saved;
         limit.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
 
 private:
     rlimit m_saved{};
-    void (*m_handler)(int) = nullptr;
 };
 
 TEST_F(SettingsSaveLoadTest, AFailedSaveShowsItsMessageAndKeepsTheOldFile)
@@ -420,11 +417,21 @@ TEST_F(SettingsSaveLoadTest, AFailedSaveShowsItsMessageAndKeepsTheOldFile)
             Save(setup, Path("missing/a.vto"));
             EXPECT_EQ(setup.m_outputPath, Path("missing/a.vto"));
             EXPECT_EQ(Host().m_messages, Names{"Unable to open file!"});
-            {
+            // The write beyond the limit, in a process set up as the program sets itself up.
+            const std::string ended = RunInChild([&] {
+                std::signal(SIGXFSZ, SIG_DFL);
+                ConfigureProcess();
                 FileSizeLimit fullDisk(64);
                 Save(setup, old);
-            }
-            EXPECT_EQ(Host().m_messages, (Names{"Unable to open file!", "Unable to open file!"}));
+                EXPECT_EQ(Host().m_messages,
+                          (Names{"Unable to open file!", "Unable to open file!"}));
+                // Each dialog starts in the folder of the path chosen last.
+                Names folders;
+                for (const FileDialogRequest& request : Host().m_fileDialogRequests)
+                    folders.push_back(request.initialFolder);
+                EXPECT_EQ(folders, (Names{Path("Generated"), Path("Generated"), Path("missing")}));
+            });
+            EXPECT_EQ(ended, "exit 0");
         });
     });
     EXPECT_EQ(ReadBytes(old), "Checksum:0\r\n");
@@ -433,11 +440,69 @@ TEST_F(SettingsSaveLoadTest, AFailedSaveShowsItsMessageAndKeepsTheOldFile)
         files.push_back(entry.path().filename().string());
     EXPECT_EQ(files, Names{"a.vto"});
     EXPECT_FALSE(std::filesystem::exists(Path("missing")));
-    // Each dialog starts in the folder of the path chosen last.
-    Names folders;
-    for (const FileDialogRequest& request : Host().m_fileDialogRequests)
-        folders.push_back(request.initialFolder);
-    EXPECT_EQ(folders, (Names{Path("Generated"), Path("Generated"), Path("missing")}));
+}
+
+TEST_F(SettingsSaveLoadTest, SavingThroughALinkWritesItsTargetAndTheLinkStays)
+{
+    m_program.m_folder.Write("project/target.vto", "Checksum:0\r\n");
+    std::filesystem::create_symlink("project/target.vto", Path("a.vto"));
+    Run([&](CMcuSelectPage& page) {
+        RunSetUpPage(page, [&](CPeripheralSetupPage& setup) {
+            Save(setup, Path("a.vto"));
+            EXPECT_EQ(setup.m_outputPath, Path("a.vto"));
+        });
+    });
+    EXPECT_EQ(Host().m_messages, Names{});
+    EXPECT_EQ(std::filesystem::read_symlink(Path("a.vto")).string(), "project/target.vto");
+    // The fixture group has no clock configuration, so no "Clock:" line.
+    const std::string text = "Series/Group/PartNo:0 0 0 \n"
+                             "Interrupt0:1 0 1 0 1 0 0 0 1 0 0 0 0 0 0 0 1 0 0 \n" +
+                             ExtraSettingsText({}) + "Selected_Peripherals:" + Flags("1") + " \n";
+    EXPECT_EQ(ReadBytes(Path("project/target.vto")),
+              WithCrLf(MakeChecksumLine(text) + "\n" + text));
+}
+
+TEST_F(SettingsSaveLoadTest, AWriteProtectedFileIsNotReplacedForAnOrdinaryUser)
+{
+    if (!CanActAsOrdinaryUser())
+        GTEST_SKIP() << kNoOrdinaryUser;
+    const std::string path = m_program.m_folder.Write("p.vto", "Checksum:0\r\n");
+    ::chmod(path.c_str(), 0444);
+    Run([&](CMcuSelectPage& page) {
+        RunSetUpPage(page, [&](CPeripheralSetupPage& setup) {
+            const std::string ended = RunInChild([&] {
+                ASSERT_TRUE(BecomeOrdinaryUser(m_program.m_folder.Path()));
+                Save(setup, path);
+                EXPECT_EQ(Host().m_messages, Names{"Unable to open file!"});
+            });
+            EXPECT_EQ(ended, "exit 0");
+        });
+    });
+    EXPECT_EQ(ReadBytes(path), "Checksum:0\r\n");
+    Names files;
+    for (const auto& entry : std::filesystem::directory_iterator(m_program.m_folder.Path()))
+        files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (Names{"IO Files", "Varnetto.ini", "p.vto"}));
+}
+
+TEST_F(SettingsSaveLoadTest, OnlyARegularFileLoads)
+{
+    const std::string fifo = Path("fifo.vto");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+    for (const std::string& path : {fifo, std::string("/dev/zero"), Path("IO Files")}) {
+        // A FIFO waits for a writer and /dev/zero never ends: the child's guard ends either.
+        const std::string ended = RunInChild([&] {
+            Run(
+                [&](CMcuSelectPage& page) {
+                    EXPECT_EQ(Selection(page), kFirstPart);
+                    EXPECT_EQ(page.m_setupPage.m_loadedText, "");
+                },
+                {path});
+            EXPECT_EQ(Host().m_messages, Names{"Unable to open file: \n" + path});
+        });
+        EXPECT_EQ(ended, "exit 0") << path;
+    }
 }
 
 // A file of a group without a clock configuration that still carries a "Clock:" line (as

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Runs the call in a forked child process and tells how the child ended: "exit 0" when
+// the call returned and the test had no failure, "exit 1" when it had one, "signal N"
+// when signal N ended it. The child ends by SIGALRM after the guard's seconds and has a
+// few gigabytes of memory, so a call that would block or read for ever fails instead of
+// hanging the test run or exhausting the machine.
+std::string RunInChild(const std::function<void()>& call, unsigned guardSeconds = 60);
+
+// Whether a test can act as an ordinary user: the process is not root, or it is and the
+// system has the user "nobody" to become. Otherwise the test is skipped for this reason.
+bool CanActAsOrdinaryUser();
+inline constexpr const char* kNoOrdinaryUser =
+    "runs as root, and there is no user \"nobody\" to become";
+
+// For a call run by RunInChild: as root, hands the folder and all in it to "nobody"
+// (modes unchanged) and becomes that user for the rest of the child; as an ordinary user, nothing.
+// Write protections then apply as they do to the program's users. False when that failed.
+bool BecomeOrdinaryUser(const std::string& folder);
