@@ -238,6 +238,9 @@ QWidget* CComboBox::CreateControl(const ControlTemplate& control, QWidget* paren
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setCompleter(nullptr);
+        // Qt selects the item equal to the typed text when the field loses the focus or
+        // takes Enter, and reports it as a pick; Windows leaves the selection alone.
+        QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
         QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
                          [combo] { OnUserEdit(combo); });
     }

@@ -100,6 +100,16 @@ CPoint ClientOrigin(const QWidget* widget)
     return {origin.x(), origin.y()};
 }
 
+// A dropped-down list is a popup window of its own that takes the focus while it is
+// open; on Windows the control keeps the focus.
+bool IsOwnPopup(const QWidget* owner, const QWidget* now)
+{
+    const QWidget* popup = now ? now->window() : nullptr;
+    const QWidget* parent = popup ? popup->parentWidget() : nullptr;
+    return parent && popup->windowType() == Qt::Popup &&
+           (parent == owner || owner->isAncestorOf(parent));
+}
+
 void OnFocusOut(QWidget* widget, const QFocusEvent& event)
 {
     // A dropped-down list takes the focus only for a moment; Windows keeps it.
@@ -112,9 +122,10 @@ void OnFocusOut(QWidget* widget, const QFocusEvent& event)
         // loses the focus only when it leaves the control altogether.
         lost = NearestObjectOf(widget);
         QWidget* control = lost ? lost->GetSafeHwnd() : nullptr;
-        if (!control || (now && (now == control || control->isAncestorOf(now))))
+        if (!control || (now && (now == control || control->isAncestorOf(now))) ||
+            IsOwnPopup(control, now))
             return;
-    } else if (now == widget) {
+    } else if (now == widget || IsOwnPopup(widget, now)) {
         return;
     }
     QPointer<QWidget> control = lost->GetSafeHwnd();

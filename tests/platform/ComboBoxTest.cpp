@@ -7,10 +7,13 @@
 #include "platform/TestUiHost.h"
 #include "support/AccessibleActions.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleActionInterface>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +59,8 @@ private:
     void OnListSelChange() { Record("CBN_SELCHANGE 1080", m_list.GetCurSel()); }
     void OnListCloseUp() { Record("CBN_CLOSEUP 1080", m_list.GetCurSel()); }
     void OnBoxSelChange() { Record("CBN_SELCHANGE 1222", m_box.GetCurSel()); }
+    void OnBoxCloseUp() { Record("CBN_CLOSEUP 1222", m_box.GetCurSel()); }
+    void OnBoxKillFocus() { Record("CBN_KILLFOCUS 1222", m_box.GetCurSel()); }
     void OnBoxEditChange() { m_events.push_back("CBN_EDITCHANGE 1222 " + m_box.GetWindowText()); }
     void OnPeripheralSelChange() { Record("LBN_SELCHANGE 1006", m_peripherals.GetCurSel()); }
 
@@ -67,6 +72,8 @@ ON_CBN_SELCHANGE(1080, &CListsDialog::OnListSelChange)
 ON_CBN_CLOSEUP(1080, &CListsDialog::OnListCloseUp)
 ON_CBN_SELCHANGE(1222, &CListsDialog::OnBoxSelChange)
 ON_CBN_EDITCHANGE(1222, &CListsDialog::OnBoxEditChange)
+ON_CBN_CLOSEUP(1222, &CListsDialog::OnBoxCloseUp)
+ON_CBN_KILLFOCUS(1222, &CListsDialog::OnBoxKillFocus)
 ON_LBN_SELCHANGE(1006, &CListsDialog::OnPeripheralSelChange)
 END_MESSAGE_MAP()
 
@@ -138,7 +145,8 @@ TEST_F(ComboBoxTest, TypingRaisesEditChangePerCharacterAndLeavesNoItemSelected)
 
     m_dialog.m_events.clear();
     ASSERT_TRUE(TestDriver::PickItem(m_dialog, 1222, 2));
-    EXPECT_EQ(m_dialog.m_events, std::vector<std::string>{"CBN_SELCHANGE 1222 2"});
+    EXPECT_EQ(m_dialog.m_events,
+              (std::vector<std::string>{"CBN_SELCHANGE 1222 2", "CBN_CLOSEUP 1222 2"}));
     EXPECT_EQ(m_dialog.m_box.GetWindowText(), "Gamma");
 }
 
@@ -193,6 +201,134 @@ TEST_F(ComboBoxTest, AnItemChosenThroughAccessibilityIsPickedAsByTheUser)
     m_dialog.m_list.SetCurSel(1);
     TestDriver::ProcessEvents();
     EXPECT_EQ(m_dialog.m_events, std::vector<std::string>());
+}
+
+// What a user does to the editable box; the field and the list receive the very
+// events of the keyboard and the mouse.
+struct BoxStep {
+    enum Kind { Type, Enter, FocusAway, MouseClick, Down, AccessiblePick } kind;
+    std::string text = {}; // Type
+    int item = 0;          // MouseClick, AccessiblePick
+};
+
+void SendKey(QWidget* widget, Qt::Key key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint point)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, point, widget->mapToGlobal(point), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+// Drops the list down with a click on its arrow, moves onto the item and clicks it.
+void ClickInDroppedList(QComboBox* combo, int item)
+{
+    const QPoint arrow(combo->width() - 4, combo->height() / 2);
+    SendMouse(combo, QEvent::MouseButtonPress, arrow);
+    SendMouse(combo, QEvent::MouseButtonRelease, arrow);
+    QWidget* viewport = combo->view()->viewport();
+    ProcessEventsUntil([viewport] { return viewport->isVisible(); });
+    const QPoint point = combo->view()->visualRect(combo->model()->index(item, 0)).center();
+    for (const QEvent::Type type :
+         {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        SendMouse(viewport, type, point);
+}
+
+TEST_F(ComboBoxTest, OnlyAPickSelectsAnItemOfAnEditableBox)
+{
+    using S = BoxStep;
+    struct Case {
+        std::string name;
+        std::vector<BoxStep> steps;
+        std::vector<std::string> events;
+        int selection;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"text of an item, then the focus leaves",
+         {{S::Type, "Beta"}, {S::FocusAway}},
+         {"CBN_EDITCHANGE 1222 B", "CBN_EDITCHANGE 1222 Be", "CBN_EDITCHANGE 1222 Bet",
+          "CBN_EDITCHANGE 1222 Beta", "CBN_KILLFOCUS 1222 -1"},
+         CB_ERR,
+         "Beta"},
+        {"text of an item in other letter case, then the focus leaves",
+         {{S::Type, "gamma"}, {S::FocusAway}},
+         {"CBN_EDITCHANGE 1222 g", "CBN_EDITCHANGE 1222 ga", "CBN_EDITCHANGE 1222 gam",
+          "CBN_EDITCHANGE 1222 gamm", "CBN_EDITCHANGE 1222 gamma", "CBN_KILLFOCUS 1222 -1"},
+         CB_ERR,
+         "gamma"},
+        {"text of an item, Enter, then the focus leaves",
+         {{S::Type, "Alpha"}, {S::Enter}, {S::FocusAway}},
+         {"CBN_EDITCHANGE 1222 A", "CBN_EDITCHANGE 1222 Al", "CBN_EDITCHANGE 1222 Alp",
+          "CBN_EDITCHANGE 1222 Alph", "CBN_EDITCHANGE 1222 Alpha", "CBN_KILLFOCUS 1222 -1"},
+         CB_ERR,
+         "Alpha"},
+        {"text of no item, Enter, then the focus leaves",
+         {{S::Type, "0012"}, {S::Enter}, {S::FocusAway}},
+         {"CBN_EDITCHANGE 1222 0", "CBN_EDITCHANGE 1222 00", "CBN_EDITCHANGE 1222 001",
+          "CBN_EDITCHANGE 1222 0012", "CBN_KILLFOCUS 1222 -1"},
+         CB_ERR,
+         "0012"},
+        {"text of an item, then another item clicked in the dropped list",
+         {{S::Type, "Gamma"}, {S::MouseClick, "", 0}},
+         {"CBN_EDITCHANGE 1222 G", "CBN_EDITCHANGE 1222 Ga", "CBN_EDITCHANGE 1222 Gam",
+          "CBN_EDITCHANGE 1222 Gamm", "CBN_EDITCHANGE 1222 Gamma", "CBN_SELCHANGE 1222 0",
+          "CBN_CLOSEUP 1222 0"},
+         0,
+         "Alpha"},
+        {"arrow down in the closed list, then the focus leaves",
+         {{S::Down}, {S::FocusAway}},
+         {"CBN_SELCHANGE 1222 2", "CBN_KILLFOCUS 1222 2"},
+         2,
+         "Gamma"},
+        {"text of an item, then another item chosen by assistive technology",
+         {{S::Type, "Beta"}, {S::AccessiblePick, "", 2}},
+         {"CBN_EDITCHANGE 1222 B", "CBN_EDITCHANGE 1222 Be", "CBN_EDITCHANGE 1222 Bet",
+          "CBN_EDITCHANGE 1222 Beta", "CBN_SELCHANGE 1222 2", "CBN_CLOSEUP 1222 2"},
+         2,
+         "Gamma"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_dialog.m_box.SetCurSel(1);
+        ASSERT_TRUE(TestDriver::SetFocus(m_dialog, 1222));
+        m_dialog.m_events.clear();
+        auto* combo = static_cast<QComboBox*>(m_dialog.m_box.GetSafeHwnd());
+        for (const BoxStep& step : c.steps) {
+            switch (step.kind) {
+            case S::Type:
+                ASSERT_TRUE(TestDriver::TypeText(m_dialog, 1222, step.text));
+                break;
+            case S::Enter:
+                SendKey(combo->lineEdit(), Qt::Key_Return);
+                break;
+            case S::FocusAway:
+                ASSERT_TRUE(TestDriver::SetFocus(m_dialog, 1080));
+                break;
+            case S::MouseClick:
+                ClickInDroppedList(combo, step.item);
+                break;
+            case S::Down:
+                SendKey(combo->lineEdit(), Qt::Key_Down);
+                break;
+            case S::AccessiblePick:
+                ASSERT_TRUE(DoAccessibleItemAction(combo, step.item,
+                                                   QAccessibleActionInterface::toggleAction()));
+                break;
+            }
+        }
+        ProcessEventsUntil([&] { return m_dialog.m_events.size() >= c.events.size(); });
+        EXPECT_EQ(m_dialog.m_events, c.events);
+        EXPECT_EQ(m_dialog.m_box.GetCurSel(), c.selection);
+        EXPECT_EQ(m_dialog.m_box.GetWindowText(), c.text);
+    }
 }
 
 } // namespace
