@@ -307,7 +307,7 @@ TEST_F(ValidateAllPagesTest, PagesAreValidatedInTheirOrderAndAgainFromAnEmptyTab
     CWkpPage& wkp = m_setup->m_wkpPage;
     Open(wkp);
     wkp.m_paramLines[0] = "WKPE=NULL";
-    // The Timer X page, earlier in the order, has no value box to explain its marker.
+    // The Timer X page, earlier in the order, explains its marker by its period list's row.
     CTimerXPage& timerX = m_setup->m_timerXPages[2];
     Open(timerX);
     StoreErrorLines(timerX, {{"Error_Null", "TXMR,ComboEdit_1,E101,Count missing"}});
@@ -315,7 +315,7 @@ TEST_F(ValidateAllPagesTest, PagesAreValidatedInTheirOrderAndAgainFromAnEmptyTab
 
     EXPECT_EQ(m_setup->ValidateAllPages(), FALSE);
     EXPECT_EQ(TableRows(m_setup->m_errorTable), (Rows{
-                                                    {"TXMR", "Value missing or out of range"},
+                                                    {"E101", "Count missing"},
                                                     {"E501", "Control missing"},
                                                     {"E502", "Source missing"},
                                                     {"dtccr2", "Value missing or out of range"},

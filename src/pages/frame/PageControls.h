@@ -4,6 +4,7 @@
 #include "platform/DialogTemplate.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,14 @@ enum PageMask : int {
     kPageMasks = 4,
 };
 
+// What a value box's or check box's code rule yields while the control (or another of its
+// key) is enabled.
+enum class BoxRule {
+    None,           // nothing: the page decides
+    FirstText,      // the rule's first text
+    FirstTextTwice, // the first text, a line feed and the first text again
+};
+
 // One control of a page, declared once: its windows and places, its database key, the
 // columns of its row in m_dbTable (the row whose column 0 is the control's caption), its
 // handler, its place in the masks and whether the settings line keeps it. The page's
@@ -145,6 +154,12 @@ struct PageControl {
     // is the frame, with this fixed text.
     bool layout = false;
     const char* text = "";
+    // Radios its active name and its code rule look at, the first ones; 0: all of them.
+    int activeOptions = 0;
+    BoxRule boxRule = BoxRule::None;
+    // Value boxes: a drop-down list without edit field; its items sorted.
+    bool listOnly = false;
+    bool sorted = false;
 };
 
 // The number of options of a control: its ids up to the first 0.
@@ -182,4 +197,28 @@ struct SettingField {
     // The control whose handler (of radio set `set`) runs once this field is restored.
     const PageControl* control = nullptr;
     int set = 0;
+};
+
+// A dependent of a named mask operation and what its character does: '0' resets it (a
+// radio group to its mask option, a list to its default item) and disables it, '1'
+// enables it; other rules as named.
+enum class MaskZero {
+    Reset,
+    DisableOnly,  // '0' disables and changes no check or selection
+    CheckSecond,  // '0' checks the group's other radio, unchecks this one, disables this one
+};
+
+struct MaskDependent {
+    int id = 0;
+    MaskZero zero = MaskZero::Reset;
+    int alsoEnables = 0; // '1' enables this control first
+};
+
+// One of a page's named mask operations: its dependents by position, the controls whose
+// handlers run afterwards in order, and whether an empty mask still runs them (otherwise
+// it does nothing at all).
+struct MaskOperation {
+    std::span<const MaskDependent> positions;
+    std::span<const int> reruns;
+    bool emptyReruns = false;
 };

@@ -28,6 +28,8 @@ public:
     // Where Ctrl sends the focus: the Generate button, or the Next button of the MCU
     // selection page.
     virtual CWnd* GetCtrlTarget() = 0;
+    // Whether the interrupt-level panel holds the current page's lines.
+    virtual bool IsPanelForPage() const { return false; }
 
 protected:
     ~CPageOwner() = default;

@@ -23,6 +23,10 @@ struct PageValues {
     ClockPages clocks;
     double mainClockHz = 0.0;
     double subClockHz = 0.0;
+    // The page's window title, and the lists' selected item index by key (-1 for none).
+    std::string title;
+    std::map<std::string, int> selections;
+    bool enabled = true; // the box itself
 
     // Column `column` of the row, "" outside it.
     std::string Cell(int column) const;

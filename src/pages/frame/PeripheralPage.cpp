@@ -519,6 +519,9 @@ PageValues CPeripheralPage::SnapshotFor(const PageControl& box, const std::strin
     values.clocks = ReadClockPages(m_pClockPage, m_pClock2Page);
     values.mainClockHz = g_mainClockHz;
     values.subClockHz = g_subClockHz;
+    values.title = m_strTitle;
+    if (const CWnd* item = GetDlgItem(box.ids[0]))
+        values.enabled = item->IsWindowEnabled();
     if (const int row = FindControlRow(box); row >= 0) {
         int end = m_dbTable.GetColumnCount();
         while (end > 0 && m_dbTable.Get(row, end - 1).empty())
@@ -535,9 +538,11 @@ PageValues CPeripheralPage::SnapshotFor(const PageControl& box, const std::strin
             value = std::to_string(CheckedOptionOf(control) + 1);
             break;
         case PageControlKind::List:
-            if (const auto* list = dynamic_cast<const CComboBox*>(GetDlgItem(control.ids[0]));
-                list && list->GetCurSel() >= 0)
-                value = list->GetLBText(list->GetCurSel());
+            if (const auto* list = dynamic_cast<const CComboBox*>(GetDlgItem(control.ids[0]))) {
+                values.selections[KeyOf(control)] = list->GetCurSel();
+                if (list->GetCurSel() >= 0)
+                    value = list->GetLBText(list->GetCurSel());
+            }
             break;
         case PageControlKind::CheckBox:
             value = IsDlgButtonChecked(control.ids[0]) == BST_CHECKED ? "1" : "0";
@@ -845,10 +850,14 @@ void CPeripheralPage::EvaluateExtraCommentItem(std::size_t equals, const std::st
         return;
     std::string candidate;
     switch (control->kind) {
-    case PageControlKind::RadioGroup:
-        if (!IsAnyEnabled(*control) || !RuleText(texts, CheckedOptionOf(*control) + 1, candidate))
+    case PageControlKind::RadioGroup: {
+        const int checked = CheckedOptionOf(*control);
+        if (!IsAnyEnabled(*control) ||
+            (control->activeOptions > 0 && checked >= control->activeOptions) ||
+            !RuleText(texts, checked + 1, candidate))
             return;
         break;
+    }
     case PageControlKind::List:
         if (!IsAnyEnabled(*control) || !RuleText(texts, ItemColumnOf(*control), candidate))
             return;
@@ -879,15 +888,26 @@ BOOL CPeripheralPage::IsOptionSelected(const std::string& key, int n)
     }
 }
 
-bool CPeripheralPage::EvaluateBoxRule(const PageControl&, const std::vector<std::string>&,
-                                      std::string&)
+bool CPeripheralPage::EvaluateBoxRule(const PageControl& control,
+                                      const std::vector<std::string>& texts, std::string& candidate)
 {
-    return false;
+    if (control.boxRule == BoxRule::None || !IsBoxOptionSelected(control, 1) ||
+        !RuleText(texts, 1, candidate))
+        return false;
+    if (control.boxRule == BoxRule::FirstTextTwice)
+        candidate += "\n" + texts[0];
+    return true;
 }
 
-bool CPeripheralPage::IsBoxOptionSelected(const PageControl&, int)
+bool CPeripheralPage::IsBoxOptionSelected(const PageControl& control, int)
 {
-    return false;
+    if (control.boxRule == BoxRule::None)
+        return false;
+    // Boxes that share a key count as one.
+    return std::any_of(m_controls.begin(), m_controls.end(), [&](const PageControl& other) {
+        return other.kind == control.kind && other.number == control.number && !other.layout &&
+               IsAnyEnabled(other);
+    });
 }
 
 void CPeripheralPage::BuildExtraParameter(std::string& out) const
@@ -1108,8 +1128,80 @@ bool CPeripheralPage::IsShownAndEnabled(int id) const
 
 bool CPeripheralPage::IsAnyEnabled(const PageControl& control) const
 {
-    for (int id : IdsOf(control))
+    auto ids = IdsOf(control);
+    if (control.activeOptions > 0 && std::size_t(control.activeOptions) < ids.size())
+        ids = ids.first(std::size_t(control.activeOptions));
+    for (int id : ids)
         if (const CWnd* item = GetDlgItem(id); item && item->IsWindowEnabled())
             return true;
     return false;
+}
+
+void CPeripheralPage::ApplyMask(const MaskOperation& operation, const std::string& mask)
+{
+    if (mask.empty() && !operation.emptyReruns)
+        return;
+    for (std::size_t i = 0; i < operation.positions.size(); ++i) {
+        const MaskDependent& position = operation.positions[i];
+        const PageControl* control = FindControlOf(position.id);
+        CWnd* item = GetDlgItem(position.id);
+        if (!control || !item)
+            continue;
+        const char flag = CharAt(mask, static_cast<long long>(i));
+        if (flag == '1') {
+            if (CWnd* also = position.alsoEnables ? GetDlgItem(position.alsoEnables) : nullptr)
+                also->EnableWindow(TRUE);
+            item->EnableWindow(TRUE);
+            continue;
+        }
+        if (flag != '0')
+            continue;
+        if (position.zero == MaskZero::CheckSecond) {
+            const auto ids = IdsOf(*control);
+            for (int id : ids)
+                CheckDlgButton(id, id == position.id ? BST_UNCHECKED : BST_CHECKED);
+        } else if (position.zero == MaskZero::Reset) {
+            if (control->kind == PageControlKind::RadioGroup)
+                CheckOption(*control, control->maskOption >= 0 ? control->maskOption
+                                                               : control->defaultOption);
+            else if (auto* combo = dynamic_cast<CComboBox*>(item))
+                combo->SetCurSel(MaskDefaultItem(*control));
+        }
+        item->EnableWindow(FALSE);
+    }
+    ++m_maskDepth;
+    for (int id : operation.reruns)
+        RunHandlerOf(id);
+    --m_maskDepth;
+}
+
+void CPeripheralPage::RunHandlerOf(int id)
+{
+    if (const PageControl* control = FindControlOf(id))
+        RunHandler(*control);
+}
+
+void CPeripheralPage::ClearDefinitionTexts()
+{
+    m_strRadioboxCaption.clear();
+    m_strRadioText.clear();
+    m_strComboboxCaption.clear();
+    m_strCheckboxText.clear();
+    m_strComboEditboxCaption.clear();
+    m_strComboEditboxText.clear();
+    m_strLabelText.clear();
+    m_strComboboxText.clear();
+    m_strCheckboxGroupCaption.clear();
+    m_strTitle.clear();
+    m_strHeading.clear();
+    for (auto* texts : {&m_strFilePragma, &m_strFileFunctionDecl, &m_strFileFunction})
+        texts->fill(std::string());
+    std::fill(m_tooltipTexts.begin(), m_tooltipTexts.end(), std::string());
+    m_extraSettingCombo.fill(std::string());
+    m_extraSettingCheck.fill(std::string());
+}
+
+bool CPeripheralPage::IsPanelForPage() const
+{
+    return m_pParent && m_pParent->IsPanelForPage();
 }

@@ -219,6 +219,17 @@ protected:
 
     int m_maskDepth = 0;
 
+    // Applies one of the page's named mask operations.
+    void ApplyMask(const MaskOperation& operation, const std::string& mask);
+    // Runs the handler of the control that holds the id; a value box as if its text changed.
+    void RunHandlerOf(int id);
+    // Empties the texts a definition block gives (captions, option and box texts, title,
+    // heading, file texts, tooltips, panel definitions), so that a part whose block does
+    // not give one shows none of the previous part's.
+    void ClearDefinitionTexts();
+    // Whether the owner's interrupt-level panel is filled for this page.
+    bool IsPanelForPage() const;
+
 private:
     CIntLevelPanel* GetPanel() const;
     void MirrorPanel(CListCtrl& list);

@@ -19,17 +19,8 @@ CClockPageBase::CClockPageBase(const PagePolicy& policy, std::span<const PageCon
 void CClockPageBase::ClearPageData()
 {
     CPeripheralPage::ClearPageData();
-    m_strRadioboxCaption.clear();
-    m_strRadioText.clear();
-    m_strComboboxCaption.clear();
-    m_strCheckboxText.clear();
-    m_strComboEditboxCaption.clear();
-    m_strComboEditboxText.clear();
-    m_strLabelText.clear();
+    ClearDefinitionTexts();
     m_strStaticText.clear();
-    m_strTitle.clear();
-    m_strHeading.clear();
-    std::fill(m_tooltipTexts.begin(), m_tooltipTexts.end(), std::string());
 }
 
 void CClockPageBase::SetListStaticTexts(int n, const std::string& label, const std::string& unit)

@@ -1,3 +1,245 @@
 #include "pages/timers/TimerXPage.h"
 
-CTimerXPage::CTimerXPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, {}, pOwner) {}
+#include "app/Helpers.h"
+#include "pages/frame/PageDeclaration.h"
+#include "pages/timers/TimerValues.h"
+#include "ui/controls/IntLevelPanel.h"
+
+namespace {
+
+constexpr int kModeList = 1080;
+constexpr int kSourceList = 1086;
+constexpr int kPeriodList = 1222;
+constexpr int kValueBoxA = 1286;
+constexpr int kValueBoxB = 1288;
+
+// Row columns of radio group 1 and the two lists.
+constexpr int kFirstOptionMask = 8;
+constexpr int kModeRegister = 5;
+constexpr int kModeComment = 10;
+constexpr int kModeMask = 17;
+constexpr int kSourceFirstComment = 15;
+constexpr int kSourceSecondComment = 12;
+constexpr int kBoxEnableFlags = 11;
+constexpr int kBoxShowFlags = 12;
+
+constexpr MaskDependent kEnablePositions[] = {
+    {1062}, {1064}, {1068}, {1070}, {1076}, {1077},
+    // The third count option keeps its check mark when disabled.
+    {1090, MaskZero::DisableOnly},
+    {1081}, {1083}, {1095}, {1096}, {kModeList}, {kSourceList}, {kPeriodList}, {kValueBoxA},
+    {kValueBoxB}};
+// The mode list is not re-run: its own item masks are what runs this.
+constexpr int kEnableReruns[] = {1062,        1068,        1076,       1081,      1095,
+                                 kSourceList, kPeriodList, kValueBoxA, kValueBoxB};
+constexpr MaskOperation kEnableMaskOperation = {kEnablePositions, kEnableReruns, true};
+
+RegisterStatements ComputePeriod(const PageValues& values)
+{
+    if (!values.enabled || values.row.empty())
+        return {};
+    const auto period = ComputeTimerXPeriod(
+        {values.text, values.title, values.Row(), values.lines, values.clocks});
+    if (!period)
+        return {};
+    return {period->first, period->second};
+}
+
+template <bool Second> RegisterStatements ComputeValue(const PageValues& values)
+{
+    if (!values.enabled || values.row.empty())
+        return {};
+    const auto mode = values.selections.find("Combobox_1");
+    const auto statement =
+        ComputeTimerXValue(values.Row(), Second,
+                           mode == values.selections.end() ? -1 : mode->second, values.text);
+    if (!statement)
+        return {};
+    return {*statement};
+}
+
+constexpr PageControl Group(int n, PageRect frame, PageRect first, int dy, int tooltip)
+{
+    PageControl group = Radiobox(n, frame, first, dy);
+    group.registerColumn = 3;
+    group.commentColumn = 5;
+    group.enableColumn = 7;
+    group.tooltip = tooltip;
+    group.activeEntry = tooltip;
+    group.apply = RadioApply::WhileEnabled;
+    group.saved = Saved::ByState;
+    return group;
+}
+
+constexpr PageControl ListOf(int n, PageRect place, int frameId, PageRect frame, int enableColumn,
+                             int tooltip, int activeEntry, int saveRank, PageHandler handler)
+{
+    PageControl list = Combobox(n, place, frameId, frame);
+    list.registerColumn = kModeRegister;
+    list.commentColumn = kModeComment;
+    list.enableColumn = enableColumn;
+    list.tooltip = tooltip;
+    list.activeEntry = activeEntry;
+    list.saved = Saved::ByState;
+    list.saveRank = saveRank;
+    list.handler = handler;
+    return list;
+}
+
+constexpr PageControl ValueBoxOf(int n, int id, PageRect place, int tooltip, int activeEntry,
+                                 int saveRank, ValueCompute compute)
+{
+    PageControl box;
+    box.kind = PageControlKind::ValueBox;
+    box.number = n;
+    box.ids = {id};
+    box.rects = {place};
+    box.tooltip = tooltip;
+    box.activeEntry = activeEntry;
+    box.activeCount = 2;
+    box.saved = Saved::ByText;
+    box.saveRank = saveRank;
+    box.compute = compute;
+    box.boxRule = BoxRule::FirstTextTwice;
+    return box;
+}
+
+} // namespace
+
+const PageControl CTimerXPage::kControls[] = {
+    [] {
+        PageControl group = Radiobox(1, {3, 1, 86, 39}, {7, 12, 66, 11}, 14);
+        group.enableColumn = 7;
+        group.tooltip = 0;
+        group.activeEntry = 0;
+        group.saved = Saved::ByState;
+        group.handler = PageHandlerOf(&CTimerXPage::OnRadiobox1Clicked);
+        return group;
+    }(),
+    ListOf(1, {6, 51, 81, 60}, kCombobox1Frame, {4, 40, 86, 55}, 16, 6, 10, 1,
+           PageHandlerOf(&CTimerXPage::OnCombobox1SelChange)),
+    ListOf(2, {7, 106, 79, 60}, 1183, {4, 95, 86, 54}, 21, 7, 11, 2,
+           PageHandlerOf(&CTimerXPage::OnCombobox2SelChange)),
+    Group(2, {100, 1, 90, 40}, {105, 12, 76, 9}, 14, 1),
+    Group(3, {100, 52, 90, 40}, {105, 62, 76, 9}, 14, 2),
+    [] {
+        PageControl group = Group(4, {100, 103, 90, 46}, {105, 113, 81, 9}, 12, 3);
+        group.ids[2] = 1090;
+        group.registerColumn = 4;
+        group.commentColumn = 7;
+        group.enableColumn = 10;
+        group.showColumn = 11;
+        group.frameFollowsShow = false;
+        // The third option has neither a listed register nor a code-rule text.
+        group.activeOptions = 2;
+        return group;
+    }(),
+    [] {
+        PageControl box = ValueBoxOf(1, kPeriodList, {203, 12, 75, 53}, 8, 6, 3, ComputePeriod);
+        box.frameId = 1285;
+        box.frame = {200, 1, 99, 31};
+        box.extraIds = {1121};
+        box.extraRects = {PageRect{282, 14, 12, 8}};
+        box.enableColumn = 5;
+        box.listOnly = true;
+        box.saved = Saved::ByState;
+        box.boxRule = BoxRule::FirstText;
+        return box;
+    }(),
+    [] {
+        PageControl box = ValueBoxOf(2, kValueBoxA, {238, 44, 59, 44}, 9, 8, 4, ComputeValue<false>);
+        box.frameId = 1290;
+        box.frame = {200, 34, 99, 42};
+        box.extraIds = {1138, 1142};
+        box.extraRects = {PageRect{203, 45, 32, 11}, PageRect{203, 61, 32, 11}};
+        box.extrasBefore = 1;
+        return box;
+    }(),
+    ValueBoxOf(2, kValueBoxB, {238, 60, 59, 42}, 9, 8, 5, ComputeValue<true>),
+    Group(5, {200, 76, 99, 35}, {204, 86, 89, 8}, 13, 4),
+    Group(6, {200, 114, 99, 35}, {204, 124, 89, 9}, 13, 5),
+};
+
+CTimerXPage::CTimerXPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, pOwner) {}
+
+void CTimerXPage::ClearPageData()
+{
+    CPeripheralPage::ClearPageData();
+    ClearDefinitionTexts();
+}
+
+void CTimerXPage::ApplyStartFlags(const PageControl& control, int row)
+{
+    if (control.kind != PageControlKind::ValueBox || control.number != 2) {
+        CPeripheralPage::ApplyStartFlags(control, row);
+        return;
+    }
+    // The row of the two value boxes: one flag character for each.
+    const std::string enable = m_dbTable.Get(row, kBoxEnableFlags);
+    const std::string show = m_dbTable.Get(row, kBoxShowFlags);
+    const int boxes[] = {kValueBoxA, kValueBoxB};
+    for (int i = 0; i < 2; ++i) {
+        CWnd* box = GetDlgItem(boxes[i]);
+        if (CharAt(enable, i) == '0')
+            box->EnableWindow(FALSE);
+        if (CharAt(show, i) == 'H' || CharAt(show, i) == 'S')
+            box->ShowWindow(CharAt(show, i) == 'S' ? SW_SHOW : SW_HIDE);
+    }
+}
+
+void CTimerXPage::OnRadiobox1Clicked()
+{
+    const int option = CheckedOptionOf(kControls[0]);
+    if (CIntLevelPanel* panel = m_pParent ? m_pParent->GetIntLevelPanel() : nullptr;
+        panel && IsPanelForPage() && option >= 0)
+        panel->ShowPanel(option);
+    if (option >= 0) {
+        const int row = FindControlRow(kControls[0]);
+        m_useFunctionTexts = option;
+        ApplyMask(kEnableMaskOperation, m_dbTable.Get(row, kFirstOptionMask + option));
+        if (option == 1)
+            OnCombobox1SelChange();
+    }
+    RefreshParameterList("");
+}
+
+void CTimerXPage::OnCombobox1SelChange()
+{
+    // The mode applies whether or not its list is enabled.
+    const PageControl& list = kControls[1];
+    const int row = FindControlRow(list);
+    const int k = ItemColumnOf(list);
+    if (row < 0 || k <= 0)
+        return;
+    const std::string text = m_dbTable.Get(row, k + kModeRegister);
+    StoreStatement(text, m_dbTable.Get(row, k + kModeComment));
+    ApplyMask(kEnableMaskOperation, m_dbTable.Get(row, k + kModeMask));
+    RefreshParameterList(GetKeyPart(text));
+}
+
+void CTimerXPage::OnCombobox2SelChange()
+{
+    const PageControl& list = kControls[2];
+    if (!GetDlgItem(kSourceList)->IsWindowEnabled())
+        return;
+    const int row = FindControlRow(list);
+    const int k = ItemColumnOf(list);
+    if (row < 0 || k <= 0)
+        return;
+    // Each count source writes its clock's register and its divisor line.
+    const std::string first = m_dbTable.Get(row, 2 * k + 4);
+    StoreStatement(first, m_dbTable.Get(row, k + kSourceFirstComment));
+    StoreStatement(m_dbTable.Get(row, 2 * k + 5), m_dbTable.Get(row, k + kSourceSecondComment));
+    RunHandlerOf(kPeriodList);
+    RefreshParameterList(GetKeyPart(first));
+}
+
+void CTimerXPage::RestoreSettingsLine(std::string text, int instance)
+{
+    // The period list's field re-applies the mode, whose mask recomputes the period.
+    std::vector<SettingField> fields(SettingFields().begin(), SettingFields().end());
+    for (SettingField& field : fields)
+        if (field.id == kPeriodList)
+            field.control = &kControls[1];
+    ReadSettingFields(std::move(text), instance, fields);
+}

@@ -2,7 +2,8 @@
 
 #include "pages/frame/PeripheralPage.h"
 
-// A Timer X channel: mode, count source and its period registers.
+// A Timer X or Timer B channel: mode, count source, the period list and two value boxes.
+// The configuration's title decides how the period becomes its two registers.
 class CTimerXPage : public CPeripheralPage {
 public:
     static constexpr PagePolicy kPolicy = {
@@ -16,4 +17,17 @@ public:
     };
 
     explicit CTimerXPage(CPageOwner* pOwner = nullptr);
+
+    void ClearPageData() override;
+    void RestoreSettingsLine(std::string text, int instance = 0) override;
+
+protected:
+    void ApplyStartFlags(const PageControl& control, int row) override;
+
+private:
+    void OnRadiobox1Clicked();
+    void OnCombobox1SelChange();
+    void OnCombobox2SelChange();
+
+    static const PageControl kControls[];
 };

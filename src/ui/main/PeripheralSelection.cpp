@@ -1,6 +1,7 @@
 #include "ui/main/PeripheralSelection.h"
 
 #include "definitions/SystemBuilders.h"
+#include "definitions/TimerBuilders.h"
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
 #include "platform/ListBox.h"
@@ -20,15 +21,15 @@ constexpr SelectionRule kSelectionRules[] = {
     {.type = Interrupt, .build = BuildInterruptParamList, .refreshPage = true},
     {.type = KeyInputInterrupt, .build = BuildKeyInputInterruptParamList},
     {.type = Wkp, .build = BuildWkpParamList},
-    {.type = TimerX, .refreshPage = true},
+    {.type = TimerX, .build = BuildTimerXParamList, .refreshPage = true},
     {.type = TimerY, .refreshPage = true},
     {.type = TimerZ, .refreshPage = true},
     {.type = TimerC, .secondRefresh = true, .refreshPage = true},
-    {.type = TimerA, .refreshPage = true},
+    {.type = TimerA, .build = BuildTimerAParamList, .refreshPage = true},
     {.type = TimerS, .refreshPage = true},
-    {.type = TimerA2},
+    {.type = TimerA2, .build = BuildTimerA2ParamList},
     {.type = TimerF},
-    {.type = Pwm},
+    {.type = Pwm, .build = BuildPwmParamList},
     {.type = TimerC2},
     {.type = TimerG},
     {.type = ThreePhaseMotorTimer, .secondRefresh = true},

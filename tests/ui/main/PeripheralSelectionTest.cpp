@@ -35,7 +35,9 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
     }
     EXPECT_EQ(FindSelectionRule(PageType::Clock), nullptr);
     EXPECT_EQ(built, (std::set<PageType>{PageType::Port, PageType::Interrupt,
-                                         PageType::KeyInputInterrupt, PageType::Wkp}));
+                                         PageType::KeyInputInterrupt, PageType::Wkp,
+                                         PageType::TimerX, PageType::TimerA, PageType::TimerA2,
+                                         PageType::Pwm}));
 }
 
 using PeripheralSelectionProgramTest = SettingsProgramTest;
@@ -59,10 +61,10 @@ TEST_F(PeripheralSelectionProgramTest, APositionWhosePageCannotBeBuiltIsStillVis
 {
     Run([&](CMcuSelectPage& page) {
         RunSetUpPage(page, [&](CPeripheralSetupPage& setup) {
-            TestDriver::PickItem(setup, kPeripheralList, "TX0");
+            TestDriver::PickItem(setup, kPeripheralList, "TZ0");
             EXPECT_EQ(setup.m_curSel, 4);
             EXPECT_EQ(setup.m_visitedFlags, Flags("10001"));
-            EXPECT_EQ(setup.m_timerXPages[0].GetSafeHwnd(), nullptr);
+            EXPECT_EQ(setup.m_timerZPage.GetSafeHwnd(), nullptr);
             // The tab area keeps the page it showed.
             EXPECT_TRUE(TestDriver::ReadControl(setup.m_interruptPages[0]).visible);
             EXPECT_EQ(TestDriver::FocusedControlId(), kPeripheralList);

@@ -15,7 +15,7 @@ class CWnd;
 
 // The whole program on the saved-settings fixture database (tests/fixtures/settings)
 // with the interrupt-level panel: series "Tavrel/Set Series" with the groups
-// "Tavrel/S1 Group" (record 1; parts VS1A, VS1B; positions INT0, P0, KEYIN, WKP, TX0 of a
+// "Tavrel/S1 Group" (record 1; parts VS1A, VS1B; positions INT0, P0, KEYIN, WKP, TZ0 of a
 // type not built yet, INT1) and "Tavrel/S2 Group" (record 3; part VS2A; INT0), and series
 // "Morrik/Set Series" with "Morrik/M1 Group" (record 2; parts VM1A to VM1C; WKP).
 class SettingsProgramTest : public ::testing::Test {

@@ -1,0 +1,271 @@
+#include "definitions/TimerBuilders.h"
+
+#include "definitions/PageBuilder.h"
+
+namespace {
+
+using enum PageControlKind;
+using enum ClosingStep;
+
+// Radio groups first to last: caption, `texts` button texts, then the default lines.
+constexpr ControlWord Radios(int first, int last, std::array<DefaultLine, 8> defaults = {{{0, 3}}},
+                             int texts = 2)
+{
+    return {.kind = RadioGroup,
+            .first = first,
+            .last = last,
+            .firstText = 1,
+            .textCount = texts,
+            .defaults = defaults};
+}
+
+// List n: caption, items 1 to `count` into item list n, the item mask where a piece holds
+// one.
+constexpr ControlWord ListLine(int n, int count, std::array<DefaultLine, 8> defaults,
+                               int maskPiece = -1)
+{
+    return {.kind = List,
+            .first = n,
+            .last = n,
+            .items = {.first = 1, .count = count, .list = n},
+            .maskPiece = maskPiece,
+            .defaults = defaults};
+}
+
+// Value box n: caption, `texts` further texts, the preset piece into item list `list`.
+constexpr ControlWord ValueBoxLine(int n, int texts, int presetPiece, int list,
+                                   std::array<DefaultLine, 8> defaults = {{{0, 2}}})
+{
+    return {.kind = ValueBox,
+            .first = n,
+            .last = n,
+            .firstText = texts > 0 ? 1 : -1,
+            .textCount = texts,
+            .presets = {{{.piece = presetPiece, .list = list}}},
+            .defaults = defaults};
+}
+
+constexpr ControlWord kTimerXWords[] = {
+    Radios(1, 1, {}),
+    Radios(2, 3),
+    Radios(4, 4, {{{0, 4}}}, 3),
+    Radios(5, 6),
+    ListLine(1, 5, {{{0, 6}}}, 17),
+    ListLine(2, 5, {{{0, 6}}}, 22),
+    ValueBoxLine(1, 1, 11, 3, {{{0, 2}, {0, 3}}}),
+    // One line for the two boxes 1286 and 1288 and their labels.
+    {.kind = ValueBox,
+     .first = 2,
+     .last = 2,
+     .firstText = 1,
+     .textCount = 2,
+     .presets = {{{.piece = 19, .list = 4}, {.piece = 20, .list = 5}}},
+     .defaults = {{{0, 3}, {0, 4}}}},
+};
+constexpr BoxFill kTimerXBoxes[] = {
+    {.id = 1080, .list = 1, .mode = FillMode::Masked},
+    {.id = 1086, .list = 2, .mode = FillMode::Masked},
+    {.id = 1222, .list = 3},
+    {.id = 1286, .list = 4},
+    {.id = 1288, .list = 5},
+};
+
+constexpr ControlWord kTimerAWords[] = {
+    Radios(1, 1, {}),
+    Radios(2, 9),
+    ListLine(1, 4, {{{0, 5}}}, 14),
+    ListLine(2, 7, {{{0, 8}, {0, 9}}}, 30),
+    ListLine(3, 4, {{{0, 5}}}),
+    ValueBoxLine(1, 1, 8, 4),
+    ValueBoxLine(2, 1, 8, 5),
+    ValueBoxLine(3, 0, 7, 6, {{{0, 1}}}),
+    ValueBoxLine(4, 1, 8, 7),
+    ValueBoxLine(5, 1, 8, 8),
+};
+constexpr BoxFill kTimerABoxes[] = {
+    {.id = 1080, .list = 1, .mode = FillMode::Masked},
+    {.id = 1086, .list = 2, .mode = FillMode::Masked},
+    {.id = 1208, .list = 3},
+    {.id = 1222, .list = 4},
+    {.id = 1305, .list = 5},
+    {.id = 1309, .list = 6},
+    {.id = 1312, .list = 7},
+    {.id = 1315, .list = 8},
+};
+
+constexpr ControlWord kTimerA2Words[] = {
+    Radios(1, 1, {}),
+    Radios(2, 2),
+    ListLine(1, 4, {{{0, 5}}}),
+    ListLine(2, 8, {{{0, 9}}}),
+    ListLine(3, 4, {{{0, 5}}}),
+    ListLine(4, 4, {{{0, 5}}}),
+    ListLine(5, 5, {{{0, 6}}}),
+    ValueBoxLine(1, 1, 8, 6),
+};
+constexpr BoxFill kTimerA2Boxes[] = {
+    {.id = 1080, .list = 1, .mode = FillMode::NonEmpty},
+    {.id = 1086, .list = 2, .mode = FillMode::NonEmpty},
+    {.id = 1208, .list = 3, .mode = FillMode::NonEmpty},
+    {.id = 1319, .list = 4, .mode = FillMode::NonEmpty},
+    {.id = 1321, .list = 5, .mode = FillMode::NonEmpty},
+    {.id = 1222, .list = 6, .mode = FillMode::NonEmpty},
+};
+
+constexpr ControlWord kPwmWords[] = {
+    Radios(1, 1, {}),
+    Radios(2, 2),
+    ListLine(1, 7, {{{0, 8}}}, 30),
+    ValueBoxLine(1, 1, 8, 2),
+};
+constexpr BoxFill kPwmBoxes[] = {
+    {.id = 1080, .list = 1, .mode = FillMode::Masked},
+    {.id = 1222, .list = 2},
+};
+
+} // namespace
+
+const BuilderTable kTimerXBuilder = {
+    .dialogValues = {"Timer X", "Timer B"},
+    .overrunCode = 1241,
+    .prefixes = {"Radiobox", "Combobox", "Editbox", "ComboEditbox"},
+    .fileTexts = 1,
+    .initialValueOnce = false,
+    .errorRows = ErrorRows::FromRow0,
+    .words = kTimerXWords,
+    .boxes = kTimerXBoxes,
+    .closing = {Window, Refresh, Clock2Page, ClockPage, Items, Show},
+};
+
+const BuilderTable kTimerABuilder = {
+    .dialogValues = {"Timer A"},
+    .pieces = 70,
+    .overrunCode = 1262,
+    .prefixes = {"Radiobox", "Combobox", "ComboEditbox"},
+    .fileTexts = 1,
+    .errorRows = ErrorRows::FromRow0,
+    .words = kTimerAWords,
+    .boxes = kTimerABoxes,
+    .closing = {Window, Refresh, Clock2Page, Items, Show},
+};
+
+const BuilderTable kTimerSBuilder = {
+    .dialogValues = {"Timer S"},
+    .dialogKey = DialogKey::Prefix,
+    .pieces = 130,
+    .overrunCode = 1267,
+    .prefixes = {"Radiobox", "Combobox", "ComboEditbox"},
+    .fileTexts = 3,
+    .initialValueOnce = false,
+    .errorRows = ErrorRows::FromRow0,
+    .closing = {Window, Items, ClockPage, Clock2Page, Refresh, RefreshPage, Show},
+};
+
+const BuilderTable kTimerCBuilder = {
+    .dialogValues = {"Timer C"},
+    .overrunCode = 1244,
+    .prefixes = {"Radiobox", "Combobox", "Checkbox", "ComboEditbox"},
+    .fileTexts = 3,
+    .initialValueOnce = false,
+    .errorRows = ErrorRows::FromRow0,
+    .closing = {Window, Refresh, Items, RefreshPage, Show},
+};
+
+// Its working copy of a line holds 2,000 characters and says nothing of a longer one.
+const BuilderTable kTimerFBuilder = {
+    .dialogValues = {"TimerF"},
+    .lineCapacity = 2000,
+    .prefixes = {"Radiobox", "Combobox", "Checkbox", "ComboEditbox"},
+    .fileTexts = 1,
+    .initialValueOnce = false,
+    .errorRows = ErrorRows::FromRow0,
+    .closing = {Window, Refresh, Items, Show},
+};
+
+const BuilderTable kTimerYBuilder = {
+    .dialogValues = {"Timer Y"},
+    .pieces = 70,
+    .overrunCode = 1234,
+    .prefixes = {"Radiobox", "Combobox", "Editbox", "ComboEditbox"},
+    .fileTexts = 1,
+    .initialValueOnce = false,
+    .errorRows = ErrorRows::FromRow0,
+    .closing = {Window, Refresh, ClockPage, Clock2Page, Items, Show},
+};
+
+const BuilderTable kTimerZBuilder = {
+    .dialogValues = {"Timer Z"},
+    .overrunCode = 1245,
+    .prefixes = {"Radiobox", "Combobox", "Editbox", "ComboEditbox"},
+    .fileTexts = 1,
+    .initialValueOnce = false,
+    .errorRows = ErrorRows::FromRow0,
+    .closing = {Window, Refresh, ClockPage, Clock2Page, Items, Show},
+};
+
+// A longer line is cut to the 2,000 characters of its working copy without a message.
+const BuilderTable kTimerA2Builder = {
+    .dialogValues = {"TimerA"},
+    .lineCapacity = 2000,
+    .prefixes = {"Radiobox", "Combobox", "Editbox", "ComboEditbox"},
+    .fileTexts = 1,
+    .initialValueOnce = false,
+    .words = kTimerA2Words,
+    .boxes = kTimerA2Boxes,
+    .closing = {Window, Refresh, Items, Show},
+};
+
+const BuilderTable kTimerC2Builder = {
+    .dialogValues = {"TimerC2"},
+    .lastLine = 19,
+    .overrunCode = 1258,
+    .prefixes = {"Radiobox", "Combobox", "ComboEditbox"},
+    .fileTexts = 1,
+    .initialValueOnce = false,
+    .errorRows = ErrorRows::Appended,
+    .closing = {Window, ClockPage, Clock2Page, Refresh, Items, Show},
+};
+
+const BuilderTable kTimerGBuilder = {
+    .dialogValues = {"TimerG"},
+    .lastLine = 19,
+    .pieces = 20,
+    .overrunCode = 1258,
+    .prefixes = {"Radiobox", "Combobox"},
+    .fileTexts = 1,
+    .initialValueOnce = false,
+    .closing = {Window, Refresh, Items, Show},
+};
+
+const BuilderTable kPwmBuilder = {
+    .dialogValues = {"PWM"},
+    .lastLine = 14,
+    .overrunCode = 1258,
+    .prefixes = {"Radiobox", "Combobox", "ComboEditbox"},
+    .fileTexts = 1,
+    .initialValueOnce = false,
+    .errorRows = ErrorRows::FromRow0,
+    .words = kPwmWords,
+    .boxes = kPwmBoxes,
+    .closing = {Window, Refresh, ClockPage, Clock2Page, Items, Show},
+};
+
+void BuildTimerXParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    BuildParamList(kTimerXBuilder, page, c, owner);
+}
+
+void BuildTimerAParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    BuildParamList(kTimerABuilder, page, c, owner);
+}
+
+void BuildTimerA2ParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    BuildParamList(kTimerA2Builder, page, c, owner);
+}
+
+void BuildPwmParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    BuildParamList(kPwmBuilder, page, c, owner);
+}

@@ -1,0 +1,102 @@
+#include "definitions/TimerBuilders.h"
+
+#include "definitions/DefinitionParser.h"
+#include "definitions/TestBuilderOwner.h"
+#include "pages/timers/PwmPage.h"
+#include "pages/timers/TimerA2Page.h"
+#include "pages/timers/TimerAPage.h"
+#include "pages/timers/TimerXPage.h"
+#include "platform/TestDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+struct Overrun {
+    std::string what;
+    const BuilderTable* table;
+    std::function<std::unique_ptr<CPeripheralPage>()> makePage;
+    std::string dialog;
+    Texts messages;
+};
+
+template <class Page> std::function<std::unique_ptr<CPeripheralPage>()> Make()
+{
+    return [] { return std::make_unique<Page>(); };
+}
+
+TEST(TimerBuildersTest, AnOverlongLineShowsTheBuildersCodeOnceOrNothing)
+{
+    const std::string message = "String Buffer over-run!!!,\n\n";
+    const std::vector<Overrun> cases = {
+        {"Timer X", &kTimerXBuilder, Make<CTimerXPage>(), "Dialog=Timer X", {message + "1241"}},
+        {"Timer B", &kTimerXBuilder, Make<CTimerXPage>(), "Dialog=timer b", {message + "1241"}},
+        {"Timer A", &kTimerABuilder, Make<CTimerAPage>(), "Dialog=Timer A", {message + "1262"}},
+        {"Timer A2 cuts it silently", &kTimerA2Builder, Make<CTimerA2Page>(), "Dialog=TimerA", {}},
+        {"PWM", &kPwmBuilder, Make<CPwmPage>(), "Dialog=PWM", {message + "1258"}},
+    };
+    for (const Overrun& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto page = c.makePage();
+        const Texts lines = {c.dialog, "ExtraComment=" + std::string(2600, 'r')};
+        const BuildRun run = ParseDefinition(*c.table, lines, "T", *page);
+        EXPECT_EQ(run.messages, c.messages);
+    }
+}
+
+class TimerBuilderWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_owner.Create());
+        m_owner.ShowWindow(SW_SHOW);
+        m_owner.m_pages[0] = &m_page;
+    }
+
+    CFixtureGroup m_group{"TimerPages.ini"};
+    CTestBuilderOwner m_owner;
+    CTimerXPage m_page;
+};
+
+TEST_F(TimerBuilderWindowTest, MasksAndPresetsFillTheBoxesOfATimerXPage)
+{
+    BuildTimerXParamList(m_page, m_group.ConfigurationIndex("LIMITS"), m_owner);
+    const auto read = [&](int id) { return TestDriver::ReadControl(m_page, id); };
+    EXPECT_EQ(read(1080).items, (Texts{"a", "c", "e"}));
+    EXPECT_EQ(read(1080).selection, 0);
+    // Only the first item's mask character is given.
+    EXPECT_EQ(read(1086).items, (Texts{"a"}));
+    EXPECT_EQ(read(1222).items, (Texts{"1", "2", "4"}));
+    EXPECT_EQ(read(1222).selection, 0);
+    // No presets: the boxes are not touched.
+    EXPECT_EQ(read(1286).items, Texts{});
+    EXPECT_EQ(read(1286).selection, -1);
+    EXPECT_EQ(m_owner.m_shown, std::vector<int>{0});
+}
+
+TEST_F(TimerBuilderWindowTest, TheTimerXBuilderGivesTextsDefaultLinesAndTheClockPages)
+{
+    BuildTimerXParamList(m_page, m_group.ConfigurationIndex("Timer X"), m_owner);
+    EXPECT_EQ(m_page.m_strTitle, "Timer X");
+    const auto read = [&](int id) { return TestDriver::ReadControl(m_page, id).text; };
+    EXPECT_EQ((Texts{read(1151), read(1090), read(1121), read(1138), read(1142), read(1290)}),
+              (Texts{"Gate", "High", "ms", "Primary", "Secondary", "Counts"}));
+    EXPECT_EQ(m_page.m_defaultParams,
+              (Texts{"Output=txocr.txoe", "Edge=txmr.txedg", "Gate=txmr.gate",
+                     "Interrupt=txic.ien", "Start=txs", "Mode=txmr.mode", "Count Source=tck0_tb0mr",
+                     "Period=prex", "Period=tx", "Counts=txpr", "Counts=txsc", "", "", "", ""}));
+    EXPECT_EQ(TestDriver::ReadControl(m_page, 1080).items,
+              (Texts{"Timer", "Pulse output", "Event counter", "Period"}));
+    EXPECT_EQ(TestDriver::ReadControl(m_page, 1286).items, (Texts{"10", "20"}));
+    EXPECT_EQ(m_page.m_errNull.Get(1, 1), "ComboEdit_2");
+    EXPECT_EQ(m_page.m_pClockPage, nullptr);
+}
+
+} // namespace
