@@ -87,27 +87,22 @@ TEST_F(TimerRfPageTest, TheUserSetsUpTheTimer)
         UserAction action;
         Rows listed;
     };
+    // The rows once box A1 is on, with output A's statement.
+    const auto withA1 = [](const Texts& outputA) {
+        return Joined(Rows{{"TRFCR0.MD=0", "//count"},
+                           {"TRFCR1.EDG=0", "//rising"},
+                           outputA,
+                           {"TRFPR=10", "//period"},
+                           {"TRFCM=200", "//compare"},
+                           {"TRFCR0.CKS=0", "//f1"},
+                           {"TRFCR1.FLT=0", "//no filter"}},
+                      Joined(kLists, Joined({{"TRFOE.A0=0", "//a0 off"}, {"TRFOE.A1=1", "//a1 on"}},
+                                            Rows(kOutputsOff.begin() + 2, kOutputsOff.end()))));
+    };
     const std::vector<Step> steps = {
         {"a check box whose code is 1 lets output A be chosen", Click(1198),
-         Joined(Rows{{"TRFCR0.MD=0", "//count"},
-                     {"TRFCR1.EDG=0", "//rising"},
-                     {"TRFCR1.OA=0", "//low a"},
-                     {"TRFPR=10", "//period"},
-                     {"TRFCM=200", "//compare"},
-                     {"TRFCR0.CKS=0", "//f1"},
-                     {"TRFCR1.FLT=0", "//no filter"}},
-                Joined(kLists, Joined({{"TRFOE.A0=0", "//a0 off"}, {"TRFOE.A1=1", "//a1 on"}},
-                                      Rows(kOutputsOff.begin() + 2, kOutputsOff.end()))))},
-        {"output A high", Click(1077),
-         Joined(Rows{{"TRFCR0.MD=0", "//count"},
-                     {"TRFCR1.EDG=0", "//rising"},
-                     {"TRFCR1.OA=1", "//high a"},
-                     {"TRFPR=10", "//period"},
-                     {"TRFCM=200", "//compare"},
-                     {"TRFCR0.CKS=0", "//f1"},
-                     {"TRFCR1.FLT=0", "//no filter"}},
-                Joined(kLists, Joined({{"TRFOE.A0=0", "//a0 off"}, {"TRFOE.A1=1", "//a1 on"}},
-                                      Rows(kOutputsOff.begin() + 2, kOutputsOff.end()))))},
+         withA1({"TRFCR1.OA=0", "//low a"})},
+        {"output A high", Click(1077), withA1({"TRFCR1.OA=1", "//high a"})},
     };
     RunSteps<Step>(m_page, steps,
                    [&](const Step& step) { EXPECT_EQ(m_owner.Rows(), step.listed); });
