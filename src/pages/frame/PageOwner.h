@@ -28,7 +28,8 @@ public:
     // Where Ctrl sends the focus: the Generate button, or the Next button of the MCU
     // selection page.
     virtual CWnd* GetCtrlTarget() = 0;
-    // Whether the interrupt-level panel holds the current page's lines.
+    // Whether the page's mode radios open and close the interrupt-level panel: set while
+    // the owner uses the panel for the page shown.
     virtual bool IsPanelForPage() const { return false; }
 
 protected:

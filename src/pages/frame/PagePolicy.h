@@ -75,4 +75,6 @@ struct PagePolicy {
     bool resetOnInit = false;
     // What the settings line ends with after its last field.
     const char* lineEnd = " \n";
+    // A register text without "=" stores nothing.
+    bool statementNeedsEquals = false;
 };

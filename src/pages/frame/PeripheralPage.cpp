@@ -329,7 +329,7 @@ int CPeripheralPage::FindSlot(const std::string& name) const
 
 int CPeripheralPage::StoreStatement(const std::string& text, const std::string& comment)
 {
-    if (text.empty())
+    if (text.empty() || (m_policy.statementNeedsEquals && text.find('=') == std::string::npos))
         return -1;
     const int slot = FindSlot(GetKeyPart(text));
     if (slot >= 0) {
@@ -607,6 +607,16 @@ void CPeripheralPage::ApplyEnableMask(std::span<const int> dependents, const std
 {
     if (mask.empty() && !m_policy.emptyMaskReruns)
         return;
+    const std::vector<const PageControl*> touched = ApplyEnableFlags(dependents, mask);
+    ++m_maskDepth;
+    for (const PageControl* control : touched)
+        RunHandler(*control);
+    --m_maskDepth;
+}
+
+std::vector<const PageControl*> CPeripheralPage::ApplyEnableFlags(std::span<const int> dependents,
+                                                                  const std::string& mask)
+{
     std::vector<const PageControl*> touched;
     for (std::size_t i = 0; i < dependents.size(); ++i) {
         const PageControl* control = FindControlOf(dependents[i]);
@@ -633,10 +643,7 @@ void CPeripheralPage::ApplyEnableMask(std::span<const int> dependents, const std
             item->EnableWindow(FALSE);
         }
     }
-    ++m_maskDepth;
-    for (const PageControl* control : touched)
-        RunHandler(*control);
-    --m_maskDepth;
+    return touched;
 }
 
 void CPeripheralPage::ApplyShowHideMask(int maskIndex, const std::string& mask)
@@ -696,11 +703,11 @@ void CPeripheralPage::RefreshParameterList(const std::string& name)
     } else {
         const int count = static_cast<int>(m_activeParamNames.size());
         for (const PageControl& control : m_controls) {
-            if (control.activeEntry < 0 || !IsAnyEnabled(control))
+            if (control.activeEntry < 0 || !IsActiveControl(control))
                 continue;
             for (int e = control.activeEntry;
                  e < control.activeEntry + control.activeCount && e < count; ++e)
-                m_activeParamNames[e] = CaptionOf(control);
+                m_activeParamNames[e] = ActiveNameOf(control);
         }
         const auto isActive = [this](const std::string& name) {
             return std::any_of(m_activeParamNames.begin(), m_activeParamNames.end(),
@@ -1204,4 +1211,39 @@ void CPeripheralPage::ClearDefinitionTexts()
 bool CPeripheralPage::IsPanelForPage() const
 {
     return m_pParent && m_pParent->IsPanelForPage();
+}
+
+void CPeripheralPage::FollowPanel(bool open)
+{
+    if (CIntLevelPanel* panel = GetPanel(); panel && m_pParent->IsPanelForPage())
+        panel->ShowPanel(open ? 1 : 0);
+}
+
+void CPeripheralPage::ApplyEnableMask(std::span<const int> dependents, const std::string& mask,
+                                      std::span<const int> reruns)
+{
+    ApplyEnableFlags(dependents, mask);
+    ++m_maskDepth;
+    for (int id : reruns)
+        if (const PageControl* control = id ? FindControlOf(id) : nullptr)
+            RunHandler(*control);
+    --m_maskDepth;
+}
+
+bool CPeripheralPage::IsActiveControl(const PageControl& control) const
+{
+    return IsAnyEnabled(control);
+}
+
+std::string CPeripheralPage::ActiveNameOf(const PageControl& control) const
+{
+    return CaptionOf(control);
+}
+
+int CPeripheralPage::StoreRegisterStatement(const RegisterStatement& statement)
+{
+    const int current = SlotOf(GetKeyPart(statement.text));
+    return StoreStatement(statement.text,
+                          statement.comment ? *statement.comment
+                                            : (current >= 0 ? m_paramComments[current] : ""));
 }

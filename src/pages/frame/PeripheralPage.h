@@ -229,6 +229,18 @@ protected:
     void ClearDefinitionTexts();
     // Whether the owner's interrupt-level panel is filled for this page.
     bool IsPanelForPage() const;
+    // Opens (or closes) the interrupt-level panel while the owner uses it for this page.
+    void FollowPanel(bool open);
+    // The enable mask with the dependents' handlers run afterwards in the order of
+    // `reruns` (ids; 0 and unknown ids are passed over), whether the mask changed them or not.
+    void ApplyEnableMask(std::span<const int> dependents, const std::string& mask,
+                         std::span<const int> reruns);
+    // Whether a control fills its entries of m_activeParamNames, and with which caption.
+    virtual bool IsActiveControl(const PageControl& control) const;
+    virtual std::string ActiveNameOf(const PageControl& control) const;
+    // Stores a computed statement by the slot rule; without a comment of its own it keeps
+    // the comment its register's slot has.
+    int StoreRegisterStatement(const RegisterStatement& statement);
 
 private:
     CIntLevelPanel* GetPanel() const;
@@ -236,6 +248,9 @@ private:
     void MoveCtrlFocus();
     int SlotOf(const std::string& name) const;
     PageValues SnapshotFor(const PageControl& box, const std::string& text) const;
+    // The enable mask's flags alone; the controls it names, in mask order.
+    std::vector<const PageControl*> ApplyEnableFlags(std::span<const int> dependents,
+                                                     const std::string& mask);
 
     const PagePolicy& m_policy;
     std::span<const PageControl> m_controls;

@@ -16,4 +16,9 @@ public:
     };
 
     explicit CTimerRaPage(CPageOwner* pOwner = nullptr);
+
+    void ClearPageData() override;
+
+    // "v1.31" in the mode line: list 1086 offers eight items and reads the longer row.
+    int m_bV131Layout = 0;
 };

@@ -1,3 +1,393 @@
 #include "pages/timers_r/TimerRfPage.h"
 
-CTimerRfPage::CTimerRfPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, {}, pOwner) {}
+#include "app/Helpers.h"
+#include "pages/frame/PageDeclaration.h"
+#include "pages/timers_r/TimerRValues.h"
+#include "platform/ComboBox.h"
+#include "platform/DataExchange.h"
+#include "platform/Text.h"
+
+#include <array>
+
+namespace {
+
+constexpr int kRadiobox1Mask = 8;
+constexpr int kRadiobox2Mask = 8;
+constexpr int kCheckboxFrame = 1202;
+constexpr int kCheckedRegister = 5; // 2n + 5 checked, 2n + 6 unchecked
+constexpr int kCheckboxComment = 12;
+constexpr int kCheckboxEnable = 31;
+constexpr int kCheckboxCodes = 32;
+constexpr int kCheckboxShow = 38;
+constexpr std::array<int, 6> kCheckboxIds = {1041, 1198, 1323, 1324, 1325, 1326};
+
+// The dependents of the two enable masks, by position; from Radiobox_2 its own radios are
+// passed over.
+constexpr int kMaskDependents[] = {1062, 1064, 1068, 1070, 1076, 1077, 1081, 1083,
+                                   1080, 1086, 1208, 1319, 1321, 1231, 1222, 1305,
+                                   1041, 1198, 1323, 1324, 1325, 1326};
+constexpr int kMaskReruns[] = {1080, 1086, 1208, 1319, 1321, 1231, 1222, 1305, 1041,
+                               1198, 1323, 1324, 1325, 1326, 1068, 1076, 1081, 1062};
+
+constexpr int kColumnX[] = {2, 103, 204};
+constexpr int kBoxWidth = 98;
+constexpr int kBoxHeight = 30;
+
+constexpr PageRect GroupBox(int column, int y)
+{
+    return {kColumnX[column], y, kBoxWidth, kBoxHeight};
+}
+
+constexpr PageControl Radios(int n, int column, int y, int tooltip, int activeEntry,
+                             int radioWidth = 90)
+{
+    PageControl group =
+        Radiobox(n, GroupBox(column, y), {kColumnX[column] + 4, y + 9, radioWidth, 8}, 11);
+    group.registerColumn = 3;
+    group.commentColumn = 5;
+    group.enableColumn = 7;
+    group.tooltip = tooltip;
+    group.activeEntry = activeEntry;
+    group.apply = RadioApply::WhileEnabled;
+    group.saved = Saved::ByState;
+    return group;
+}
+
+constexpr PageControl RfList(int n, int frameId, int column, int y, int registerColumn,
+                             int commentColumn, int enableColumn)
+{
+    PageControl list =
+        Combobox(n, {kColumnX[column] + 4, y + 10, 90, 48}, frameId, GroupBox(column, y));
+    list.registerColumn = registerColumn;
+    list.commentColumn = commentColumn;
+    list.enableColumn = enableColumn;
+    list.tooltip = 4 + n;
+    list.activeEntry = 5 + n;
+    list.saved = Saved::ByState;
+    list.saveRank = 2;
+    return list;
+}
+
+constexpr PageControl RfValueBox(int n, int frameId, int id, int unitId, int y, PageHandler handler)
+{
+    return {.kind = PageControlKind::ValueBox,
+            .number = n,
+            .frameId = frameId,
+            .frame = GroupBox(2, y),
+            .ids = {id},
+            .rects = {PageRect{kColumnX[2] + 4, y + 10, 70, 60}},
+            .extraIds = {unitId},
+            .extraRects = {PageRect{282, y + 12, 14, 8}},
+            .enableColumn = 4,
+            .tooltip = 10 + n,
+            .activeEntry = 3 + n,
+            .saved = Saved::ByText,
+            .saveRank = 5,
+            .handler = handler};
+}
+
+constexpr PageControl Checkbox(int n, PageHandler handler)
+{
+    const int k = n - 1;
+    PageControl box{.kind = PageControlKind::CheckBox,
+                    .number = n,
+                    .ids = {kCheckboxIds[static_cast<std::size_t>(k)]},
+                    .rects = {PageRect{k < 3 ? 107 : 152, 10 + 18 * (k % 3), 40, 8}},
+                    .tooltip = 13,
+                    .inRules = false,
+                    .saved = Saved::ByState,
+                    .saveRank = 3,
+                    .handler = handler};
+    if (n == 1) {
+        box.frameId = kCheckboxFrame;
+        box.frame = {kColumnX[1], 0, kBoxWidth, 60};
+        box.activeEntry = 12;
+        box.activeCount = 6;
+    }
+    return box;
+}
+
+constexpr PageControl WithRank(PageControl control, int saveRank, PageHandler handler = nullptr)
+{
+    control.saveRank = saveRank;
+    control.handler = handler;
+    return control;
+}
+
+const PageControl kControls[] = {
+    WithRank(Radios(1, 0, 0, 0, -1), 0, PageHandlerOf(&CTimerRfPage::OnRadiobox1Clicked)),
+    WithRank(Radios(2, 0, 30, 1, 0), 1, PageHandlerOf(&CTimerRfPage::OnRadiobox2Clicked)),
+    WithRank(Radios(3, 2, 120, 2, 1, 92), 4),
+    WithRank(Radios(4, 2, 0, 3, 2), 4),
+    WithRank(Radios(5, 2, 30, 4, 3), 4),
+    [] {
+        PageControl list = RfList(1, 1168, 0, 60, 0, 9, 13);
+        list.handler = PageHandlerOf(&CTimerRfPage::OnCombobox1SelChange);
+        return list;
+    }(),
+    RfList(2, 1183, 0, 90, 3, 6, 10),
+    RfList(3, 1209, 0, 120, 4, 8, 13),
+    RfList(4, 1320, 1, 60, 4, 8, 13),
+    RfList(5, 1322, 1, 90, 4, 8, 13),
+    RfList(6, 1158, 1, 120, 3, 6, 10),
+    RfValueBox(1, 1285, 1222, 1121, 60, PageHandlerOf(&CTimerRfPage::OnComboEditbox1EditChange)),
+    RfValueBox(2, 1290, 1305, 1196, 90, PageHandlerOf(&CTimerRfPage::OnComboEditbox2EditChange)),
+    Checkbox(1, PageHandlerOf(&CTimerRfPage::OnCheckboxClicked<1>)),
+    Checkbox(2, PageHandlerOf(&CTimerRfPage::OnCheckboxClicked<2>)),
+    Checkbox(3, PageHandlerOf(&CTimerRfPage::OnCheckboxClicked<3>)),
+    Checkbox(4, PageHandlerOf(&CTimerRfPage::OnCheckboxClicked<4>)),
+    Checkbox(5, PageHandlerOf(&CTimerRfPage::OnCheckboxClicked<5>)),
+    Checkbox(6, PageHandlerOf(&CTimerRfPage::OnCheckboxClicked<6>)),
+};
+
+std::string BoxText(const CWnd* item, UINT code)
+{
+    const auto* box = dynamic_cast<const CComboBox*>(item);
+    if (!box)
+        return {};
+    const int selection = box->GetCurSel();
+    return code == CBN_SELCHANGE && selection >= 0 ? box->GetLBText(selection)
+                                                   : box->GetWindowText();
+}
+
+} // namespace
+
+CTimerRfPage::CTimerRfPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, pOwner) {}
+
+void CTimerRfPage::DoDataExchange(CDataExchange* pDX)
+{
+    CPeripheralPage::DoDataExchange(pDX);
+    DDX_Text(pDX, kCheckboxFrame, m_strCheckboxGroupCaption[1]);
+}
+
+BOOL CTimerRfPage::OnCmdMsg(UINT message, UINT code, int id, NMHDR* pHeader, LRESULT* pResult)
+{
+    // The value boxes answer a pick with the picked item and have no kill-focus step.
+    if (message == WM_COMMAND && (id == 1222 || id == 1305) &&
+        (code == CBN_SELCHANGE || code == CBN_EDITCHANGE || code == CBN_CLOSEUP ||
+         code == CBN_KILLFOCUS)) {
+        if (code != CBN_KILLFOCUS) {
+            const std::string text = BoxText(GetDlgItem(id), code);
+            id == 1222 ? Box1Changed(text) : Box2Changed(text);
+        }
+        return TRUE;
+    }
+    return CPeripheralPage::OnCmdMsg(message, code, id, pHeader, pResult);
+}
+
+const PageControl* CTimerRfPage::ControlOfRow(int row) const
+{
+    const PageControl* control = CPeripheralPage::ControlOfRow(row);
+    if (control && control->kind != PageControlKind::CheckBox)
+        return control;
+    const std::string& caption =
+        m_strCheckboxGroupCaption.count(1) ? m_strCheckboxGroupCaption.at(1) : "";
+    return !caption.empty() && EqualsNoCase(m_dbTable.Get(row, 0), caption)
+               ? FindControl(PageControlKind::CheckBox, 1)
+               : nullptr;
+}
+
+void CTimerRfPage::ApplyStartFlags(const PageControl& control, int row)
+{
+    if (control.kind != PageControlKind::CheckBox) {
+        CPeripheralPage::ApplyStartFlags(control, row);
+        return;
+    }
+    const std::string enable = m_dbTable.Get(row, kCheckboxEnable);
+    const std::string show = m_dbTable.Get(row, kCheckboxShow);
+    for (std::size_t k = 0; k < kCheckboxIds.size(); ++k) {
+        CWnd* box = GetDlgItem(kCheckboxIds[k]);
+        if (!box)
+            continue;
+        if (CharAt(enable, int(k)) == '0')
+            box->EnableWindow(FALSE);
+        if (const char flag = CharAt(show, int(k)); flag == 'H' || flag == 'S')
+            box->ShowWindow(flag == 'S' ? SW_SHOW : SW_HIDE);
+    }
+}
+
+bool CTimerRfPage::IsActiveControl(const PageControl& control) const
+{
+    if (control.kind != PageControlKind::CheckBox)
+        return CPeripheralPage::IsActiveControl(control);
+    for (int id : kCheckboxIds)
+        if (IsShownAndEnabled(id))
+            return true;
+    return false;
+}
+
+std::string CTimerRfPage::ActiveNameOf(const PageControl& control) const
+{
+    if (control.kind != PageControlKind::CheckBox)
+        return CPeripheralPage::ActiveNameOf(control);
+    const auto caption = m_strCheckboxGroupCaption.find(1);
+    return caption == m_strCheckboxGroupCaption.end() ? std::string() : caption->second;
+}
+
+bool CTimerRfPage::EvaluateBoxRule(const PageControl& control,
+                                   const std::vector<std::string>& texts, std::string& candidate)
+{
+    if (control.kind != PageControlKind::ValueBox || !IsAnyEnabled(control) || texts.empty())
+        return false;
+    candidate = texts.front();
+    return true;
+}
+
+bool CTimerRfPage::IsBoxOptionSelected(const PageControl& control, int)
+{
+    return control.kind == PageControlKind::ValueBox && IsAnyEnabled(control);
+}
+
+void CTimerRfPage::OnRadiobox1Clicked()
+{
+    const bool first = IsDlgButtonChecked(1008) == BST_CHECKED;
+    const bool second = IsDlgButtonChecked(1009) == BST_CHECKED;
+    if (first || second)
+        FollowPanel(!first);
+    const PageControl& group = *FindControl(PageControlKind::RadioGroup, 1);
+    const int row = FindControlRow(group);
+    if (first || second) {
+        m_useFunctionTexts = first ? 0 : 1;
+        ApplyRfEnableMask(m_dbTable.Get(row, kRadiobox1Mask + (first ? 0 : 1)),
+                          MaskMode::FromRadiobox1);
+    }
+    RefreshParameterList("");
+}
+
+void CTimerRfPage::OnRadiobox2Clicked()
+{
+    const PageControl& group = *FindControl(PageControlKind::RadioGroup, 2);
+    if (!IsAnyEnabled(group))
+        return;
+    const int option = CheckedOptionOf(group);
+    if (option < 0)
+        return;
+    ApplyRfEnableMask(m_dbTable.Get(FindControlRow(group), kRadiobox2Mask + option),
+                      MaskMode::FromRadiobox2);
+    ApplyRegisterSetting(option, 2);
+}
+
+void CTimerRfPage::ApplyRfEnableMask(const std::string& mask, MaskMode mode)
+{
+    std::array<int, std::size(kMaskDependents)> dependents{};
+    std::copy(std::begin(kMaskDependents), std::end(kMaskDependents), dependents.begin());
+    std::span<const int> reruns = kMaskReruns;
+    if (mode == MaskMode::FromRadiobox2) {
+        dependents[0] = dependents[1] = 0;
+        reruns = reruns.first(reruns.size() - 1);
+    }
+    ApplyEnableMask(dependents, mask, reruns);
+}
+
+// Item k's register stands in column 2k + 2 of the first list's row.
+void CTimerRfPage::OnCombobox1SelChange()
+{
+    const PageControl& list = *FindControl(PageControlKind::List, 1);
+    if (!IsAnyEnabled(list))
+        return;
+    const int row = FindControlRow(list);
+    const int k = ItemColumnOf(list);
+    if (row < 0 || k <= 0)
+        return;
+    const std::string text = m_dbTable.Get(row, 2 * k + 2);
+    if (StoreStatement(text, m_dbTable.Get(row, k + list.commentColumn)) >= 0)
+        RefreshParameterList(GetKeyPart(text));
+}
+
+int CTimerRfPage::CheckboxRow() const
+{
+    const auto caption = m_strCheckboxGroupCaption.find(1);
+    return caption == m_strCheckboxGroupCaption.end() || caption->second.empty()
+               ? -1
+               : m_dbTable.FindRow(caption->second, 1, m_dbTable.GetRowCount() - 1);
+}
+
+void CTimerRfPage::CheckboxClicked(int n)
+{
+    const int id = kCheckboxIds[static_cast<std::size_t>(n - 1)];
+    const CWnd* box = GetDlgItem(id);
+    WINDOWPLACEMENT placement;
+    if (!box || (!box->IsWindowEnabled() && box->GetWindowPlacement(&placement) &&
+                 placement.showCmd == SW_HIDE))
+        return;
+    UpdateRadioboxFromCheckboxes(n <= 3 ? 1 : 4);
+    ApplyCheckboxSetting(n);
+}
+
+void CTimerRfPage::UpdateRadioboxFromCheckboxes(int firstBox)
+{
+    const int row = CheckboxRow();
+    std::string code;
+    for (int n = firstBox; n < firstBox + 3; ++n) {
+        const int id = kCheckboxIds[static_cast<std::size_t>(n - 1)];
+        const CWnd* box = GetDlgItem(id);
+        const bool on = box && box->IsWindowEnabled() && IsDlgButtonChecked(id) == BST_CHECKED;
+        code += on ? m_dbTable.Get(row, kCheckboxCodes + n - 1) : "0";
+    }
+    const PageControl& group = *FindControl(PageControlKind::RadioGroup, firstBox == 1 ? 4 : 5);
+    const bool off = EqualsNoCase(code, "000");
+    if (off)
+        CheckOption(group, 0);
+    for (int k = 0; k < 2; ++k)
+        if (CWnd* radio = GetDlgItem(group.ids[static_cast<std::size_t>(k)]))
+            radio->EnableWindow(off ? FALSE : TRUE);
+    RunHandler(group);
+}
+
+void CTimerRfPage::ApplyCheckboxSetting(int n)
+{
+    const int row = CheckboxRow();
+    if (row < 0)
+        return;
+    const int id = kCheckboxIds[static_cast<std::size_t>(n - 1)];
+    const int column = 2 * n + kCheckedRegister + (IsDlgButtonChecked(id) == BST_CHECKED ? 0 : 1);
+    const std::string text = m_dbTable.Get(row, column);
+    if (StoreStatement(text, m_dbTable.Get(row, column + kCheckboxComment)) >= 0)
+        RefreshParameterList(GetKeyPart(text));
+}
+
+void CTimerRfPage::OnComboEditbox1EditChange()
+{
+    std::string text;
+    GetDlgItemText(1222, text);
+    Box1Changed(text);
+}
+
+void CTimerRfPage::OnComboEditbox2EditChange()
+{
+    std::string text;
+    GetDlgItemText(1305, text);
+    Box2Changed(text);
+}
+
+void CTimerRfPage::Box1Changed(const std::string& text)
+{
+    const int row1 = FindControlRow(*FindControl(PageControlKind::ValueBox, 1));
+    const int row2 = FindControlRow(*FindControl(PageControlKind::ValueBox, 2));
+    const RegisterStatements first =
+        ComputeTimerRfComboEditbox1(text, DefinitionRow(m_dbTable, row1));
+    if (first.empty())
+        return;
+    std::string second;
+    GetDlgItemText(1305, second);
+    for (const RegisterStatement& statement : first)
+        StoreRegisterStatement(statement);
+    // The second box's lower limit follows the first box's value.
+    for (const RegisterStatement& statement :
+         ComputeTimerRfComboEditbox2(second, text, DefinitionRow(m_dbTable, row2)))
+        StoreRegisterStatement(statement);
+    RefreshParameterList(GetKeyPart(first.front().text));
+}
+
+void CTimerRfPage::Box2Changed(const std::string& text)
+{
+    const int row2 = FindControlRow(*FindControl(PageControlKind::ValueBox, 2));
+    std::string first;
+    GetDlgItemText(1222, first);
+    const RegisterStatements statements =
+        ComputeTimerRfComboEditbox2(text, first, DefinitionRow(m_dbTable, row2));
+    for (const RegisterStatement& statement : statements)
+        StoreRegisterStatement(statement);
+    if (!statements.empty())
+        RefreshParameterList(GetKeyPart(statements.front().text));
+}

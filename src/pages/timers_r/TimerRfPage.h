@@ -2,7 +2,9 @@
 
 #include "pages/frame/PeripheralPage.h"
 
-// The Timer RF page: its lists, check boxes and value boxes.
+// The Timer RF page: five radio groups, six lists, two value boxes and six check boxes on
+// one definition line; the first three check boxes decide whether the fourth radio group
+// can be chosen, the last three the fifth.
 class CTimerRfPage : public CPeripheralPage {
 public:
     static constexpr PagePolicy kPolicy = {
@@ -11,7 +13,38 @@ public:
         .tag = "TimerRF",
         .slotCount = 30,
         .tooltipCount = 30,
+        .statementNeedsEquals = true,
     };
 
     explicit CTimerRfPage(CPageOwner* pOwner = nullptr);
+
+    void OnRadiobox1Clicked();
+    void OnRadiobox2Clicked();
+    void OnCombobox1SelChange();
+    void OnComboEditbox1EditChange();
+    void OnComboEditbox2EditChange();
+    template <int N> void OnCheckboxClicked() { CheckboxClicked(N); }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnCmdMsg(UINT message, UINT code, int id, NMHDR* pHeader, LRESULT* pResult) override;
+    const PageControl* ControlOfRow(int row) const override;
+    void ApplyStartFlags(const PageControl& control, int row) override;
+    bool IsActiveControl(const PageControl& control) const override;
+    std::string ActiveNameOf(const PageControl& control) const override;
+    bool EvaluateBoxRule(const PageControl& control, const std::vector<std::string>& texts,
+                         std::string& candidate) override;
+    bool IsBoxOptionSelected(const PageControl& control, int n) override;
+
+private:
+    enum class MaskMode { FromRadiobox1, FromRadiobox2 };
+    void ApplyRfEnableMask(const std::string& mask, MaskMode mode);
+    void CheckboxClicked(int n);
+    // Radiobox_4 (boxes 1 to 3) or Radiobox_5 (boxes 4 to 6) follows its boxes' codes.
+    void UpdateRadioboxFromCheckboxes(int firstBox);
+    void ApplyCheckboxSetting(int n);
+    void Box1Changed(const std::string& text);
+    void Box2Changed(const std::string& text);
+    int CheckboxRow() const;
+    std::string RowCell(int key, PageControlKind kind, int column) const;
 };

@@ -2,6 +2,7 @@
 
 #include "definitions/SystemBuilders.h"
 #include "definitions/TimerBuilders.h"
+#include "definitions/TimerRBuilders.h"
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
 #include "platform/ListBox.h"
@@ -37,7 +38,7 @@ constexpr SelectionRule kSelectionRules[] = {
     {.type = TimerRe, .refreshPage = true},
     {.type = TimerRd, .refreshPage = true},
     {.type = TimerRc, .refreshPage = true},
-    {.type = TimerRf, .refreshPage = true},
+    {.type = TimerRf, .build = BuildTimerRfParamList, .refreshPage = true},
     {.type = Uart2, .refreshPage = true},
     {.type = Ssu, .secondRefresh = true, .panelOnSelect = true},
     {.type = MultiMasterI2c, .secondRefresh = true, .refreshPage = true},

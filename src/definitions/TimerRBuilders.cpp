@@ -1,0 +1,414 @@
+#include "definitions/TimerRBuilders.h"
+
+#include "definitions/DefinitionParser.h"
+#include "definitions/PageBuilder.h"
+#include "pages/timers_r/ThreePhaseMotorTimerPage.h"
+#include "pages/timers_r/TimerRaPage.h"
+
+namespace {
+
+using enum PageControlKind;
+using enum ClosingStep;
+
+constexpr const char* kLayoutV131 = "v1.31";
+
+// The item lists of the value boxes follow those of the list boxes.
+constexpr int kFirstBoxList = 11;
+
+// Radio groups first to last: caption and `texts` button texts, then the default lines.
+constexpr ControlWord Radios(int first, int last, std::array<DefaultLine, 8> defaults = {{{0, 3}}},
+                             int texts = 2)
+{
+    return {.kind = RadioGroup,
+            .first = first,
+            .last = last,
+            .firstText = 1,
+            .textCount = texts,
+            .defaults = defaults};
+}
+
+// List n into its own item list: caption, items 1 to `count` masked by `maskPiece`,
+// default 0/(count + 1).
+constexpr ControlWord MaskedList(int n, int count, int maskPiece)
+{
+    return {.kind = List,
+            .first = n,
+            .last = n,
+            .items = {.first = 1, .count = count, .list = n},
+            .maskPiece = maskPiece,
+            .defaults = {{{0, count + 1}}}};
+}
+
+// Lists First to Last alike.
+template <int First, int Last> constexpr auto MaskedLists(int count, int maskPiece)
+{
+    std::array<ControlWord, Last - First + 1> words{};
+    for (int n = First; n <= Last; ++n)
+        words[static_cast<std::size_t>(n - First)] = MaskedList(n, count, maskPiece);
+    return words;
+}
+
+// Value box n: caption and unit, presets of piece `presetPiece` into the box's own item
+// list.
+constexpr ControlWord ValueBoxLine(int n, int presetPiece,
+                                   std::array<DefaultLine, 8> defaults = {{{0, 2}}})
+{
+    return {.kind = ValueBox,
+            .first = n,
+            .last = n,
+            .firstText = 1,
+            .textCount = 1,
+            .presets = {{{.piece = presetPiece, .list = kFirstBoxList + n - 1}}},
+            .defaults = defaults};
+}
+
+// Value boxes First to Last alike.
+template <int First, int Last> constexpr auto ValueBoxLines(int presetPiece)
+{
+    std::array<ControlWord, Last - First + 1> words{};
+    for (int n = First; n <= Last; ++n)
+        words[static_cast<std::size_t>(n - First)] = ValueBoxLine(n, presetPiece);
+    return words;
+}
+
+template <std::size_t N> constexpr std::array<BoxFill, N> MaskedBoxes(const int (&ids)[N])
+{
+    std::array<BoxFill, N> boxes{};
+    for (std::size_t n = 0; n < N; ++n)
+        boxes[n] = {.id = ids[n], .list = static_cast<int>(n) + 1, .mode = FillMode::Masked};
+    return boxes;
+}
+
+template <std::size_t N> constexpr std::array<BoxFill, N> PresetBoxes(const int (&ids)[N])
+{
+    std::array<BoxFill, N> boxes{};
+    for (std::size_t n = 0; n < N; ++n)
+        boxes[n] = {.id = ids[n], .list = kFirstBoxList + static_cast<int>(n)};
+    return boxes;
+}
+
+template <class T, std::size_t A, std::size_t B>
+constexpr std::array<T, A + B> Joined(const std::array<T, A>& a, const std::array<T, B>& b)
+{
+    std::array<T, A + B> joined{};
+    for (std::size_t i = 0; i < A; ++i)
+        joined[i] = a[i];
+    for (std::size_t i = 0; i < B; ++i)
+        joined[A + i] = b[i];
+    return joined;
+}
+
+template <class T, std::size_t A, class... Rest>
+constexpr auto Joined(const std::array<T, A>& a, const Rest&... rest) requires(sizeof...(Rest) > 1)
+{
+    return Joined(a, Joined(rest...));
+}
+
+template <class T, class... More> constexpr auto Words(const T& first, const More&... more)
+{
+    return std::array<T, 1 + sizeof...(More)>{first, more...};
+}
+
+// ---- Three-phase motor control timer
+
+// One item list takes both lists' items and every box's presets, each preset piece
+// counted apart.
+constexpr int kCombinedList = 0;
+enum ThreePhaseCounter { kBox1 = 1, kBox2, kBox3A, kBox3B, kBox3C, kBox4 };
+
+// "Radiobox_6" to "Radiobox_9" each name one button of the two idb pairs.
+void ReadIdbButtonText(CThreePhaseMotorTimerPage& page, int n, const Pieces& pieces, BuildRun&)
+{
+    auto& texts = page.m_strRadioText[6 + (n - 6) / 2];
+    texts.resize(std::max<std::size_t>(texts.size(), 2));
+    texts[static_cast<std::size_t>((n - 6) % 2)] = PieceAt(pieces, 0);
+}
+
+constexpr ControlWord ThreePhaseBox(int n, ThreePhaseCounter counter)
+{
+    return {.kind = ValueBox,
+            .first = n,
+            .last = n,
+            .firstText = 1,
+            .textCount = 1,
+            .presets = {{{.piece = 8, .list = kCombinedList, .counter = counter}}},
+            .defaults = {{{0, 2}}}};
+}
+
+constexpr ControlWord kThreePhaseWords[] = {
+    Radios(1, 1),
+    Radios(2, 2, {{{0, 3}, {0, 5}, {0, 7}, {0, 9}}}),
+    Radios(3, 5),
+    {.kind = RadioGroup,
+     .first = 6,
+     .last = 9,
+     .captionPiece = -1,
+     .hook = PageHook<ReadIdbButtonText>},
+    {.kind = List,
+     .first = 1,
+     .last = 2,
+     .items = {.first = 1, .count = 6, .list = kCombinedList},
+     .defaults = {{{0, 7}}}},
+    ThreePhaseBox(1, kBox1),
+    ThreePhaseBox(2, kBox2),
+    ThreePhaseBox(4, kBox4),
+    {.kind = ValueBox,
+     .first = 3,
+     .last = 3,
+     .firstText = 1,
+     .textCount = 6,
+     .presets = {{{.piece = 27, .list = kCombinedList, .counter = kBox3A},
+                  {.piece = 28, .list = kCombinedList, .counter = kBox3B},
+                  {.piece = 29, .list = kCombinedList, .counter = kBox3C}}},
+     .defaults = {{{0, 7}, {0, 8}, {0, 9}, {0, 10}, {0, 11}, {0, 12}}}},
+};
+
+// Six items each for the two lists, then the boxes' presets by their counts.
+constexpr BoxFill kThreePhaseBoxes[] = {
+    {.id = 1080, .list = kCombinedList, .first = 0, .count = 6},
+    {.id = 1086, .list = kCombinedList, .first = 6, .count = 6},
+    {.id = 1222, .list = kCombinedList, .first = 12, .countOf = kBox1},
+    {.id = 1305, .list = kCombinedList, .countOf = kBox2},
+    {.id = 1297, .list = kCombinedList, .countOf = kBox3A},
+    {.id = 1299, .list = kCombinedList, .countOf = kBox3B},
+    {.id = 1468, .list = kCombinedList, .countOf = kBox3C},
+    {.id = 1312, .list = kCombinedList, .countOf = kBox4},
+};
+
+// ---- Timer RA
+
+void ReadLayoutFlag(CTimerRaPage& page, int, const Pieces& pieces, BuildRun&)
+{
+    page.m_bV131Layout = PieceAt(pieces, 12) == kLayoutV131 ? 1 : 0;
+}
+
+// "Combobox_2" is read by the layout flag as it stands when the line comes.
+void ReadTimerRaCombobox2(CTimerRaPage& page, int n, const Pieces& pieces, BuildRun& run)
+{
+    const int count = page.m_bV131Layout ? 8 : 5;
+    ItemList& list = run.lists[n];
+    for (int i = 1; i <= count; ++i)
+        list.texts.push_back(PieceAt(pieces, i));
+    list.mask = PieceAt(pieces, page.m_bV131Layout ? 34 : 22);
+    page.AddParameterLine(PieceAt(pieces, 0), PieceAt(pieces, count + 1));
+}
+
+constexpr ControlWord kTimerRaWords[] = {
+    {.kind = RadioGroup, .firstText = 1, .textCount = 2, .hook = PageHook<ReadLayoutFlag>},
+    Radios(2, 8),
+    MaskedList(1, 5, 17),
+    {.kind = List, .first = 2, .last = 2, .hook = PageHook<ReadTimerRaCombobox2>},
+    MaskedList(3, 4, 14),
+    MaskedList(4, 4, 14),
+    MaskedList(5, 4, 14),
+    ValueBoxLine(1, 11, {{{0, 2}, {0, 3}}}),
+    {.kind = ValueBox,
+     .first = 2,
+     .last = 2,
+     .firstText = 1,
+     .textCount = 2,
+     .presets = {{{.piece = 19, .list = kFirstBoxList + 1},
+                  {.piece = 20, .list = kFirstBoxList + 2}}},
+     .defaults = {{{0, 3}, {0, 4}}}},
+};
+constexpr auto kTimerRaBoxes =
+    Joined(MaskedBoxes({1080, 1086, 1208, 1319, 1321}), PresetBoxes({1222, 1286, 1288}));
+
+// ---- Timer RE
+
+constexpr ControlWord kTimerReWords[] = {
+    Radios(1, 1, {}),     Radios(2, 2),         Radios(3, 3, {{{0, 8}}}, 7), Radios(4, 8),
+    MaskedList(1, 7, 23), MaskedList(2, 4, 14), ValueBoxLine(1, 8),          ValueBoxLine(2, 8),
+    ValueBoxLine(3, 11),  ValueBoxLine(4, 8),
+};
+constexpr auto kTimerReBoxes =
+    Joined(MaskedBoxes({1080, 1086}), PresetBoxes({1222, 1305, 1309, 1312}));
+
+// ---- Timer RF
+
+constexpr ControlWord kTimerRfWords[] = {
+    Radios(1, 1, {}),
+    Radios(2, 5),
+    MaskedList(1, 3, 14),
+    MaskedList(2, 3, 11),
+    MaskedList(3, 4, 14),
+    MaskedList(4, 4, 14),
+    MaskedList(5, 4, 14),
+    MaskedList(6, 3, 11),
+    ValueBoxLine(1, 8),
+    ValueBoxLine(2, 8),
+    {.kind = CheckBox,
+     .firstText = 1,
+     .textCount = 6,
+     .firstBox = 1,
+     .defaults = {{{0, 7}, {0, 9}, {0, 11}, {0, 13}, {0, 15}, {0, 17}}}},
+};
+constexpr auto kTimerRfBoxes =
+    Joined(MaskedBoxes({1080, 1086, 1208, 1319, 1321, 1231}), PresetBoxes({1222, 1305}));
+
+// ---- Timer RC and Timer RD
+
+// The lists of "Combobox_1" to "Combobox_20", in key order.
+constexpr int kListIds[] = {1080, 1086, 1208, 1319, 1321, 1231, 1435, 1082, 1084, 1087,
+                            1091, 1094, 1089, 1092, 1234, 1235, 1236, 1237, 1238, 1239};
+// The boxes of "ComboEditbox_1" to "ComboEditbox_24", in key order.
+constexpr int kValueBoxIds[] = {1222, 1305, 1309, 1312, 1315, 1224, 1332, 1336,
+                                1230, 1339, 1225, 1228, 1235, 1227, 1237, 1240,
+                                1342, 1243, 1245, 1318, 1233, 1344, 1244, 1246};
+
+template <std::size_t Lists, std::size_t Boxes> constexpr auto RcRdBoxes()
+{
+    int lists[Lists]{};
+    int boxes[Boxes]{};
+    for (std::size_t n = 0; n < Lists; ++n)
+        lists[n] = kListIds[n];
+    for (std::size_t n = 0; n < Boxes; ++n)
+        boxes[n] = kValueBoxIds[n];
+    return Joined(MaskedBoxes(lists), PresetBoxes(boxes));
+}
+
+constexpr auto kTimerRcWords =
+    Joined(Words(Radios(1, 1, {}), Radios(2, 21)), ValueBoxLines<1, 10>(8),
+           Words(MaskedList(1, 4, 14), MaskedList(2, 7, 30)), MaskedLists<3, 10>(4, 14),
+           MaskedLists<11, 13>(3, 11), MaskedLists<14, 15>(4, 14),
+           Words(MaskedList(16, 3, 11), MaskedList(17, 5, 17), MaskedList(18, 7, 23)),
+           MaskedLists<19, 20>(6, 20));
+constexpr auto kTimerRcBoxes = RcRdBoxes<20, 10>();
+
+// Check-box group g of the Timer RD page: its boxes are numbered from `firstBox` on.
+constexpr ControlWord RdCheckGroup(int g, int boxes, int firstBox,
+                                   std::array<DefaultLine, 8> defaults)
+{
+    return {.kind = CheckBox,
+            .first = g,
+            .last = g,
+            .firstText = 1,
+            .textCount = boxes,
+            .firstBox = firstBox,
+            .defaults = defaults};
+}
+
+constexpr std::array<DefaultLine, 8> kEightByCaption = {
+    {{0, 9}, {0, 11}, {0, 13}, {0, 15}, {0, 17}, {0, 19}, {0, 21}, {0, 23}}};
+
+constexpr auto kTimerRdWords = Joined(
+    Words(Radios(1, 1, {}), Radios(2, 5), MaskedList(1, 6, 20)), MaskedLists<2, 4>(7, 30),
+    MaskedLists<5, 8>(12, 38), MaskedLists<9, 10>(3, 11), ValueBoxLines<1, 19>(8),
+    Words(ValueBoxLine(20, 10, {{{0, 2}, {0, 3}}})), ValueBoxLines<21, 24>(8),
+    Words(RdCheckGroup(1, 8, 1, kEightByCaption), RdCheckGroup(2, 8, 9, kEightByCaption),
+          RdCheckGroup(3, 6, 17, {{{0, 7}, {0, 9}, {0, 11}, {0, 13}, {0, 15}, {0, 17}}}),
+          RdCheckGroup(4, 7, 23,
+                       {{{0, 8}, {0, 10}, {0, 12}, {0, 14}, {0, 16}, {0, 18}, {0, 20}, {0, 22}}}),
+          RdCheckGroup(5, 2, 30, {{{0, 3}, {0, 5}}}), RdCheckGroup(6, 2, 32, {{{0, 3}, {0, 5}}}),
+          // The one group whose default lines are named by each box's own text.
+          RdCheckGroup(7, 8, 34,
+                       {{{1, 9}, {2, 11}, {3, 13}, {4, 15}, {5, 17}, {6, 19}, {7, 21}, {8, 23}}})));
+constexpr auto kTimerRdBoxes = RcRdBoxes<10, 24>();
+
+} // namespace
+
+const BuilderTable kThreePhaseMotorTimerBuilder = {
+    .dialogValues = {"Three phase motor control timer"},
+    .overrunCode = 1239,
+    .prefixes = {"Radiobox", "ComboBox", "ComboEditbox"},
+    .fileTexts = 1,
+    .errorRows = ErrorRows::FromRow0,
+    .words = kThreePhaseWords,
+    .boxes = kThreePhaseBoxes,
+    .closing = {Window, ClockPage, Clock2Page, Refresh, Items, RefreshPage, Show},
+};
+
+const BuilderTable kTimerRaBuilder = {
+    .dialogValues = {"Timer RA"},
+    .overrunCode = 1258,
+    .prefixes = {"Radiobox", "Combobox", "ComboEditbox"},
+    .fileTexts = 1,
+    .errorRows = ErrorRows::FromRow0,
+    .words = kTimerRaWords,
+    .boxes = kTimerRaBoxes,
+    .closing = {Window, ClockPage, Clock2Page, Items, Show},
+};
+
+const BuilderTable kTimerReBuilder = {
+    .dialogValues = {"Timer RE"},
+    .overrunCode = 1263,
+    .prefixes = {"Radiobox", "Combobox", "ComboEditbox"},
+    .fileTexts = 1,
+    .errorRows = ErrorRows::FromRow0,
+    .words = kTimerReWords,
+    .boxes = kTimerReBoxes,
+    .closing = {Window, ClockPage, Clock2Page, Refresh, Items, RefreshPage, Show},
+};
+
+const BuilderTable kTimerRfBuilder = {
+    .dialogValues = {"Timer RF"},
+    .overrunCode = 1258,
+    .prefixes = {"Radiobox", "Combobox", "ComboEditbox", "Checkbox"},
+    .fileTexts = 4,
+    .errorRows = ErrorRows::FromRow0,
+    .words = kTimerRfWords,
+    .boxes = kTimerRfBoxes,
+    .closing = {Window, Refresh, ClockPage, Clock2Page, Items, Show},
+};
+
+const BuilderTable kTimerRcBuilder = {
+    .dialogValues = {"Timer RC"},
+    .lastLine = 99,
+    .pieces = 100,
+    .lineCapacity = 3600,
+    .overrunCode = 1258,
+    .pieceOverrun = {1114, 1115},
+    .initialValueCell = {.length = 499},
+    .prefixes = {"Radiobox", "Combobox", "ComboEditbox"},
+    .fileTexts = 1,
+    .errorRows = ErrorRows::Appended,
+    .words = kTimerRcWords,
+    .boxes = kTimerRcBoxes,
+    .closing = {Window, Refresh, ClockPage, Clock2Page, Items, Show},
+};
+
+const BuilderTable kTimerRdBuilder = {
+    .dialogValues = {"Timer RD"},
+    .lastLine = 129,
+    .pieces = 610,
+    .lineCapacity = 3600,
+    .overrunCode = 1265,
+    .pieceOverrun = {1114, 1115},
+    .initialValueCell = {.length = 499},
+    .prefixes = {"Radiobox", "Combobox", "ComboEditbox", "Checkbox"},
+    .fileTexts = 2,
+    .errorRows = ErrorRows::Appended,
+    .words = kTimerRdWords,
+    .boxes = kTimerRdBoxes,
+    .closing = {Window, ClockPage, Clock2Page, Refresh, Items, RefreshPage, Show},
+};
+
+void BuildThreePhaseMotorTimerParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    BuildParamList(kThreePhaseMotorTimerBuilder, page, c, owner);
+}
+
+void BuildTimerRaParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    BuildParamList(kTimerRaBuilder, page, c, owner);
+}
+
+void BuildTimerReParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    BuildParamList(kTimerReBuilder, page, c, owner);
+}
+
+void BuildTimerRfParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    BuildParamList(kTimerRfBuilder, page, c, owner);
+}
+
+void BuildTimerRcParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    BuildParamList(kTimerRcBuilder, page, c, owner);
+}
+
+void BuildTimerRdParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    BuildParamList(kTimerRdBuilder, page, c, owner);
+}

@@ -1,0 +1,170 @@
+#include "pages/timers_r/TimerRfPage.h"
+
+#include "definitions/TestBuilderOwner.h"
+#include "definitions/TimerRBuilders.h"
+#include "platform/TestDriver.h"
+#include "support/PageSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class TimerRfPageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_owner.Create());
+        m_owner.ShowWindow(SW_SHOW);
+        m_owner.m_curSel = 1;
+        m_owner.m_pages[1] = &m_page;
+        BuildTimerRfParamList(m_page, m_group.ConfigurationIndex("Timer RF"), m_owner);
+        m_page.RefreshPage();
+    }
+
+    ControlState Read(int id) { return TestDriver::ReadControl(m_page, id); }
+
+    std::string Settings()
+    {
+        std::string line;
+        m_page.SaveSettingsLine(line);
+        return line;
+    }
+
+    std::string Comment()
+    {
+        std::string text;
+        m_page.BuildExtraComment(text);
+        return text;
+    }
+
+    CFixtureGroup m_group{"TimerRPages.ini"};
+    CTestBuilderOwner m_owner;
+    CTimerRfPage m_page;
+};
+
+const Rows kLists = {
+    {"TRFD.D=0", "//d1"}, {"TRFT=0", "//t off"}, {"TRFS=0", "//s1"}, {"TRFR=0", "//r1"}};
+const Rows kOutputsOff = {{"TRFOE.A0=0", "//a0 off"}, {"TRFOE.A1=0", "//a1 off"},
+                          {"TRFOE.A2=0", "//a2 off"}, {"TRFOE.B0=0", "//b0 off"},
+                          {"TRFOE.B1=0", "//b1 off"}, {"TRFOE.B2=0", "//b2 off"}};
+
+Rows Joined(Rows rows, const Rows& more)
+{
+    rows.insert(rows.end(), more.begin(), more.end());
+    return rows;
+}
+
+} // namespace
+
+TEST_F(TimerRfPageTest, AFreshPageListsItsRegistersAndSavesItsLine)
+{
+    EXPECT_EQ(Read(1202).text, "Outputs");
+    EXPECT_EQ(Read(1198).text, "A1");
+    EXPECT_FALSE(Read(1326).visible);
+    EXPECT_EQ(Read(1326).toolTip, "outputs");
+    EXPECT_EQ(Read(1222).items, (Texts{"10", "100"}));
+    // No check box is on, so the output groups cannot be chosen.
+    EXPECT_FALSE(Read(1076).enabled);
+    EXPECT_FALSE(Read(1083).enabled);
+    EXPECT_EQ(m_owner.Rows(), Joined({{"TRFCR0.MD=0", "//count"},
+                                      {"TRFCR1.EDG=0", "//rising"},
+                                      {"TRFPR=10", "//period"},
+                                      {"TRFCM=200", "//compare"},
+                                      {"TRFCR0.CKS=0", "//f1"},
+                                      {"TRFCR1.FLT=0", "//no filter"}},
+                                     Joined(kLists, kOutputsOff)));
+    EXPECT_EQ(Settings(), "1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 1 0 1 0 1 0 10 200 \n");
+    EXPECT_EQ(Comment(), "rising edge\n\tcompare used");
+}
+
+TEST_F(TimerRfPageTest, TheUserSetsUpTheTimer)
+{
+    struct Step {
+        std::string what;
+        UserAction action;
+        Rows listed;
+    };
+    // The rows once box A1 is on, with output A's statement.
+    const auto withA1 = [](const Texts& outputA) {
+        return Joined(Rows{{"TRFCR0.MD=0", "//count"},
+                           {"TRFCR1.EDG=0", "//rising"},
+                           outputA,
+                           {"TRFPR=10", "//period"},
+                           {"TRFCM=200", "//compare"},
+                           {"TRFCR0.CKS=0", "//f1"},
+                           {"TRFCR1.FLT=0", "//no filter"}},
+                      Joined(kLists, Joined({{"TRFOE.A0=0", "//a0 off"}, {"TRFOE.A1=1", "//a1 on"}},
+                                            Rows(kOutputsOff.begin() + 2, kOutputsOff.end()))));
+    };
+    const std::vector<Step> steps = {
+        {"a check box whose code is 1 lets output A be chosen", Click(1198),
+         withA1({"TRFCR1.OA=0", "//low a"})},
+        {"output A high", Click(1077), withA1({"TRFCR1.OA=1", "//high a"})},
+    };
+    RunSteps<Step>(m_page, steps,
+                   [&](const Step& step) { EXPECT_EQ(m_owner.Rows(), step.listed); });
+}
+
+TEST_F(TimerRfPageTest, TheValueBoxesMarkWhatIsOutOfRange)
+{
+    struct Step {
+        std::string what;
+        UserAction action;
+        Rows boxes; // the rows of the two boxes
+    };
+    const std::vector<Step> steps = {
+        {"the period's maximum is outside",
+         Type(1222, "256"),
+         {{"TRFPR=INVALID_MAX", "0 to 255"},
+          {"TRFCM=INVALID_MIN", "compare, 256 < Value <= 1000"}}},
+        {"a period of 100",
+         Type(1222, "100"),
+         {{"TRFPR=100", "//period"}, {"TRFCM=200", "//compare"}}},
+        {"the compare value must lie above the period",
+         Type(1305, "100"),
+         {{"TRFPR=100", "//period"}, {"TRFCM=INVALID_MIN", "compare, 100 < Value <= 1000"}}},
+        {"a picked preset",
+         Pick(1305, "200"),
+         {{"TRFPR=100", "//period"}, {"TRFCM=200", "//compare"}}},
+        {"a period that is no number",
+         Type(1222, "1a"),
+         {{"TRFPR=NULL", "0 to 255"}, {"TRFCM=200", "//compare"}}},
+    };
+    RunSteps<Step>(m_page, steps, [&](const Step& step) {
+        const Rows rows = m_owner.Rows();
+        EXPECT_EQ(Rows(rows.begin() + 2, rows.begin() + 4), step.boxes);
+    });
+}
+
+TEST_F(TimerRfPageTest, CaptureDisablesTheCompareBoxAndItsRule)
+{
+    ASSERT_TRUE(Perform(m_page, Click(1064)));
+    EXPECT_FALSE(Read(1305).enabled);
+    EXPECT_EQ(Read(1305).selection, 0);
+    EXPECT_EQ(m_owner.Rows(), Joined({{"TRFCR0.MD=1", "//capture"},
+                                      {"TRFCR1.EDG=0", "//rising"},
+                                      {"TRFPR=10", "//period"},
+                                      {"TRFCR0.CKS=0", "//f1"},
+                                      {"TRFCR1.FLT=0", "//no filter"}},
+                                     Joined(kLists, kOutputsOff)));
+    EXPECT_EQ(Comment(), "rising edge");
+}
+
+TEST_F(TimerRfPageTest, ASavedLineRestoresAndSavesAgainByteForByte)
+{
+    const std::string lines[] = {
+        "TimerRF:1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 1 0 1 0 1 0 100 200 \n",
+        "TimerRF:1 0 0 1 1 0 0 0 0 0 0 1 0 1 0 0 0 1 0 1 1 0 100 200 \n",
+    };
+    for (const std::string& line : lines) {
+        m_page.RestoreSettingsLine(line);
+        EXPECT_EQ("TimerRF:" + Settings(), line);
+    }
+    // The last line took the second radios and boxes 2 and 4 on.
+    EXPECT_EQ(Read(1064).check, BST_CHECKED);
+    EXPECT_EQ(Read(1077).check, BST_CHECKED);
+    EXPECT_TRUE(Read(1083).enabled);
+}
