@@ -28,6 +28,9 @@ public:
     // Where Ctrl sends the focus: the Generate button, or the Next button of the MCU
     // selection page.
     virtual CWnd* GetCtrlTarget() = 0;
+    // Whether the panel has been filled for the page shown: only then do pages open or
+    // close it.
+    virtual bool IsPanelReady() const { return false; }
 
 protected:
     ~CPageOwner() = default;

@@ -75,4 +75,7 @@ struct PagePolicy {
     bool resetOnInit = false;
     // What the settings line ends with after its last field.
     const char* lineEnd = " \n";
+    // The highlight goes to the changed register also while the panel shows a change of
+    // its own (a page without panel rows).
+    bool highlightOverPanel = false;
 };

@@ -219,6 +219,10 @@ protected:
 
     int m_maskDepth = 0;
 
+    // Opens (1) or closes (0) the interrupt-level panel, once the owner has filled it for
+    // this page.
+    void ShowPanelForPage(int mode);
+
 private:
     CIntLevelPanel* GetPanel() const;
     void MirrorPanel(CListCtrl& list);

@@ -34,8 +34,9 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
         EXPECT_EQ(listed.count(type), clock ? 0u : 1u) << PageTypeLiteral(type);
     }
     EXPECT_EQ(FindSelectionRule(PageType::Clock), nullptr);
-    EXPECT_EQ(built, (std::set<PageType>{PageType::Port, PageType::Interrupt,
-                                         PageType::KeyInputInterrupt, PageType::Wkp}));
+    EXPECT_EQ(built,
+              (std::set<PageType>{PageType::Port, PageType::Interrupt, PageType::KeyInputInterrupt,
+                                  PageType::Wkp, PageType::Comparator}));
 }
 
 using PeripheralSelectionProgramTest = SettingsProgramTest;
