@@ -105,7 +105,7 @@ bool CComparatorPage::EvaluateBoxRule(const PageControl& control,
 BOOL CComparatorPage::OnInitDialog()
 {
     CPeripheralPage::OnInitDialog();
-    OnRadiobox1Clicked();
+    RefreshPage();
     return TRUE;
 }
 

@@ -59,7 +59,10 @@ constexpr SelectionRule kSelectionRules[] = {
      .secondRefresh = true,
      .refreshPage = true},
     {.type = ComparatorVdc, .secondRefresh = true, .refreshPage = true},
-    {.type = ComparatorB, .secondRefresh = true, .refreshPage = true},
+    {.type = ComparatorB,
+     .build = BuildComparatorBParamList,
+     .secondRefresh = true,
+     .refreshPage = true},
     {.type = Dtc, .secondRefresh = true, .refreshPage = true},
     {.type = Lcd},
 };
