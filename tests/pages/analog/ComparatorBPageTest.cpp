@@ -1,8 +1,9 @@
 #include "pages/analog/ComparatorBPage.h"
 
 #include "definitions/AnalogBuilders.h"
-#include "definitions/TestBuilderOwner.h"
+#include "pages/analog/AnalogPageFixture.h"
 #include "platform/TestDriver.h"
+#include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
 
 #include <gtest/gtest.h>
@@ -12,43 +13,9 @@
 
 namespace {
 
-class ComparatorBPageTest : public ::testing::Test {
+class ComparatorBPageTest : public AnalogPageFixture<CComparatorBPage> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_owner.Create());
-        m_owner.ShowWindow(SW_SHOW);
-        Build(m_page);
-    }
-
-    void Build(CComparatorBPage& page, const std::string& settings = "")
-    {
-        m_owner.m_curSel = 3;
-        m_owner.m_pages[3] = &page;
-        BuildComparatorBParamList(page, m_group.ConfigurationIndex("CMPB"), m_owner);
-        page.RestoreSettingsLine(settings);
-        page.RefreshPage();
-    }
-
-    ControlState Read(int id) { return TestDriver::ReadControl(m_page, id); }
-
-    std::string Rules()
-    {
-        std::string out;
-        m_page.BuildExtraComment(out);
-        return out;
-    }
-
-    static std::string SettingsOf(CComparatorBPage& page)
-    {
-        std::string line = page.GetSettingsTag();
-        page.SaveSettingsLine(line);
-        return line;
-    }
-
-    CFixtureGroup m_group{"AnalogSetupPages.ini"};
-    CTestBuilderOwner m_owner;
-    CComparatorBPage m_page;
+    ComparatorBPageTest() : AnalogPageFixture(BuildComparatorBParamList, "CMPB") {}
 };
 
 TEST_F(ComparatorBPageTest, AMaskOfFourZerosChecksTheFirstOptionsAndDisablesAll)
@@ -113,6 +80,12 @@ TEST_F(ComparatorBPageTest, ASavedLineRestoresTheThreeGroupsInOrder)
     CComparatorBPage untouched;
     Build(untouched, "Comparator:0 1 0 1 0 1 \n");
     EXPECT_EQ(SettingsOf(untouched), "ComparatorB:1 0 1 0 1 0 \n");
+}
+
+TEST_F(ComparatorBPageTest, ThePageDrawsItsControls)
+{
+    ASSERT_TRUE(TestDriver::Click(m_page, 1009));
+    EXPECT_GE(SavePageScreenshot(m_page, "ComparatorBPage", "analog"), 4);
 }
 
 } // namespace

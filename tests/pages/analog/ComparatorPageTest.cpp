@@ -1,8 +1,9 @@
 #include "pages/analog/ComparatorPage.h"
 
 #include "definitions/AnalogBuilders.h"
-#include "definitions/TestBuilderOwner.h"
+#include "pages/analog/AnalogPageFixture.h"
 #include "platform/TestDriver.h"
+#include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
 
 #include <gtest/gtest.h>
@@ -12,44 +13,9 @@
 
 namespace {
 
-class ComparatorPageTest : public ::testing::Test {
+class ComparatorPageTest : public AnalogPageFixture<CComparatorPage> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_owner.Create());
-        m_owner.ShowWindow(SW_SHOW);
-        Build(m_page);
-    }
-
-    // Builds the page as the set-up page does on its first selection.
-    void Build(CComparatorPage& page, const std::string& settings = "")
-    {
-        m_owner.m_curSel = 2;
-        m_owner.m_pages[2] = &page;
-        BuildComparatorParamList(page, m_group.ConfigurationIndex("CMP"), m_owner);
-        page.RestoreSettingsLine(settings);
-        page.RefreshPage();
-    }
-
-    ControlState Read(int id) { return TestDriver::ReadControl(m_page, id); }
-
-    std::string Rules()
-    {
-        std::string out;
-        m_page.BuildExtraComment(out);
-        return out;
-    }
-
-    static std::string SettingsOf(CComparatorPage& page)
-    {
-        std::string line = page.GetSettingsTag();
-        page.SaveSettingsLine(line);
-        return line;
-    }
-
-    CFixtureGroup m_group{"AnalogSetupPages.ini"};
-    CTestBuilderOwner m_owner;
-    CComparatorPage m_page;
+    ComparatorPageTest() : AnalogPageFixture(BuildComparatorParamList, "CMP") {}
 };
 
 // Groups 2 to 7, the lists and the boxes.
@@ -177,6 +143,12 @@ TEST_F(ComparatorPageTest, ASavedLineRestoresTheControlsAndSavesAgainByteForByte
     CComparatorPage other;
     Build(other, "ComparatorVDC:0 1 1 0\nComparatorB:0 1 0 1 0 1 \n");
     EXPECT_EQ(SettingsOf(other), "Comparator:1 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 \n");
+}
+
+TEST_F(ComparatorPageTest, ThePageDrawsItsControls)
+{
+    ASSERT_TRUE(TestDriver::Click(m_page, 1009));
+    EXPECT_GE(SavePageScreenshot(m_page, "ComparatorPage", "analog"), 4);
 }
 
 } // namespace
