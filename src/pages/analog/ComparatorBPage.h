@@ -1,18 +1,27 @@
 #pragma once
 
-#include "pages/frame/PeripheralPage.h"
+#include "pages/analog/ComparatorPage.h"
 
-// The comparator B page; it has no interrupt-level rows.
-class CComparatorBPage : public CPeripheralPage {
+// The comparator B page: a mode group whose masks rule the options of two groups that
+// write register statements, and a note that sends the user to the external interrupt
+// pages. It has no interrupt-level rows and no file texts.
+class CComparatorBPage : public CComparatorPage {
 public:
     static constexpr PagePolicy kPolicy = {
         .templateId = 257,
+        .width = 212,
+        .height = 118,
         .tag = "ComparatorB",
         .slotCount = 10,
         .mirrorPanel = false,
         .backOnKillFocus = false,
-        .emptyMaskReruns = false,
+        .highlightOverPanel = true,
     };
 
     explicit CComparatorBPage(CPageOwner* pOwner = nullptr);
+
+private:
+    void OnRadiobox1Clicked();
+
+    static const PageControl kControls[];
 };

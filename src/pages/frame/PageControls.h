@@ -160,6 +160,10 @@ struct PageControl {
     // Value boxes: a drop-down list without edit field; its items sorted.
     bool listOnly = false;
     bool sorted = false;
+    // Check boxes: the check-box block (m_strCheckboxGroupCaption) whose caption is theirs
+    // in the row search and the active names, 0 for their own text. The block's frame
+    // shows it where the box names the frame.
+    int groupCaption = 0;
 };
 
 // The number of options of a control: its ids up to the first 0.

@@ -77,4 +77,7 @@ struct PagePolicy {
     const char* lineEnd = " \n";
     // A register text without "=" stores nothing.
     bool statementNeedsEquals = false;
+    // The highlight goes to the changed register also while the panel shows a change of
+    // its own (a page without panel rows).
+    bool highlightOverPanel = false;
 };

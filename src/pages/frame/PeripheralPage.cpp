@@ -254,6 +254,8 @@ void CPeripheralPage::DoDataExchange(CDataExchange* pDX)
             break;
         case PageControlKind::CheckBox:
             DDX_Text(pDX, control.ids[0], m_strCheckboxText[n]);
+            if (control.groupCaption > 0 && control.frameId)
+                DDX_Text(pDX, control.frameId, m_strCheckboxGroupCaption[control.groupCaption]);
             break;
         case PageControlKind::ValueBox: {
             DDX_Text(pDX, control.frameId, m_strComboEditboxCaption[n]);
@@ -499,9 +501,9 @@ void CPeripheralPage::ValueBoxChanged(const PageControl& box, UINT code)
         const RegisterStatement& statement = statements[i];
         const std::string name = GetKeyPart(statement.text);
         const int current = SlotOf(name);
-        const std::string comment =
-            statement.comment ? *statement.comment
-                              : (current >= 0 ? m_paramComments[current] : std::string());
+        const std::string comment = statement.comment
+                                        ? *statement.comment
+                                        : (current >= 0 ? m_paramComments[current] : std::string());
         const int slot = i == 1 ? StoreSecondStatement(statement.text, comment, firstSlot)
                                 : StoreStatement(statement.text, comment);
         if (i == 0)
@@ -802,7 +804,8 @@ void CPeripheralPage::Highlight(CListCtrl& list, const std::string& name)
     if (row < 0)
         return;
     // While the panel shows a change, its row keeps the highlight.
-    if (const CIntLevelPanel* panel = GetPanel(); panel && panel->m_nActiveControl != -1)
+    if (const CIntLevelPanel* panel = m_policy.highlightOverPanel ? nullptr : GetPanel();
+        panel && panel->m_nActiveControl != -1)
         return;
     list.EnsureVisible(row, FALSE);
     const int slot = name.empty() ? -1 : SlotOf(name);
@@ -1071,6 +1074,10 @@ std::string CPeripheralPage::CaptionOf(const PageControl& control) const
     case PageControlKind::List:
         return from(m_strComboboxCaption);
     case PageControlKind::CheckBox:
+        if (control.groupCaption > 0) {
+            const auto caption = m_strCheckboxGroupCaption.find(control.groupCaption);
+            return caption == m_strCheckboxGroupCaption.end() ? std::string() : caption->second;
+        }
         return from(m_strCheckboxText);
     case PageControlKind::ValueBox:
         return from(m_strComboEditboxCaption);
@@ -1213,10 +1220,10 @@ bool CPeripheralPage::IsPanelForPage() const
     return m_pParent && m_pParent->IsPanelForPage();
 }
 
-void CPeripheralPage::FollowPanel(bool open)
+void CPeripheralPage::FollowPanel(int mode)
 {
     if (CIntLevelPanel* panel = GetPanel(); panel && m_pParent->IsPanelForPage())
-        panel->ShowPanel(open ? 1 : 0);
+        panel->ShowPanel(mode);
 }
 
 void CPeripheralPage::ApplyEnableMask(std::span<const int> dependents, const std::string& mask,

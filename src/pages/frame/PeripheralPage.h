@@ -229,8 +229,9 @@ protected:
     void ClearDefinitionTexts();
     // Whether the owner's interrupt-level panel is filled for this page.
     bool IsPanelForPage() const;
-    // Opens (or closes) the interrupt-level panel while the owner uses it for this page.
-    void FollowPanel(bool open);
+    // Opens (1) or closes (0) the interrupt-level panel, once the owner has filled it for
+    // this page.
+    void FollowPanel(int mode);
     // The enable mask with the dependents' handlers run afterwards in the order of
     // `reruns` (ids; 0 and unknown ids are passed over), whether the mask changed them or not.
     void ApplyEnableMask(std::span<const int> dependents, const std::string& mask,

@@ -1,5 +1,6 @@
 #include "ui/main/PeripheralSelection.h"
 
+#include "definitions/AnalogBuilders.h"
 #include "definitions/SystemBuilders.h"
 #include "definitions/TimerBuilders.h"
 #include "definitions/TimerRBuilders.h"
@@ -55,9 +56,15 @@ constexpr SelectionRule kSelectionRules[] = {
     {.type = Dma, .refreshPage = true},
     {.type = Aec},
     {.type = Dac, .secondRefresh = true},
-    {.type = Comparator, .secondRefresh = true, .refreshPage = true},
+    {.type = Comparator,
+     .build = BuildComparatorParamList,
+     .secondRefresh = true,
+     .refreshPage = true},
     {.type = ComparatorVdc, .secondRefresh = true, .refreshPage = true},
-    {.type = ComparatorB, .secondRefresh = true, .refreshPage = true},
+    {.type = ComparatorB,
+     .build = BuildComparatorBParamList,
+     .secondRefresh = true,
+     .refreshPage = true},
     {.type = Dtc, .secondRefresh = true, .refreshPage = true},
     {.type = Lcd},
 };

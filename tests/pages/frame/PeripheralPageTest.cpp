@@ -46,6 +46,7 @@ public:
     }
     void OnBack() override { ++m_backs; }
     CWnd* GetCtrlTarget() override { return GetDlgItem(1005); }
+    bool IsPanelForPage() const override { return m_panelReady; }
 
     BOOL PreTranslateMessage(MSG* pMsg) override
     {
@@ -83,6 +84,7 @@ public:
     int m_backs = 0;
     std::unique_ptr<CIntLevelPanel> m_pPanel;
     bool m_usesPanel = false;
+    bool m_panelReady = false;
     CPeripheralPage* m_pPage = nullptr;
     ExtraSettingsRow m_row{};
     WINDOWPLACEMENT m_checkPlacement;
@@ -122,6 +124,7 @@ public:
     using CPeripheralPage::EvaluateExtraCommentItem;
     using CPeripheralPage::IsOptionSelected;
     using CPeripheralPage::m_maskDepth;
+    using CPeripheralPage::FollowPanel;
     using CPeripheralPage::StoreSecondStatement;
     using CPeripheralPage::StoreStatement;
 
@@ -1063,6 +1066,82 @@ TEST_F(PeripheralPageTest, CtrlFocusesTheOpenPanelFirst)
     EXPECT_TRUE(TestDriver::SetFocus(clockLike, 1080));
     EXPECT_TRUE(TestDriver::PressKey(VK_CONTROL));
     EXPECT_EQ(TestDriver::FocusedControlId(), 1005);
+}
+
+TEST_F(PeripheralPageTest, PagesOpenAndCloseThePanelOnlyOnceTheOwnerFilledIt)
+{
+    CTestPage& page = Build();
+    CIntLevelPanel& panel = m_owner.OpenPanel(page);
+    page.FollowPanel(0);
+    EXPECT_EQ(panel.ShowPanel(-1), 1);
+    m_owner.m_panelReady = true;
+    page.FollowPanel(0);
+    EXPECT_EQ(panel.ShowPanel(-1), 0);
+    page.FollowPanel(1);
+    EXPECT_EQ(panel.ShowPanel(-1), 1);
+}
+
+TEST_F(PeripheralPageTest, APageWithoutPanelRowsHighlightsItsRegisterDuringAPanelChange)
+{
+    for (const bool overPanel : {false, true}) {
+        PagePolicy policy = kTestPolicy;
+        policy.highlightOverPanel = overPanel;
+        CTestPage& page = Build(policy);
+        CIntLevelPanel& panel = m_owner.OpenPanel(page);
+        m_owner.m_currentTexts.clear();
+        panel.m_nActiveControl = 1;
+        page.RefreshParameterList("CKS");
+        panel.m_nActiveControl = -1;
+        EXPECT_EQ(m_owner.m_currentTexts,
+                  overPanel ? std::vector<std::string>{"CKS=0"} : std::vector<std::string>{})
+            << overPanel;
+    }
+}
+
+// Two check boxes of one block whose caption stands for both, as the definition line of
+// the block names them.
+constexpr PageControl BlockBox(int number, int id, int frameId)
+{
+    return {.kind = PageControlKind::CheckBox,
+            .number = number,
+            .frameId = frameId,
+            .frame = {4, 4, 120, 40},
+            .ids = {id},
+            .rects = {PageRect{10, 14 + 12 * (number - 1), 100, 10}},
+            .registerColumn = 1 + 2 * (number - 1),
+            .commentColumn = 5 + 2 * (number - 1),
+            .activeEntry = 0,
+            .activeCount = 2,
+            .groupCaption = 1};
+}
+constexpr PageControl kBlockBoxes[] = {BlockBox(1, 1041, 1202), BlockBox(2, 1198, 0)};
+
+class CBoxBlockPage : public CPeripheralPage {
+public:
+    CBoxBlockPage() : CPeripheralPage(kTestPolicy, kBlockBoxes) {}
+};
+
+TEST_F(PeripheralPageTest, TheBoxesOfABlockGoByTheBlocksCaption)
+{
+    CBoxBlockPage page;
+    page.m_pParent = &m_owner;
+    page.m_dbTable.Set(1, 0, "Outputs");
+    const std::vector<std::string> cells = {"OE=0",      "OE=1",     "INV=0",     "INV=1",
+                                            "// OE off", "// OE on", "// no INV", "// INV"};
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        page.m_dbTable.Set(1, int(i) + 1, cells[i]);
+    page.m_strCheckboxGroupCaption[1] = "Outputs";
+    page.m_strCheckboxText[1] = "Enable";
+    page.m_strCheckboxText[2] = "Invert";
+    page.AddParameterLine("Outputs", "OE=0");
+    page.AddParameterLine("Outputs", "INV=0");
+    ASSERT_TRUE(page.Create(m_owner.GetDlgItem(1021)));
+    page.ShowWindow(SW_SHOW);
+    EXPECT_EQ(TestDriver::ReadControl(page, 1202).text, "Outputs");
+    EXPECT_EQ(TestDriver::ReadControl(page, 1198).text, "Invert");
+    ASSERT_TRUE(TestDriver::Click(page, 1198));
+    ASSERT_TRUE(TestDriver::Click(page, 1041));
+    EXPECT_EQ(m_owner.Rows(), (std::vector<std::string>{"OE=1", "INV=1"}));
 }
 
 } // namespace

@@ -1,0 +1,91 @@
+#include "pages/analog/ComparatorBPage.h"
+
+#include "definitions/AnalogBuilders.h"
+#include "pages/analog/AnalogPageFixture.h"
+#include "platform/TestDriver.h"
+#include "support/PageScreenshot.h"
+#include "support/PageSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class ComparatorBPageTest : public AnalogPageFixture<CComparatorBPage> {
+protected:
+    ComparatorBPageTest() : AnalogPageFixture(BuildComparatorBParamList, "CMPB") {}
+};
+
+TEST_F(ComparatorBPageTest, AMaskOfFourZerosChecksTheFirstOptionsAndDisablesAll)
+{
+    for (const int id : {1062, 1064, 1068, 1070})
+        EXPECT_FALSE(Read(id).enabled) << id;
+    EXPECT_EQ(Read(1062).check, BST_CHECKED);
+    EXPECT_EQ(Read(1064).check, BST_UNCHECKED);
+    EXPECT_EQ(Read(1068).check, BST_CHECKED);
+    EXPECT_EQ(Read(1070).check, BST_UNCHECKED);
+    EXPECT_EQ(m_owner.Rows(), Rows{});
+    EXPECT_EQ(Slots(m_page), Rows{});
+    EXPECT_EQ(m_page.m_extraSettingCombo[1], "");
+    EXPECT_EQ(m_page.m_strFileFunction[0], "");
+    EXPECT_EQ(Read(1064).toolTip, "Input tip");
+    EXPECT_EQ(Read(1526).text,
+              "NOTE:                                                  1) To make INT Input filter "
+              "selection  2) To enable INT input                       3) To make INT input "
+              "polarity selection Please make the above selections through INT 0 - INT 3 "
+              "peripheral windows.");
+    EXPECT_EQ(SettingsOf(m_page), "ComparatorB:1 0 1 0 1 0 \n");
+}
+
+TEST_F(ComparatorBPageTest, TheSecondModeEnablesTheOptionsItsMaskNames)
+{
+    struct Step {
+        std::string what;
+        UserAction action;
+        Rows listed;
+        std::string rules;
+    };
+    const std::vector<Step> steps = {
+        {"\"1111\": both groups enabled, their first options written",
+         Click(1009),
+         {{"CMPB.BIT.IN=0", "//Input pin"}, {"CMPB.BIT.SPD=0", "//Fast"}},
+         "IN_PIN()\n\tFAST()"},
+        {"the reference input",
+         Click(1064),
+         {{"CMPB.BIT.IN=1", "//Input reference"}, {"CMPB.BIT.SPD=0", "//Fast"}},
+         "IN_REF()\n\tFAST()"},
+        {"the slow option",
+         Click(1070),
+         {{"CMPB.BIT.IN=1", "//Input reference"}, {"CMPB.BIT.SPD=1", "//Slow"}},
+         "IN_REF()\n\tSLOW()"},
+        {"the first mode again", Click(1008), {}, ""},
+    };
+    RunSteps<Step>(m_page, steps, [&](const Step& step) {
+        EXPECT_EQ(m_owner.Rows(), step.listed);
+        EXPECT_EQ(Rules(), step.rules);
+    });
+    EXPECT_FALSE(Read(1070).enabled);
+    EXPECT_EQ(Read(1068).check, BST_CHECKED);
+}
+
+TEST_F(ComparatorBPageTest, ASavedLineRestoresTheThreeGroupsInOrder)
+{
+    CComparatorBPage restored;
+    Build(restored, "ComparatorB:0 1 0 1 0 1 \n");
+    EXPECT_EQ(SettingsOf(restored), "ComparatorB:0 1 0 1 0 1 \n");
+    EXPECT_EQ(m_owner.Rows(),
+              (Rows{{"CMPB.BIT.IN=1", "//Input reference"}, {"CMPB.BIT.SPD=1", "//Slow"}}));
+    CComparatorBPage untouched;
+    Build(untouched, "Comparator:0 1 0 1 0 1 \n");
+    EXPECT_EQ(SettingsOf(untouched), "ComparatorB:1 0 1 0 1 0 \n");
+}
+
+TEST_F(ComparatorBPageTest, ThePageDrawsItsControls)
+{
+    ASSERT_TRUE(TestDriver::Click(m_page, 1009));
+    EXPECT_GE(SavePageScreenshot(m_page, "ComparatorBPage", "analog"), 4);
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+#include "pages/analog/ComparatorPage.h"
+
+#include "definitions/AnalogBuilders.h"
+#include "pages/analog/AnalogPageFixture.h"
+#include "platform/TestDriver.h"
+#include "support/PageScreenshot.h"
+#include "support/PageSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class ComparatorPageTest : public AnalogPageFixture<CComparatorPage> {
+protected:
+    ComparatorPageTest() : AnalogPageFixture(BuildComparatorParamList, "CMP") {}
+};
+
+// Groups 2 to 7, the lists and the boxes.
+const std::vector<int> kDependents = {1062, 1064, 1068, 1070, 1076, 1077, 1081, 1083,
+                                      1095, 1096, 1098, 1101, 1080, 1086, 1041, 1198};
+
+TEST_F(ComparatorPageTest, TheUnusedModeDisablesEverythingAndListsNothing)
+{
+    for (const int id : kDependents)
+        EXPECT_FALSE(Read(id).enabled) << id;
+    EXPECT_EQ(Read(1202).text, "Outputs");
+    EXPECT_EQ(Read(1041).text, "Output Enable");
+    EXPECT_EQ(Read(1098).toolTip, "Enables the interrupt");
+    EXPECT_EQ(Read(1198).toolTip, "Output settings");
+    // No initial values; the boxes write their unchecked statements though disabled.
+    EXPECT_EQ(Slots(m_page), (Rows{{"CMPOC.BIT.OE=0", "//Output disabled"},
+                                   {"CMPOC.BIT.INV=0", "//Output not inverted"}}));
+    EXPECT_EQ(m_owner.Rows(), Rows{});
+    EXPECT_EQ(m_page.m_useFunctionTexts, 0);
+    EXPECT_EQ(SettingsOf(m_page), "Comparator:1 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 \n");
+}
+
+TEST_F(ComparatorPageTest, TheModeAndTheBoxesMasksEnableTheControls)
+{
+    struct Step {
+        std::string what;
+        UserAction action;
+        Rows listed;
+    };
+    const Rows groups = {
+        {"CMPCR.BIT.EN=0", "//Comparator off"},   {"CMPCR.BIT.IN=0", "//Input IVCMP0"},
+        {"CMPCR.BIT.EDG=0", "//Rising edge"},     {"CMPFR.BIT.FEN=0", "//Filter off"},
+        {"CMPFR.BIT.FCK=0", "//Filter clock f1"}, {"CMPIC=0x00", "//Interrupt off"}};
+    const auto with = [&groups](Rows more) {
+        Rows rows = groups;
+        rows.insert(rows.end(), more.begin(), more.end());
+        return rows;
+    };
+    const std::vector<Step> steps = {
+        {"the used mode enables the groups, the boxes and the reference list", Click(1009),
+         with({{"CMPREF=0x00", "//Reference 0.5 V"},
+               {"CMPOC.BIT.OE=0", "//Output disabled"},
+               {"CMPOC.BIT.INV=0", "//Output not inverted"}})},
+        {"checking the second box enables the output list", Click(1198),
+         with({{"CMPREF=0x00", "//Reference 0.5 V"},
+               {"CMPOUT=0x00", "//Output on P1_0"},
+               {"CMPOC.BIT.OE=0", "//Output disabled"},
+               {"CMPOC.BIT.INV=1", "//Output inverted"}})},
+        {"an output pin", Pick(1086, "P1_1"),
+         with({{"CMPREF=0x00", "//Reference 0.5 V"},
+               {"CMPOUT=0x01", "//Output on P1_1"},
+               {"CMPOC.BIT.OE=0", "//Output disabled"},
+               {"CMPOC.BIT.INV=1", "//Output inverted"}})},
+        {"an option whose text has no \"=\" writes nothing", Click(1101),
+         with({{"CMPREF=0x00", "//Reference 0.5 V"},
+               {"CMPOUT=0x01", "//Output on P1_1"},
+               {"CMPOC.BIT.OE=0", "//Output disabled"},
+               {"CMPOC.BIT.INV=1", "//Output inverted"}})},
+        {"unchecking the box disables the list again, its statement unlisted", Click(1198),
+         with({{"CMPREF=0x00", "//Reference 0.5 V"},
+               {"CMPOC.BIT.OE=0", "//Output disabled"},
+               {"CMPOC.BIT.INV=0", "//Output not inverted"}})},
+        {"the unused mode", Click(1008), {}},
+    };
+    RunSteps<Step>(m_page, steps,
+                   [&](const Step& step) { EXPECT_EQ(m_owner.Rows(), step.listed); });
+    // Disabled controls keep their last statements, unlisted.
+    EXPECT_EQ(Slots(m_page), (Rows{{"CMPOC.BIT.OE=0", "//Output disabled"},
+                                   {"CMPOC.BIT.INV=0", "//Output not inverted"},
+                                   {"CMPCR.BIT.EN=0", "//Comparator off"},
+                                   {"CMPCR.BIT.IN=0", "//Input IVCMP0"},
+                                   {"CMPCR.BIT.EDG=0", "//Rising edge"},
+                                   {"CMPFR.BIT.FEN=0", "//Filter off"},
+                                   {"CMPFR.BIT.FCK=0", "//Filter clock f1"},
+                                   {"CMPIC=0x00", "//Interrupt off"},
+                                   {"CMPREF=0x00", "//Reference 0.5 V"},
+                                   {"CMPOUT=0x01", "//Output on P1_1"}}));
+    EXPECT_EQ(m_page.m_useFunctionTexts, 0);
+}
+
+TEST_F(ComparatorPageTest, CodeRulesKnowTheirKeysAndTheSharedCondition)
+{
+    EXPECT_EQ(Rules(), "");
+    ASSERT_TRUE(TestDriver::Click(m_page, 1009));
+    // With list 1080 enabled and an item selected, the condition "ComboEditbox_1" holds.
+    ASSERT_TRUE(TestDriver::Click(m_page, 1077));
+    EXPECT_EQ(Rules(), "CMP_EDGE_FALLING()\n\tCMP_OUTPUT_INIT()\n\tCMP_FCK_F1()");
+    ASSERT_TRUE(TestDriver::Click(m_page, 1096));
+    EXPECT_EQ(Rules(), "CMP_EDGE_FALLING()\n\tCMP_OUTPUT_INIT()\n\tCMP_FCK_F8()");
+
+    struct Case {
+        const char* key;
+        int n;
+        BOOL selected;
+    };
+    const std::vector<Case> cases = {
+        {"Radiobox_1", 2, TRUE},     {"radiobox_1", 1, FALSE}, {"Radiobox_2", 1, TRUE},
+        {"Radiobox_2", 3, FALSE},    {"Radiobox_3", 1, TRUE},  {"Radiobox_4", 2, FALSE},
+        {"ComboEditbox_1", 7, TRUE}, {"Combobox_2", 1, FALSE}, {"Combobox_1", 1, FALSE},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CComparatorPage::IsOptionSelected(m_page, c.key, c.n), c.selected)
+            << c.key << " " << c.n;
+}
+
+TEST_F(ComparatorPageTest, ASavedLineRestoresTheControlsAndSavesAgainByteForByte)
+{
+    const std::string line = "Comparator:0 1 1 0 1 0 0 1 1 0 1 0 1 0 2 0 1 0 \n";
+    CComparatorPage restored;
+    Build(restored, "Tag:1\n" + line);
+    EXPECT_EQ(SettingsOf(restored), line);
+    EXPECT_EQ(restored.m_useFunctionTexts, 1);
+    EXPECT_EQ(TestDriver::ReadControl(restored, 1080).text, "1.5 V");
+    EXPECT_EQ(m_owner.Rows(), (Rows{{"CMPCR.BIT.EN=0", "//Comparator off"},
+                                    {"CMPCR.BIT.IN=0", "//Input IVCMP0"},
+                                    {"CMPCR.BIT.EDG=1", "//Falling edge"},
+                                    {"CMPFR.BIT.FEN=0", "//Filter off"},
+                                    {"CMPFR.BIT.FCK=0", "//Filter clock f1"},
+                                    {"CMPIC=0x00", "//Interrupt off"},
+                                    {"CMPREF=0x02", "//Reference 1.5 V"},
+                                    {"CMPOC.BIT.OE=1", "//Output enabled"},
+                                    {"CMPOC.BIT.INV=0", "//Output not inverted"}}));
+
+    // The other comparators' lines are not this page's.
+    CComparatorPage other;
+    Build(other, "ComparatorVDC:0 1 1 0\nComparatorB:0 1 0 1 0 1 \n");
+    EXPECT_EQ(SettingsOf(other), "Comparator:1 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 \n");
+}
+
+TEST_F(ComparatorPageTest, ThePageDrawsItsControls)
+{
+    ASSERT_TRUE(TestDriver::Click(m_page, 1009));
+    EXPECT_GE(SavePageScreenshot(m_page, "ComparatorPage", "analog"), 4);
+}
+
+} // namespace
