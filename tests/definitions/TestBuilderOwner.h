@@ -36,6 +36,7 @@ public:
     }
     void OnBack() override { ++m_backs; }
     CWnd* GetCtrlTarget() override { return GetDlgItem(1005); }
+    bool IsPanelForPage() const override { return m_panelForPage; }
 
     CPageOwner& GetPageOwner() override { return *this; }
     CWnd* GetPageParentWnd() override { return GetDlgItem(1021); }
@@ -64,6 +65,7 @@ public:
     std::vector<int> m_shown;
     std::vector<std::string> m_currentTexts;
     int m_backs = 0;
+    bool m_panelForPage = false;
     std::unique_ptr<CIntLevelPanel> m_pPanel;
     ExtraSettingsRow m_row{};
     WINDOWPLACEMENT m_checkPlacement{};

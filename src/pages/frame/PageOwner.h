@@ -28,6 +28,8 @@ public:
     // Where Ctrl sends the focus: the Generate button, or the Next button of the MCU
     // selection page.
     virtual CWnd* GetCtrlTarget() = 0;
+    // The panel has been filled for the selected page, so the page may open or close it.
+    virtual bool IsPanelForPage() const { return false; }
 
 protected:
     ~CPageOwner() = default;

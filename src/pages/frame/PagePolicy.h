@@ -75,4 +75,6 @@ struct PagePolicy {
     bool resetOnInit = false;
     // What the settings line ends with after its last field.
     const char* lineEnd = " \n";
+    // An option without register text refreshes the list with no highlight.
+    bool emptyRegisterRefreshes = false;
 };

@@ -282,7 +282,8 @@ void CPeripheralPage::CreateToolTips()
         const int setSize = std::max(SetSize(control), 1);
         for (std::size_t k = 0; k < ids.size(); ++k) {
             const int text = control.tooltip < 0 ? -1 : control.tooltip + int(k) / setSize;
-            if (text < 0 || text >= static_cast<int>(m_tooltipTexts.size()))
+            if (text < 0 || text >= static_cast<int>(m_tooltipTexts.size()) ||
+                (control.tooltipOptions > 0 && static_cast<int>(k) >= control.tooltipOptions))
                 continue;
             if (CWnd* item = GetDlgItem(ids[k]))
                 m_pToolTip->AddTool(item, m_tooltipTexts[text]);
@@ -367,6 +368,8 @@ void CPeripheralPage::ApplyRegisterSetting(int k, int g)
     if (row < 0)
         return;
     const std::string text = m_dbTable.Get(row, group->registerColumn + k);
+    if (text.empty() && m_policy.emptyRegisterRefreshes)
+        RefreshParameterList("");
     if (StoreStatement(text, m_dbTable.Get(row, group->commentColumn + k)) >= 0)
         RefreshParameterList(GetKeyPart(text));
 }
@@ -1084,12 +1087,14 @@ int CPeripheralPage::CheckedOptionOf(const PageControl& control) const
 int CPeripheralPage::AppliedOptionOf(const PageControl& control) const
 {
     const auto ids = IdsOf(control);
+    if (control.apply == RadioApply::WhileGroupEnabled && !IsAnyEnabled(control))
+        return -1;
     for (std::size_t k = 0; k < ids.size(); ++k) {
         if (IsDlgButtonChecked(ids[k]) != BST_CHECKED)
             continue;
         const CWnd* radio = GetDlgItem(ids[k]);
         const bool admitted =
-            control.apply == RadioApply::Checked ||
+            control.apply == RadioApply::Checked || control.apply == RadioApply::WhileGroupEnabled ||
             (control.apply == RadioApply::WhileEnabled && radio && radio->IsWindowEnabled()) ||
             (control.apply == RadioApply::WhileShownEnabled && IsShownAndEnabled(ids[k]));
         if (admitted)
@@ -1112,4 +1117,22 @@ bool CPeripheralPage::IsAnyEnabled(const PageControl& control) const
         if (const CWnd* item = GetDlgItem(id); item && item->IsWindowEnabled())
             return true;
     return false;
+}
+
+void CPeripheralPage::FollowPanel(int option)
+{
+    CIntLevelPanel* panel = GetPanel();
+    if (panel && m_pParent->IsPanelForPage() && (option == 0 || option == 1))
+        panel->ShowPanel(option);
+}
+
+void CPeripheralPage::PanelHeadClicked(int n)
+{
+    const PageControl* head = FindControl(PageControlKind::RadioGroup, n);
+    const int option = head ? CheckedOptionOf(*head) : -1;
+    if (option < 0)
+        return;
+    FollowPanel(option);
+    m_useFunctionTexts = option == 1 ? 1 : 0;
+    RadioboxClicked(n);
 }

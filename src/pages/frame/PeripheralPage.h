@@ -219,6 +219,26 @@ protected:
 
     int m_maskDepth = 0;
 
+    // Holds the parameter list back (policy refreshLock) while a routine re-runs other
+    // handlers; the routine refreshes once afterwards.
+    class RefreshLock {
+    public:
+        explicit RefreshLock(CPeripheralPage& page) : m_page(page) { ++m_page.m_maskDepth; }
+        ~RefreshLock() { --m_page.m_maskDepth; }
+        RefreshLock(const RefreshLock&) = delete;
+        RefreshLock& operator=(const RefreshLock&) = delete;
+
+    private:
+        CPeripheralPage& m_page;
+    };
+    // A head handler's panel step: once the panel is filled for this page, option 0 closes
+    // it and option 1 opens it.
+    void FollowPanel(int option);
+    // The head handler of a page whose group n opens the panel: the panel step, the File
+    // texts by the checked option, then the group's shared handler (its mask, its
+    // register). Nothing while no radio of the group is checked.
+    void PanelHeadClicked(int n);
+
 private:
     CIntLevelPanel* GetPanel() const;
     void MirrorPanel(CListCtrl& list);

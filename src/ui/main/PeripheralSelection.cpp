@@ -1,5 +1,6 @@
 #include "ui/main/PeripheralSelection.h"
 
+#include "definitions/AnalogBuilders.h"
 #include "definitions/SystemBuilders.h"
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
@@ -46,7 +47,7 @@ constexpr SelectionRule kSelectionRules[] = {
     {.type = Lin},
     {.type = Sci},
     {.type = Sci1},
-    {.type = Adc, .refreshPage = true},
+    {.type = Adc, .build = BuildAdcParamList, .refreshPage = true},
     {.type = Adc2, .secondRefresh = true, .refreshPage = true},
     {.type = Adc3, .secondRefresh = true},
     {.type = Adc4, .secondRefresh = true, .refreshPage = true},

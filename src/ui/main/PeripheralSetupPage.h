@@ -127,6 +127,7 @@ public:
     // position; empty in a run without the panel.
     std::span<const int> GetPanelRow(const CPeripheralPage& page) override;
     CWnd* GetCtrlTarget() override { return GetDlgItem(kGenerateButton); }
+    bool IsPanelForPage() const override { return m_panelForPage == 1; }
 
     // What the builders use of the set-up page: page windows are children of the tab
     // control, and the page being built is the one of the current position.

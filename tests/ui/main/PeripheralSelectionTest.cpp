@@ -35,7 +35,8 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
     }
     EXPECT_EQ(FindSelectionRule(PageType::Clock), nullptr);
     EXPECT_EQ(built, (std::set<PageType>{PageType::Port, PageType::Interrupt,
-                                         PageType::KeyInputInterrupt, PageType::Wkp}));
+                                         PageType::KeyInputInterrupt, PageType::Wkp,
+                                         PageType::Adc}));
 }
 
 using PeripheralSelectionProgramTest = SettingsProgramTest;
@@ -109,10 +110,10 @@ const std::vector<Names> kKeyInputRows = {
 
 TEST_F(PanelRowsFromFileTest, ALoadedFilesLevelsReachConfigC)
 {
-    // The same choices made by hand on the panel, every page visited.
+    // The same choices made by hand on the panel, every page the file records visited.
     const std::string byHand = Folder("hand");
     Run([&](CPeripheralSetupPage& setup) {
-        for (int p = 0; p < setup.GetPositionCount(); ++p)
+        for (int p = 0; p <= kKeyInput; ++p)
             Select(setup, p);
         CIntLevelPanel& panel = *setup.m_pIntLevelPanel;
         Select(setup, kWkp);
