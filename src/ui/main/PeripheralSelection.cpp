@@ -49,7 +49,7 @@ constexpr SelectionRule kSelectionRules[] = {
     {.type = Sci1},
     {.type = Adc, .build = BuildAdcParamList, .refreshPage = true},
     {.type = Adc2, .secondRefresh = true, .refreshPage = true},
-    {.type = Adc3, .secondRefresh = true},
+    {.type = Adc3, .build = BuildAdc3ParamList, .secondRefresh = true},
     {.type = Adc4, .secondRefresh = true, .refreshPage = true},
     {.type = Dma, .refreshPage = true},
     {.type = Aec},

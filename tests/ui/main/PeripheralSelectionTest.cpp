@@ -36,7 +36,7 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
     EXPECT_EQ(FindSelectionRule(PageType::Clock), nullptr);
     EXPECT_EQ(built, (std::set<PageType>{PageType::Port, PageType::Interrupt,
                                          PageType::KeyInputInterrupt, PageType::Wkp,
-                                         PageType::Adc}));
+                                         PageType::Adc, PageType::Adc3}));
 }
 
 using PeripheralSelectionProgramTest = SettingsProgramTest;
