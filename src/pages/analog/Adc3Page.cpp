@@ -1,6 +1,7 @@
 #include "pages/analog/Adc3Page.h"
 
 #include "app/Helpers.h"
+#include "pages/analog/AnalogControls.h"
 #include "pages/analog/AnalogValues.h"
 #include "pages/frame/ClockValue.h"
 #include "pages/frame/PageDeclaration.h"
@@ -9,17 +10,6 @@ namespace {
 
 constexpr int kMaskColumn = 8;
 constexpr int kConversionClockGroup = 2;
-
-PageControl Group(int n, PageRect frame)
-{
-    PageControl group = Radiobox(n, frame, {frame.x + 6, frame.y + 11, frame.cx - 10, 10}, 11);
-    group.registerColumn = 3;
-    group.commentColumn = 5;
-    group.enableColumn = 7;
-    group.tooltip = n - 1;
-    group.saved = Saved::ByState;
-    return group;
-}
 
 // List n of `items` items: item k's register in column k + items, its comment in k + 2 items.
 PageControl List(int n, int items, PageRect place, int frameId, PageRect frame)
@@ -40,12 +30,12 @@ PageControl List(int n, int items, PageRect place, int frameId, PageRect frame)
 // Dialog units.
 const PageControl CAdc3Page::kControls[] = {
     [] {
-        PageControl head = Group(1, {4, 2, 100, 34});
+        PageControl head = AnalogGroup(1, {4, 2, 100, 34});
         head.handler = PageHandlerOf(&CAdc3Page::OnRadiobox1Clicked);
         return head;
     }(),
     [] {
-        PageControl group = Group(2, {4, 40, 100, 34});
+        PageControl group = AnalogGroup(2, {4, 40, 100, 34});
         group.apply = RadioApply::WhileEnabled;
         group.activeEntry = 0;
         group.maskAt[kEnableMask] = 0;

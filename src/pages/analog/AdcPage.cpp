@@ -2,6 +2,7 @@
 
 #include "app/FamilyFlags.h"
 #include "app/Helpers.h"
+#include "pages/analog/AnalogControls.h"
 #include "pages/analog/AnalogMasks.h"
 #include "pages/frame/PageDeclaration.h"
 
@@ -12,20 +13,13 @@ constexpr int kFourthOption = 1088;
 // Where a two-option group's masks stand in its row.
 constexpr int kMaskColumn = 8;
 
-// A group of the page: option texts from column 1, registers, comments and start flags
-// after them; radios 11 dialog units apart.
+// The page's groups do nothing while all their radios are disabled.
 PageControl Group(int n, PageRect frame, int options = 2,
                   std::array<int, PageControl::kMaxIds - 2> more = {})
 {
-    PageControl group =
-        Radiobox(n, frame, {frame.x + 6, frame.y + 11, frame.cx - 10, 10}, 11, more);
-    group.registerColumn = options + 1;
-    group.commentColumn = 2 * options + 1;
-    group.enableColumn = 3 * options + 1;
-    group.tooltip = n - 1;
+    PageControl group = AnalogGroup(n, frame, options, more);
     group.apply = RadioApply::WhileGroupEnabled;
     group.flagRank = n == 1 ? 0 : 1;
-    group.saved = Saved::ByState;
     return group;
 }
 

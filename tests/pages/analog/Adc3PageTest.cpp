@@ -4,6 +4,7 @@
 #include "definitions/TestBuilderOwner.h"
 #include "pages/frame/ClockValue.h"
 #include "platform/TestDriver.h"
+#include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +137,12 @@ TEST_F(Adc3PageTest, TheSettingsLineEndsInThreeBlanksAndRestoresTheChoices)
     restored.BuildExtraComment(rules);
     EXPECT_EQ(rules, "CKS1()");
     m_owner.m_pages[2] = &m_page;
+}
+
+TEST_F(Adc3PageTest, ThePageDrawsItsControls)
+{
+    ASSERT_TRUE(TestDriver::Click(m_page, 1009));
+    EXPECT_GE(SavePageScreenshot(m_page, "Adc3Page", "analog"), 4);
 }
 
 } // namespace

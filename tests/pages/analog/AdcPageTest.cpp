@@ -4,6 +4,7 @@
 #include "definitions/AnalogBuilders.h"
 #include "definitions/TestBuilderOwner.h"
 #include "platform/TestDriver.h"
+#include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
 #include "ui/controls/IntLevelPanel.h"
 
@@ -263,6 +264,12 @@ TEST_F(AdcPageTest, TheSettingsLineRestoresEveryChoiceAndSavesItAgain)
     ASSERT_TRUE(TestDriver::Click(restored, 1008));
     EXPECT_EQ(m_owner.m_pPanel->ShowPanel(-1), 0);
     m_owner.m_pages[1] = &m_page;
+}
+
+TEST_F(AdcPageTest, ThePageDrawsItsControls)
+{
+    ASSERT_TRUE(TestDriver::Click(m_page, 1009));
+    EXPECT_GE(SavePageScreenshot(m_page, "AdcPage", "analog"), 4);
 }
 
 } // namespace
