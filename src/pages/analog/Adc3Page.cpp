@@ -1,3 +1,79 @@
 #include "pages/analog/Adc3Page.h"
 
-CAdc3Page::CAdc3Page(CPageOwner* pOwner) : CPeripheralPage(kPolicy, {}, pOwner) {}
+#include "app/Helpers.h"
+#include "pages/analog/AnalogControls.h"
+#include "pages/analog/AnalogValues.h"
+#include "pages/frame/ClockValue.h"
+#include "pages/frame/PageDeclaration.h"
+
+namespace {
+
+constexpr int kMaskColumn = 8;
+constexpr int kConversionClockGroup = 2;
+
+// List n of `items` items: item k's register in column k + items, its comment in k + 2 items.
+PageControl List(int n, int items, PageRect place, int frameId, PageRect frame)
+{
+    PageControl list = Combobox(n, place, frameId, frame);
+    list.registerColumn = items;
+    list.commentColumn = 2 * items;
+    list.enableColumn = 3 * items + 1;
+    list.tooltip = n + 1;
+    list.activeEntry = n;
+    list.maskAt[kEnableMask] = n + 1;
+    list.saved = Saved::ByState;
+    return list;
+}
+
+} // namespace
+
+// Dialog units.
+const PageControl CAdc3Page::kControls[] = {
+    [] {
+        PageControl head = AnalogGroup(1, {4, 2, 100, 34});
+        head.handler = PageHandlerOf(&CAdc3Page::OnRadiobox1Clicked);
+        return head;
+    }(),
+    [] {
+        PageControl group = AnalogGroup(2, {4, 40, 100, 34});
+        group.apply = RadioApply::WhileEnabled;
+        group.activeEntry = 0;
+        group.maskAt[kEnableMask] = 0;
+        return group;
+    }(),
+    List(1, 3, {114, 14, 88, 60}, kCombobox1Frame, {108, 2, 100, 32}),
+    List(2, 12, {114, 52, 88, 90}, 1183, {108, 40, 100, 32}),
+};
+
+CAdc3Page::CAdc3Page(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, pOwner) {}
+
+// Opens no panel and writes no register of its own.
+void CAdc3Page::OnRadiobox1Clicked()
+{
+    const PageControl* head = FindControl(PageControlKind::RadioGroup, 1);
+    const int option = CheckedOptionOf(*head);
+    if (option >= 0) {
+        m_useFunctionTexts = option == 1 ? 1 : 0;
+        const int row = FindControlRow(*head);
+        ApplyEnableMask(row < 0 ? std::string() : m_dbTable.Get(row, kMaskColumn + option));
+    }
+    RefreshParameterList("");
+}
+
+void CAdc3Page::ApplyRegisterSetting(int k, int g)
+{
+    const PageControl* group = FindControl(PageControlKind::RadioGroup, g);
+    const int row = group && k >= 0 ? FindControlRow(*group, 0) : -1;
+    if (row < 0)
+        return;
+    const std::string text = m_dbTable.Get(row, group->registerColumn + k);
+    if (text.empty()) {
+        RefreshParameterList("");
+        return;
+    }
+    std::string comment = m_dbTable.Get(row, group->commentColumn + k);
+    if (g == kConversionClockGroup)
+        comment = ConversionTimeComment(text, comment, g_mainClockHz);
+    if (StoreStatement(text, comment) >= 0)
+        RefreshParameterList(GetKeyPart(text));
+}

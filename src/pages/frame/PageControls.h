@@ -74,6 +74,8 @@ enum class RadioApply {
     Checked,           // always
     WhileEnabled,      // only while that radio is enabled
     WhileShownEnabled, // only while it is enabled and not hidden on the page
+    // Checked, but nothing while every radio of the group is disabled.
+    WhileGroupEnabled,
 };
 
 // The masks a page applies to its dependents: the enable mask, the show mask and the
@@ -164,6 +166,8 @@ struct PageControl {
     // in the row search and the active names, 0 for their own text. The block's frame
     // shows it where the box names the frame.
     int groupCaption = 0;
+    // Only the first this many radios show the tooltip; 0 for all.
+    int tooltipOptions = 0;
 };
 
 // The number of options of a control: its ids up to the first 0.

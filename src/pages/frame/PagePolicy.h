@@ -80,4 +80,6 @@ struct PagePolicy {
     // The highlight goes to the changed register also while the panel shows a change of
     // its own (a page without panel rows).
     bool highlightOverPanel = false;
+    // An option without register text refreshes the list with no highlight.
+    bool emptyRegisterRefreshes = false;
 };

@@ -284,7 +284,8 @@ void CPeripheralPage::CreateToolTips()
         const int setSize = std::max(SetSize(control), 1);
         for (std::size_t k = 0; k < ids.size(); ++k) {
             const int text = control.tooltip < 0 ? -1 : control.tooltip + int(k) / setSize;
-            if (text < 0 || text >= static_cast<int>(m_tooltipTexts.size()))
+            if (text < 0 || text >= static_cast<int>(m_tooltipTexts.size()) ||
+                (control.tooltipOptions > 0 && static_cast<int>(k) >= control.tooltipOptions))
                 continue;
             if (CWnd* item = GetDlgItem(ids[k]))
                 m_pToolTip->AddTool(item, m_tooltipTexts[text]);
@@ -369,6 +370,8 @@ void CPeripheralPage::ApplyRegisterSetting(int k, int g)
     if (row < 0)
         return;
     const std::string text = m_dbTable.Get(row, group->registerColumn + k);
+    if (text.empty() && m_policy.emptyRegisterRefreshes)
+        RefreshParameterList("");
     if (StoreStatement(text, m_dbTable.Get(row, group->commentColumn + k)) >= 0)
         RefreshParameterList(GetKeyPart(text));
 }
@@ -1118,12 +1121,14 @@ int CPeripheralPage::CheckedOptionOf(const PageControl& control) const
 int CPeripheralPage::AppliedOptionOf(const PageControl& control) const
 {
     const auto ids = IdsOf(control);
+    if (control.apply == RadioApply::WhileGroupEnabled && !IsAnyEnabled(control))
+        return -1;
     for (std::size_t k = 0; k < ids.size(); ++k) {
         if (IsDlgButtonChecked(ids[k]) != BST_CHECKED)
             continue;
         const CWnd* radio = GetDlgItem(ids[k]);
         const bool admitted =
-            control.apply == RadioApply::Checked ||
+            control.apply == RadioApply::Checked || control.apply == RadioApply::WhileGroupEnabled ||
             (control.apply == RadioApply::WhileEnabled && radio && radio->IsWindowEnabled()) ||
             (control.apply == RadioApply::WhileShownEnabled && IsShownAndEnabled(ids[k]));
         if (admitted)
@@ -1253,4 +1258,15 @@ int CPeripheralPage::StoreRegisterStatement(const RegisterStatement& statement)
     return StoreStatement(statement.text,
                           statement.comment ? *statement.comment
                                             : (current >= 0 ? m_paramComments[current] : ""));
+}
+
+void CPeripheralPage::PanelHeadClicked(int n)
+{
+    const PageControl* head = FindControl(PageControlKind::RadioGroup, n);
+    const int option = head ? CheckedOptionOf(*head) : -1;
+    if (option < 0)
+        return;
+    FollowPanel(option);
+    m_useFunctionTexts = option == 1 ? 1 : 0;
+    RadioboxClicked(n);
 }

@@ -242,6 +242,22 @@ protected:
     // Stores a computed statement by the slot rule; without a comment of its own it keeps
     // the comment its register's slot has.
     int StoreRegisterStatement(const RegisterStatement& statement);
+    // Holds the parameter list back (policy refreshLock) while a routine re-runs other
+    // handlers; the routine refreshes once afterwards.
+    class RefreshLock {
+    public:
+        explicit RefreshLock(CPeripheralPage& page) : m_page(page) { ++m_page.m_maskDepth; }
+        ~RefreshLock() { --m_page.m_maskDepth; }
+        RefreshLock(const RefreshLock&) = delete;
+        RefreshLock& operator=(const RefreshLock&) = delete;
+
+    private:
+        CPeripheralPage& m_page;
+    };
+    // The head handler of a page whose group n opens the panel: the panel step, the File
+    // texts by the checked option, then the group's shared handler (its mask, its
+    // register). Nothing while no radio of the group is checked.
+    void PanelHeadClicked(int n);
 
 private:
     CIntLevelPanel* GetPanel() const;

@@ -38,7 +38,7 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
                                          PageType::KeyInputInterrupt, PageType::Wkp,
                                          PageType::TimerX, PageType::TimerA, PageType::TimerA2,
                                          PageType::Pwm, PageType::TimerRf, PageType::Comparator,
-                                         PageType::ComparatorB}));
+                                         PageType::ComparatorB, PageType::Adc, PageType::Adc3}));
 }
 
 using PeripheralSelectionProgramTest = SettingsProgramTest;
@@ -112,10 +112,10 @@ const std::vector<Names> kKeyInputRows = {
 
 TEST_F(PanelRowsFromFileTest, ALoadedFilesLevelsReachConfigC)
 {
-    // The same choices made by hand on the panel, every page visited.
+    // The same choices made by hand on the panel, every page the file records visited.
     const std::string byHand = Folder("hand");
     Run([&](CPeripheralSetupPage& setup) {
-        for (int p = 0; p < setup.GetPositionCount(); ++p)
+        for (int p = 0; p <= kKeyInput; ++p)
             Select(setup, p);
         CIntLevelPanel& panel = *setup.m_pIntLevelPanel;
         Select(setup, kWkp);
