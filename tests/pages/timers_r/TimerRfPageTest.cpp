@@ -2,11 +2,15 @@
 
 #include "definitions/TestBuilderOwner.h"
 #include "definitions/TimerRBuilders.h"
+#include "definitions/Validation.h"
+#include "generate/InitBody.h"
+#include "generate/Snippets.h"
 #include "platform/TestDriver.h"
 #include "support/PageSteps.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -167,4 +171,76 @@ TEST_F(TimerRfPageTest, ASavedLineRestoresAndSavesAgainByteForByte)
     EXPECT_EQ(Read(1064).check, BST_CHECKED);
     EXPECT_EQ(Read(1077).check, BST_CHECKED);
     EXPECT_TRUE(Read(1083).enabled);
+}
+
+TEST_F(TimerRfPageTest, EveryValueBoxTheValidatorNamesIsOnThePage)
+{
+    int boxes = 0;
+    for (const PageValidator& validator : PageValidators())
+        if (validator.type == PageType::TimerRf)
+            for (const ValueBox& box : validator.boxes) {
+                EXPECT_NE(m_page.GetDlgItem(box.id), nullptr) << box.id;
+                ++boxes;
+            }
+    EXPECT_EQ(boxes, 2);
+}
+
+TEST_F(TimerRfPageTest, TheInterruptModeAddsItsFourSnippetsOfEachKind)
+{
+    const PresentPages present = [this](PageType type) {
+        return type == PageType::TimerRf ? std::vector<CPeripheralPage*>{&m_page}
+                                         : std::vector<CPeripheralPage*>{};
+    };
+    EXPECT_EQ(BuildHeaderBodyOf(present), "");
+    EXPECT_EQ(BuildFunctionBodiesOf(present), "");
+
+    ASSERT_TRUE(Perform(m_page, Click(1009)));
+    EXPECT_EQ(BuildHeaderBodyOf(present), "\n\n#pragma interrupt _trf_isr1(vect=21)"
+                                          "\n\n#pragma interrupt _trf_isr2(vect=22)"
+                                          "\n\n#pragma interrupt _trf_isr3(vect=23)"
+                                          "\n\n#pragma interrupt _trf_isr4(vect=24)"
+                                          "\n\nvoid _trf_isr1(void);"
+                                          "\n\nvoid _trf_isr2(void);"
+                                          "\n\nvoid _trf_isr3(void);"
+                                          "\n\nvoid _trf_isr4(void);");
+    EXPECT_EQ(BuildFunctionBodiesOf(present), "\n\nvoid _trf_isr1(void)\n{\n\t\n}"
+                                              "\n\nvoid _trf_isr2(void)\n{\n\t\n}"
+                                              "\n\nvoid _trf_isr3(void)\n{\n\t\n}"
+                                              "\n\nvoid _trf_isr4(void)\n{\n\t\n}");
+
+    // Back to the plain timer, the snippets leave Config.c and Config.h again.
+    ASSERT_TRUE(Perform(m_page, Click(1008)));
+    EXPECT_EQ(BuildHeaderBodyOf(present), "");
+}
+
+TEST_F(TimerRfPageTest, TheInitBodyTakesThePagesBlock)
+{
+    const auto block =
+        std::find_if(kInitBlockKinds.begin(), kInitBlockKinds.end(),
+                     [](const InitBlockKind& kind) { return kind.type == PageType::TimerRf; });
+    ASSERT_NE(block, kInitBlockKinds.end());
+    EXPECT_EQ(block->block, 35);
+
+    ASSERT_TRUE(Perform(m_page, Click(1064)));
+    InitBodySource source;
+    source.presentPages = [this](PageType type) {
+        return type == PageType::TimerRf ? std::vector<CPeripheralPage*>{&m_page}
+                                         : std::vector<CPeripheralPage*>{};
+    };
+    std::string extra;
+    // Capture leaves the compare box disabled: its register is not generated.
+    const std::string lines[][2] = {
+        {"TRFCR0.CKS=0", "//f1"},     {"TRFCR1.FLT=0", "//no filter"},
+        {"TRFD.D=0", "//d1"},         {"TRFT=0", "//t off"},
+        {"TRFS=0", "//s1"},           {"TRFR=0", "//r1"},
+        {"TRFPR=10", "//period"},     {"TRFOE.A0=0", "//a0 off"},
+        {"TRFOE.A1=0", "//a1 off"},   {"TRFOE.A2=0", "//a2 off"},
+        {"TRFOE.B0=0", "//b0 off"},   {"TRFOE.B1=0", "//b1 off"},
+        {"TRFOE.B2=0", "//b2 off"},   {"TRFCR1.EDG=0", "//rising"},
+        {"TRFCR0.MD=1", "//capture"},
+    };
+    std::string expected = "\n\n\tTimer RF\n\trising edge\n";
+    for (const auto& [statement, comment] : lines)
+        AppendCodeLine(statement, comment, expected);
+    EXPECT_EQ(AssembleInitBody(source, extra), expected + "\n\t");
 }
