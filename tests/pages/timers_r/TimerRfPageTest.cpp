@@ -1,12 +1,8 @@
 #include "pages/timers_r/TimerRfPage.h"
 
-#include "definitions/TestBuilderOwner.h"
 #include "definitions/TimerRBuilders.h"
-#include "definitions/Validation.h"
-#include "generate/InitBody.h"
 #include "generate/Snippets.h"
-#include "platform/TestDriver.h"
-#include "support/PageSteps.h"
+#include "pages/timers_r/TimerRPageFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,37 +12,9 @@
 
 namespace {
 
-class TimerRfPageTest : public ::testing::Test {
+class TimerRfPageTest : public TimerRPageFixture<CTimerRfPage> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_owner.Create());
-        m_owner.ShowWindow(SW_SHOW);
-        m_owner.m_curSel = 1;
-        m_owner.m_pages[1] = &m_page;
-        BuildTimerRfParamList(m_page, m_group.ConfigurationIndex("Timer RF"), m_owner);
-        m_page.RefreshPage();
-    }
-
-    ControlState Read(int id) { return TestDriver::ReadControl(m_page, id); }
-
-    std::string Settings()
-    {
-        std::string line;
-        m_page.SaveSettingsLine(line);
-        return line;
-    }
-
-    std::string Comment()
-    {
-        std::string text;
-        m_page.BuildExtraComment(text);
-        return text;
-    }
-
-    CFixtureGroup m_group{"TimerRPages.ini"};
-    CTestBuilderOwner m_owner;
-    CTimerRfPage m_page;
+    void SetUp() override { Build(BuildTimerRfParamList, "Timer RF"); }
 };
 
 const Rows kLists = {
@@ -175,22 +143,12 @@ TEST_F(TimerRfPageTest, ASavedLineRestoresAndSavesAgainByteForByte)
 
 TEST_F(TimerRfPageTest, EveryValueBoxTheValidatorNamesIsOnThePage)
 {
-    int boxes = 0;
-    for (const PageValidator& validator : PageValidators())
-        if (validator.type == PageType::TimerRf)
-            for (const ValueBox& box : validator.boxes) {
-                EXPECT_NE(m_page.GetDlgItem(box.id), nullptr) << box.id;
-                ++boxes;
-            }
-    EXPECT_EQ(boxes, 2);
+    EXPECT_EQ(ValidatedBoxesOnThePage(PageType::TimerRf), 2);
 }
 
 TEST_F(TimerRfPageTest, TheInterruptModeAddsItsFourSnippetsOfEachKind)
 {
-    const PresentPages present = [this](PageType type) {
-        return type == PageType::TimerRf ? std::vector<CPeripheralPage*>{&m_page}
-                                         : std::vector<CPeripheralPage*>{};
-    };
+    const PresentPages present = [this](PageType type) { return Present(PageType::TimerRf, type); };
     EXPECT_EQ(BuildHeaderBodyOf(present), "");
     EXPECT_EQ(BuildFunctionBodiesOf(present), "");
 
@@ -215,18 +173,11 @@ TEST_F(TimerRfPageTest, TheInterruptModeAddsItsFourSnippetsOfEachKind)
 
 TEST_F(TimerRfPageTest, TheInitBodyTakesThePagesBlock)
 {
-    const auto block =
-        std::find_if(kInitBlockKinds.begin(), kInitBlockKinds.end(),
-                     [](const InitBlockKind& kind) { return kind.type == PageType::TimerRf; });
-    ASSERT_NE(block, kInitBlockKinds.end());
-    EXPECT_EQ(block->block, 35);
+    EXPECT_EQ(InitBlockOf(PageType::TimerRf), 35);
 
     ASSERT_TRUE(Perform(m_page, Click(1064)));
     InitBodySource source;
-    source.presentPages = [this](PageType type) {
-        return type == PageType::TimerRf ? std::vector<CPeripheralPage*>{&m_page}
-                                         : std::vector<CPeripheralPage*>{};
-    };
+    source.presentPages = [this](PageType type) { return Present(PageType::TimerRf, type); };
     std::string extra;
     // Capture leaves the compare box disabled: its register is not generated.
     const std::string lines[][2] = {

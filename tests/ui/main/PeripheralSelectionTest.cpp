@@ -37,7 +37,8 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
     EXPECT_EQ(built, (std::set<PageType>{PageType::Port, PageType::Interrupt,
                                          PageType::KeyInputInterrupt, PageType::Wkp,
                                          PageType::TimerX, PageType::TimerA, PageType::TimerA2,
-                                         PageType::Pwm, PageType::TimerRf}));
+                                         PageType::Pwm, PageType::TimerRf,
+                                         PageType::TimerRe}));
 }
 
 using PeripheralSelectionProgramTest = SettingsProgramTest;
