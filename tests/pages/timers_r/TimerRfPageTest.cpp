@@ -3,6 +3,7 @@
 #include "definitions/TimerRBuilders.h"
 #include "generate/Snippets.h"
 #include "pages/timers_r/TimerRPageFixture.h"
+#include "support/PageScreenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,7 @@ TEST_F(TimerRfPageTest, AFreshPageListsItsRegistersAndSavesItsLine)
                                      Joined(kLists, kOutputsOff)));
     EXPECT_EQ(Settings(), "1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 1 0 1 0 1 0 10 200 \n");
     EXPECT_EQ(Comment(), "rising edge\n\tcompare used");
+    EXPECT_GE(SavePageScreenshot(m_page, "TimerRfPage", "timers_r"), 4);
 }
 
 TEST_F(TimerRfPageTest, TheUserSetsUpTheTimer)
