@@ -5,6 +5,8 @@
 #include "pages/timers_r/TimerRValues.h"
 #include "platform/Text.h"
 
+#include <array>
+
 namespace {
 
 constexpr int kRegisterColumn = 3;
@@ -112,60 +114,40 @@ using enum MaskZero;
 
 // The positions of the mode's and the operation's masks; the operation's '0' only
 // disables the first operation radio, the mode's checks it too.
-constexpr MaskDependent ModePositions[] = {{1062},
-                                           {1064},
-                                           {1068},
-                                           {1070, DisableOnly},
-                                           {1075, DisableOnly},
-                                           {1088, DisableOnly},
-                                           {1025, DisableOnly},
-                                           {1026, DisableOnly},
-                                           {1027, DisableOnly},
-                                           {1076},
-                                           {1077},
-                                           {1081},
-                                           {1083},
-                                           {1095},
-                                           {1096},
-                                           {1098},
-                                           {1101},
-                                           {1105},
-                                           {1107},
-                                           {1080},
-                                           {1086},
-                                           {1222},
-                                           {1305},
-                                           {1309},
-                                           {1312}};
-constexpr MaskDependent OperationPositions[] = {{1062, DisableOnly},
-                                                {1064},
-                                                {1068},
-                                                {1070, DisableOnly},
-                                                {1075, DisableOnly},
-                                                {1088, DisableOnly},
-                                                {1025, DisableOnly},
-                                                {1026, DisableOnly},
-                                                {1027, DisableOnly},
-                                                {1076},
-                                                {1077},
-                                                {1081},
-                                                {1083},
-                                                {1095},
-                                                {1096},
-                                                {1098},
-                                                {1101},
-                                                {1105},
-                                                {1107},
-                                                {1080},
-                                                {1086},
-                                                {1222},
-                                                {1305},
-                                                {1309},
-                                                {1312}};
+constexpr std::array<MaskDependent, 25> MaskPositions(MaskZero firstOperation)
+{
+    return {{{1062, firstOperation},
+             {1064},
+             {1068},
+             {1070, DisableOnly},
+             {1075, DisableOnly},
+             {1088, DisableOnly},
+             {1025, DisableOnly},
+             {1026, DisableOnly},
+             {1027, DisableOnly},
+             {1076},
+             {1077},
+             {1081},
+             {1083},
+             {1095},
+             {1096},
+             {1098},
+             {1101},
+             {1105},
+             {1107},
+             {1080},
+             {1086},
+             {1222},
+             {1305},
+             {1309},
+             {1312}}};
+}
+constexpr auto kModePositions = MaskPositions(Reset);
+constexpr auto kOperationPositions = MaskPositions(DisableOnly);
 constexpr int kModeReruns[] = {1062, 1068, 1076, 1081, 1095, 1098, 1105,
                                1080, 1086, 1222, 1305, 1309, 1312};
-constexpr MaskOperation kModeMask = {ModePositions, kModeReruns, true};
-constexpr MaskOperation kOperationMask = {OperationPositions, std::span(kModeReruns).subspan(1),
+constexpr MaskOperation kModeMask = {kModePositions, kModeReruns, true};
+constexpr MaskOperation kOperationMask = {kOperationPositions, std::span(kModeReruns).subspan(1),
                                           true};
 
 // The hour mode governs the meridiem group, the eighth group the seventh; an empty mask
