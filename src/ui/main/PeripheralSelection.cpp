@@ -36,7 +36,7 @@ constexpr SelectionRule kSelectionRules[] = {
     {.type = TimerG},
     {.type = ThreePhaseMotorTimer, .secondRefresh = true},
     {.type = TimerRa, .refreshPage = true},
-    {.type = TimerRe, .refreshPage = true},
+    {.type = TimerRe, .build = BuildTimerReParamList, .refreshPage = true},
     {.type = TimerRd, .refreshPage = true},
     {.type = TimerRc, .refreshPage = true},
     {.type = TimerRf, .build = BuildTimerRfParamList, .refreshPage = true},

@@ -290,11 +290,11 @@ protected:
     }
 
     // Builds the page as its builder does: definition, window, list items.
-    CTestPage& Build(const PagePolicy& policy = kTestPolicy)
+    template <class Page = CTestPage> Page& Build(const PagePolicy& policy = kTestPolicy)
     {
         m_page.reset();
         m_policy = std::make_unique<PagePolicy>(policy);
-        m_page = std::make_unique<CTestPage>(*m_policy);
+        m_page = std::make_unique<Page>(*m_policy);
         m_page->m_pParent = &m_owner;
         FillDefinition(*m_page);
         EXPECT_TRUE(m_page->Create(m_owner.GetDlgItem(1021)));
@@ -305,7 +305,7 @@ protected:
         m_page->ShowWindow(SW_SHOW);
         m_page->RefreshParameterList("");
         m_owner.m_currentTexts.clear();
-        return *m_page;
+        return static_cast<Page&>(*m_page);
     }
 
     TestUiHost m_host;
@@ -1142,6 +1142,141 @@ TEST_F(PeripheralPageTest, TheBoxesOfABlockGoByTheBlocksCaption)
     ASSERT_TRUE(TestDriver::Click(page, 1198));
     ASSERT_TRUE(TestDriver::Click(page, 1041));
     EXPECT_EQ(m_owner.Rows(), (std::vector<std::string>{"OE=1", "INV=1"}));
+}
+
+// A page that names its active registers itself: the list counts while disabled too, and
+// the check box lists a register by a literal name instead of its caption.
+class CHookPage : public CTestPage {
+public:
+    using CPeripheralPage::FollowPanel;
+    using CPeripheralPage::StoreRegisterStatement;
+    using CTestPage::CTestPage;
+
+    bool IsActiveControl(const PageControl& control) const override
+    {
+        return control.kind == PageControlKind::List || CTestPage::IsActiveControl(control);
+    }
+    std::string ActiveNameOf(const PageControl& control) const override
+    {
+        return control.kind == PageControlKind::CheckBox ? "idb0"
+                                                         : CTestPage::ActiveNameOf(control);
+    }
+};
+
+TEST_F(PeripheralPageTest, ThePanelFollowsTheModeOnlyWhileTheOwnerUsesItForThePage)
+{
+    CHookPage& page = Build<CHookPage>();
+    page.FollowPanel(true); // no panel yet: nothing to open
+    CIntLevelPanel& panel = m_owner.OpenPanel(page);
+    struct Case {
+        const char* what;
+        bool panelForPage;
+        bool open;
+        int state;
+    };
+    const std::vector<Case> cases = {
+        {"another page's panel stays open", false, false, 1},
+        {"the page's panel closes", true, false, 0},
+        {"another page's panel stays closed", false, true, 0},
+        {"the page's panel opens", true, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_owner.m_panelReady = c.panelForPage;
+        page.FollowPanel(c.open);
+        EXPECT_EQ(panel.m_nState, c.state);
+    }
+}
+
+TEST_F(PeripheralPageTest, AnOrderedEnableMaskRerunsTheNamedHandlersWhateverTheMaskChanged)
+{
+    PagePolicy quiet = kTestPolicy;
+    quiet.emptyMaskReruns = false;
+    quiet.refreshLock = true;
+    CTestPage& page = Build(quiet);
+    ASSERT_TRUE(TestDriver::Click(page, 1064));
+    page.m_log.clear();
+    m_owner.GetParamList().DeleteAllItems();
+
+    // The dependents by position; the handlers in the order given, unknown ids passed over.
+    const int dependents[] = {1062, 0, 1080};
+    const int reruns[] = {1013, 0, 4242, 1080, 1062};
+    page.ApplyEnableMask(dependents, "0x0", reruns);
+    EXPECT_EQ(TestDriver::ReadControl(page, 1062).check, 1);
+    EXPECT_EQ(TestDriver::ReadControl(page, 1064).check, 0);
+    EXPECT_FALSE(TestDriver::ReadControl(page, 1062).enabled);
+    EXPECT_TRUE(TestDriver::ReadControl(page, 1064).enabled);
+    EXPECT_FALSE(TestDriver::ReadControl(page, 1080).enabled);
+    EXPECT_EQ(page.m_log, (std::vector<std::string>{"Checkbox_1", "Combobox_1", "Radiobox_2"}));
+    // The re-runs happen under the lock, so the list is rebuilt by no one of them.
+    EXPECT_EQ(m_owner.Rows(), std::vector<std::string>());
+    EXPECT_EQ(page.m_maskDepth, 0);
+
+    page.m_log.clear();
+    page.ApplyEnableMask(dependents, "", reruns);
+    EXPECT_EQ(page.m_log, (std::vector<std::string>{"Checkbox_1", "Combobox_1", "Radiobox_2"}));
+    EXPECT_FALSE(TestDriver::ReadControl(page, 1062).enabled);
+}
+
+TEST_F(PeripheralPageTest, APageNamesItsActiveRegistersThroughItsHooks)
+{
+    const auto listed = [this](CTestPage& page) {
+        page.m_paramLines[4] = "idb0=0x01";
+        page.m_paramComments[4] = "// byte";
+        page.GetDlgItem(1080)->EnableWindow(FALSE);
+        page.RefreshParameterList("");
+        return m_owner.Rows();
+    };
+    EXPECT_EQ(listed(Build()), (std::vector<std::string>{"P1=0", "P10=H'00", "IE=0"}));
+    EXPECT_EQ(listed(Build<CHookPage>()),
+              (std::vector<std::string>{"P1=0", "P10=H'00", "CKS=0", "idb0=0x01"}));
+}
+
+TEST_F(PeripheralPageTest, AComputedStatementWithoutCommentKeepsItsSlotsComment)
+{
+    CHookPage& page = Build<CHookPage>();
+    struct Case {
+        const char* what;
+        RegisterStatement statement;
+        int slot;
+        std::vector<std::string> stored;
+    };
+    const std::vector<Case> cases = {
+        {"the register's slot keeps its comment", {"CKS=2", std::nullopt}, 2, {"CKS=2", "// slow"}},
+        {"a comment of its own replaces it", {"CKS=1", "// mid"}, 2, {"CKS=1", "// mid"}},
+        {"a new register without comment has none", {"TPR=5", std::nullopt}, 4, {"TPR=5", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(page.StoreRegisterStatement(c.statement), c.slot);
+        EXPECT_EQ((std::vector<std::string>{page.m_paramLines[size_t(c.slot)],
+                                            page.m_paramComments[size_t(c.slot)]}),
+                  c.stored);
+    }
+}
+
+TEST_F(PeripheralPageTest, PagesWhoseStatementsNeedAnEqualsSignStoreNoBareName)
+{
+    struct Case {
+        const char* what;
+        bool needsEquals;
+        std::string text;
+        int slot;
+        std::string slot4;
+    };
+    const std::vector<Case> cases = {
+        {"a bare name takes a slot by default", false, "TPR", 4, "TPR"},
+        {"a bare name stores nothing where the page says so", true, "TPR", -1, ""},
+        {"a statement is stored either way", true, "TPR=1", 4, "TPR=1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PagePolicy policy = kTestPolicy;
+        policy.statementNeedsEquals = c.needsEquals;
+        CTestPage& page = Build(policy);
+        EXPECT_EQ(page.StoreStatement(c.text, "// count"), c.slot);
+        EXPECT_EQ(page.m_paramLines[4], c.slot4);
+    }
 }
 
 } // namespace

@@ -1,48 +1,21 @@
 #include "pages/timers_r/TimerRfPage.h"
 
-#include "definitions/TestBuilderOwner.h"
 #include "definitions/TimerRBuilders.h"
-#include "platform/TestDriver.h"
-#include "support/PageSteps.h"
+#include "generate/Snippets.h"
+#include "pages/timers_r/TimerRPageFixture.h"
+#include "support/PageScreenshot.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace {
 
-class TimerRfPageTest : public ::testing::Test {
+class TimerRfPageTest : public TimerRPageFixture<CTimerRfPage> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_owner.Create());
-        m_owner.ShowWindow(SW_SHOW);
-        m_owner.m_curSel = 1;
-        m_owner.m_pages[1] = &m_page;
-        BuildTimerRfParamList(m_page, m_group.ConfigurationIndex("Timer RF"), m_owner);
-        m_page.RefreshPage();
-    }
-
-    ControlState Read(int id) { return TestDriver::ReadControl(m_page, id); }
-
-    std::string Settings()
-    {
-        std::string line;
-        m_page.SaveSettingsLine(line);
-        return line;
-    }
-
-    std::string Comment()
-    {
-        std::string text;
-        m_page.BuildExtraComment(text);
-        return text;
-    }
-
-    CFixtureGroup m_group{"TimerRPages.ini"};
-    CTestBuilderOwner m_owner;
-    CTimerRfPage m_page;
+    void SetUp() override { Build(BuildTimerRfParamList, "Timer RF"); }
 };
 
 const Rows kLists = {
@@ -78,6 +51,7 @@ TEST_F(TimerRfPageTest, AFreshPageListsItsRegistersAndSavesItsLine)
                                      Joined(kLists, kOutputsOff)));
     EXPECT_EQ(Settings(), "1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 1 0 1 0 1 0 10 200 \n");
     EXPECT_EQ(Comment(), "rising edge\n\tcompare used");
+    EXPECT_GE(SavePageScreenshot(m_page, "TimerRfPage", "timers_r"), 4);
 }
 
 TEST_F(TimerRfPageTest, TheUserSetsUpTheTimer)
@@ -167,4 +141,59 @@ TEST_F(TimerRfPageTest, ASavedLineRestoresAndSavesAgainByteForByte)
     EXPECT_EQ(Read(1064).check, BST_CHECKED);
     EXPECT_EQ(Read(1077).check, BST_CHECKED);
     EXPECT_TRUE(Read(1083).enabled);
+}
+
+TEST_F(TimerRfPageTest, EveryValueBoxTheValidatorNamesIsOnThePage)
+{
+    EXPECT_EQ(ValidatedBoxesOnThePage(PageType::TimerRf), 2);
+}
+
+TEST_F(TimerRfPageTest, TheInterruptModeAddsItsFourSnippetsOfEachKind)
+{
+    const PresentPages present = [this](PageType type) { return Present(PageType::TimerRf, type); };
+    EXPECT_EQ(BuildHeaderBodyOf(present), "");
+    EXPECT_EQ(BuildFunctionBodiesOf(present), "");
+
+    ASSERT_TRUE(Perform(m_page, Click(1009)));
+    EXPECT_EQ(BuildHeaderBodyOf(present), "\n\n#pragma interrupt _trf_isr1(vect=21)"
+                                          "\n\n#pragma interrupt _trf_isr2(vect=22)"
+                                          "\n\n#pragma interrupt _trf_isr3(vect=23)"
+                                          "\n\n#pragma interrupt _trf_isr4(vect=24)"
+                                          "\n\nvoid _trf_isr1(void);"
+                                          "\n\nvoid _trf_isr2(void);"
+                                          "\n\nvoid _trf_isr3(void);"
+                                          "\n\nvoid _trf_isr4(void);");
+    EXPECT_EQ(BuildFunctionBodiesOf(present), "\n\nvoid _trf_isr1(void)\n{\n\t\n}"
+                                              "\n\nvoid _trf_isr2(void)\n{\n\t\n}"
+                                              "\n\nvoid _trf_isr3(void)\n{\n\t\n}"
+                                              "\n\nvoid _trf_isr4(void)\n{\n\t\n}");
+
+    // Back to the plain timer, the snippets leave Config.c and Config.h again.
+    ASSERT_TRUE(Perform(m_page, Click(1008)));
+    EXPECT_EQ(BuildHeaderBodyOf(present), "");
+}
+
+TEST_F(TimerRfPageTest, TheInitBodyTakesThePagesBlock)
+{
+    EXPECT_EQ(InitBlockOf(PageType::TimerRf), 35);
+
+    ASSERT_TRUE(Perform(m_page, Click(1064)));
+    InitBodySource source;
+    source.presentPages = [this](PageType type) { return Present(PageType::TimerRf, type); };
+    std::string extra;
+    // Capture leaves the compare box disabled: its register is not generated.
+    const std::string lines[][2] = {
+        {"TRFCR0.CKS=0", "//f1"},     {"TRFCR1.FLT=0", "//no filter"},
+        {"TRFD.D=0", "//d1"},         {"TRFT=0", "//t off"},
+        {"TRFS=0", "//s1"},           {"TRFR=0", "//r1"},
+        {"TRFPR=10", "//period"},     {"TRFOE.A0=0", "//a0 off"},
+        {"TRFOE.A1=0", "//a1 off"},   {"TRFOE.A2=0", "//a2 off"},
+        {"TRFOE.B0=0", "//b0 off"},   {"TRFOE.B1=0", "//b1 off"},
+        {"TRFOE.B2=0", "//b2 off"},   {"TRFCR1.EDG=0", "//rising"},
+        {"TRFCR0.MD=1", "//capture"},
+    };
+    std::string expected = "\n\n\tTimer RF\n\trising edge\n";
+    for (const auto& [statement, comment] : lines)
+        AppendCodeLine(statement, comment, expected);
+    EXPECT_EQ(AssembleInitBody(source, extra), expected + "\n\t");
 }
