@@ -2,6 +2,11 @@
 
 #include "pages/frame/PeripheralPage.h"
 
+// The Timer A pages' shared state within a part: the reload form of value box 1 and
+// whether box 1 counts the sub clock (third family).
+extern bool g_bTimerAReloadMode;
+extern bool g_bTimerASubClock;
+
 // A Timer A channel: mode, count source, gate and the period and pulse values it turns
 // into counts.
 class CTimerAPage : public CPeripheralPage {
@@ -13,8 +18,23 @@ public:
         .columns = 70,
         .slotCount = 20,
         .tooltipCount = 20,
+        .emptyMaskReruns = false,
         .lineEnd = "  \n",
     };
 
     explicit CTimerAPage(CPageOwner* pOwner = nullptr);
+
+    void ClearPageData() override;
+
+protected:
+    void ApplyStartFlags(const PageControl& control, int row) override;
+    void ApplyRegisterSetting(int k, int g) override;
+
+private:
+    template <int N> void OnRadioboxClicked();
+    void OnCombobox1SelChange();
+    void OnCombobox2SelChange();
+    void OnCombobox3SelChange();
+
+    static const PageControl kControls[];
 };
