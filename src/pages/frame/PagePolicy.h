@@ -75,4 +75,6 @@ struct PagePolicy {
     bool resetOnInit = false;
     // What the settings line ends with after its last field.
     const char* lineEnd = " \n";
+    // A radio option without register text still refreshes the list (with no name).
+    bool refreshOnEmptyRegister = false;
 };

@@ -369,6 +369,8 @@ void CPeripheralPage::ApplyRegisterSetting(int k, int g)
     const std::string text = m_dbTable.Get(row, group->registerColumn + k);
     if (StoreStatement(text, m_dbTable.Get(row, group->commentColumn + k)) >= 0)
         RefreshParameterList(GetKeyPart(text));
+    else if (text.empty() && m_policy.refreshOnEmptyRegister)
+        RefreshParameterList("");
 }
 
 void CPeripheralPage::RadioboxClicked(int n)

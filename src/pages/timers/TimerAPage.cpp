@@ -182,17 +182,6 @@ void CTimerAPage::ApplyStartFlags(const PageControl& control, int row)
     }
 }
 
-void CTimerAPage::ApplyRegisterSetting(int k, int g)
-{
-    const PageControl* group = FindControl(PageControlKind::RadioGroup, g);
-    const int row = group ? FindControlRow(*group, 0) : -1;
-    if (row >= 0 && m_dbTable.Get(row, group->registerColumn + k).empty()) {
-        RefreshParameterList("");
-        return;
-    }
-    CPeripheralPage::ApplyRegisterSetting(k, g);
-}
-
 template <int N> void CTimerAPage::OnRadioboxClicked()
 {
     const PageControl& group = kControls[N - 1];

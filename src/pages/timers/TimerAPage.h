@@ -20,6 +20,7 @@ public:
         .tooltipCount = 20,
         .emptyMaskReruns = false,
         .lineEnd = "  \n",
+        .refreshOnEmptyRegister = true,
     };
 
     explicit CTimerAPage(CPageOwner* pOwner = nullptr);
@@ -28,7 +29,6 @@ public:
 
 protected:
     void ApplyStartFlags(const PageControl& control, int row) override;
-    void ApplyRegisterSetting(int k, int g) override;
 
 private:
     template <int N> void OnRadioboxClicked();
