@@ -34,8 +34,8 @@ const PageControl CPwmPage::kControls[] = {
     HeadRadios({5, 25, 140, 40}, {10, 37, 100, 8}, 15,
                PageHandlerOf(&CPwmPage::OnRadiobox1Clicked)),
     RegisterRadios(2, {150, 25, 140, 40}, {155, 37, 100, 8}, 15, 1, 0),
-    TimerList(1, {15, 87, 120, 60}, kCombobox1Frame, {5, 75, 140, 40}, kFirstRegister, kComment,
-              29, 2, 1, PageHandlerOf(&CPwmPage::OnCombobox1SelChange)),
+    TimerList(1, {15, 87, 120, 60}, kCombobox1Frame, {5, 75, 140, 40}, kFirstRegister, kComment, 29,
+              2, 1, PageHandlerOf(&CPwmPage::OnCombobox1SelChange)),
     TimerValueBox(1, kDutyList, {157, 86, 100, 60}, 1285, {150, 75, 140, 40}, 1121,
                   {265, 89, 12, 9}, 4, 3, 2, ComputeDuty),
 };

@@ -148,7 +148,8 @@ template <int N> void CTimerA2Page::OnComboboxSelChange()
     if (row < 0 || c <= 0)
         return;
     const ItemColumns& columns = kItemColumns[N];
-    const std::string text = m_dbTable.Get(row, columns.registerFactor * c + columns.registerOffset);
+    const std::string text =
+        m_dbTable.Get(row, columns.registerFactor * c + columns.registerOffset);
     std::string comment = m_dbTable.Get(row, c + columns.commentOffset);
     // In the third family the lists of the raised mode tell the time they give.
     if (g_bQuendGroup) {

@@ -29,13 +29,13 @@ constexpr int kSourceItems = 7;
 
 // What a '0' of the radio rule does: check the group's first radio, disable this one.
 constexpr MaskDependent kEnablePositions[] = {
-    {1062}, {1064}, {1068}, {1070}, {1076}, {1077}, {1081}, {1083}, {1095}, {1096}, {1098}, {1101},
-    {1105}, {1107}, {1176}, {1177}, {kModeList}, {kSourceList}, {kGateList}, {1222}, {1305},
-    {1309}, {1312}, {1315}};
-constexpr int kEnableReruns[] = {1062,      1068, 1076, 1081, 1095, 1098, 1105, 1176, kModeList,
-                                 kSourceList, kGateList, 1222, 1305, 1309, 1312, 1315};
+    {1062},      {1064},        {1068},      {1070}, {1076}, {1077}, {1081}, {1083},
+    {1095},      {1096},        {1098},      {1101}, {1105}, {1107}, {1176}, {1177},
+    {kModeList}, {kSourceList}, {kGateList}, {1222}, {1305}, {1309}, {1312}, {1315}};
+constexpr int kEnableReruns[] = {1062,      1068,        1076,      1081, 1095, 1098, 1105, 1176,
+                                 kModeList, kSourceList, kGateList, 1222, 1305, 1309, 1312, 1315};
 
-constexpr MaskDependent kRadiobox2Positions[] = {{1068}, {1070}, {1081}, {1083},
+constexpr MaskDependent kRadiobox2Positions[] = {{1068}, {1070}, {1081},     {1083},
                                                  {1095}, {1096}, {kGateList}};
 constexpr int kRadiobox2Reruns[] = {1068, 1081, 1095, kGateList};
 
@@ -50,10 +50,15 @@ constexpr int kRadiobox9Reruns[] = {1312, 1315};
 
 // Its ninth character turns to the second radio of group 6.
 constexpr MaskDependent kCombobox1Positions[] = {
-    {1062}, {1064}, {1068}, {1070}, {1076}, {1077}, {1081}, {1083},
-    {1095, MaskZero::CheckSecond}, {1096}, {1098}, {1101}, {1105}, {1107}, {1176}, {1177},
-    {kSourceList}, {kGateList}, {1222}, {1305}, {1309}, {1312}, {1315}};
-constexpr int kCombobox1Reruns[] = {1062, 1068, 1076,        1081,      1095, 1098, 1105, 1176,
+    {1062}, {1064},        {1068},
+    {1070}, {1076},        {1077},
+    {1081}, {1083},        {1095, MaskZero::CheckSecond},
+    {1096}, {1098},        {1101},
+    {1105}, {1107},        {1176},
+    {1177}, {kSourceList}, {kGateList},
+    {1222}, {1305},        {1309},
+    {1312}, {1315}};
+constexpr int kCombobox1Reruns[] = {1062,        1068,      1076, 1081, 1095, 1098, 1105, 1176,
                                     kSourceList, kGateList, 1222, 1305, 1309, 1312, 1315};
 
 constexpr MaskDependent kCombobox3Positions[] = {{1081}, {1083}};
@@ -70,10 +75,9 @@ template <int Box> RegisterStatements ComputeBox(const PageValues& values)
 {
     if (!values.enabled || values.row.empty())
         return {};
-    const auto value = ComputeTimerAValue({Box, values.text, values.Row(), values.lines,
-                                           values.clocks.clock2, values.mainClockHz,
-                                           values.subClockHz, g_bQuendGroup != 0,
-                                           g_bTimerAReloadMode, g_bTimerASubClock});
+    const auto value = ComputeTimerAValue(
+        {Box, values.text, values.Row(), values.lines, values.clocks.clock2, values.mainClockHz,
+         values.subClockHz, g_bQuendGroup != 0, g_bTimerAReloadMode, g_bTimerASubClock});
     if (!value)
         return {};
     g_bTimerASubClock = value->subClock;
@@ -106,9 +110,9 @@ constexpr PageRect ListAt(int place, int width = kColumnWidth - 4)
 constexpr PageControl CaptionedList(int n, int place, int registerColumn, int commentColumn,
                                     int enableColumn, PageHandler handler)
 {
-    PageControl list = TimerList(n, ListAt(place), kComboboxIds[n], CaptionAt(place),
-                                 registerColumn, commentColumn, enableColumn, 8 + n, 7 + n,
-                                 handler);
+    PageControl list =
+        TimerList(n, ListAt(place), kComboboxIds[n], CaptionAt(place), registerColumn,
+                  commentColumn, enableColumn, 8 + n, 7 + n, handler);
     list.frameId = n == 2 ? 1183 : 1209;
     list.frameKind = ControlKind::Static;
     return list;
@@ -119,9 +123,9 @@ constexpr PageControl Box(int n, int frameId, int unitId, ValueCompute compute)
     const int place = n + 1;
     PageRect unit = ListAt(place, 0);
     unit = {unit.x + 72, unit.y + 2, 20, 8};
-    PageControl box = TimerValueBox(n, kBoxIds[n - 1], ListAt(place, unitId ? 68 : kColumnWidth - 4),
-                                    frameId, CaptionAt(place), unitId, unit, 4, 11 + n, 10 + n,
-                                    compute);
+    PageControl box =
+        TimerValueBox(n, kBoxIds[n - 1], ListAt(place, unitId ? 68 : kColumnWidth - 4), frameId,
+                      CaptionAt(place), unitId, unit, 4, 11 + n, 10 + n, compute);
     box.frameKind = ControlKind::Static;
     return box;
 }
@@ -224,8 +228,18 @@ template <int N> void CTimerAPage::OnRadioboxClicked()
 
 void CTimerAPage::OnCombobox1SelChange()
 {
-    const PageControl& list = kControls[9];
-    if (!GetDlgItem(kModeList)->IsWindowEnabled())
+    OnMaskingListSelChange(kControls[9], kModeMask, kCombobox1Mask);
+}
+
+void CTimerAPage::OnCombobox3SelChange()
+{
+    OnMaskingListSelChange(kControls[11], kGateMask, kCombobox3Mask);
+}
+
+void CTimerAPage::OnMaskingListSelChange(const PageControl& list, int maskColumn,
+                                         const MaskOperation& operation)
+{
+    if (!GetDlgItem(list.ids[0])->IsWindowEnabled())
         return;
     const int row = FindControlRow(list);
     const int c = ItemColumnOf(list);
@@ -233,7 +247,7 @@ void CTimerAPage::OnCombobox1SelChange()
         return;
     const std::string text = m_dbTable.Get(row, c + kListRegister);
     StoreStatement(text, m_dbTable.Get(row, c + kListComment));
-    ApplyMask(kCombobox1Mask, m_dbTable.Get(row, c + kModeMask));
+    ApplyMask(operation, m_dbTable.Get(row, c + maskColumn));
     RefreshParameterList(GetKeyPart(text));
 }
 
@@ -254,7 +268,8 @@ void CTimerAPage::OnCombobox2SelChange()
     const std::string second = m_dbTable.Get(row, 2 * c + kSourceFirstRegister + 1);
     int slot = -1;
     for (int item = 1; item <= kSourceItems && slot < 0 && !second.empty(); ++item) {
-        const std::string name = GetKeyPart(m_dbTable.Get(row, 2 * item + kSourceFirstRegister + 1));
+        const std::string name =
+            GetKeyPart(m_dbTable.Get(row, 2 * item + kSourceFirstRegister + 1));
         for (std::size_t i = 0; i < m_paramLines.size() && slot < 0 && !name.empty(); ++i)
             if (!m_paramLines[i].empty() && EqualsNoCase(GetKeyPart(m_paramLines[i]), name))
                 slot = static_cast<int>(i);
@@ -268,19 +283,4 @@ void CTimerAPage::OnCombobox2SelChange()
     for (int id : kBoxIds)
         RunHandlerOf(id);
     RefreshParameterList(GetKeyPart(first));
-}
-
-void CTimerAPage::OnCombobox3SelChange()
-{
-    const PageControl& list = kControls[11];
-    if (!GetDlgItem(kGateList)->IsWindowEnabled())
-        return;
-    const int row = FindControlRow(list);
-    const int c = ItemColumnOf(list);
-    if (row < 0 || c <= 0)
-        return;
-    const std::string text = m_dbTable.Get(row, c + kListRegister);
-    StoreStatement(text, m_dbTable.Get(row, c + kListComment));
-    ApplyMask(kCombobox3Mask, m_dbTable.Get(row, c + kGateMask));
-    RefreshParameterList(GetKeyPart(text));
 }

@@ -35,6 +35,9 @@ private:
     void OnCombobox1SelChange();
     void OnCombobox2SelChange();
     void OnCombobox3SelChange();
+    // A list whose item stores its register text and applies its mask.
+    void OnMaskingListSelChange(const PageControl& list, int maskColumn,
+                                const MaskOperation& operation);
 
     static const PageControl kControls[];
 };

@@ -24,10 +24,22 @@ constexpr int kBoxEnableFlags = 11;
 constexpr int kBoxShowFlags = 12;
 
 constexpr MaskDependent kEnablePositions[] = {
-    {1062}, {1064}, {1068}, {1070}, {1076}, {1077},
+    {1062},
+    {1064},
+    {1068},
+    {1070},
+    {1076},
+    {1077},
     // The third count option keeps its check mark when disabled.
     {1090, MaskZero::DisableOnly},
-    {1081}, {1083}, {1095}, {1096}, {kModeList}, {kSourceList}, {kPeriodList}, {kValueBoxA},
+    {1081},
+    {1083},
+    {1095},
+    {1096},
+    {kModeList},
+    {kSourceList},
+    {kPeriodList},
+    {kValueBoxA},
     {kValueBoxB}};
 // The mode list is not re-run: its own item masks are what runs this.
 constexpr int kEnableReruns[] = {1062,        1068,        1076,       1081,      1095,
@@ -38,8 +50,8 @@ RegisterStatements ComputePeriod(const PageValues& values)
 {
     if (!values.enabled || values.row.empty())
         return {};
-    const auto period = ComputeTimerXPeriod(
-        {values.text, values.title, values.Row(), values.lines, values.clocks});
+    const auto period =
+        ComputeTimerXPeriod({values.text, values.title, values.Row(), values.lines, values.clocks});
     if (!period)
         return {};
     return {period->first, period->second};
@@ -50,9 +62,8 @@ template <bool Second> RegisterStatements ComputeValue(const PageValues& values)
     if (!values.enabled || values.row.empty())
         return {};
     const auto mode = values.selections.find("Combobox_1");
-    const auto statement =
-        ComputeTimerXValue(values.Row(), Second,
-                           mode == values.selections.end() ? -1 : mode->second, values.text);
+    const auto statement = ComputeTimerXValue(
+        values.Row(), Second, mode == values.selections.end() ? -1 : mode->second, values.text);
     if (!statement)
         return {};
     return {*statement};
@@ -125,7 +136,8 @@ const PageControl CTimerXPage::kControls[] = {
         return box;
     }(),
     [] {
-        PageControl box = ValueBoxOf(2, kValueBoxA, {238, 44, 59, 44}, 9, 8, 4, ComputeValue<false>);
+        PageControl box =
+            ValueBoxOf(2, kValueBoxA, {238, 44, 59, 44}, 9, 8, 4, ComputeValue<false>);
         box.frameId = 1290;
         box.frame = {200, 34, 99, 42};
         box.extraIds = {1138, 1142};

@@ -73,31 +73,39 @@ TEST_F(TimerA2PageTest, EachModeTellsTheTimeOfItsLists)
 {
     EXPECT_EQ(SettingsLine(m_page), "TimerA2:1 0 1 0 0 0 0 0 0 0 \n");
     const std::vector<Step> steps = {
-        {"using the timer", Click(1009),
+        {"using the timer", Click(1009), {kOff, kInterval, kBy8, {"ta=20", "//Reload value"}}},
+        {"the interval timer's count source",
+         Pick(1086, "Divide by 8"),
          {kOff, kInterval, kBy8, {"ta=20", "//Reload value"}}},
-        {"the interval timer's count source", Pick(1086, "Divide by 8"),
-         {kOff, kInterval, kBy8, {"ta=20", "//Reload value"}}},
-        {"a reload value of the sorted list", Pick(1222, "80"),
+        {"a reload value of the sorted list",
+         Pick(1222, "80"),
          {kOff, kInterval, kBy8, {"ta=80", "//Reload value"}}},
-        {"system clock output presets the output on", Pick(1080, "System Clock output"),
+        {"system clock output presets the output on",
+         Pick(1080, "System Clock output"),
          {kOn, kClockOutput, {"tcko=0", "//f/32, Clock cycle = 3.2us"}}},
-        {"its divisor", Pick(1208, "Divide by 4"),
+        {"its divisor",
+         Pick(1208, "Divide by 4"),
          {kOn, kClockOutput, {"tcko=3", "//f/4, Clock cycle = 0.4us"}}},
         {"sub clock output keeps the first output radio and opens both",
          Pick(1080, "Subclock output"),
          {kOff, kSubclockOutput, {"tsco=0", "//fC/32, Clock cycle = 977us"}}},
-        {"its divisor", Pick(1321, "Divide by 16"),
+        {"its divisor",
+         Pick(1321, "Divide by 16"),
          {kOff, kSubclockOutput, {"tsco=1", "//fC/16, Clock cycle = 488us"}}},
         {"the real time clock closes the output and the reload value",
          Pick(1080, "Real time clock"),
          {{"tamr=1", "//Real time clock"}, {"rtcp=0", "//Half second"}}},
     };
-    RunSteps<Step>(m_page, steps, [&](const Step& step) { EXPECT_EQ(m_owner.Rows(), step.listed); });
+    RunSteps<Step>(m_page, steps,
+                   [&](const Step& step) { EXPECT_EQ(m_owner.Rows(), step.listed); });
     // A disabled reload box writes its marker, which the list leaves out.
-    EXPECT_EQ(Slots(m_page),
-              (Rows{kOff, {"tamr=1", "//Real time clock"}, kBy8, {"ta=NULL", "//No reload value"},
-                    {"tcko=3", "//f/4, Clock cycle = 0.4us"},
-                    {"tsco=1", "//fC/16, Clock cycle = 488us"}, {"rtcp=0", "//Half second"}}));
+    EXPECT_EQ(Slots(m_page), (Rows{kOff,
+                                   {"tamr=1", "//Real time clock"},
+                                   kBy8,
+                                   {"ta=NULL", "//No reload value"},
+                                   {"tcko=3", "//f/4, Clock cycle = 0.4us"},
+                                   {"tsco=1", "//fC/16, Clock cycle = 488us"},
+                                   {"rtcp=0", "//Half second"}}));
     EXPECT_TRUE(g_bA2RealTimeClock);
     EXPECT_FALSE(g_bA2SubclockOutput);
     std::string rules;
