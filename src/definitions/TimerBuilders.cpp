@@ -1,5 +1,6 @@
 #include "definitions/TimerBuilders.h"
 
+#include "definitions/BuilderWords.h"
 #include "definitions/PageBuilder.h"
 
 namespace {
@@ -7,42 +8,12 @@ namespace {
 using enum PageControlKind;
 using enum ClosingStep;
 
-// Radio groups first to last: caption, `texts` button texts, then the default lines.
-constexpr ControlWord Radios(int first, int last, std::array<DefaultLine, 8> defaults = {{{0, 3}}},
-                             int texts = 2)
-{
-    return {.kind = RadioGroup,
-            .first = first,
-            .last = last,
-            .firstText = 1,
-            .textCount = texts,
-            .defaults = defaults};
-}
-
 // List n: caption, items 1 to `count` into item list n, the item mask where a piece holds
 // one.
-constexpr ControlWord ListLine(int n, int count, std::array<DefaultLine, 8> defaults,
+constexpr ControlWord ItemList(int n, int count, std::array<DefaultLine, 8> defaults,
                                int maskPiece = -1)
 {
-    return {.kind = List,
-            .first = n,
-            .last = n,
-            .items = {.first = 1, .count = count, .list = n},
-            .maskPiece = maskPiece,
-            .defaults = defaults};
-}
-
-// Value box n: caption, `texts` further texts, the preset piece into item list `list`.
-constexpr ControlWord ValueBoxLine(int n, int texts, int presetPiece, int list,
-                                   std::array<DefaultLine, 8> defaults = {{{0, 2}}})
-{
-    return {.kind = ValueBox,
-            .first = n,
-            .last = n,
-            .firstText = texts > 0 ? 1 : -1,
-            .textCount = texts,
-            .presets = {{{.piece = presetPiece, .list = list}}},
-            .defaults = defaults};
+    return ListLine(n, Appended(1, count, n), defaults, maskPiece);
 }
 
 constexpr ControlWord kTimerXWords[] = {
@@ -50,8 +21,8 @@ constexpr ControlWord kTimerXWords[] = {
     Radios(2, 3),
     Radios(4, 4, {{{0, 4}}}, 3),
     Radios(5, 6),
-    ListLine(1, 5, {{{0, 6}}}, 17),
-    ListLine(2, 5, {{{0, 6}}}, 22),
+    ItemList(1, 5, {{{0, 6}}}, 17),
+    ItemList(2, 5, {{{0, 6}}}, 22),
     ValueBoxLine(1, 1, 11, 3, {{{0, 2}, {0, 3}}}),
     // One line for the two boxes 1286 and 1288 and their labels.
     {.kind = ValueBox,
@@ -73,9 +44,9 @@ constexpr BoxFill kTimerXBoxes[] = {
 constexpr ControlWord kTimerAWords[] = {
     Radios(1, 1, {}),
     Radios(2, 9),
-    ListLine(1, 4, {{{0, 5}}}, 14),
-    ListLine(2, 7, {{{0, 8}, {0, 9}}}, 30),
-    ListLine(3, 4, {{{0, 5}}}),
+    ItemList(1, 4, {{{0, 5}}}, 14),
+    ItemList(2, 7, {{{0, 8}, {0, 9}}}, 30),
+    ItemList(3, 4, {{{0, 5}}}),
     ValueBoxLine(1, 1, 8, 4),
     ValueBoxLine(2, 1, 8, 5),
     ValueBoxLine(3, 0, 7, 6, {{{0, 1}}}),
@@ -94,14 +65,10 @@ constexpr BoxFill kTimerABoxes[] = {
 };
 
 constexpr ControlWord kTimerA2Words[] = {
-    Radios(1, 1, {}),
-    Radios(2, 2),
-    ListLine(1, 4, {{{0, 5}}}),
-    ListLine(2, 8, {{{0, 9}}}),
-    ListLine(3, 4, {{{0, 5}}}),
-    ListLine(4, 4, {{{0, 5}}}),
-    ListLine(5, 5, {{{0, 6}}}),
-    ValueBoxLine(1, 1, 8, 6),
+    Radios(1, 1, {}),           Radios(2, 2),
+    ItemList(1, 4, {{{0, 5}}}), ItemList(2, 8, {{{0, 9}}}),
+    ItemList(3, 4, {{{0, 5}}}), ItemList(4, 4, {{{0, 5}}}),
+    ItemList(5, 5, {{{0, 6}}}), ValueBoxLine(1, 1, 8, 6),
 };
 constexpr BoxFill kTimerA2Boxes[] = {
     {.id = 1080, .list = 1, .mode = FillMode::NonEmpty},
@@ -115,7 +82,7 @@ constexpr BoxFill kTimerA2Boxes[] = {
 constexpr ControlWord kPwmWords[] = {
     Radios(1, 1, {}),
     Radios(2, 2),
-    ListLine(1, 7, {{{0, 8}}}, 30),
+    ItemList(1, 7, {{{0, 8}}}, 30),
     ValueBoxLine(1, 1, 8, 2),
 };
 constexpr BoxFill kPwmBoxes[] = {

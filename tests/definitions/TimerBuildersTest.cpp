@@ -87,7 +87,7 @@ TEST_F(TimerBuilderWindowTest, TheTimerXBuilderGivesTextsDefaultLinesAndTheClock
     EXPECT_EQ(m_page.m_strTitle, "Timer X");
     const auto read = [&](int id) { return TestDriver::ReadControl(m_page, id).text; };
     EXPECT_EQ((Texts{read(1151), read(1090), read(1121), read(1138), read(1142), read(1290)}),
-              (Texts{"Gate", "High", "ms", "Primary", "Secondary", "Counts"}));
+              (Texts{"Gate", "High", "ms", "First", "Second", "Counts"}));
     EXPECT_EQ(m_page.m_defaultParams,
               (Texts{"Output=txocr.txoe", "Edge=txmr.txedg", "Gate=txmr.gate",
                      "Interrupt=txic.ien", "Start=txs", "Mode=txmr.mode", "Count Source=tck0_tb0mr",

@@ -17,4 +17,15 @@ public:
     };
 
     explicit CPwmPage(CPageOwner* pOwner = nullptr);
+
+    void ClearPageData() override;
+    // The page has no head handler to replay: after a build its statements are the initial
+    // values until the user or a restore runs a handler.
+    void RefreshPage() override {}
+
+private:
+    void OnRadiobox1Clicked();
+    void OnCombobox1SelChange();
+
+    static const PageControl kControls[];
 };

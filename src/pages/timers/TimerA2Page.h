@@ -2,6 +2,13 @@
 
 #include "pages/frame/PeripheralPage.h"
 
+// The mode the Timer A2 page's mode list raised last within the part (third family); the
+// time comments of the other lists follow it.
+extern bool g_bA2IntervalTimer;
+extern bool g_bA2RealTimeClock;
+extern bool g_bA2SystemClockOutput;
+extern bool g_bA2SubclockOutput;
+
 // The Timer A page of the third family: two radio groups, five lists and a value box.
 class CTimerA2Page : public CPeripheralPage {
 public:
@@ -11,7 +18,22 @@ public:
         .tag = "TimerA2",
         .slotCount = 30,
         .ruleTexts = 5,
+        .emptyMaskReruns = false,
+        .emptyRegisterRefreshes = true,
     };
 
     explicit CTimerA2Page(CPageOwner* pOwner = nullptr);
+
+    void ClearPageData() override;
+    // The page has no head handler to replay: after a build its statements are the initial
+    // values until the user or a restore runs a handler.
+    void RefreshPage() override {}
+
+private:
+    void OnRadiobox1Clicked();
+    void OnCombobox1SelChange();
+    template <int N> void OnComboboxSelChange();
+    void ApplyModeRadioPreset(const std::string& preset);
+
+    static const PageControl kControls[];
 };

@@ -1,3 +1,286 @@
 #include "pages/timers/TimerAPage.h"
 
-CTimerAPage::CTimerAPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, {}, pOwner) {}
+#include "app/FamilyFlags.h"
+#include "app/Helpers.h"
+#include "pages/timers/TimerControls.h"
+#include "pages/timers/TimerValues.h"
+#include "platform/Text.h"
+#include "ui/controls/IntLevelPanel.h"
+
+bool g_bTimerAReloadMode = false;
+bool g_bTimerASubClock = false;
+
+namespace {
+
+constexpr int kModeList = 1080;
+constexpr int kSourceList = 1086;
+constexpr int kGateList = 1208;
+constexpr int kBoxIds[] = {1222, 1305, 1309, 1312, 1315};
+
+// Row columns: the radios' masks, the lists' registers, comments and masks.
+constexpr int kFirstOptionMask = 8;
+constexpr int kListRegister = 4;
+constexpr int kListComment = 8;
+constexpr int kModeMask = 14;
+constexpr int kGateMask = 13;
+constexpr int kSourceFirstRegister = 6;
+constexpr int kSourceComment = 21;
+constexpr int kSourceItems = 7;
+
+// What a '0' of the radio rule does: check the group's first radio, disable this one.
+constexpr MaskDependent kEnablePositions[] = {
+    {1062},      {1064},        {1068},      {1070}, {1076}, {1077}, {1081}, {1083},
+    {1095},      {1096},        {1098},      {1101}, {1105}, {1107}, {1176}, {1177},
+    {kModeList}, {kSourceList}, {kGateList}, {1222}, {1305}, {1309}, {1312}, {1315}};
+constexpr int kEnableReruns[] = {1062,      1068,        1076,      1081, 1095, 1098, 1105, 1176,
+                                 kModeList, kSourceList, kGateList, 1222, 1305, 1309, 1312, 1315};
+
+constexpr MaskDependent kRadiobox2Positions[] = {{1068}, {1070}, {1081},     {1083},
+                                                 {1095}, {1096}, {kGateList}};
+constexpr int kRadiobox2Reruns[] = {1068, 1081, 1095, kGateList};
+
+// No check mark or selection changes here; the count-edge radios open second first.
+constexpr MaskDependent kRadiobox7Positions[] = {{kGateList, MaskZero::DisableOnly},
+                                                 {1081, MaskZero::DisableOnly, 1083},
+                                                 {1083, MaskZero::DisableOnly}};
+constexpr int kRadiobox7Reruns[] = {kGateList, 1081};
+
+constexpr MaskDependent kRadiobox9Positions[] = {{1312}, {1315}};
+constexpr int kRadiobox9Reruns[] = {1312, 1315};
+
+// Its ninth character turns to the second radio of group 6.
+constexpr MaskDependent kCombobox1Positions[] = {
+    {1062}, {1064},        {1068},
+    {1070}, {1076},        {1077},
+    {1081}, {1083},        {1095, MaskZero::CheckSecond},
+    {1096}, {1098},        {1101},
+    {1105}, {1107},        {1176},
+    {1177}, {kSourceList}, {kGateList},
+    {1222}, {1305},        {1309},
+    {1312}, {1315}};
+constexpr int kCombobox1Reruns[] = {1062,        1068,      1076, 1081, 1095, 1098, 1105, 1176,
+                                    kSourceList, kGateList, 1222, 1305, 1309, 1312, 1315};
+
+constexpr MaskDependent kCombobox3Positions[] = {{1081}, {1083}};
+constexpr int kCombobox3Reruns[] = {1081};
+
+constexpr MaskOperation kEnableMaskOperation = {kEnablePositions, kEnableReruns};
+constexpr MaskOperation kRadiobox2Mask = {kRadiobox2Positions, kRadiobox2Reruns};
+constexpr MaskOperation kRadiobox7Mask = {kRadiobox7Positions, kRadiobox7Reruns};
+constexpr MaskOperation kRadiobox9Mask = {kRadiobox9Positions, kRadiobox9Reruns};
+constexpr MaskOperation kCombobox1Mask = {kCombobox1Positions, kCombobox1Reruns};
+constexpr MaskOperation kCombobox3Mask = {kCombobox3Positions, kCombobox3Reruns};
+
+template <int Box> RegisterStatements ComputeBox(const PageValues& values)
+{
+    if (!values.enabled || values.row.empty())
+        return {};
+    const auto value = ComputeTimerAValue(
+        {Box, values.text, values.Row(), values.lines, values.clocks.clock2, values.mainClockHz,
+         values.subClockHz, g_bQuendGroup != 0, g_bTimerAReloadMode, g_bTimerASubClock});
+    if (!value)
+        return {};
+    g_bTimerASubClock = value->subClock;
+    return {value->statement};
+}
+
+// Three columns: groups 1 to 5; groups 6 to 9 and the mode list; the other two lists and
+// the five value boxes, each under a caption of its own.
+constexpr int kColumnX[] = {3, 104, 205};
+constexpr int kColumnWidth = 98;
+
+constexpr PageControl Group(int n, PageHandler handler)
+{
+    const int x = kColumnX[n <= 5 ? 0 : 1];
+    const int top = 1 + 29 * ((n - 1) % 5);
+    return RegisterRadios(n, {x, top, kColumnWidth, 28}, {x + 5, top + 9, kColumnWidth - 8, 8}, 9,
+                          n - 1, n >= 2 ? n - 2 : -1, handler);
+}
+
+constexpr PageRect CaptionAt(int place)
+{
+    return {kColumnX[2], 1 + 21 * place, kColumnWidth, 8};
+}
+
+constexpr PageRect ListAt(int place, int width = kColumnWidth - 4)
+{
+    return {kColumnX[2] + 4, 10 + 21 * place, width, 80};
+}
+
+constexpr PageControl CaptionedList(int n, int place, int registerColumn, int commentColumn,
+                                    int enableColumn, PageHandler handler)
+{
+    PageControl list =
+        TimerList(n, ListAt(place), kComboboxIds[n], CaptionAt(place), registerColumn,
+                  commentColumn, enableColumn, 8 + n, 7 + n, handler);
+    list.frameId = n == 2 ? 1183 : 1209;
+    list.frameKind = ControlKind::Static;
+    return list;
+}
+
+constexpr PageControl Box(int n, int frameId, int unitId, ValueCompute compute)
+{
+    const int place = n + 1;
+    PageRect unit = ListAt(place, 0);
+    unit = {unit.x + 72, unit.y + 2, 20, 8};
+    PageControl box =
+        TimerValueBox(n, kBoxIds[n - 1], ListAt(place, unitId ? 68 : kColumnWidth - 4), frameId,
+                      CaptionAt(place), unitId, unit, 4, 11 + n, 10 + n, compute);
+    box.frameKind = ControlKind::Static;
+    return box;
+}
+
+} // namespace
+
+const PageControl CTimerAPage::kControls[] = {
+    [] {
+        PageControl group = Group(1, PageHandlerOf(&CTimerAPage::OnRadioboxClicked<1>));
+        group.apply = RadioApply::Checked;
+        return group;
+    }(),
+    Group(2, PageHandlerOf(&CTimerAPage::OnRadioboxClicked<2>)),
+    Group(3, PageHandlerOf(&CTimerAPage::OnRadioboxClicked<3>)),
+    Group(4, PageHandlerOf(&CTimerAPage::OnRadioboxClicked<4>)),
+    Group(5, PageHandlerOf(&CTimerAPage::OnRadioboxClicked<5>)),
+    Group(6, PageHandlerOf(&CTimerAPage::OnRadioboxClicked<6>)),
+    Group(7, PageHandlerOf(&CTimerAPage::OnRadioboxClicked<7>)),
+    Group(8, PageHandlerOf(&CTimerAPage::OnRadioboxClicked<8>)),
+    Group(9, PageHandlerOf(&CTimerAPage::OnRadioboxClicked<9>)),
+    TimerList(1, {kColumnX[1] + 5, 127, kColumnWidth - 10, 80}, kCombobox1Frame,
+              {kColumnX[1], 117, kColumnWidth, 28}, kListRegister, kListComment, 13, 9, 8,
+              PageHandlerOf(&CTimerAPage::OnCombobox1SelChange)),
+    CaptionedList(2, 0, kSourceFirstRegister, kSourceComment, 29,
+                  PageHandlerOf(&CTimerAPage::OnCombobox2SelChange)),
+    CaptionedList(3, 1, kListRegister, kListComment, 13,
+                  PageHandlerOf(&CTimerAPage::OnCombobox3SelChange)),
+    Box(1, 1285, 1121, ComputeBox<1>),
+    Box(2, 1290, 1196, ComputeBox<2>),
+    [] {
+        PageControl box = Box(3, 1253, 0, ComputeBox<3>);
+        box.enableColumn = 3;
+        box.listOnly = false;
+        box.saved = Saved::ByText;
+        return box;
+    }(),
+    Box(4, 1292, 1337, ComputeBox<4>),
+    Box(5, 1294, 1199, ComputeBox<5>),
+};
+
+CTimerAPage::CTimerAPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, pOwner) {}
+
+void CTimerAPage::ClearPageData()
+{
+    CPeripheralPage::ClearPageData();
+    ClearDefinitionTexts();
+    g_bTimerAReloadMode = false;
+    g_bTimerASubClock = false;
+}
+
+void CTimerAPage::ApplyStartFlags(const PageControl& control, int row)
+{
+    CPeripheralPage::ApplyStartFlags(control, row);
+    if (control.kind == PageControlKind::RadioGroup && control.number == 7 &&
+        EqualsNoCase(m_dbTable.Get(row, 0), "Counter Control")) {
+        CheckDlgButton(1101, BST_CHECKED);
+        CheckDlgButton(1098, BST_UNCHECKED);
+    }
+}
+
+template <int N> void CTimerAPage::OnRadioboxClicked()
+{
+    const PageControl& group = kControls[N - 1];
+    const bool third = g_bQuendGroup != 0;
+    if (N > 1 && !IsAnyEnabled(group))
+        return;
+    const int k = CheckedOptionOf(group);
+    if (N == 5) {
+        // The count edge decides the reload form of box 1 in the third family.
+        if (third && k >= 0)
+            g_bTimerAReloadMode = k == 0;
+        if (k >= 0)
+            ApplyRegisterSetting(k, N);
+        if (third)
+            RunHandlerOf(kBoxIds[0]);
+        return;
+    }
+    if (k < 0)
+        return;
+    const std::string mask = m_dbTable.Get(FindControlRow(group), kFirstOptionMask + k);
+    if (N == 1) {
+        if (CIntLevelPanel* panel = m_pParent ? m_pParent->GetIntLevelPanel() : nullptr;
+            panel && IsPanelForPage())
+            panel->ShowPanel(k);
+        m_useFunctionTexts = k;
+        ApplyMask(kEnableMaskOperation, mask);
+    } else if (N == 2) {
+        ApplyMask(kRadiobox2Mask, mask);
+    } else if (N == 7 || N == 8) {
+        if (N == 7 && k == 0 && third) {
+            g_bTimerAReloadMode = false;
+            RunHandlerOf(kBoxIds[0]);
+        }
+        ApplyMask(kRadiobox7Mask, mask);
+    } else if (N == 9) {
+        ApplyMask(kRadiobox9Mask, mask);
+    }
+    ApplyRegisterSetting(k, N);
+}
+
+void CTimerAPage::OnCombobox1SelChange()
+{
+    OnMaskingListSelChange(kControls[9], kModeMask, kCombobox1Mask);
+}
+
+void CTimerAPage::OnCombobox3SelChange()
+{
+    OnMaskingListSelChange(kControls[11], kGateMask, kCombobox3Mask);
+}
+
+void CTimerAPage::OnMaskingListSelChange(const PageControl& list, int maskColumn,
+                                         const MaskOperation& operation)
+{
+    if (!GetDlgItem(list.ids[0])->IsWindowEnabled())
+        return;
+    const int row = FindControlRow(list);
+    const int c = ItemColumnOf(list);
+    if (row < 0 || c <= 0)
+        return;
+    const std::string text = m_dbTable.Get(row, c + kListRegister);
+    StoreStatement(text, m_dbTable.Get(row, c + kListComment));
+    ApplyMask(operation, m_dbTable.Get(row, c + maskColumn));
+    RefreshParameterList(GetKeyPart(text));
+}
+
+void CTimerAPage::OnCombobox2SelChange()
+{
+    const PageControl& list = kControls[10];
+    if (!GetDlgItem(kSourceList)->IsWindowEnabled())
+        return;
+    const int row = FindControlRow(list);
+    const int c = ItemColumnOf(list);
+    if (row < 0 || c <= 0 || c > kSourceItems)
+        return;
+    const std::string first = m_dbTable.Get(row, 2 * c + kSourceFirstRegister);
+    const std::string comment = m_dbTable.Get(row, c + kSourceComment);
+    const int firstSlot = StoreStatement(first, comment);
+    // The item's second text replaces whichever item's second text the list wrote before
+    // ("subdiv" after "div"); it never takes another register's slot.
+    const std::string second = m_dbTable.Get(row, 2 * c + kSourceFirstRegister + 1);
+    int slot = -1;
+    for (int item = 1; item <= kSourceItems && slot < 0 && !second.empty(); ++item) {
+        const std::string name =
+            GetKeyPart(m_dbTable.Get(row, 2 * item + kSourceFirstRegister + 1));
+        for (std::size_t i = 0; i < m_paramLines.size() && slot < 0 && !name.empty(); ++i)
+            if (!m_paramLines[i].empty() && EqualsNoCase(GetKeyPart(m_paramLines[i]), name))
+                slot = static_cast<int>(i);
+    }
+    if (slot >= 0) {
+        m_paramLines[slot] = second;
+        m_paramComments[slot] = comment;
+    } else {
+        StoreSecondStatement(second, comment, firstSlot);
+    }
+    for (int id : kBoxIds)
+        RunHandlerOf(id);
+    RefreshParameterList(GetKeyPart(first));
+}

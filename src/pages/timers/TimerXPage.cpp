@@ -1,7 +1,7 @@
 #include "pages/timers/TimerXPage.h"
 
 #include "app/Helpers.h"
-#include "pages/frame/PageDeclaration.h"
+#include "pages/timers/TimerControls.h"
 #include "pages/timers/TimerValues.h"
 #include "ui/controls/IntLevelPanel.h"
 
@@ -24,10 +24,22 @@ constexpr int kBoxEnableFlags = 11;
 constexpr int kBoxShowFlags = 12;
 
 constexpr MaskDependent kEnablePositions[] = {
-    {1062}, {1064}, {1068}, {1070}, {1076}, {1077},
+    {1062},
+    {1064},
+    {1068},
+    {1070},
+    {1076},
+    {1077},
     // The third count option keeps its check mark when disabled.
     {1090, MaskZero::DisableOnly},
-    {1081}, {1083}, {1095}, {1096}, {kModeList}, {kSourceList}, {kPeriodList}, {kValueBoxA},
+    {1081},
+    {1083},
+    {1095},
+    {1096},
+    {kModeList},
+    {kSourceList},
+    {kPeriodList},
+    {kValueBoxA},
     {kValueBoxB}};
 // The mode list is not re-run: its own item masks are what runs this.
 constexpr int kEnableReruns[] = {1062,        1068,        1076,       1081,      1095,
@@ -38,8 +50,8 @@ RegisterStatements ComputePeriod(const PageValues& values)
 {
     if (!values.enabled || values.row.empty())
         return {};
-    const auto period = ComputeTimerXPeriod(
-        {values.text, values.title, values.Row(), values.lines, values.clocks});
+    const auto period =
+        ComputeTimerXPeriod({values.text, values.title, values.Row(), values.lines, values.clocks});
     if (!period)
         return {};
     return {period->first, period->second};
@@ -50,9 +62,8 @@ template <bool Second> RegisterStatements ComputeValue(const PageValues& values)
     if (!values.enabled || values.row.empty())
         return {};
     const auto mode = values.selections.find("Combobox_1");
-    const auto statement =
-        ComputeTimerXValue(values.Row(), Second,
-                           mode == values.selections.end() ? -1 : mode->second, values.text);
+    const auto statement = ComputeTimerXValue(
+        values.Row(), Second, mode == values.selections.end() ? -1 : mode->second, values.text);
     if (!statement)
         return {};
     return {*statement};
@@ -60,29 +71,15 @@ template <bool Second> RegisterStatements ComputeValue(const PageValues& values)
 
 constexpr PageControl Group(int n, PageRect frame, PageRect first, int dy, int tooltip)
 {
-    PageControl group = Radiobox(n, frame, first, dy);
-    group.registerColumn = 3;
-    group.commentColumn = 5;
-    group.enableColumn = 7;
-    group.tooltip = tooltip;
-    group.activeEntry = tooltip;
-    group.apply = RadioApply::WhileEnabled;
-    group.saved = Saved::ByState;
-    return group;
+    return RegisterRadios(n, frame, first, dy, tooltip, tooltip);
 }
 
 constexpr PageControl ListOf(int n, PageRect place, int frameId, PageRect frame, int enableColumn,
                              int tooltip, int activeEntry, int saveRank, PageHandler handler)
 {
-    PageControl list = Combobox(n, place, frameId, frame);
-    list.registerColumn = kModeRegister;
-    list.commentColumn = kModeComment;
-    list.enableColumn = enableColumn;
-    list.tooltip = tooltip;
-    list.activeEntry = activeEntry;
-    list.saved = Saved::ByState;
+    PageControl list = TimerList(n, place, frameId, frame, kModeRegister, kModeComment,
+                                 enableColumn, tooltip, activeEntry, handler);
     list.saveRank = saveRank;
-    list.handler = handler;
     return list;
 }
 
@@ -108,12 +105,9 @@ constexpr PageControl ValueBoxOf(int n, int id, PageRect place, int tooltip, int
 
 const PageControl CTimerXPage::kControls[] = {
     [] {
-        PageControl group = Radiobox(1, {3, 1, 86, 39}, {7, 12, 66, 11}, 14);
-        group.enableColumn = 7;
-        group.tooltip = 0;
+        PageControl group = HeadRadios({3, 1, 86, 39}, {7, 12, 66, 11}, 14,
+                                       PageHandlerOf(&CTimerXPage::OnRadiobox1Clicked));
         group.activeEntry = 0;
-        group.saved = Saved::ByState;
-        group.handler = PageHandlerOf(&CTimerXPage::OnRadiobox1Clicked);
         return group;
     }(),
     ListOf(1, {6, 51, 81, 60}, kCombobox1Frame, {4, 40, 86, 55}, 16, 6, 10, 1,
@@ -135,19 +129,15 @@ const PageControl CTimerXPage::kControls[] = {
         return group;
     }(),
     [] {
-        PageControl box = ValueBoxOf(1, kPeriodList, {203, 12, 75, 53}, 8, 6, 3, ComputePeriod);
-        box.frameId = 1285;
-        box.frame = {200, 1, 99, 31};
-        box.extraIds = {1121};
-        box.extraRects = {PageRect{282, 14, 12, 8}};
-        box.enableColumn = 5;
-        box.listOnly = true;
-        box.saved = Saved::ByState;
-        box.boxRule = BoxRule::FirstText;
+        PageControl box = TimerValueBox(1, kPeriodList, {203, 12, 75, 53}, 1285, {200, 1, 99, 31},
+                                        1121, {282, 14, 12, 8}, 5, 8, 6, ComputePeriod);
+        box.activeCount = 2;
+        box.saveRank = 3;
         return box;
     }(),
     [] {
-        PageControl box = ValueBoxOf(2, kValueBoxA, {238, 44, 59, 44}, 9, 8, 4, ComputeValue<false>);
+        PageControl box =
+            ValueBoxOf(2, kValueBoxA, {238, 44, 59, 44}, 9, 8, 4, ComputeValue<false>);
         box.frameId = 1290;
         box.frame = {200, 34, 99, 42};
         box.extraIds = {1138, 1142};

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "pages/frame/PageDeclaration.h"
+
+// The control shapes the classic timer pages share.
+
+// Radio group 1, which writes no register: its start flags in column 7, its options' masks
+// in the columns the page's handler reads.
+constexpr PageControl HeadRadios(PageRect frame, PageRect firstRadio, int dy, PageHandler handler)
+{
+    PageControl group = Radiobox(1, frame, firstRadio, dy);
+    group.enableColumn = 7;
+    group.tooltip = 0;
+    group.saved = Saved::ByState;
+    group.handler = handler;
+    return group;
+}
+
+// Radio group n whose options write the register texts of columns 3 and 4 with the
+// comments of 5 and 6, each only while its radio is enabled; start flags in column 7.
+constexpr PageControl RegisterRadios(int n, PageRect frame, PageRect firstRadio, int dy,
+                                     int tooltip, int activeEntry, PageHandler handler = nullptr)
+{
+    PageControl group = Radiobox(n, frame, firstRadio, dy);
+    group.registerColumn = 3;
+    group.commentColumn = 5;
+    group.enableColumn = 7;
+    group.tooltip = tooltip;
+    group.activeEntry = activeEntry;
+    group.apply = RadioApply::WhileEnabled;
+    group.saved = Saved::ByState;
+    group.handler = handler;
+    return group;
+}
+
+// List n in its frame: item k's register text in column k + registerColumn, its comment
+// in k + commentColumn, the start flag in enableColumn.
+constexpr PageControl TimerList(int n, PageRect place, int frameId, PageRect frame,
+                                int registerColumn, int commentColumn, int enableColumn,
+                                int tooltip, int activeEntry, PageHandler handler = nullptr)
+{
+    PageControl list = Combobox(n, place, frameId, frame);
+    list.registerColumn = registerColumn;
+    list.commentColumn = commentColumn;
+    list.enableColumn = enableColumn;
+    list.tooltip = tooltip;
+    list.activeEntry = activeEntry;
+    list.saved = Saved::ByState;
+    list.handler = handler;
+    return list;
+}
+
+// Value box n: its list `id` in frame `frameId`, a unit static right of it where `unitId`
+// is set, saved by its selection; its code rule gives its first text while it is enabled.
+constexpr PageControl TimerValueBox(int n, int id, PageRect place, int frameId, PageRect frame,
+                                    int unitId, PageRect unit, int enableColumn, int tooltip,
+                                    int activeEntry, ValueCompute compute)
+{
+    PageControl box;
+    box.kind = PageControlKind::ValueBox;
+    box.number = n;
+    box.ids = {id};
+    box.rects = {place};
+    box.frameId = frameId;
+    box.frame = frame;
+    if (unitId) {
+        box.extraIds = {unitId};
+        box.extraRects = {unit};
+    }
+    box.enableColumn = enableColumn;
+    box.tooltip = tooltip;
+    box.activeEntry = activeEntry;
+    box.saved = Saved::ByState;
+    box.compute = compute;
+    box.boxRule = BoxRule::FirstText;
+    box.listOnly = true;
+    return box;
+}

@@ -1,0 +1,168 @@
+#include "pages/timers/PwmPage.h"
+
+#include "definitions/TestBuilderOwner.h"
+#include "definitions/TimerBuilders.h"
+#include "definitions/Validation.h"
+#include "platform/TestDriver.h"
+#include "support/PageScreenshot.h"
+#include "support/PageSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A PWM page as the set-up page leaves it once its entry is selected: built, no handler run.
+class PwmPageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_owner.Create());
+        m_owner.ShowWindow(SW_SHOW);
+        Build(m_page);
+    }
+
+    void Build(CPwmPage& page)
+    {
+        m_owner.m_curSel = 0;
+        m_owner.m_pages[0] = &page;
+        BuildPwmParamList(page, m_group.ConfigurationIndex("PWM"), m_owner);
+    }
+
+    std::string SettingsLine(CPwmPage& page)
+    {
+        std::string line = page.GetSettingsTag();
+        page.SaveSettingsLine(line);
+        return line;
+    }
+
+    ControlState Read(int id) { return TestDriver::ReadControl(m_page, id); }
+
+    CFixtureGroup m_group{"TimerPages.ini"};
+    CTestBuilderOwner m_owner;
+    CPwmPage m_page;
+};
+
+struct Step {
+    std::string what;
+    UserAction action;
+    Rows listed;
+};
+
+const Texts kOutputOff = {"PWM.PWOE=0", "//Output off"};
+const Texts kOutputOn = {"PWM.PWOE=1", "//Output on"};
+
+TEST_F(PwmPageTest, TheUserChoosesClockAndDutyAndSeesTheDutyBytes)
+{
+    EXPECT_EQ(Read(1008).check, BST_CHECKED);
+    EXPECT_EQ(Read(1062).check, BST_CHECKED);
+    EXPECT_EQ(Read(1080).selection, 0);
+    EXPECT_EQ(Read(1222).selection, 0);
+    EXPECT_EQ(m_page.m_useFunctionTexts, 0);
+
+    const std::vector<Step> steps = {
+        {"using the modulator enables its controls and runs them",
+         Click(1009),
+         {kOutputOff,
+          {"PWM.PWCKS=0", "//Clock f1"},
+          {"PWM.PWDRL=0x00,PWM.PWDRU=0x00", "//Duty cycle"}}},
+        {"a clock writes its two registers; the duty is computed again",
+         Pick(1080, "f4"),
+         {kOutputOff,
+          {"PWM.PWCKS=2", "//Clock f4"},
+          {"PWM.PWDRL=0x00,PWM.PWDRU=0x00", "//Duty cycle"}}},
+        {"the whole range",
+         Pick(1222, "100"),
+         {kOutputOff,
+          {"PWM.PWCKS=2", "//Clock f4"},
+          {"PWM.PWDRL=0xFF,PWM.PWDRU=0x3F", "//Duty cycle"}}},
+        {"half rounds up",
+         Pick(1222, "50"),
+         {kOutputOff,
+          {"PWM.PWCKS=2", "//Clock f4"},
+          {"PWM.PWDRL=0x00,PWM.PWDRU=0x20", "//Duty cycle"}}},
+        {"above the range: the marker keeps the comment",
+         Pick(1222, "100.5"),
+         {kOutputOff, {"PWM.PWCKS=2", "//Clock f4"}, {"PWM.PWDRL=INVALID_MAX", "//Duty cycle"}}},
+        {"a small duty",
+         Pick(1222, "2"),
+         {kOutputOff,
+          {"PWM.PWCKS=2", "//Clock f4"},
+          {"PWM.PWDRL=0x48,PWM.PWDRU=0x01", "//Duty cycle"}}},
+        {"the output",
+         Click(1064),
+         {kOutputOn,
+          {"PWM.PWCKS=2", "//Clock f4"},
+          {"PWM.PWDRL=0x48,PWM.PWDRU=0x01", "//Duty cycle"}}},
+    };
+    RunSteps<Step>(m_page, steps,
+                   [&](const Step& step) { EXPECT_EQ(m_owner.Rows(), step.listed); });
+    EXPECT_EQ(m_page.m_useFunctionTexts, 1);
+    // The list's second register is written but listed under no active name.
+    EXPECT_EQ(Slots(m_page), (Rows{kOutputOn,
+                                   {"PWM.PWDRL=0x48,PWM.PWDRU=0x01", "//Duty cycle"},
+                                   {"PWM.PWCKS=2", "//Clock f4"},
+                                   {"PWM.PWEN=1", "//Clock f4"}}));
+
+    std::string rules;
+    m_page.BuildExtraComment(rules);
+    EXPECT_EQ(rules, "PWM_OUT_ON\n\tCK4\n\tPWM_DUTY()");
+    EXPECT_EQ(SettingsLine(m_page), "PWM:0 1 0 1 2 1  \n");
+
+    // Not using it resets and disables every dependent; nothing is listed then.
+    ASSERT_TRUE(TestDriver::Click(m_page, 1008));
+    EXPECT_EQ(m_owner.Rows(), Rows{});
+    EXPECT_EQ(SettingsLine(m_page), "PWM:1 0 1 0 0 0  \n");
+    for (int id : {1062, 1064, 1080, 1222})
+        EXPECT_FALSE(Read(id).enabled) << id;
+    rules.clear();
+    m_page.BuildExtraComment(rules);
+    EXPECT_EQ(rules, "");
+}
+
+TEST_F(PwmPageTest, ASavedLineRestoresTheChoicesAndTheirStatements)
+{
+    // Picked before the modulator is used: the line records the picks with option 1.
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "f4"));
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1222, "100"));
+    EXPECT_EQ(SettingsLine(m_page), "PWM:1 0 1 0 2 3  \n");
+    // Restoring it replays option 1, whose mask disables every dependent.
+    CPwmPage unused;
+    Build(unused);
+    unused.RestoreSettingsLine("PWM:1 0 1 0 2 3  \n");
+    EXPECT_EQ(SettingsLine(unused), "PWM:1 0 1 0 2 3  \n");
+    EXPECT_EQ(m_owner.Rows(), Rows{});
+
+    m_owner.m_pages[0] = &m_page;
+    for (const UserAction& action : {Click(1009), Pick(1080, "f4"), Pick(1222, "100"), Click(1064)})
+        ASSERT_TRUE(Perform(m_page, action));
+    const std::string saved = SettingsLine(m_page);
+    EXPECT_EQ(saved, "PWM:0 1 0 1 2 3  \n");
+    const Rows listed = {kOutputOn,
+                         {"PWM.PWCKS=2", "//Clock f4"},
+                         {"PWM.PWDRL=0xFF,PWM.PWDRU=0x3F", "//Duty cycle"}};
+    EXPECT_EQ(m_owner.Rows(), listed);
+
+    CPwmPage restored;
+    Build(restored);
+    restored.RestoreSettingsLine("WKP:0 1  \n" + saved);
+    EXPECT_EQ(SettingsLine(restored), saved);
+    EXPECT_EQ(m_owner.Rows(), listed);
+    SavePageScreenshot(restored, "PwmPage", "timers");
+}
+
+TEST_F(PwmPageTest, EveryValueBoxTheValidatorNamesIsOnThePage)
+{
+    int boxes = 0;
+    for (const PageValidator& validator : PageValidators())
+        if (validator.type == PageType::Pwm)
+            for (const ValueBox& box : validator.boxes) {
+                EXPECT_NE(m_page.GetDlgItem(box.id), nullptr) << box.id;
+                ++boxes;
+            }
+    EXPECT_EQ(boxes, 1);
+}
+
+} // namespace

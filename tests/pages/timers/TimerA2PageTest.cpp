@@ -1,0 +1,156 @@
+#include "pages/timers/TimerA2Page.h"
+
+#include "app/FamilyFlags.h"
+#include "definitions/TestBuilderOwner.h"
+#include "definitions/TimerBuilders.h"
+#include "pages/frame/ClockValue.h"
+#include "pages/timers/TimerAPage.h"
+#include "platform/TestDriver.h"
+#include "support/PageScreenshot.h"
+#include "support/PageSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The third family's Timer A2 page as the set-up page leaves it once its entry is
+// selected: built, no handler run; the main clock 10 MHz, the sub clock 32768 Hz.
+class TimerA2PageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_bQuendGroup = 1;
+        g_mainClockHz = 10000000;
+        g_subClockHz = 32768;
+        ASSERT_TRUE(m_owner.Create());
+        m_owner.ShowWindow(SW_SHOW);
+        Build(m_page);
+    }
+    void TearDown() override
+    {
+        g_bQuendGroup = 0;
+        g_mainClockHz = 0;
+        g_subClockHz = 0;
+    }
+
+    void Build(CTimerA2Page& page)
+    {
+        m_owner.m_curSel = 0;
+        m_owner.m_pages[0] = &page;
+        BuildTimerA2ParamList(page, m_group.ConfigurationIndex("TimerA2"), m_owner);
+    }
+
+    static std::string SettingsLine(CPeripheralPage& page, int instance = 0)
+    {
+        std::string line = page.GetSettingsTag(instance);
+        page.SaveSettingsLine(line);
+        return line;
+    }
+
+    CFixtureGroup m_group{"TimerPages.ini"};
+    CTestBuilderOwner m_owner;
+    CTimerA2Page m_page;
+};
+
+struct Step {
+    std::string what;
+    UserAction action;
+    Rows listed;
+};
+
+const Texts kOff = {"taoe=0", "//Output off"};
+const Texts kOn = {"taoe=1", "//Output on"};
+const Texts kInterval = {"tamr=0", "//Interval timer"};
+const Texts kBy8 = {"tacs=0", "//Count source f/8, Overflow times = 0.20ms"};
+const Texts kClockOutput = {"tamr=2", "//System clock output"};
+const Texts kSubclockOutput = {"tamr=3", "//Subclock output"};
+
+TEST_F(TimerA2PageTest, EachModeTellsTheTimeOfItsLists)
+{
+    EXPECT_EQ(SettingsLine(m_page), "TimerA2:1 0 1 0 0 0 0 0 0 0 \n");
+    const std::vector<Step> steps = {
+        {"using the timer", Click(1009), {kOff, kInterval, kBy8, {"ta=20", "//Reload value"}}},
+        {"the interval timer's count source",
+         Pick(1086, "Divide by 8"),
+         {kOff, kInterval, kBy8, {"ta=20", "//Reload value"}}},
+        {"a reload value of the sorted list",
+         Pick(1222, "80"),
+         {kOff, kInterval, kBy8, {"ta=80", "//Reload value"}}},
+        {"system clock output presets the output on",
+         Pick(1080, "System Clock output"),
+         {kOn, kClockOutput, {"tcko=0", "//f/32, Clock cycle = 3.2us"}}},
+        {"its divisor",
+         Pick(1208, "Divide by 4"),
+         {kOn, kClockOutput, {"tcko=3", "//f/4, Clock cycle = 0.4us"}}},
+        {"sub clock output keeps the first output radio and opens both",
+         Pick(1080, "Subclock output"),
+         {kOff, kSubclockOutput, {"tsco=0", "//fC/32, Clock cycle = 977us"}}},
+        {"its divisor",
+         Pick(1321, "Divide by 16"),
+         {kOff, kSubclockOutput, {"tsco=1", "//fC/16, Clock cycle = 488us"}}},
+        {"the real time clock closes the output and the reload value",
+         Pick(1080, "Real time clock"),
+         {{"tamr=1", "//Real time clock"}, {"rtcp=0", "//Half second"}}},
+    };
+    RunSteps<Step>(m_page, steps,
+                   [&](const Step& step) { EXPECT_EQ(m_owner.Rows(), step.listed); });
+    // A disabled reload box writes its marker, which the list leaves out.
+    EXPECT_EQ(Slots(m_page), (Rows{kOff,
+                                   {"tamr=1", "//Real time clock"},
+                                   kBy8,
+                                   {"ta=NULL", "//No reload value"},
+                                   {"tcko=3", "//f/4, Clock cycle = 0.4us"},
+                                   {"tsco=1", "//fC/16, Clock cycle = 488us"},
+                                   {"rtcp=0", "//Half second"}}));
+    EXPECT_TRUE(g_bA2RealTimeClock);
+    EXPECT_FALSE(g_bA2SubclockOutput);
+    std::string rules;
+    m_page.BuildExtraComment(rules);
+    EXPECT_EQ(rules, "TA_RTC");
+    EXPECT_EQ(SettingsLine(m_page), "TimerA2:0 1 1 0 1 0 0 0 0 0 \n");
+
+    m_page.ClearPageData();
+    EXPECT_FALSE(g_bA2RealTimeClock);
+    EXPECT_EQ(m_page.m_strComboboxCaption, (std::map<int, std::string>{}));
+}
+
+TEST_F(TimerA2PageTest, TheThirdTimerAPageAndThisPageReadTheirOwnLineOfOneTag)
+{
+    ASSERT_TRUE(TestDriver::Click(m_page, 1009));
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "System Clock output"));
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1208, "Divide by 8"));
+    const std::string timerA2Line = SettingsLine(m_page);
+    EXPECT_EQ(timerA2Line, "TimerA2:0 1 0 1 2 0 2 0 0 0 \n");
+
+    CTimerAPage timerA;
+    m_owner.m_curSel = 1;
+    m_owner.m_pages[1] = &timerA;
+    BuildTimerAParamList(timerA, m_group.ConfigurationIndex("Timer A1"), m_owner);
+    ASSERT_TRUE(TestDriver::PickItem(timerA, 1222, "1"));
+    ASSERT_TRUE(TestDriver::TypeText(timerA, 1309, "200"));
+    const std::string timerALine = SettingsLine(timerA, 2);
+    EXPECT_EQ(timerALine, "TimerA2:1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 1 0 200 0 0  \n");
+
+    // The array page's lines stand first in a saved text, the single page's after them.
+    const std::string saved = "TimerA0:0 1  \n" + timerALine + timerA2Line;
+    CTimerAPage restoredA;
+    m_owner.m_pages[1] = &restoredA;
+    BuildTimerAParamList(restoredA, m_group.ConfigurationIndex("Timer A1"), m_owner);
+    restoredA.RestoreSettingsLine(saved, 2);
+    EXPECT_EQ(SettingsLine(restoredA, 2), timerALine);
+
+    CTimerA2Page restoredA2;
+    m_owner.m_curSel = 0;
+    m_owner.m_pages[0] = &restoredA2;
+    Build(restoredA2);
+    restoredA2.RestoreSettingsLine(saved);
+    EXPECT_EQ(SettingsLine(restoredA2), timerA2Line);
+    EXPECT_EQ(m_owner.Rows(), (Rows{kOn, kClockOutput, {"tcko=2", "//f/8, Clock cycle = 0.8us"}}));
+    SavePageScreenshot(restoredA2, "TimerA2Page", "timers");
+}
+
+} // namespace

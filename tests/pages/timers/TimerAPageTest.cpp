@@ -1,0 +1,250 @@
+#include "pages/timers/TimerAPage.h"
+
+#include "app/FamilyFlags.h"
+#include "definitions/ClockBuilders.h"
+#include "definitions/TestBuilderOwner.h"
+#include "definitions/TimerBuilders.h"
+#include "definitions/Validation.h"
+#include "pages/system/Clock2Page.h"
+#include "platform/TestDriver.h"
+#include "support/PageScreenshot.h"
+#include "support/PageSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A Timer A page as the set-up page leaves it after its entry is selected: built with the
+// group's Clock2 page (20 MHz divided by 2), then its head handler run.
+class TimerAPageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_owner.Create());
+        m_owner.ShowWindow(SW_SHOW);
+        BuildClock2ParamList(m_clock2, m_group.ConfigurationIndex("CLK2"), m_owner);
+        m_owner.m_pClock2Page = &m_clock2;
+        Build(m_page);
+    }
+    void TearDown() override { g_bQuendGroup = 0; }
+
+    void Build(CTimerAPage& page, const std::string& configuration = "Timer A0",
+               bool refresh = true)
+    {
+        m_owner.m_curSel = 1;
+        m_owner.m_pages[1] = &page;
+        BuildTimerAParamList(page, m_group.ConfigurationIndex(configuration), m_owner);
+        if (refresh)
+            page.RefreshPage();
+    }
+
+    std::string SettingsLine(CTimerAPage& page, int instance = 0)
+    {
+        std::string line = page.GetSettingsTag(instance);
+        page.SaveSettingsLine(line);
+        return line;
+    }
+
+    ControlState Read(int id) { return TestDriver::ReadControl(m_page, id); }
+
+    CFixtureGroup m_group{"TimerPages.ini"};
+    CTestBuilderOwner m_owner;
+    CClock2Page m_clock2;
+    CTimerAPage m_page;
+};
+
+struct Step {
+    std::string what;
+    UserAction action;
+    Rows listed;
+};
+
+const Texts kOutput = {"ta0oe=0", "//Output off"};
+const Texts kReload = {"ta0ud=0", "//Reload"};
+const Texts kCounterControl = {"ta0cc=0", "//Counter control off"};
+const Texts kTimerMode = {"ta0mr.mode=0", "//Timer mode"};
+const Texts kMainClock = {"tck0_ta0mr=0,tck1_ta0mr=0", "//Main clock"};
+const Texts kMainClockBy8 = {"tck0_ta0mr=0,tck1_ta0mr=0", "//Main clock / 8"};
+const Texts kNoGate = {"ta0gate=0", "//No gate"};
+const Texts kEvents = {"ta2=10", "//Events"};
+
+TEST_F(TimerAPageTest, TheUserSetsUpAPeriodFromTheDividedClock)
+{
+    const std::vector<Step> steps = {
+        {"using the channel runs every control on 10 MHz",
+         Click(1009),
+         {kOutput,
+          kReload,
+          kCounterControl,
+          kTimerMode,
+          kMainClock,
+          kNoGate,
+          {"ta0=4999", "//Period"},
+          {"ta1=10000", "//Pulse"},
+          kEvents,
+          {"ta3=INVALID_MAX", "Width out of range. 0.0000ms < Width < 0.0255ms"},
+          {"ta4=0x1F1E", "//Square"}}},
+        {"a count source divided by eight computes every box again",
+         Pick(1086, "f8"),
+         {kOutput,
+          kReload,
+          kCounterControl,
+          kTimerMode,
+          kMainClockBy8,
+          kNoGate,
+          {"ta0=624", "//Period"},
+          {"ta1=1250", "//Pulse"},
+          kEvents,
+          {"ta3=125", "//Width"},
+          {"ta4=0x0B0A", "//Square"}}},
+        {"one millisecond",
+         Pick(1222, "1"),
+         {kOutput,
+          kReload,
+          kCounterControl,
+          kTimerMode,
+          kMainClockBy8,
+          kNoGate,
+          {"ta0=1249", "//Period"},
+          {"ta1=1250", "//Pulse"},
+          kEvents,
+          {"ta3=125", "//Width"},
+          {"ta4=0x0B0A", "//Square"}}},
+        {"a period beyond the counter shows its range",
+         Pick(1222, "100"),
+         {kOutput,
+          kReload,
+          kCounterControl,
+          kTimerMode,
+          kMainClockBy8,
+          kNoGate,
+          {"ta0=INVALID_MAX", "Period out of range. 0.0008ms < Period < 52.4288ms"},
+          {"ta1=1250", "//Pulse"},
+          kEvents,
+          {"ta3=125", "//Width"},
+          {"ta4=0x0B0A", "//Square"}}},
+        {"the sub clock counts 32768 Hz",
+         Pick(1086, "fC32"),
+         {kOutput,
+          kReload,
+          kCounterControl,
+          kTimerMode,
+          {"tck0_ta0mr=1,tck1_ta0mr=1", "//Sub clock"},
+          kNoGate,
+          {"ta0=3276", "//Period"},
+          {"ta1=33", "//Pulse"},
+          kEvents,
+          {"ta3=3", "//Width"},
+          {"ta4=0x0100", "//Square"}}},
+    };
+    RunSteps<Step>(m_page, steps,
+                   [&](const Step& step) { EXPECT_EQ(m_owner.Rows(), step.listed); });
+    // The sub clock's divisor took the slot of the main clock's, next to the source line.
+    EXPECT_EQ(Slots(m_page), (Rows{{"ta0mr=0x00", "//Timer A0 mode"},
+                                   kOutput,
+                                   kReload,
+                                   kCounterControl,
+                                   kTimerMode,
+                                   {"tck0_ta0mr=1,tck1_ta0mr=1", "//Sub clock"},
+                                   {"subdiv=1", "//Sub clock"},
+                                   {"ta0=3276", "//Period"},
+                                   {"ta1=33", "//Pulse"},
+                                   kEvents,
+                                   {"ta3=3", "//Width"},
+                                   {"ta4=0x0100", "//Square"},
+                                   kNoGate}));
+    std::string rules;
+    m_page.BuildExtraComment(rules);
+    EXPECT_EQ(rules, "RELOAD\n\tTA0_PERIOD()\n\tFC32");
+    EXPECT_EQ(SettingsLine(m_page),
+              "TimerA0:0 1 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 0 2 0 2 0 10 0 0  \n");
+}
+
+TEST_F(TimerAPageTest, ACounterControlGroupOpensOnItsSecondRadio)
+{
+    struct Case {
+        std::string configuration;
+        int first;
+        int second;
+    };
+    for (const Case& c : std::vector<Case>{{"Timer A0", BST_UNCHECKED, BST_CHECKED},
+                                           {"Timer A1", BST_CHECKED, BST_UNCHECKED}}) {
+        SCOPED_TRACE(c.configuration);
+        CTimerAPage page;
+        Build(page, c.configuration, false);
+        EXPECT_EQ(TestDriver::ReadControl(page, 1098).check, c.first);
+        EXPECT_EQ(TestDriver::ReadControl(page, 1101).check, c.second);
+    }
+}
+
+TEST_F(TimerAPageTest, ALineOfTwentyFiveNumbersAndATextRestoresThePage)
+{
+    // Option 1's empty mask leaves every control enabled.
+    CTimerAPage page;
+    Build(page, "Timer A1");
+    ASSERT_TRUE(TestDriver::PickItem(page, 1222, "100"));
+    ASSERT_TRUE(TestDriver::TypeText(page, 1309, "100"));
+    const std::string saved = SettingsLine(page);
+    EXPECT_EQ(saved, "TimerA0:1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 2 0 100 0 0  \n");
+    const Texts period = {"ta0=INVALID_MAX", "Period out of range. 0.0001ms < Period < 6.5536ms"};
+    const Texts events = {"ta2=100", "//Events"};
+    EXPECT_EQ(m_owner.Rows(), (Rows{period, events}));
+
+    // Restoring replays every control's handler.
+    CTimerAPage restored;
+    Build(restored, "Timer A1");
+    restored.RestoreSettingsLine("TimerA1:0 1  \n" + saved);
+    EXPECT_EQ(SettingsLine(restored), saved);
+    EXPECT_EQ(m_owner.Rows(),
+              (Rows{kOutput,
+                    kReload,
+                    kCounterControl,
+                    kTimerMode,
+                    kMainClock,
+                    kNoGate,
+                    period,
+                    {"ta1=10000", "//Pulse"},
+                    events,
+                    {"ta3=INVALID_MAX", "Width out of range. 0.0000ms < Width < 0.0255ms"},
+                    {"ta4=0x1F1E", "//Square"}}));
+    SavePageScreenshot(restored, "TimerAPage", "timers");
+}
+
+TEST_F(TimerAPageTest, TheCountEdgeSetsTheReloadFormUntilThePartChanges)
+{
+    g_bQuendGroup = 1;
+    ASSERT_TRUE(TestDriver::Click(m_page, 1009));
+    EXPECT_TRUE(g_bTimerAReloadMode);
+    ASSERT_TRUE(TestDriver::Click(m_page, 1083));
+    EXPECT_FALSE(g_bTimerAReloadMode);
+    ASSERT_TRUE(TestDriver::Click(m_page, 1081));
+    EXPECT_TRUE(g_bTimerAReloadMode);
+    g_bTimerASubClock = true;
+
+    m_page.ClearPageData();
+    EXPECT_FALSE(g_bTimerAReloadMode);
+    EXPECT_FALSE(g_bTimerASubClock);
+    // Nothing of the part's definition is left to show or generate.
+    EXPECT_EQ(m_page.m_strHeading, "");
+    EXPECT_EQ(m_page.m_strFileFunction[0], "");
+    EXPECT_EQ(m_page.m_strRadioboxCaption, (std::map<int, std::string>{}));
+    EXPECT_EQ(m_page.m_tooltipTexts[0], "");
+}
+
+TEST_F(TimerAPageTest, EveryValueBoxTheValidatorNamesIsOnThePage)
+{
+    int boxes = 0;
+    for (const PageValidator& validator : PageValidators())
+        if (validator.type == PageType::TimerA)
+            for (const ValueBox& box : validator.boxes) {
+                EXPECT_NE(m_page.GetDlgItem(box.id), nullptr) << box.id;
+                ++boxes;
+            }
+    EXPECT_EQ(boxes, 5);
+}
+
+} // namespace
