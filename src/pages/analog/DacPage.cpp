@@ -32,19 +32,20 @@ PageControl Group(int n, PageHandler handler)
     return group;
 }
 
-// Output box n in cell n + 2: its caption's group box, the box and its unit text.
+// Output box n two cells wide in the second row: its caption's group box, the box and its
+// unit text.
 PageControl OutputBox(int n, int frameId, int id, int unitId)
 {
-    const PageRect frame = GridCell(n + 2);
+    const PageRect frame = GridCell(kGridColumns + 2 * (n - 1), 2);
     PageControl box;
     box.kind = PageControlKind::ValueBox;
     box.number = n;
     box.frameId = frameId;
     box.frame = frame;
     box.ids = {id};
-    box.rects = {PageRect{frame.x + 5, frame.y + 13, frame.cx - 30, 60}};
+    box.rects = {PageRect{frame.x + 5, frame.y + 13, 60, 60}};
     box.extraIds = {unitId};
-    box.extraRects = {PageRect{frame.x + frame.cx - 23, frame.y + 15, 20, 8}};
+    box.extraRects = {PageRect{frame.x + 69, frame.y + 15, frame.cx - 73, 8}};
     box.enableColumn = kBoxEnableColumn;
     box.tooltip = n + 2;
     box.activeEntry = n + 1;

@@ -12,7 +12,7 @@ public:
     static constexpr PagePolicy kPolicy = {
         .templateId = 268,
         .width = GridWidth(),
-        .height = GridHeight(5),
+        .height = GridHeight(2 * kGridColumns),
         .tag = "DAC",
         .slotCount = 10,
     };
