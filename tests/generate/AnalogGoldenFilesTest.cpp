@@ -41,4 +41,39 @@ TEST_F(AnalogGoldenFilesTest, Tavrel)
         EXPECT_EQ(Read(out + name), FixtureText("TavrelAnalog/" + name)) << name;
 }
 
+// The voltage-detection comparator and the D/A converter of the second family, generated
+// and compared with the files under tests/fixtures/generate/MorrikAnalog/: each section at
+// its list entry, the converter's empty function text kept as every page's is.
+TEST_F(AnalogGoldenFilesTest, MorrikComparatorAndConverter)
+{
+    WriteDatabase({{"Morrik_2V.ini", FixtureText("Morrik_2V.ini")}});
+    const std::string out = Folder("out");
+    Run([&](CPeripheralSetupPage& setup) {
+        // D/A converter: used, DA0 enabled with a typed value, DA1 left off.
+        Select(setup, 1);
+        CDacPage& dac = setup.m_dacPage;
+        for (int id : {1009, 1064})
+            TestDriver::Click(dac, id);
+        TestDriver::TypeText(dac, 1222, "100");
+        // Voltage detection: used, the level from the list, the filter on with its second
+        // option, the interrupt at level 1 on the panel.
+        Select(setup, 0);
+        CComparatorVdcPage& vdc = setup.m_comparatorVdcPage;
+        for (int id : {1009, 1077, 1041, 1096, 1370})
+            TestDriver::Click(vdc, id);
+        TestDriver::PickItem(vdc, 1080, "3.50 V");
+        setup.m_pIntLevelPanel->ShowPanel(1);
+        TestDriver::PickItem(*setup.m_pIntLevelPanel, 1221, 1);
+        Generate(setup, out + "Config.c");
+    });
+    EXPECT_EQ(Host().m_messages, std::vector<std::string>{});
+    std::vector<std::string> written;
+    for (const auto& entry : std::filesystem::directory_iterator(out))
+        written.push_back(entry.path().filename().string());
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written, (std::vector<std::string>{"Config.c", "Config.h", "sfr_Morrik2Vconfig.h"}));
+    for (const std::string& name : written)
+        EXPECT_EQ(Read(out + name), FixtureText("MorrikAnalog/" + name)) << name;
+}
+
 } // namespace

@@ -39,7 +39,9 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
                                          PageType::TimerX, PageType::TimerA, PageType::TimerA2,
                                          PageType::Pwm, PageType::TimerRf, PageType::Comparator,
                                          PageType::ComparatorB, PageType::Adc, PageType::Adc3,
-                                         PageType::TimerRe}));
+                                         PageType::TimerRe,
+                                         PageType::ComparatorVdc,
+                                         PageType::Dac}));
 }
 
 using PeripheralSelectionProgramTest = SettingsProgramTest;
