@@ -63,11 +63,25 @@ GroupFile& LastGroupFile()
     return file;
 }
 
+// The bytes as signed values, modulo 65,536. Taken two bytes at a time so that the loop
+// needs no widening: with each byte's top bit flipped (b + 128 for a signed byte b), a
+// word w holds lo + 256 * hi, and lo + hi is w - 255 * (w >> 8); the 128s come off at the
+// end. The compiler turns the loop into vector code.
 std::uint16_t SignedSum(std::string_view bytes)
 {
-    std::uint16_t sum = 0;
-    for (const char c : bytes)
-        sum = std::uint16_t(sum + std::uint16_t(static_cast<signed char>(c)));
+    const size_t words = bytes.size() / 2;
+    std::uint16_t all = 0;
+    std::uint16_t high = 0;
+    for (size_t i = 0; i < words; ++i) {
+        std::uint16_t word;
+        std::memcpy(&word, bytes.data() + 2 * i, 2);
+        word ^= 0x8080;
+        all = std::uint16_t(all + word);
+        high = std::uint16_t(high + (word >> 8));
+    }
+    std::uint16_t sum = std::uint16_t(all - 255u * high - 256u * words);
+    if (bytes.size() % 2)
+        sum = std::uint16_t(sum + std::uint16_t(static_cast<signed char>(bytes.back())));
     return sum;
 }
 

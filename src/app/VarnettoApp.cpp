@@ -10,6 +10,7 @@
 #include "platform/UiHost.h"
 #include "ui/main/McuSelectPage.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -34,9 +35,12 @@ std::string ReadIndexValue(const std::string& section, const std::string& key,
     return GetPrivateProfileString(section, key, "", kProfileBufferSize, file);
 }
 
-std::string ReadIndexValue(const CProfileSection& section, const std::string& key)
+// The value as the loader keeps it: cut to what the profile reader's buffer holds, then
+// to the field's length.
+std::string_view ReadIndexValue(const CProfileSection& section, std::string_view key, size_t length)
 {
-    return section.GetString(key, "", kProfileBufferSize);
+    const std::string_view value = section.Find(key).value_or(std::string_view());
+    return value.substr(0, std::min({value.size(), kProfileBufferSize - 1, length}));
 }
 
 constexpr const char* kIndexSection = "Database";
@@ -49,11 +53,10 @@ std::uint32_t ParseStoredChecksum(const std::string& text)
     return StrToUl32(text.c_str(), 0);
 }
 
-std::string Numbered(const char* format, int n)
+// A key with its number: "Part_No_" and 12 give "Part_No_12".
+std::string Numbered(std::string_view prefix, int n)
 {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, n);
-    return buffer;
+    return std::string(prefix).append(std::to_string(n));
 }
 
 // Names listed on Windows may separate folders with "\".
@@ -171,7 +174,7 @@ int CVarnettoApp::VerifyDatabaseFiles()
     std::string text;
     int i = 1;
     for (; i <= kMaxDbFiles; ++i) {
-        const std::string key = Numbered("File%d", i);
+        const std::string key = Numbered("File", i);
         const std::string name = ReadIndexValue(kFileSection, key, ini);
         if (name.empty())
             break;
@@ -215,21 +218,21 @@ int CVarnettoApp::LoadSeriesIndex()
         }
         verified.reset();
         SeriesRecord& record = m_Series[size_t(r)];
-        if (std::string series = ReadIndexValue(index, "Series"); !series.empty())
-            record.szSeries = Cut(series, kIndexTextLength);
-        if (std::string group = ReadIndexValue(index, "Group"); !group.empty())
-            record.szGroup = Cut(group, kIndexTextLength);
+        if (const auto series = ReadIndexValue(index, "Series", kIndexTextLength); !series.empty())
+            record.szSeries = series;
+        if (const auto group = ReadIndexValue(index, "Group", kIndexTextLength); !group.empty())
+            record.szGroup = group;
         for (int j = 1; j <= kMaxParts; ++j) {
-            const std::string part = ReadIndexValue(index, Numbered("Part_No_%d", j));
+            const auto part = ReadIndexValue(index, Numbered("Part_No_", j), kIndexTextLength);
             if (part.empty())
                 break;
-            record.szPartNo[size_t(j)] = Cut(part, kIndexTextLength);
+            record.szPartNo[size_t(j)] = part;
         }
         for (int j = 1; j <= kMaxColors; ++j) {
-            const std::string color = ReadIndexValue(index, Numbered("Color_%d", j));
+            const auto color = ReadIndexValue(index, Numbered("Color_", j), kColorLineLength);
             if (color.empty())
                 break;
-            record.szColor[size_t(j)] = Cut(color, kColorLineLength);
+            record.szColor[size_t(j)] = color;
         }
     }
     return r;
@@ -256,17 +259,18 @@ int CVarnettoApp::LoadSeriesConfiguration(int group)
     const std::string_view groupText = groupFile ? std::string_view(groupFile->Text()) : "";
     const CProfileSection configurations(groupText, "Configuration_" + record.szGroup);
     for (int k = 1; k <= kMaxConfigurations; ++k) {
-        const std::string name = ReadIndexValue(configurations, Numbered("Configuration_%d", k));
+        const auto name =
+            ReadIndexValue(configurations, Numbered("Configuration_", k), kIndexTextLength);
         if (name.empty())
             break;
-        record.szConfiguration[size_t(k)] = Cut(name, kIndexTextLength);
+        record.szConfiguration[size_t(k)] = name;
     }
     const CProfileSection types(groupText, "ResourceID_" + record.szGroup);
     for (int k = 1; k <= kMaxConfigurations; ++k) {
-        const std::string type = ReadIndexValue(types, Numbered("ResourceID_%d", k));
+        const auto type = ReadIndexValue(types, Numbered("ResourceID_", k), kIndexTextLength);
         if (type.empty())
             break;
-        record.szResourceId[size_t(k)] = Cut(type, kIndexTextLength);
+        record.szResourceId[size_t(k)] = type;
     }
     if (!located)
         ExitWithMessage(MissingFileMessage(listed));

@@ -56,11 +56,11 @@ public:
             m_sections[current].end = m_text.size();
     }
 
-    const std::string* Find(const std::string& section, const std::string& key)
+    std::optional<std::string_view> Find(const std::string& section, const std::string& key)
     {
         const auto s = m_sections.find(Lower(section));
         if (s == m_sections.end())
-            return nullptr;
+            return std::nullopt;
         Section& found = s->second;
         if (!found.keys) {
             // A header on the file's last line, without a line feed, has no body.
@@ -141,7 +141,7 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
     {
         std::lock_guard lock(g_cacheMutex);
         if (ParsedProfile* profile = Lookup(file))
-            if (const std::string* found = profile->Find(section, key))
+            if (const std::optional<std::string_view> found = profile->Find(section, key))
                 value = *found;
     }
     return CProfileSection::CutToBuffer(std::move(value), bufferSize);
