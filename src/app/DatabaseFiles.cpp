@@ -132,8 +132,9 @@ std::uint16_t TextChecksum(std::string_view text)
 
 std::uint16_t ReadChecksummedText(const std::string& path, std::string& text)
 {
-    RequireFile(path);
+    // Asked only when the reading fails: a file that reads is there.
     if (!ReadFileBytes(path, text)) {
+        RequireFile(path);
         // A sum of an unread file would pass for a real one: stop here.
         AfxMessageBox(OpenErrorMessage(path));
         AfxExitProcess(1);

@@ -22,19 +22,6 @@ CVarnettoApp* g_theApp = nullptr;
 constexpr const char* kProductName = "Varnetto";
 constexpr const char* kFileSection = "Database_File";
 
-std::string Cut(std::string text, size_t length)
-{
-    if (text.size() > length)
-        text.resize(length);
-    return text;
-}
-
-std::string ReadIndexValue(const std::string& section, const std::string& key,
-                           const std::string& file)
-{
-    return GetPrivateProfileString(section, key, "", kProfileBufferSize, file);
-}
-
 // The value as the loader keeps it: cut to what the profile reader's buffer holds, then
 // to the field's length.
 std::string_view ReadIndexValue(const CProfileSection& section, std::string_view key, size_t length)
@@ -168,25 +155,27 @@ CVarnettoApp::LocatedFile CVarnettoApp::RequireDatabaseFile(const std::string& n
 int CVarnettoApp::VerifyDatabaseFiles()
 {
     const std::string ini = GetDatabaseIniPath();
+    // Read once: writing the sums below changes no other key of the section.
+    const CProfileSection files = GetPrivateProfileSection(kFileSection, ini);
     const bool writeMode =
-        EqualsNoCase(ReadIndexValue(kFileSection, "Debug", ini), "create_checksum");
+        EqualsNoCase(ReadIndexValue(files, "Debug", kProfileBufferSize), "create_checksum");
     // One buffer for every file: each is read once, whole, into it.
     std::string text;
     int i = 1;
     for (; i <= kMaxDbFiles; ++i) {
         const std::string key = Numbered("File", i);
-        const std::string name = ReadIndexValue(kFileSection, key, ini);
+        const std::string_view name = ReadIndexValue(files, key, kDbFileNameLength);
         if (name.empty())
             break;
-        m_szDbFile[size_t(i)] = Cut(name, kDbFileNameLength);
-        const std::uint32_t stored =
-            ParseStoredChecksum(ReadIndexValue(kFileSection, key + "_Checksum", ini));
+        m_szDbFile[size_t(i)] = name;
+        const std::uint32_t stored = ParseStoredChecksum(
+            std::string(ReadIndexValue(files, key + "_Checksum", kProfileBufferSize)));
 
         const LocatedFile file = RequireDatabaseFile(m_szDbFile[size_t(i)]);
         const std::uint16_t sum = ReadChecksummedText(file.fullPath, text);
         m_wDbChecksum[size_t(i)] = sum;
         m_verifiedDatabase[size_t(i)] =
-            VerifiedSection{file.fullPath, CProfileSection(text, kIndexSection)};
+            VerifiedSection{m_szDbFile[size_t(i)], CProfileSection(text, kIndexSection)};
 
         if (writeMode) {
             char value[16];
@@ -206,12 +195,12 @@ int CVarnettoApp::LoadSeriesIndex()
     for (; r <= kMaxDbFiles; ++r) {
         if (m_szDbFile[size_t(r)].empty())
             break;
-        const std::string file = RequireDatabaseFile(m_szDbFile[size_t(r)]).fullPath;
         std::optional<VerifiedSection>& verified = m_verifiedDatabase[size_t(r)];
         CProfileSection index;
-        if (verified && verified->fullPath == file) {
+        if (verified && verified->listedName == m_szDbFile[size_t(r)]) {
             index = std::move(verified->database);
         } else {
+            const std::string file = RequireDatabaseFile(m_szDbFile[size_t(r)]).fullPath;
             std::string text;
             ReadTextFile(file, text); // an unreadable file lists nothing, as with no file
             index = CProfileSection(text, kIndexSection);
