@@ -12,6 +12,12 @@
 
 namespace {
 
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__)
+#define SUM_LOOP_VERSIONS __attribute__((target_clones("avx2", "default")))
+#else
+#define SUM_LOOP_VERSIONS
+#endif
+
 // The file must be there, or the process ends: the database is unusable.
 void RequireFile(const std::string& path)
 {
@@ -66,8 +72,9 @@ GroupFile& LastGroupFile()
 // The bytes as signed values, modulo 65,536. Taken two bytes at a time so that the loop
 // needs no widening: with each byte's top bit flipped (b + 128 for a signed byte b), a
 // word w holds lo + 256 * hi, and lo + hi is w - 255 * (w >> 8); the 128s come off at the
-// end. The compiler turns the loop into vector code.
-std::uint16_t SignedSum(std::string_view bytes)
+// end. The compiler turns the loop into vector code, also for wider vectors where the
+// processor running it has them.
+SUM_LOOP_VERSIONS std::uint16_t SignedSum(std::string_view bytes)
 {
     const size_t words = bytes.size() / 2;
     std::uint16_t all = 0;
