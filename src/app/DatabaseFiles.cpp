@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -92,18 +93,31 @@ SUM_LOOP_VERSIONS std::uint16_t SignedSum(std::string_view bytes)
     return sum;
 }
 
+// Whether the bytes hold a zero, a carriage return or a Ctrl-Z. One pass without an early
+// exit, which the compiler turns into vector code: a byte equal to one of them makes one
+// of the three minimums 0.
+SUM_LOOP_VERSIONS bool HoldsTextModeByte(std::string_view bytes)
+{
+    unsigned char least = 0xFF;
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        least = std::min({least, b, static_cast<unsigned char>(b ^ '\r'),
+                          static_cast<unsigned char>(b ^ '\x1A')});
+    }
+    return least == 0;
+}
+
 // The sum of bytes that hold no zero, Ctrl-Z or carriage return, whose text-mode
 // reading is therefore the bytes themselves; nothing when they hold one. Chunks that
-// stay in the first-level cache make the searches and the sum one pass over memory.
+// stay in the first-level cache make the search and the sum one pass over memory.
 std::optional<std::uint16_t> PlainTextChecksum(std::string_view bytes)
 {
     constexpr size_t kChunk = 16384;
     std::uint16_t sum = 0;
     for (size_t at = 0; at < bytes.size(); at += kChunk) {
         const std::string_view chunk = bytes.substr(at, kChunk);
-        for (const char special : {'\0', '\r', '\x1A'})
-            if (std::memchr(chunk.data(), special, chunk.size()))
-                return std::nullopt;
+        if (HoldsTextModeByte(chunk))
+            return std::nullopt;
         sum = std::uint16_t(sum + SignedSum(chunk));
     }
     return sum;

@@ -35,6 +35,13 @@ TEST(ComputeFileChecksumTest, SignedByteSumOfTheTextModeReading)
         {"wraps modulo 65536", std::string(700, '\x7F'), std::uint16_t(700 * 127)},
         {"long run of high bytes, odd length", std::string(1001, '\x80'),
          std::uint16_t(1001 * -128)},
+        // Deep in a long file, where the bytes are taken many at a time.
+        {"CR LF deep in the file", std::string(5000, 'a') + "\r\n" + std::string(5000, 'b'),
+         std::uint16_t(5000 * 97 + 10 + 5000 * 98)},
+        {"Ctrl-Z in a later part of the file", std::string(20000, 'a') + "\x1A" + "bc",
+         std::uint16_t(20000 * 97)},
+        {"NUL deep in a long line", std::string(3000, 'a') + std::string("\0b\n", 3),
+         std::uint16_t(3000 * 97)},
         {"high and low bytes mixed",
          Repeated("\x80\x7F\xC8"
                   "a",
