@@ -45,13 +45,28 @@ std::optional<std::string_view> HeaderName(std::string_view line)
 
 } // namespace
 
-CDatabaseFileText::CDatabaseFileText(std::string text) : m_text(std::move(text))
+CDatabaseFileText::CDatabaseFileText(std::string text)
+    : m_text(std::move(text)), m_hasZero(std::memchr(m_text.data(), '\0', m_text.size()) != nullptr)
 {
-    ForEachLine(m_text, 0, [this](std::string_view line, size_t next) {
+    auto addHeader = [this](std::string_view line, size_t next) {
         if (const auto name = HeaderName(line))
             m_bodies.try_emplace(std::string(*name), next);
         return true;
-    });
+    };
+    if (m_hasZero) {
+        ForEachLine(m_text, 0, addHeader);
+        return;
+    }
+    // Without zero bytes a line is its bytes: only lines holding a "[" can be headers.
+    const std::string_view all(m_text);
+    for (size_t bracket = all.find('['); bracket != std::string_view::npos;) {
+        const size_t lineFeed = all.rfind('\n', bracket);
+        const size_t start = lineFeed == std::string_view::npos ? 0 : lineFeed + 1;
+        const size_t end = all.find('\n', bracket);
+        const size_t next = end == std::string_view::npos ? all.size() : end + 1;
+        addHeader(all.substr(start, next - start), next);
+        bracket = all.find('[', next);
+    }
 }
 
 void CDatabaseFileText::AppendSection(const std::string& section, std::string& out) const
@@ -59,10 +74,20 @@ void CDatabaseFileText::AppendSection(const std::string& section, std::string& o
     const auto body = m_bodies.find(section);
     if (body == m_bodies.end())
         return;
-    ForEachLine(m_text, body->second, [&out](std::string_view line, size_t) {
-        if (!line.empty() && line.front() == '[')
-            return false;
-        out += line;
-        return true;
-    });
+    if (m_hasZero) {
+        ForEachLine(m_text, body->second, [&out](std::string_view line, size_t) {
+            if (!line.empty() && line.front() == '[')
+                return false;
+            out += line;
+            return true;
+        });
+        return;
+    }
+    const std::string_view text(m_text);
+    size_t end = body->second;
+    while (end < text.size() && text[end] != '[') {
+        end = text.find('\n', end);
+        end = end == std::string_view::npos ? text.size() : end + 1;
+    }
+    out.append(text.substr(body->second, end - body->second));
 }

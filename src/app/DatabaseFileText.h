@@ -27,6 +27,7 @@ public:
 
 private:
     std::string m_text;
+    bool m_hasZero = false; // lines then read piece by piece
     // Header name -> where the first line after the first such header begins.
     std::unordered_map<std::string, size_t> m_bodies;
 };

@@ -7,10 +7,17 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
 namespace {
+
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__)
+#define SUM_LOOP_VERSIONS __attribute__((target_clones("avx2", "default")))
+#else
+#define SUM_LOOP_VERSIONS
+#endif
 
 // The file must be there, or the process ends: the database is unusable.
 void RequireFile(const std::string& path)
@@ -63,26 +70,54 @@ GroupFile& LastGroupFile()
     return file;
 }
 
-std::uint16_t SignedSum(std::string_view bytes)
+// The bytes as signed values, modulo 65,536. Taken two bytes at a time so that the loop
+// needs no widening: with each byte's top bit flipped (b + 128 for a signed byte b), a
+// word w holds lo + 256 * hi, and lo + hi is w - 255 * (w >> 8); the 128s come off at the
+// end. The compiler turns the loop into vector code, also for wider vectors where the
+// processor running it has them.
+SUM_LOOP_VERSIONS std::uint16_t SignedSum(std::string_view bytes)
 {
-    std::uint16_t sum = 0;
-    for (const char c : bytes)
-        sum = std::uint16_t(sum + std::uint16_t(static_cast<signed char>(c)));
+    const size_t words = bytes.size() / 2;
+    std::uint16_t all = 0;
+    std::uint16_t high = 0;
+    for (size_t i = 0; i < words; ++i) {
+        std::uint16_t word;
+        std::memcpy(&word, bytes.data() + 2 * i, 2);
+        word ^= 0x8080;
+        all = std::uint16_t(all + word);
+        high = std::uint16_t(high + (word >> 8));
+    }
+    std::uint16_t sum = std::uint16_t(all - 255u * high - 256u * words);
+    if (bytes.size() % 2)
+        sum = std::uint16_t(sum + std::uint16_t(static_cast<signed char>(bytes.back())));
     return sum;
+}
+
+// Whether the bytes hold a zero, a carriage return or a Ctrl-Z. One pass without an early
+// exit, which the compiler turns into vector code: a byte equal to one of them makes one
+// of the three minimums 0.
+SUM_LOOP_VERSIONS bool HoldsTextModeByte(std::string_view bytes)
+{
+    unsigned char least = 0xFF;
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        least = std::min({least, b, static_cast<unsigned char>(b ^ '\r'),
+                          static_cast<unsigned char>(b ^ '\x1A')});
+    }
+    return least == 0;
 }
 
 // The sum of bytes that hold no zero, Ctrl-Z or carriage return, whose text-mode
 // reading is therefore the bytes themselves; nothing when they hold one. Chunks that
-// stay in the first-level cache make the searches and the sum one pass over memory.
+// stay in the first-level cache make the search and the sum one pass over memory.
 std::optional<std::uint16_t> PlainTextChecksum(std::string_view bytes)
 {
     constexpr size_t kChunk = 16384;
     std::uint16_t sum = 0;
     for (size_t at = 0; at < bytes.size(); at += kChunk) {
         const std::string_view chunk = bytes.substr(at, kChunk);
-        for (const char special : {'\0', '\r', '\x1A'})
-            if (std::memchr(chunk.data(), special, chunk.size()))
-                return std::nullopt;
+        if (HoldsTextModeByte(chunk))
+            return std::nullopt;
         sum = std::uint16_t(sum + SignedSum(chunk));
     }
     return sum;
@@ -118,8 +153,9 @@ std::uint16_t TextChecksum(std::string_view text)
 
 std::uint16_t ReadChecksummedText(const std::string& path, std::string& text)
 {
-    RequireFile(path);
+    // Asked only when the reading fails: a file that reads is there.
     if (!ReadFileBytes(path, text)) {
+        RequireFile(path);
         // A sum of an unread file would pass for a real one: stop here.
         AfxMessageBox(OpenErrorMessage(path));
         AfxExitProcess(1);

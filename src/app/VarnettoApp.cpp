@@ -10,6 +10,7 @@
 #include "platform/UiHost.h"
 #include "ui/main/McuSelectPage.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -21,22 +22,12 @@ CVarnettoApp* g_theApp = nullptr;
 constexpr const char* kProductName = "Varnetto";
 constexpr const char* kFileSection = "Database_File";
 
-std::string Cut(std::string text, size_t length)
+// The value as the loader keeps it: cut to what the profile reader's buffer holds, then
+// to the field's length.
+std::string_view ReadIndexValue(const CProfileSection& section, std::string_view key, size_t length)
 {
-    if (text.size() > length)
-        text.resize(length);
-    return text;
-}
-
-std::string ReadIndexValue(const std::string& section, const std::string& key,
-                           const std::string& file)
-{
-    return GetPrivateProfileString(section, key, "", kProfileBufferSize, file);
-}
-
-std::string ReadIndexValue(const CProfileSection& section, const std::string& key)
-{
-    return section.GetString(key, "", kProfileBufferSize);
+    const std::string_view value = section.Find(key).value_or(std::string_view());
+    return value.substr(0, std::min({value.size(), kProfileBufferSize - 1, length}));
 }
 
 constexpr const char* kIndexSection = "Database";
@@ -49,11 +40,10 @@ std::uint32_t ParseStoredChecksum(const std::string& text)
     return StrToUl32(text.c_str(), 0);
 }
 
-std::string Numbered(const char* format, int n)
+// A key with its number: "Part_No_" and 12 give "Part_No_12".
+std::string Numbered(std::string_view prefix, int n)
 {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, n);
-    return buffer;
+    return std::string(prefix).append(std::to_string(n));
 }
 
 // Names listed on Windows may separate folders with "\".
@@ -165,25 +155,27 @@ CVarnettoApp::LocatedFile CVarnettoApp::RequireDatabaseFile(const std::string& n
 int CVarnettoApp::VerifyDatabaseFiles()
 {
     const std::string ini = GetDatabaseIniPath();
+    // Read once: writing the sums below changes no other key of the section.
+    const CProfileSection files = GetPrivateProfileSection(kFileSection, ini);
     const bool writeMode =
-        EqualsNoCase(ReadIndexValue(kFileSection, "Debug", ini), "create_checksum");
+        EqualsNoCase(ReadIndexValue(files, "Debug", kProfileBufferSize), "create_checksum");
     // One buffer for every file: each is read once, whole, into it.
     std::string text;
     int i = 1;
     for (; i <= kMaxDbFiles; ++i) {
-        const std::string key = Numbered("File%d", i);
-        const std::string name = ReadIndexValue(kFileSection, key, ini);
+        const std::string key = Numbered("File", i);
+        const std::string_view name = ReadIndexValue(files, key, kDbFileNameLength);
         if (name.empty())
             break;
-        m_szDbFile[size_t(i)] = Cut(name, kDbFileNameLength);
-        const std::uint32_t stored =
-            ParseStoredChecksum(ReadIndexValue(kFileSection, key + "_Checksum", ini));
+        m_szDbFile[size_t(i)] = name;
+        const std::uint32_t stored = ParseStoredChecksum(
+            std::string(ReadIndexValue(files, key + "_Checksum", kProfileBufferSize)));
 
         const LocatedFile file = RequireDatabaseFile(m_szDbFile[size_t(i)]);
         const std::uint16_t sum = ReadChecksummedText(file.fullPath, text);
         m_wDbChecksum[size_t(i)] = sum;
         m_verifiedDatabase[size_t(i)] =
-            VerifiedSection{file.fullPath, CProfileSection(text, kIndexSection)};
+            VerifiedSection{m_szDbFile[size_t(i)], CProfileSection(text, kIndexSection)};
 
         if (writeMode) {
             char value[16];
@@ -203,33 +195,33 @@ int CVarnettoApp::LoadSeriesIndex()
     for (; r <= kMaxDbFiles; ++r) {
         if (m_szDbFile[size_t(r)].empty())
             break;
-        const std::string file = RequireDatabaseFile(m_szDbFile[size_t(r)]).fullPath;
         std::optional<VerifiedSection>& verified = m_verifiedDatabase[size_t(r)];
         CProfileSection index;
-        if (verified && verified->fullPath == file) {
+        if (verified && verified->listedName == m_szDbFile[size_t(r)]) {
             index = std::move(verified->database);
         } else {
+            const std::string file = RequireDatabaseFile(m_szDbFile[size_t(r)]).fullPath;
             std::string text;
             ReadTextFile(file, text); // an unreadable file lists nothing, as with no file
             index = CProfileSection(text, kIndexSection);
         }
         verified.reset();
         SeriesRecord& record = m_Series[size_t(r)];
-        if (std::string series = ReadIndexValue(index, "Series"); !series.empty())
-            record.szSeries = Cut(series, kIndexTextLength);
-        if (std::string group = ReadIndexValue(index, "Group"); !group.empty())
-            record.szGroup = Cut(group, kIndexTextLength);
+        if (const auto series = ReadIndexValue(index, "Series", kIndexTextLength); !series.empty())
+            record.szSeries = series;
+        if (const auto group = ReadIndexValue(index, "Group", kIndexTextLength); !group.empty())
+            record.szGroup = group;
         for (int j = 1; j <= kMaxParts; ++j) {
-            const std::string part = ReadIndexValue(index, Numbered("Part_No_%d", j));
+            const auto part = ReadIndexValue(index, Numbered("Part_No_", j), kIndexTextLength);
             if (part.empty())
                 break;
-            record.szPartNo[size_t(j)] = Cut(part, kIndexTextLength);
+            record.szPartNo[size_t(j)] = part;
         }
         for (int j = 1; j <= kMaxColors; ++j) {
-            const std::string color = ReadIndexValue(index, Numbered("Color_%d", j));
+            const auto color = ReadIndexValue(index, Numbered("Color_", j), kColorLineLength);
             if (color.empty())
                 break;
-            record.szColor[size_t(j)] = Cut(color, kColorLineLength);
+            record.szColor[size_t(j)] = color;
         }
     }
     return r;
@@ -256,17 +248,18 @@ int CVarnettoApp::LoadSeriesConfiguration(int group)
     const std::string_view groupText = groupFile ? std::string_view(groupFile->Text()) : "";
     const CProfileSection configurations(groupText, "Configuration_" + record.szGroup);
     for (int k = 1; k <= kMaxConfigurations; ++k) {
-        const std::string name = ReadIndexValue(configurations, Numbered("Configuration_%d", k));
+        const auto name =
+            ReadIndexValue(configurations, Numbered("Configuration_", k), kIndexTextLength);
         if (name.empty())
             break;
-        record.szConfiguration[size_t(k)] = Cut(name, kIndexTextLength);
+        record.szConfiguration[size_t(k)] = name;
     }
     const CProfileSection types(groupText, "ResourceID_" + record.szGroup);
     for (int k = 1; k <= kMaxConfigurations; ++k) {
-        const std::string type = ReadIndexValue(types, Numbered("ResourceID_%d", k));
+        const auto type = ReadIndexValue(types, Numbered("ResourceID_", k), kIndexTextLength);
         if (type.empty())
             break;
-        record.szResourceId[size_t(k)] = Cut(type, kIndexTextLength);
+        record.szResourceId[size_t(k)] = type;
     }
     if (!located)
         ExitWithMessage(MissingFileMessage(listed));

@@ -83,7 +83,7 @@ private:
     // The "[Database]" section of each file as verification read it, so that the
     // group index needs no second reading; dropped once the index is loaded.
     struct VerifiedSection {
-        std::string fullPath;
+        std::string listedName; // the file as listed when it was verified
         CProfileSection database;
     };
     std::array<std::optional<VerifiedSection>, kMaxDbFiles + 1> m_verifiedDatabase;

@@ -56,7 +56,14 @@ public:
             m_sections[current].end = m_text.size();
     }
 
-    const std::string* Find(const std::string& section, const std::string& key)
+    std::optional<std::string_view> Find(const std::string& section, const std::string& key)
+    {
+        const CProfileSection* keys = Keys(section);
+        return keys ? keys->Find(key) : std::nullopt;
+    }
+
+    // Null when the section is absent.
+    const CProfileSection* Keys(const std::string& section)
     {
         const auto s = m_sections.find(Lower(section));
         if (s == m_sections.end())
@@ -68,7 +75,7 @@ public:
             found.keys = CProfileSection::FromBody(
                 std::string_view(m_text).substr(begin, found.end - begin));
         }
-        return found.keys->Find(key);
+        return &*found.keys;
     }
 
 private:
@@ -141,10 +148,19 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
     {
         std::lock_guard lock(g_cacheMutex);
         if (ParsedProfile* profile = Lookup(file))
-            if (const std::string* found = profile->Find(section, key))
+            if (const std::optional<std::string_view> found = profile->Find(section, key))
                 value = *found;
     }
     return CProfileSection::CutToBuffer(std::move(value), bufferSize);
+}
+
+CProfileSection GetPrivateProfileSection(const std::string& section, const std::string& file)
+{
+    std::lock_guard lock(g_cacheMutex);
+    if (ParsedProfile* profile = Lookup(file))
+        if (const CProfileSection* keys = profile->Keys(section))
+            return *keys;
+    return {};
 }
 
 bool WritePrivateProfileString(const std::string& section, const std::string& key,

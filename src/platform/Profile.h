@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ProfileSection.h"
+
 #include <optional>
 #include <string>
 
@@ -10,6 +12,10 @@
 std::string GetPrivateProfileString(const std::string& section, const std::string& key,
                                     const std::string& defaultValue, size_t bufferSize,
                                     const std::string& file);
+
+// The keys of a section as GetPrivateProfileString reads them, for a caller that reads
+// many keys of one section in a row; no keys when the file or the section is missing.
+CProfileSection GetPrivateProfileSection(const std::string& section, const std::string& file);
 
 // Writes key=value into the section (both created when missing); no value removes
 // the key. Every other line stays byte for byte, the file's own line ends are kept

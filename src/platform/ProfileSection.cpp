@@ -9,6 +9,14 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t';
 }
 
+std::uint32_t HashNoCase(std::string_view key)
+{
+    std::uint32_t hash = 2166136261u;
+    for (const char c : key)
+        hash = (hash ^ static_cast<unsigned char>(ToLowerAscii(c))) * 16777619u;
+    return hash;
+}
+
 } // namespace
 
 CProfileSection::CProfileSection(std::string_view text, std::string_view section)
@@ -42,17 +50,24 @@ CProfileSection CProfileSection::FromBody(std::string_view body)
     return section;
 }
 
-const std::string* CProfileSection::Find(std::string_view key) const
+std::optional<std::string_view> CProfileSection::Find(std::string_view key) const
 {
-    const auto found = m_keys.find(Lower(key));
-    return found == m_keys.end() ? nullptr : &found->second;
+    if (m_slots.empty())
+        return std::nullopt;
+    const size_t mask = m_slots.size() - 1;
+    for (size_t slot = HashNoCase(key) & mask; m_slots[slot] != 0; slot = (slot + 1) & mask) {
+        const Entry& entry = m_entries[m_slots[slot] - 1];
+        if (EqualsNoCase(KeyOf(entry), key))
+            return std::string_view(m_body).substr(entry.valueAt, entry.valueLength);
+    }
+    return std::nullopt;
 }
 
 std::string CProfileSection::GetString(std::string_view key, const std::string& defaultValue,
                                        size_t bufferSize) const
 {
-    const std::string* value = Find(key);
-    return CutToBuffer(value ? *value : defaultValue, bufferSize);
+    const std::optional<std::string_view> value = Find(key);
+    return CutToBuffer(value ? std::string(*value) : defaultValue, bufferSize);
 }
 
 std::string_view CProfileSection::Trim(std::string_view text)
@@ -83,18 +98,44 @@ std::string CProfileSection::CutToBuffer(std::string value, size_t bufferSize)
     return value;
 }
 
+std::string_view CProfileSection::KeyOf(const Entry& entry) const
+{
+    return std::string_view(m_body).substr(entry.keyAt, entry.keyLength);
+}
+
 void CProfileSection::AddKeys(std::string_view body)
 {
-    for (size_t start = 0; start < body.size();) {
-        size_t end = body.find('\n', start);
+    m_body.assign(body);
+    const std::string_view text(m_body);
+    auto offset = [&text](std::string_view part) {
+        return std::uint32_t(part.data() - text.data());
+    };
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
         if (end == std::string_view::npos)
-            end = body.size();
-        const std::string_view line = body.substr(start, end - start);
+            end = text.size();
+        const std::string_view line = text.substr(start, end - start);
         start = end + 1;
         const size_t equals = line.find('=');
         if (equals == std::string_view::npos)
             continue;
-        m_keys.try_emplace(Lower(Trim(line.substr(0, equals))),
-                           std::string(Trim(line.substr(equals + 1))));
+        const std::string_view key = Trim(line.substr(0, equals));
+        const std::string_view value = Trim(line.substr(equals + 1));
+        m_entries.push_back(Entry{offset(key), std::uint32_t(key.size()), offset(value),
+                                  std::uint32_t(value.size())});
+    }
+    if (m_entries.empty())
+        return;
+    size_t slots = 8;
+    while (slots < 2 * m_entries.size())
+        slots *= 2;
+    m_slots.assign(slots, 0);
+    for (std::uint32_t i = 0; i < m_entries.size(); ++i) {
+        const std::string_view key = KeyOf(m_entries[i]);
+        size_t slot = HashNoCase(key) & (slots - 1);
+        while (m_slots[slot] != 0 && !EqualsNoCase(KeyOf(m_entries[m_slots[slot] - 1]), key))
+            slot = (slot + 1) & (slots - 1);
+        if (m_slots[slot] == 0) // the first line of a key wins
+            m_slots[slot] = i + 1;
     }
 }

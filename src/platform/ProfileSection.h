@@ -1,9 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 // The keys of one section of a private-profile text, by the classic rules: section and
 // key names match ignoring case, the first section of a name and the first line of a
@@ -19,8 +20,8 @@ public:
     // The keys of a section's body (the lines after its header).
     static CProfileSection FromBody(std::string_view body);
 
-    // The key's value; null when the key is absent.
-    const std::string* Find(std::string_view key) const;
+    // The key's value; nothing when the key is absent.
+    std::optional<std::string_view> Find(std::string_view key) const;
     // The value as the profile reader gives it: the default when absent, cut at
     // bufferSize - 1 characters.
     std::string GetString(std::string_view key, const std::string& defaultValue,
@@ -34,7 +35,17 @@ public:
     static std::string CutToBuffer(std::string value, size_t bufferSize);
 
 private:
-    void AddKeys(std::string_view body);
+    // A key line of the body: where its key and value lie in m_body, blanks removed.
+    struct Entry {
+        std::uint32_t keyAt, keyLength, valueAt, valueLength;
+    };
 
-    std::unordered_map<std::string, std::string> m_keys; // lower-case key -> first value
+    void AddKeys(std::string_view body);
+    std::string_view KeyOf(const Entry& entry) const;
+
+    // Sections are read by the thousand at start-up: one copy of the body, its key lines
+    // in order, and a table of the first line of each key by its hash ignoring case.
+    std::string m_body;
+    std::vector<Entry> m_entries;
+    std::vector<std::uint32_t> m_slots; // entry index + 1; 0 for a free slot
 };

@@ -1,10 +1,5 @@
 #include "platform/Text.h"
 
-char ToLowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
-
 std::string Lower(std::string_view text)
 {
     std::string lower(text);

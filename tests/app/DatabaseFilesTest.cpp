@@ -5,6 +5,14 @@
 
 namespace {
 
+std::string Repeated(const std::string& text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
 struct SumCase {
     const char* name;
     std::string bytes;
@@ -25,6 +33,21 @@ TEST(ComputeFileChecksumTest, SignedByteSumOfTheTextModeReading)
         {"high bytes count negative", "\xC8", std::uint16_t(-56)},
         {"empty file", "", 0},
         {"wraps modulo 65536", std::string(700, '\x7F'), std::uint16_t(700 * 127)},
+        {"long run of high bytes, odd length", std::string(1001, '\x80'),
+         std::uint16_t(1001 * -128)},
+        // Deep in a long file, where the bytes are taken many at a time.
+        {"CR LF deep in the file", std::string(5000, 'a') + "\r\n" + std::string(5000, 'b'),
+         std::uint16_t(5000 * 97 + 10 + 5000 * 98)},
+        {"Ctrl-Z in a later part of the file", std::string(20000, 'a') + "\x1A" + "bc",
+         std::uint16_t(20000 * 97)},
+        {"NUL deep in a long line", std::string(3000, 'a') + std::string("\0b\n", 3),
+         std::uint16_t(3000 * 97)},
+        {"high and low bytes mixed",
+         Repeated("\x80\x7F\xC8"
+                  "a",
+                  250) +
+             "\xFF",
+         std::uint16_t(250 * (-128 + 127 - 56 + 97) - 1)},
         // A NUL in the second 1,999-character piece of a long line stops only that piece.
         {"long line pieces", std::string(1999, 'a') + std::string("b\0c\nd", 5),
          std::uint16_t(1999 * 97 + 98 + 100)},
