@@ -77,6 +77,7 @@ const std::map<PageType, std::vector<UserStep>> kUserSteps = {
     {PageType::Adc, {{1009}, {1064}, {1070}, {1077}, {1083}, {1080, 1}}},
     {PageType::Adc3, {{1009}, {1064}, {1080, 2}, {1086, 3}}},
     {PageType::Aec, {{1009}, {1064}, {1070}, {1077}}},
+    {PageType::Lcd, {{1009}, {1064}, {1083}, {1080, 2}, {1208, 1}, {1319, 3}}},
 };
 const std::vector<UserStep> kClockSteps = {{1062}, {1080, 1}};
 const std::vector<UserStep> kClock2Steps = {{1020}, {1070}, {1321, 1}, {1231, 1}};

@@ -11,17 +11,13 @@ namespace {
 constexpr int kMaskColumn = 8;
 constexpr int kConversionClockGroup = 2;
 
-// List n of `items` items: item k's register in column k + items, its comment in k + 2 items.
+// List n follows the two groups in the tooltips, the active names and the mask.
 PageControl List(int n, int items, PageRect place, int frameId, PageRect frame)
 {
-    PageControl list = Combobox(n, place, frameId, frame);
-    list.registerColumn = items;
-    list.commentColumn = 2 * items;
-    list.enableColumn = 3 * items + 1;
+    PageControl list = AnalogList(n, items, place, frameId, frame);
     list.tooltip = n + 1;
     list.activeEntry = n;
     list.maskAt[kEnableMask] = n + 1;
-    list.saved = Saved::ByState;
     return list;
 }
 

@@ -66,7 +66,7 @@ constexpr SelectionRule kSelectionRules[] = {
      .secondRefresh = true,
      .refreshPage = true},
     {.type = Dtc, .secondRefresh = true, .refreshPage = true},
-    {.type = Lcd},
+    {.type = Lcd, .build = BuildLcdParamList},
 };
 
 } // namespace
