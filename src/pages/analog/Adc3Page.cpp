@@ -27,6 +27,7 @@ PageControl List(int n, int items, PageRect place, int frameId, PageRect frame)
 const PageControl CAdc3Page::kControls[] = {
     [] {
         PageControl head = AnalogGroup(1, {4, 2, 100, 34});
+        head.maskColumn = kMaskColumn;
         head.handler = PageHandlerOf(&CAdc3Page::OnRadiobox1Clicked);
         return head;
     }(),
@@ -46,14 +47,7 @@ CAdc3Page::CAdc3Page(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, p
 // Opens no panel and writes no register of its own.
 void CAdc3Page::OnRadiobox1Clicked()
 {
-    const PageControl* head = FindControl(PageControlKind::RadioGroup, 1);
-    const int option = CheckedOptionOf(*head);
-    if (option >= 0) {
-        m_useFunctionTexts = option == 1 ? 1 : 0;
-        const int row = FindControlRow(*head);
-        ApplyEnableMask(row < 0 ? std::string() : m_dbTable.Get(row, kMaskColumn + option));
-    }
-    RefreshParameterList("");
+    MaskHeadClicked(1);
 }
 
 void CAdc3Page::ApplyRegisterSetting(int k, int g)

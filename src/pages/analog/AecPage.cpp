@@ -24,6 +24,7 @@ PageControl Group(int n, PageRect frame)
 const PageControl CAecPage::kControls[] = {
     [] {
         PageControl head = AnalogGroup(1, {4, 2, 100, 34});
+        head.maskColumn = kMaskColumn;
         head.handler = PageHandlerOf(&CAecPage::OnRadiobox1Clicked);
         return head;
     }(),
@@ -42,14 +43,7 @@ CAecPage::CAecPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, pOw
 // Opens no panel and writes no register of its own.
 void CAecPage::OnRadiobox1Clicked()
 {
-    const PageControl* head = FindControl(PageControlKind::RadioGroup, 1);
-    const int option = CheckedOptionOf(*head);
-    if (option >= 0) {
-        m_useFunctionTexts = option == 1 ? 1 : 0;
-        const int row = FindControlRow(*head);
-        ApplyEnableMask(row < 0 ? std::string() : m_dbTable.Get(row, kMaskColumn + option));
-    }
-    RefreshParameterList("");
+    MaskHeadClicked(1);
 }
 
 void CAecPage::OnRadiobox2Clicked()

@@ -32,8 +32,8 @@ PageControl Group(int n)
 PageControl List(int n, int items)
 {
     const PageRect frame = ListFrame(n);
-    PageControl list =
-        AnalogList(n, items, {frame.x + 6, frame.y + 13, frame.cx - 12, 90}, kGridListFrames[n], frame);
+    PageControl list = AnalogList(n, items, {frame.x + 6, frame.y + 13, frame.cx - 12, 90},
+                                  kGridListFrames[n], frame);
     list.tooltip = n + 4;
     list.activeEntry = n + 3;
     list.maskAt[kEnableMask] = n + 7;

@@ -56,31 +56,26 @@ TEST_F(AecPageTest, TheBuiltPageShowsTheFirstOptionsAndTheInitialValue)
 
 TEST_F(AecPageTest, GroupOneEnablesTheOthersAndGroupTwoGroupsThreeAndFour)
 {
-    struct Step {
-        std::string what;
-        UserAction action;
-        Rows listed;
-        std::string rules;
-    };
-    const std::vector<Step> steps = {
+    const std::vector<RuleStep> steps = {
         // "111111", then the single mode's "0011" resets and disables group 3.
         {"used", Click(1009), {kSingle, kSoftware}, "AEC_SINGLE()\n\tAEC_ON()"},
         {"the repeat mode enables group 3, which writes its option",
          Click(1064),
          {kRepeat, kClockF1, kSoftware},
          "AEC_REPEAT()\n\tAEC_ON()"},
-        {"clock f8", Click(1070), {kRepeat, kClockF8, kSoftware},
+        {"clock f8",
+         Click(1070),
+         {kRepeat, kClockF8, kSoftware},
          "AEC_REPEAT()\n\tSW_TRG()\n\tAEC_ON()"},
-        {"the timer trigger, enabled by group 1's mask", Click(1077), {kRepeat, kClockF8, kTimer},
+        {"the timer trigger, enabled by group 1's mask",
+         Click(1077),
+         {kRepeat, kClockF8, kTimer},
          "AEC_REPEAT()\n\tTMR_TRG()\n\tAEC_ON()"},
         // Group 3 is reset to f1 and disabled: its handler writes nothing, its line stays.
         {"the single mode again", Click(1062), {kSingle, kTimer}, "AEC_SINGLE()\n\tAEC_ON()"},
         {"not used: \"000000\" disables every group", Click(1008), {}, "AEC_OFF()"},
     };
-    RunSteps<Step>(m_page, steps, [&](const Step& step) {
-        EXPECT_EQ(m_owner.Rows(), step.listed);
-        EXPECT_EQ(Rules(), step.rules);
-    });
+    RunRuleSteps(steps);
     EXPECT_EQ(Slots(m_page), (Rows{kSingle, kTimer, kClockF8}));
     for (const int id : {1062, 1064, 1068, 1070, 1076, 1077})
         EXPECT_FALSE(Read(id).enabled) << id;
@@ -107,10 +102,11 @@ TEST_F(AecPageTest, WithEverySlotTakenByAnotherRegisterAStatementIsDropped)
 {
     CAecPage full;
     BuildOf(full, "AEC_FULL");
-    Rows expected = {{"R0=0", "//Slot 0"}, {"R1=1", "//Slot 1"}, {"R2=2", "//Slot 2"},
-                     {"R3=3", "//Slot 3"}, {"R4=4", "//Slot 4"}, {"R5=5", "//Slot 5"},
-                     {"R6=6", "//Slot 6"}, {"R7=7", "//Slot 7"}, {"R8=8", "//Slot 8"},
-                     {"AECMR.BIT.MD=0", "//Reset mode"}};
+    Rows expected = {{"R0=0", "//Slot 0"}, {"R1=1", "//Slot 1"},
+                     {"R2=2", "//Slot 2"}, {"R3=3", "//Slot 3"},
+                     {"R4=4", "//Slot 4"}, {"R5=5", "//Slot 5"},
+                     {"R6=6", "//Slot 6"}, {"R7=7", "//Slot 7"},
+                     {"R8=8", "//Slot 8"}, {"AECMR.BIT.MD=0", "//Reset mode"}};
     EXPECT_EQ(Slots(full), expected);
     // Group 1's empty mask re-runs group 2, whose register has its own slot.
     ASSERT_TRUE(TestDriver::Click(full, 1008));
@@ -124,24 +120,11 @@ TEST_F(AecPageTest, WithEverySlotTakenByAnotherRegisterAStatementIsDropped)
 
 TEST_F(AecPageTest, SettingsLinesRestoreTheGroupsInOrderAndSaveAgain)
 {
-    struct Case {
-        std::string what;
-        std::string line;
-        Rows listed;
-    };
-    const std::vector<Case> cases = {
-        // Group 1's "000000" disables the others before their fields are read.
-        {"fresh", "AEC:1 0 1 0 1 0 1 0  \n", {}},
-        {"not used, group 2's second option", "AEC:1 0 0 1 1 0 1 0  \n", {}},
-        {"changed", "AEC:0 1 0 1 0 1 0 1  \n", {kRepeat, kClockF8, kTimer}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        CAecPage restored;
-        Build(restored, "ADC:0 1 1 0 0 0 0 1 1 0 1 0 2 \n" + c.line);
-        EXPECT_EQ(SettingsOf(restored), c.line);
-        EXPECT_EQ(m_owner.Rows(), c.listed);
-    }
+    // Group 1's "000000" disables the others before their fields are read.
+    ExpectRestores({{"fresh", "AEC:1 0 1 0 1 0 1 0  \n", {}},
+                    {"not used, group 2's second option", "AEC:1 0 0 1 1 0 1 0  \n", {}},
+                    {"changed", "AEC:0 1 0 1 0 1 0 1  \n", {kRepeat, kClockF8, kTimer}}},
+                   "ADC:0 1 1 0 0 0 0 1 1 0 1 0 2 \n");
     CAecPage untouched;
     Build(untouched, "ADC:0 1 0 1 0 1 0 1  \n");
     EXPECT_EQ(SettingsOf(untouched), "AEC:1 0 1 0 1 0 1 0  \n");
@@ -158,10 +141,7 @@ TEST_F(AecPageTest, GenerateTakesTheListedLinesTheRulesAndTheFunctionText)
                   std::string(26, ' ') + "//Repeat mode\n\tAECCR.BIT.TRG=1;" +
                   std::string(25, ' ') + "//Timer trigger\n\tAECCR.BIT.CK=1;" +
                   std::string(26, ' ') + "//Clock f8\n\taec_init\n\taec_start\n\t");
-    const PresentPages present = [this](PageType type) {
-        return type == PageType::Aec ? std::vector<CPeripheralPage*>{&m_page}
-                                     : std::vector<CPeripheralPage*>{};
-    };
+    const PresentPages present = PresentAs(PageType::Aec);
     EXPECT_EQ(BuildFunctionBodiesOf(present), "\n\nvoid aec_isr(void)\n{\n\t\n}");
     ASSERT_TRUE(TestDriver::Click(m_page, 1008));
     EXPECT_EQ(BuildFunctionBodiesOf(present), "");

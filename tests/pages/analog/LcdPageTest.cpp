@@ -65,13 +65,7 @@ TEST_F(LcdPageTest, TheFixedCaptionsFindTheStartFlags)
 
 TEST_F(LcdPageTest, UsageEnablesEveryControlAndTheirHandlersWriteTheirRegisters)
 {
-    struct Step {
-        std::string what;
-        UserAction action;
-        Rows listed;
-        std::string rules;
-    };
-    const std::vector<Step> steps = {
+    const std::vector<RuleStep> steps = {
         {"used: \"111111111111\", the eight handlers in order",
          Click(1009),
          {kInternal, kDisplayOff, kAreaA, kWaveA, kStatic, kSeg7, kFrame32, kPulse8},
@@ -94,7 +88,7 @@ TEST_F(LcdPageTest, UsageEnablesEveryControlAndTheirHandlersWriteTheirRegisters)
          "DSP_ON()\n\tF128()\n\tLCD_ON()\n\tCP8()"},
         {"not used: \"000000000000\" resets and disables everything", Click(1008), {}, "LCD_OFF()"},
     };
-    RunSteps<Step>(m_page, steps, [&](const Step& step) {
+    RunSteps<RuleStep>(m_page, steps, [&](const RuleStep& step) {
         EXPECT_EQ(m_owner.Rows(), step.listed);
         EXPECT_EQ(Rules(), step.rules);
         EXPECT_EQ(m_page.m_useFunctionTexts, step.listed.empty() ? 0 : 1);
@@ -118,25 +112,12 @@ TEST_F(LcdPageTest, UsageEnablesEveryControlAndTheirHandlersWriteTheirRegisters)
 
 TEST_F(LcdPageTest, SettingsLinesRestoreTheGroupsAndListsInOrderAndSaveAgain)
 {
-    struct Case {
-        std::string what;
-        std::string line;
-        Rows listed;
-    };
-    const std::vector<Case> cases = {
-        // Usage's "000000000000" leaves nothing to list.
-        {"fresh", "LCD:1 0 1 0 1 0 1 0 1 0 0 0 0 0 \n", {}},
-        {"changed",
-         "LCD:0 1 1 0 0 1 1 0 0 1 0 1 2 0 \n",
-         {kInternal, kDisplayOn, kAreaA, kWaveB, kStatic, kSeg15, kFrame128, kPulse8}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        CLcdPage restored;
-        Build(restored, "AEC:0 1 0 1 0 1 0 1  \n" + c.line);
-        EXPECT_EQ(SettingsOf(restored), c.line);
-        EXPECT_EQ(m_owner.Rows(), c.listed);
-    }
+    // Usage's "000000000000" leaves nothing to list.
+    ExpectRestores({{"fresh", "LCD:1 0 1 0 1 0 1 0 1 0 0 0 0 0 \n", {}},
+                    {"changed",
+                     "LCD:0 1 1 0 0 1 1 0 0 1 0 1 2 0 \n",
+                     {kInternal, kDisplayOn, kAreaA, kWaveB, kStatic, kSeg15, kFrame128, kPulse8}}},
+                   "AEC:0 1 0 1 0 1 0 1  \n");
     CLcdPage untouched;
     Build(untouched, "LCD_:0 1 1 0 0 1 1 0 0 1 0 1 2 0 \n");
     EXPECT_EQ(SettingsOf(untouched), "LCD:1 0 1 0 1 0 1 0 1 0 0 0 0 0 \n");
@@ -145,8 +126,7 @@ TEST_F(LcdPageTest, SettingsLinesRestoreTheGroupsAndListsInOrderAndSaveAgain)
 // A statement line of the init function: the statement and its blanks fill 40 columns.
 std::string CodeLine(const Texts& statement)
 {
-    return "\n\t" + statement[0] + ";" + std::string(40 - statement[0].size(), ' ') +
-           statement[1];
+    return "\n\t" + statement[0] + ";" + std::string(40 - statement[0].size(), ' ') + statement[1];
 }
 
 TEST_F(LcdPageTest, GenerateTakesTheListedLinesTheRulesAndTheFunctionText)
@@ -161,10 +141,7 @@ TEST_F(LcdPageTest, GenerateTakesTheListedLinesTheRulesAndTheFunctionText)
         lines += CodeLine(statement);
     EXPECT_EQ(BuildPageSection(m_page, kInitBlockKinds[23].parts),
               "\n\n\tLCD\n\tDSP_ON()\n\tF128()\n\tLCD_ON()\n\tCP8()\n" + lines + "\n\t");
-    const PresentPages present = [this](PageType type) {
-        return type == PageType::Lcd ? std::vector<CPeripheralPage*>{&m_page}
-                                     : std::vector<CPeripheralPage*>{};
-    };
+    const PresentPages present = PresentAs(PageType::Lcd);
     EXPECT_EQ(BuildFunctionBodiesOf(present), "\n\nvoid lcd_isr(void)\n{\n\t\n}");
 }
 
