@@ -11,9 +11,23 @@
 
 namespace {
 
-// The analog pages' set-up of the first family, generated into an empty folder and
-// compared byte for byte with the files under tests/fixtures/generate/TavrelAnalog/.
-class AnalogGoldenFilesTest : public GenerateProgramTest {};
+// The analog pages' set-ups, generated into an empty folder and compared byte for byte
+// with the files under tests/fixtures/generate/<folder>/.
+class AnalogGoldenFilesTest : public GenerateProgramTest {
+protected:
+    void ExpectGolden(const std::string& out, const std::string& folder,
+                      const std::vector<std::string>& names)
+    {
+        EXPECT_EQ(Host().m_messages, std::vector<std::string>{});
+        std::vector<std::string> written;
+        for (const auto& entry : std::filesystem::directory_iterator(out))
+            written.push_back(entry.path().filename().string());
+        std::sort(written.begin(), written.end());
+        EXPECT_EQ(written, names);
+        for (const std::string& name : written)
+            EXPECT_EQ(Read(out + name), FixtureText(folder + "/" + name)) << name;
+    }
+};
 
 TEST_F(AnalogGoldenFilesTest, Tavrel)
 {
@@ -31,14 +45,31 @@ TEST_F(AnalogGoldenFilesTest, Tavrel)
         TestDriver::PickItem(adc, 1080, "AN0-AN3");
         Generate(setup, out + "Config.c");
     });
-    EXPECT_EQ(Host().m_messages, std::vector<std::string>{});
-    std::vector<std::string> written;
-    for (const auto& entry : std::filesystem::directory_iterator(out))
-        written.push_back(entry.path().filename().string());
-    std::sort(written.begin(), written.end());
-    EXPECT_EQ(written, (std::vector<std::string>{"Config.c", "Config.h", "sfr_Tavrel2Gconfig.h"}));
-    for (const std::string& name : written)
-        EXPECT_EQ(Read(out + name), FixtureText("TavrelAnalog/" + name)) << name;
+    ExpectGolden(out, "TavrelAnalog", {"Config.c", "Config.h", "sfr_Tavrel2Gconfig.h"});
+}
+
+// The display pages of the third family: the LCD page with a panel level, the AEC page.
+TEST_F(AnalogGoldenFilesTest, QuendDisplay)
+{
+    WriteDatabase({{"Quend_3L.ini", FixtureText("Quend_3L.ini")}});
+    const std::string out = Folder("out");
+    Run([&](CPeripheralSetupPage& setup) {
+        // LCD: level 2 on the panel; used, waveform B, 128 Hz frames, sixteen segments.
+        Select(setup, 0);
+        setup.m_pIntLevelPanel->ShowPanel(1);
+        TestDriver::PickItem(*setup.m_pIntLevelPanel, 1221, 2);
+        CLcdPage& lcd = setup.m_lcdPage;
+        for (int id : {1009, 1083})
+            TestDriver::Click(lcd, id);
+        TestDriver::PickItem(lcd, 1208, "128 Hz");
+        TestDriver::PickItem(lcd, 1086, "SEG0-SEG15");
+        // AEC: used, chains of four events started by a timer.
+        Select(setup, 1);
+        for (int id : {1009, 1064, 1070, 1077})
+            TestDriver::Click(setup.m_aecPage, id);
+        Generate(setup, out + "Config.c");
+    });
+    ExpectGolden(out, "QuendDisplay", {"Config.c", "Config.h", "intprg.c", "iodefine.h"});
 }
 
 // The voltage-detection comparator and the D/A converter of the second family, generated

@@ -81,6 +81,8 @@ const std::map<PageType, std::vector<UserStep>> kUserSteps = {
     {PageType::ComparatorVdc,
      {{1009}, {1077}, {1080, 1}, {1041}, {1096}, {1198}, {1086, 1}, {1370}}},
     {PageType::Dac, {{1009}, {1064}, {1222, 2}, {1305, 1}}},
+    {PageType::Aec, {{1009}, {1064}, {1070}, {1077}}},
+    {PageType::Lcd, {{1009}, {1064}, {1083}, {1080, 2}, {1208, 1}, {1319, 3}}},
 };
 const std::vector<UserStep> kClockSteps = {{1062}, {1080, 1}};
 const std::vector<UserStep> kClock2Steps = {{1020}, {1070}, {1321, 1}, {1231, 1}};

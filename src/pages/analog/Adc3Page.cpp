@@ -11,17 +11,13 @@ namespace {
 constexpr int kMaskColumn = 8;
 constexpr int kConversionClockGroup = 2;
 
-// List n of `items` items: item k's register in column k + items, its comment in k + 2 items.
+// List n follows the two groups in the tooltips, the active names and the mask.
 PageControl List(int n, int items, PageRect place, int frameId, PageRect frame)
 {
-    PageControl list = Combobox(n, place, frameId, frame);
-    list.registerColumn = items;
-    list.commentColumn = 2 * items;
-    list.enableColumn = 3 * items + 1;
+    PageControl list = AnalogList(n, items, place, frameId, frame);
     list.tooltip = n + 1;
     list.activeEntry = n;
     list.maskAt[kEnableMask] = n + 1;
-    list.saved = Saved::ByState;
     return list;
 }
 
@@ -31,6 +27,7 @@ PageControl List(int n, int items, PageRect place, int frameId, PageRect frame)
 const PageControl CAdc3Page::kControls[] = {
     [] {
         PageControl head = AnalogGroup(1, {4, 2, 100, 34});
+        head.maskColumn = kMaskColumn;
         head.handler = PageHandlerOf(&CAdc3Page::OnRadiobox1Clicked);
         return head;
     }(),
@@ -50,14 +47,7 @@ CAdc3Page::CAdc3Page(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, p
 // Opens no panel and writes no register of its own.
 void CAdc3Page::OnRadiobox1Clicked()
 {
-    const PageControl* head = FindControl(PageControlKind::RadioGroup, 1);
-    const int option = CheckedOptionOf(*head);
-    if (option >= 0) {
-        m_useFunctionTexts = option == 1 ? 1 : 0;
-        const int row = FindControlRow(*head);
-        ApplyEnableMask(row < 0 ? std::string() : m_dbTable.Get(row, kMaskColumn + option));
-    }
-    RefreshParameterList("");
+    MaskHeadClicked(1);
 }
 
 void CAdc3Page::ApplyRegisterSetting(int k, int g)

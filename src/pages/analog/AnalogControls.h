@@ -17,3 +17,15 @@ inline PageControl AnalogGroup(int n, PageRect frame, int options = 2,
     group.saved = Saved::ByState;
     return group;
 }
+
+// List n whose row holds `items` items: item k's register text in column k + items, its
+// comment in column k + 2 items, the start flag after them; kept by the settings line.
+inline PageControl AnalogList(int n, int items, PageRect place, int frameId, PageRect frame)
+{
+    PageControl list = Combobox(n, place, frameId, frame);
+    list.registerColumn = items;
+    list.commentColumn = 2 * items;
+    list.enableColumn = 3 * items + 1;
+    list.saved = Saved::ByState;
+    return list;
+}

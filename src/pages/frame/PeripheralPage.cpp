@@ -1270,3 +1270,15 @@ void CPeripheralPage::PanelHeadClicked(int n)
     m_useFunctionTexts = option == 1 ? 1 : 0;
     RadioboxClicked(n);
 }
+
+void CPeripheralPage::MaskHeadClicked(int n)
+{
+    const PageControl* head = FindControl(PageControlKind::RadioGroup, n);
+    const int option = head ? CheckedOptionOf(*head) : -1;
+    if (option >= 0) {
+        m_useFunctionTexts = option == 1 ? 1 : 0;
+        const int row = head->maskColumn < 0 ? -1 : FindControlRow(*head);
+        ApplyEnableMask(row < 0 ? std::string() : m_dbTable.Get(row, head->maskColumn + option));
+    }
+    RefreshParameterList("");
+}

@@ -258,6 +258,10 @@ protected:
     // texts by the checked option, then the group's shared handler (its mask, its
     // register). Nothing while no radio of the group is checked.
     void PanelHeadClicked(int n);
+    // The head handler of a page whose group n opens no panel and writes no register: the
+    // File texts and the group's mask by the checked option, then the list refreshed
+    // without a highlight, also while no radio of the group is checked.
+    void MaskHeadClicked(int n);
 
 private:
     CIntLevelPanel* GetPanel() const;

@@ -54,7 +54,7 @@ constexpr SelectionRule kSelectionRules[] = {
     {.type = Adc3, .build = BuildAdc3ParamList, .secondRefresh = true},
     {.type = Adc4, .secondRefresh = true, .refreshPage = true},
     {.type = Dma, .refreshPage = true},
-    {.type = Aec},
+    {.type = Aec, .build = BuildAecParamList},
     {.type = Dac, .build = BuildDacParamList, .secondRefresh = true},
     {.type = Comparator,
      .build = BuildComparatorParamList,
@@ -69,7 +69,7 @@ constexpr SelectionRule kSelectionRules[] = {
      .secondRefresh = true,
      .refreshPage = true},
     {.type = Dtc, .secondRefresh = true, .refreshPage = true},
-    {.type = Lcd},
+    {.type = Lcd, .build = BuildLcdParamList},
 };
 
 } // namespace

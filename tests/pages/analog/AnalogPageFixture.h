@@ -1,11 +1,14 @@
 #pragma once
 
 #include "definitions/TestBuilderOwner.h"
+#include "generate/InitBody.h"
 #include "platform/TestDriver.h"
+#include "support/PageSteps.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 class CBuilderOwner;
 class CPeripheralPage;
@@ -52,6 +55,48 @@ protected:
         std::string line = page.GetSettingsTag();
         page.SaveSettingsLine(line);
         return line;
+    }
+
+    // A user's step with the parameter rows and the code rules it leaves.
+    struct RuleStep {
+        std::string what;
+        UserAction action;
+        Rows listed;
+        std::string rules;
+    };
+    void RunRuleSteps(const std::vector<RuleStep>& steps)
+    {
+        RunSteps<RuleStep>(m_page, steps, [&](const RuleStep& step) {
+            EXPECT_EQ(m_owner.Rows(), step.listed);
+            EXPECT_EQ(Rules(), step.rules);
+        });
+    }
+
+    // A settings line restored into a freshly built page after another page's line: the
+    // page lists `listed` and saves the line again byte for byte.
+    struct RestoreCase {
+        std::string what;
+        std::string line;
+        Rows listed;
+    };
+    void ExpectRestores(const std::vector<RestoreCase>& cases, const std::string& before)
+    {
+        for (const RestoreCase& c : cases) {
+            SCOPED_TRACE(c.what);
+            Page restored;
+            Build(restored, before + c.line);
+            EXPECT_EQ(SettingsOf(restored), c.line);
+            EXPECT_EQ(m_owner.Rows(), c.listed);
+        }
+    }
+
+    // The generator's view of the pages: this page alone, as the kind given.
+    PresentPages PresentAs(PageType kind)
+    {
+        return [this, kind](PageType type) {
+            return type == kind ? std::vector<CPeripheralPage*>{&m_page}
+                                : std::vector<CPeripheralPage*>{};
+        };
     }
 
     PageBuild m_build;

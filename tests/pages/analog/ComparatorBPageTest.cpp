@@ -41,13 +41,7 @@ TEST_F(ComparatorBPageTest, AMaskOfFourZerosChecksTheFirstOptionsAndDisablesAll)
 
 TEST_F(ComparatorBPageTest, TheSecondModeEnablesTheOptionsItsMaskNames)
 {
-    struct Step {
-        std::string what;
-        UserAction action;
-        Rows listed;
-        std::string rules;
-    };
-    const std::vector<Step> steps = {
+    const std::vector<RuleStep> steps = {
         {"\"1111\": both groups enabled, their first options written",
          Click(1009),
          {{"CMPB.BIT.IN=0", "//Input pin"}, {"CMPB.BIT.SPD=0", "//Fast"}},
@@ -62,10 +56,7 @@ TEST_F(ComparatorBPageTest, TheSecondModeEnablesTheOptionsItsMaskNames)
          "IN_REF()\n\tSLOW()"},
         {"the first mode again", Click(1008), {}, ""},
     };
-    RunSteps<Step>(m_page, steps, [&](const Step& step) {
-        EXPECT_EQ(m_owner.Rows(), step.listed);
-        EXPECT_EQ(Rules(), step.rules);
-    });
+    RunRuleSteps(steps);
     EXPECT_FALSE(Read(1070).enabled);
     EXPECT_EQ(Read(1068).check, BST_CHECKED);
 }

@@ -38,8 +38,17 @@ public:
     using CPeripheralPage::m_maskDepth;
     using CPeripheralPage::RefreshLock;
 
+    // The head group opens no panel and writes no register.
+    bool m_maskHead = false;
+
 private:
-    void OnRadiobox1Clicked() { PanelHeadClicked(1); }
+    void OnRadiobox1Clicked()
+    {
+        if (m_maskHead)
+            MaskHeadClicked(1);
+        else
+            PanelHeadClicked(1);
+    }
 
     static const PageControl kControls[];
 };
@@ -110,6 +119,25 @@ TEST_F(PageVariantsTest, AGroupOfDisabledRadiosDoesNothingAndAnEmptyOptionHighli
     ASSERT_TRUE(TestDriver::Click(m_page, 1008));
     EXPECT_EQ(Slots(m_page), (Rows{{"S=1", "//mid"}, {"M=0", "//off"}}));
     EXPECT_EQ(Read(1062).check, BST_CHECKED);
+    EXPECT_EQ(m_owner.Rows(), Rows{});
+}
+
+TEST_F(PageVariantsTest, AHeadGroupWithoutPanelAppliesItsMaskAndWritesNoRegister)
+{
+    m_page.m_maskHead = true;
+    m_owner.OpenPanel({"Level 0"});
+    m_owner.m_pPanel->ShowPanel(0);
+    m_owner.m_panelForPage = true;
+    ASSERT_TRUE(TestDriver::Click(m_page, 1009));
+    EXPECT_EQ(m_page.m_useFunctionTexts, 1);
+    EXPECT_EQ(Slots(m_page), (Rows{{"S=0", "//low"}}));
+    EXPECT_EQ(m_owner.Rows(), (Rows{{"S=0", "//low"}}));
+    EXPECT_EQ(m_owner.m_currentTexts.back(), "");
+    EXPECT_EQ(m_owner.m_pPanel->ShowPanel(-1), 0);
+    ASSERT_TRUE(TestDriver::Click(m_page, 1008));
+    EXPECT_EQ(m_page.m_useFunctionTexts, 0);
+    EXPECT_FALSE(Read(1062).enabled);
+    EXPECT_EQ(Slots(m_page), (Rows{{"S=0", "//low"}}));
     EXPECT_EQ(m_owner.Rows(), Rows{});
 }
 

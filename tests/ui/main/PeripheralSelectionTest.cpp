@@ -41,7 +41,9 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
                                          PageType::ComparatorB, PageType::Adc, PageType::Adc3,
                                          PageType::TimerRe,
                                          PageType::ComparatorVdc,
-                                         PageType::Dac}));
+                                         PageType::Dac,
+                                         PageType::Aec,
+                                         PageType::Lcd}));
 }
 
 using PeripheralSelectionProgramTest = SettingsProgramTest;
