@@ -50,7 +50,7 @@ constexpr SelectionRule kSelectionRules[] = {
     {.type = Sci},
     {.type = Sci1},
     {.type = Adc, .build = BuildAdcParamList, .refreshPage = true},
-    {.type = Adc2, .secondRefresh = true, .refreshPage = true},
+    {.type = Adc2, .build = BuildAdc2ParamList, .secondRefresh = true, .refreshPage = true},
     {.type = Adc3, .build = BuildAdc3ParamList, .secondRefresh = true},
     {.type = Adc4, .secondRefresh = true, .refreshPage = true},
     {.type = Dma, .refreshPage = true},

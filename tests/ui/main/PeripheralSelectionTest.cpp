@@ -38,7 +38,8 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
                                          PageType::KeyInputInterrupt, PageType::Wkp,
                                          PageType::TimerX, PageType::TimerA, PageType::TimerA2,
                                          PageType::Pwm, PageType::TimerRf, PageType::Comparator,
-                                         PageType::ComparatorB, PageType::Adc, PageType::Adc3}));
+                                         PageType::ComparatorB, PageType::Adc, PageType::Adc3,
+                                         PageType::Adc2}));
 }
 
 using PeripheralSelectionProgramTest = SettingsProgramTest;
