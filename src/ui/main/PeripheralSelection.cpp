@@ -52,7 +52,7 @@ constexpr SelectionRule kSelectionRules[] = {
     {.type = Adc, .build = BuildAdcParamList, .refreshPage = true},
     {.type = Adc2, .build = BuildAdc2ParamList, .secondRefresh = true, .refreshPage = true},
     {.type = Adc3, .build = BuildAdc3ParamList, .secondRefresh = true},
-    {.type = Adc4, .secondRefresh = true, .refreshPage = true},
+    {.type = Adc4, .build = BuildAdc4ParamList, .secondRefresh = true, .refreshPage = true},
     {.type = Dma, .refreshPage = true},
     {.type = Aec},
     {.type = Dac, .secondRefresh = true},
