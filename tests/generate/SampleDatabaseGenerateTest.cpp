@@ -76,6 +76,8 @@ const std::map<PageType, std::vector<UserStep>> kUserSteps = {
     {PageType::ComparatorB, {{1009}, {1064}, {1070}}},
     {PageType::Adc, {{1009}, {1064}, {1070}, {1077}, {1083}, {1080, 1}}},
     {PageType::Adc3, {{1009}, {1064}, {1080, 2}, {1086, 3}}},
+    {PageType::Adc4,
+     {{1009}, {1064}, {1077}, {1101}, {1086, 1}, {1208, 1}, {1231, 2}, {1200}, {1041}}},
     {PageType::Adc2, {{1009}, {1208, 1}, {1080, 1}, {1086, 3}, {1319, 2}, {1070}, {1435, 1}}},
 };
 const std::vector<UserStep> kClockSteps = {{1062}, {1080, 1}};
