@@ -204,21 +204,21 @@ void CAdc4Page::ApplyEnableMask(const std::string& mask)
 
 void CAdc4Page::OnRadiobox4Clicked()
 {
-    if (!IsAnyEnabled(*FindControl(PageControlKind::RadioGroup, 4)))
-        return;
-    if (IsDlgButtonChecked(kGroup4First) == BST_CHECKED)
-        ApplyJointChoice(true);
-    else if (IsDlgButtonChecked(kGroup4Second) == BST_CHECKED)
-        ApplyJointChoice(false);
+    OnJointGroupClicked(4, kGroup4First, kGroup4Second);
 }
 
 void CAdc4Page::OnRadiobox5Clicked()
 {
-    if (!IsAnyEnabled(*FindControl(PageControlKind::RadioGroup, 5)))
+    OnJointGroupClicked(5, kGroup5First, kGroup5Second);
+}
+
+void CAdc4Page::OnJointGroupClicked(int group, int first, int second)
+{
+    if (!IsAnyEnabled(*FindControl(PageControlKind::RadioGroup, group)))
         return;
-    if (IsDlgButtonChecked(kGroup5First) == BST_CHECKED)
+    if (IsDlgButtonChecked(first) == BST_CHECKED)
         ApplyJointChoice(true);
-    else if (IsDlgButtonChecked(kGroup5Second) == BST_CHECKED)
+    else if (IsDlgButtonChecked(second) == BST_CHECKED)
         ApplyJointChoice(false);
 }
 
