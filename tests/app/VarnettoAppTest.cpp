@@ -496,7 +496,7 @@ TEST(DatabaseReadingTest, TheShippedDatabaseLoadsAsEveryValueAndBlockReadsOnItsO
     TestUiHost host;
     const std::string program = std::string(VARNETTO_SOURCE_DIR) + "/data";
     const std::vector<GroupContents> loaded = LoadAll(program, host);
-    ASSERT_EQ(loaded.size(), 6u);
+    ASSERT_EQ(loaded.size(), 7u);
     for (size_t r = 0; r < loaded.size(); ++r) {
         const std::string name = GetPrivateProfileString(
             "Database_File", "File" + std::to_string(r + 1), "", 2500, program + "/Varnetto.ini");

@@ -83,6 +83,9 @@ const std::map<PageType, std::vector<UserStep>> kUserSteps = {
     {PageType::Dac, {{1009}, {1064}, {1222, 2}, {1305, 1}}},
     {PageType::Aec, {{1009}, {1064}, {1070}, {1077}}},
     {PageType::Lcd, {{1009}, {1064}, {1083}, {1080, 2}, {1208, 1}, {1319, 3}}},
+    {PageType::Adc4,
+     {{1009}, {1064}, {1077}, {1101}, {1086, 1}, {1208, 1}, {1231, 2}, {1200}, {1041}}},
+    {PageType::Adc2, {{1009}, {1208, 1}, {1080, 1}, {1086, 3}, {1319, 2}, {1070}, {1435, 1}}},
 };
 const std::vector<UserStep> kClockSteps = {{1062}, {1080, 1}};
 const std::vector<UserStep> kClock2Steps = {{1020}, {1070}, {1321, 1}, {1231, 1}};

@@ -37,8 +37,8 @@ constexpr PageControl GridRadiobox(int n, int cell)
     return Radiobox(n, frame, {frame.x + 5, frame.y + 10, frame.cx - 8, 10}, 12);
 }
 
-// The group boxes that show the captions of lists 1 to 4.
-inline constexpr int kGridListFrames[] = {0, 1168, 1183, 1209, 1320};
+// The group boxes that show the captions of lists 1 to 7.
+inline constexpr int kGridListFrames[] = {0, 1168, 1183, 1209, 1320, 1322, 1158, 1450};
 
 // "Combobox_n" in its cell, under its caption's group box.
 constexpr PageControl GridCombobox(int n, int cell)

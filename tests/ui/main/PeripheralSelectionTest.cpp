@@ -43,7 +43,9 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
                                          PageType::ComparatorVdc,
                                          PageType::Dac,
                                          PageType::Aec,
-                                         PageType::Lcd}));
+                                         PageType::Lcd,
+                                         PageType::Adc2,
+                                         PageType::Adc4}));
 }
 
 using PeripheralSelectionProgramTest = SettingsProgramTest;
