@@ -86,6 +86,11 @@ const std::map<PageType, std::vector<UserStep>> kUserSteps = {
     {PageType::Adc4,
      {{1009}, {1064}, {1077}, {1101}, {1086, 1}, {1208, 1}, {1231, 2}, {1200}, {1041}}},
     {PageType::Adc2, {{1009}, {1208, 1}, {1080, 1}, {1086, 3}, {1319, 2}, {1070}, {1435, 1}}},
+    {PageType::TimerX, {{1009}, {1064}, {1070}, {1077}, {1083}, {1096}, {1086, 1}, {1222, 2}}},
+    {PageType::TimerA,
+     {{1009}, {1064}, {1070}, {1083}, {1107}, {1080, 0}, {1086, 1}, {1222, 0}, {1305, 1}}},
+    {PageType::TimerA2, {{1009}, {1080, 0}, {1086, 1}, {1222, 2}}},
+    {PageType::Pwm, {{1009}, {1064}, {1080, 2}, {1222, 2}}},
 };
 const std::vector<UserStep> kClockSteps = {{1062}, {1080, 1}};
 const std::vector<UserStep> kClock2Steps = {{1020}, {1070}, {1321, 1}, {1231, 1}};
@@ -234,7 +239,9 @@ TEST_P(SampleDatabaseGenerateTest, UserSetUpGeneratesCleanC)
     }
     EXPECT_EQ(bodyTitles, titles);
     // Every other line is empty, the tab that closes a section, a comment line or one
-    // statement with its comment.
+    // statement with its comment. A text a page writes as two assignments joined by ","
+    // (a timer's two clock-select bits, the PWM's two duty bytes) stands as two statements
+    // on its one line; each is one assignment without blanks.
     for (const std::string& line : body) {
         if (line.empty() || line == "\t")
             continue;
@@ -244,10 +251,20 @@ TEST_P(SampleDatabaseGenerateTest, UserSetUpGeneratesCleanC)
             continue;
         }
         EXPECT_EQ(comment, 42u) << line;
-        EXPECT_EQ(std::count(line.begin(),
-                             line.begin() + std::ptrdiff_t(std::min(comment, line.size())), ';'),
-                  1)
+        const std::string code = line.substr(1, std::min(comment, line.size()) - 1);
+        const std::string statements = code.substr(0, code.find_last_not_of(' ') + 1);
+        std::vector<std::string> parts;
+        std::istringstream stream(statements);
+        for (std::string part; std::getline(stream, part, ';');)
+            parts.push_back(part);
+        EXPECT_TRUE(statements.ends_with(';') && (parts.size() == 1 || parts.size() == 2))
             << line;
+        if (parts.size() == 2) {
+            for (const std::string& part : parts)
+                EXPECT_TRUE(std::count(part.begin(), part.end(), '=') == 1 &&
+                            part.find(' ') == std::string::npos && !part.starts_with('='))
+                    << line;
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
+#include "pages/timers/DefinitionTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,16 @@ TEST_F(PwmPageTest, TheUserChoosesClockAndDutyAndSeesTheDutyBytes)
     rules.clear();
     m_page.BuildExtraComment(rules);
     EXPECT_EQ(rules, "");
+}
+
+// Clearing the part empties every text the page's block defined.
+TEST_F(PwmPageTest, ClearingThePartEmptiesItsDefinitionTexts)
+{
+    // Six texts and the tooltips, no caption left.
+    const Texts empty(6 + m_page.m_tooltipTexts.size(), "");
+    EXPECT_NE(DefinitionTexts(m_page), empty);
+    m_page.ClearPageData();
+    EXPECT_EQ(DefinitionTexts(m_page), empty);
 }
 
 TEST_F(PwmPageTest, ASavedLineRestoresTheChoicesAndTheirStatements)

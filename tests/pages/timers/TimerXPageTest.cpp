@@ -8,6 +8,7 @@
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
+#include "pages/timers/DefinitionTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,43 @@ TEST_F(TimerXPageTest, TheUserSetsUpAPeriodAndTwoCounts)
     // The counts rule gives its first text twice, on a line of its own.
     EXPECT_EQ(rules, "GATE_NONE\n\tTX_COUNTS()\nTX_COUNTS()\n\tTX_PERIOD()");
     EXPECT_EQ(SettingsLine(m_page), "TimerX0:0 1 1 0 1 0 1 0 0 1 0 1 0 3 1 2 300  \n");
+}
+
+// Every slot holds another register: the page's statements find no slot and are dropped,
+// never written over another register's line. A slot set free takes the first of them.
+TEST_F(TimerXPageTest, AStatementWithoutAFreeSlotIsDropped)
+{
+    Rows full;
+    for (std::size_t k = 0; k < m_page.m_paramLines.size(); ++k) {
+        m_page.m_paramLines[k] = "other" + std::to_string(k) + "=1";
+        m_page.m_paramComments[k] = "//other " + std::to_string(k);
+        full.push_back({m_page.m_paramLines[k], m_page.m_paramComments[k]});
+    }
+    ASSERT_EQ(full.size(), 15u);
+    for (const UserAction& action : {Click(1009), Pick(1086, "f8"), Pick(1222, "1")})
+        ASSERT_TRUE(Perform(m_page, action));
+    EXPECT_EQ(AllSlots(m_page), full);
+
+    m_page.m_paramLines[3].clear();
+    m_page.m_paramComments[3].clear();
+    ASSERT_TRUE(Perform(m_page, Pick(1222, "2")));
+    Rows expected = full;
+    expected[3] = {"prex=249", "//Period"};
+    EXPECT_EQ(AllSlots(m_page), expected);
+}
+
+// A new part's block that defines less shows and generates nothing of the previous one.
+TEST_F(TimerXPageTest, ANewBlockKeepsNoDefinitionTextOfThePreviousPart)
+{
+    // Six texts and the tooltips, no caption left.
+    const Texts empty(6 + m_page.m_tooltipTexts.size(), "");
+    EXPECT_NE(DefinitionTexts(m_page), empty);
+    m_page.ClearPageData();
+    EXPECT_EQ(DefinitionTexts(m_page), empty);
+    Build(m_page, "LIMITS");
+    EXPECT_EQ(m_page.m_strHeading, "");
+    EXPECT_EQ(m_page.m_tooltipTexts, Texts(m_page.m_tooltipTexts.size(), ""));
+    EXPECT_EQ(m_page.m_strFileFunction[0], "");
 }
 
 TEST_F(TimerXPageTest, AnInstanceRestoresOnlyItsOwnLine)

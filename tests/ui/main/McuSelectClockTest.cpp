@@ -106,6 +106,13 @@ TEST_F(McuSelectClockTest, EachFamilysClockGivesTheSetUpWindowItsSummary)
           ""},
          16000000,
          32768},
+        // After a group that derived its clocks, a group that derives none leaves none.
+        {"Tavrel/2A Group",
+         false,
+         {"Clock Source:\t\tMain clock", "CPU Clock Division:\tNo division", "",
+          "Main clock: 20 MHz", ""},
+         0,
+         0},
     };
     Run([&](CMcuSelectPage& page) {
         for (const Case& test : cases) {
