@@ -5,11 +5,20 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
+#include <QRegularExpression>
 
 namespace {
 
 // The property that keeps the text as written, tabs included.
 constexpr const char* kTextProperty = "windowText";
+// Set on statics whose runs of blanks are shown as line breaks.
+constexpr const char* kBreakProperty = "breakAtBlankRuns";
+
+QString BreakAtBlankRuns(const QString& text)
+{
+    static const QRegularExpression blankRun(QStringLiteral(" {2,}"));
+    return QString(text).replace(blankRun, QStringLiteral("\n"));
+}
 
 QString ExpandTabs(const QString& text, const QFontMetrics& metrics)
 {
@@ -50,6 +59,14 @@ QImage CStatic::GetBitmap() const
     return label ? label->pixmap().toImage() : QImage();
 }
 
+void CStatic::BreakLinesAtBlankRuns()
+{
+    if (auto* label = qobject_cast<QLabel*>(GetSafeHwnd())) {
+        label->setProperty(kBreakProperty, true);
+        SetLabelText(label, GetLabelText(label));
+    }
+}
+
 QWidget* CStatic::CreateControl(const ControlTemplate& control, QWidget* parent)
 {
     auto* label = new QLabel(parent);
@@ -65,8 +82,10 @@ QWidget* CStatic::CreateControl(const ControlTemplate& control, QWidget* parent)
 
 void CStatic::SetLabelText(QLabel* label, const std::string& text)
 {
-    label->setProperty(kTextProperty, ToQString(text));
-    label->setText(ExpandTabs(ToQString(text), label->fontMetrics()));
+    const QString written = ToQString(text);
+    label->setProperty(kTextProperty, written);
+    const bool breaks = label->property(kBreakProperty).toBool();
+    label->setText(ExpandTabs(breaks ? BreakAtBlankRuns(written) : written, label->fontMetrics()));
 }
 
 std::string CStatic::GetLabelText(const QLabel* label)

@@ -13,6 +13,12 @@ public:
     void SetBitmap(const QImage& image);
     QImage GetBitmap() const;
 
+    // For a text laid out for the Windows dialog font, whose runs of blanks fill each line
+    // so that the next part starts a new one: shows every run of two or more blanks as a
+    // line break, so the parts start their lines in any font. The window text stays as
+    // written, now and after later texts are set.
+    void BreakLinesAtBlankRuns();
+
     static QWidget* CreateControl(const ControlTemplate& control, QWidget* parent);
 
     // A static's text as the system wrote it. Tabs are shown as Windows draws them in a

@@ -3,6 +3,7 @@
 #include "platform/ComboBox.h"
 #include "platform/DataExchange.h"
 #include "platform/Dialog.h"
+#include "platform/Static.h"
 #include "platform/TabCtrl.h"
 #include "platform/TestDriver.h"
 #include "platform/TestUiHost.h"
@@ -118,6 +119,37 @@ TEST_F(WndTest, StaticTextsKeepTheirTabs)
         const int x = metrics.horizontalAdvance(expected[i].before + padding);
         EXPECT_GE(x, target) << line.toStdString();
         EXPECT_LT(x, target + metrics.horizontalAdvance(QLatin1Char(' '))) << line.toStdString();
+    }
+}
+
+// A static whose blanks were laid out to end lines in the Windows font shows each run of
+// two or more blanks as a line break once asked, for the texts set later too, while its
+// window text stays as written.
+TEST_F(WndTest, AStaticCanShowItsRunsOfBlanksAsLineBreaks)
+{
+    auto* summary = static_cast<CStatic*>(m_host.GetDlgItem(1346));
+    const auto* label = qobject_cast<const QLabel*>(summary->GetSafeHwnd());
+    ASSERT_NE(label, nullptr);
+    summary->SetWindowText("NOTE:     1) One two  2) Three");
+    EXPECT_EQ(label->text().toStdString(), "NOTE:     1) One two  2) Three");
+
+    summary->BreakLinesAtBlankRuns();
+    EXPECT_EQ(label->text().toStdString(), "NOTE:\n1) One two\n2) Three");
+    EXPECT_EQ(summary->GetWindowText(), "NOTE:     1) One two  2) Three");
+
+    const struct {
+        std::string written;
+        std::string shown;
+    } later[] = {
+        {"A B  C   D E", "A B\nC\nD E"},
+        {"Line\nnext  last", "Line\nnext\nlast"},
+        {"One blank only", "One blank only"},
+    };
+    for (const auto& c : later) {
+        summary->SetWindowText(c.written);
+        EXPECT_EQ(label->text().toStdString(), c.shown) << c.written;
+        EXPECT_EQ(summary->GetWindowText(), c.written);
+        EXPECT_EQ(TestDriver::ReadControl(m_host, 1346).text, c.written);
     }
 }
 

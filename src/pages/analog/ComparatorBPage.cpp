@@ -2,12 +2,15 @@
 
 #include "pages/analog/ComparatorControls.h"
 #include "pages/analog/MaskSteps.h"
+#include "platform/Static.h"
 
 namespace {
 
 constexpr int kModeMaskColumn = 8;
+constexpr int kNoteId = 1526;
 
-// The note of the dialog: its blanks start each part on a new line of the static.
+// The note of the dialog: its runs of blanks start each part on a new line of the static
+// in the Windows dialog font; the window shows them as line breaks, whatever its font.
 constexpr const char* kNote =
     "NOTE:                                                  1) To make INT Input filter "
     "selection  2) To enable INT input                       3) To make INT input polarity "
@@ -25,7 +28,8 @@ const PageControl CComparatorBPage::kControls[] = {
     Group(1, PageHandlerOf(&CComparatorBPage::OnRadiobox1Clicked)),
     Group(2),
     Group(3),
-    LayoutWindow(1526, ControlKind::Static, kNote, {GridCell(1).x + 6, GridCell(1).y + 4, 121, 74}),
+    LayoutWindow(kNoteId, ControlKind::Static, kNote,
+                 {GridCell(1).x + 6, GridCell(1).y + 4, 121, 74}),
 };
 
 CComparatorBPage::CComparatorBPage(CPageOwner* pOwner)
@@ -34,6 +38,14 @@ CComparatorBPage::CComparatorBPage(CPageOwner* pOwner)
           {.enableMask = kComparatorBEnableMask, .boxMaskPositions = 0, .eitherBoxPositions = {}},
           pOwner)
 {
+}
+
+BOOL CComparatorBPage::OnInitDialog()
+{
+    CComparatorPage::OnInitDialog();
+    if (auto* note = static_cast<CStatic*>(GetDlgItem(kNoteId)))
+        note->BreakLinesAtBlankRuns();
+    return TRUE;
 }
 
 void CComparatorBPage::OnRadiobox1Clicked()

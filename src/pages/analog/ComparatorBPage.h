@@ -21,6 +21,7 @@ public:
     explicit CComparatorBPage(CPageOwner* pOwner = nullptr);
 
 private:
+    BOOL OnInitDialog() override;
     void OnRadiobox1Clicked();
 
     static const PageControl kControls[];

@@ -6,6 +6,8 @@
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
 
+#include <QLabel>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -71,6 +73,19 @@ TEST_F(ComparatorBPageTest, ASavedLineRestoresTheThreeGroupsInOrder)
     CComparatorBPage untouched;
     Build(untouched, "Comparator:0 1 0 1 0 1 \n");
     EXPECT_EQ(SettingsOf(untouched), "ComparatorB:1 0 1 0 1 0 \n");
+}
+
+// The note's blanks end its lines only in the Windows font: in any other each numbered
+// part still starts its own line, and the whole note fits the static.
+TEST_F(ComparatorBPageTest, TheNoteStartsEachNumberedPartOnItsOwnLine)
+{
+    const auto* note = qobject_cast<const QLabel*>(m_page.GetDlgItem(1526)->GetSafeHwnd());
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text().toStdString(),
+              "NOTE:\n1) To make INT Input filter selection\n2) To enable INT input\n3) To make "
+              "INT input polarity selection Please make the above selections through INT 0 - "
+              "INT 3 peripheral windows.");
+    EXPECT_LE(note->heightForWidth(note->width()), note->height());
 }
 
 TEST_F(ComparatorBPageTest, ThePageDrawsItsControls)
