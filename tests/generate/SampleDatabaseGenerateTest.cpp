@@ -91,6 +91,7 @@ const std::map<PageType, std::vector<UserStep>> kUserSteps = {
      {{1009}, {1064}, {1070}, {1083}, {1107}, {1080, 0}, {1086, 1}, {1222, 0}, {1305, 1}}},
     {PageType::TimerA2, {{1009}, {1080, 0}, {1086, 1}, {1222, 2}}},
     {PageType::Pwm, {{1009}, {1064}, {1080, 2}, {1222, 2}}},
+    {PageType::TimerRa, {{1009}, {1080, 1}, {1101}, {1086, 1}, {1222, 2}}},
 };
 const std::vector<UserStep> kClockSteps = {{1062}, {1080, 1}};
 const std::vector<UserStep> kClock2Steps = {{1020}, {1070}, {1321, 1}, {1231, 1}};

@@ -2,7 +2,11 @@
 
 #include "pages/frame/PeripheralPage.h"
 
-// The Timer RA page: mode-dependent layout and the count computed from a time.
+// The Timer RA page: a mode group whose masks switch the page between its layouts, seven
+// further groups (four of them at one place, the masks decide which shows), five lists, a
+// list of periods turned into a prescaler and a counter, and two register boxes under one
+// key. The first list's items carry masks of their own; the second list names the count
+// source the periods are counted with.
 class CTimerRaPage : public CPeripheralPage {
 public:
     static constexpr PagePolicy kPolicy = {
@@ -13,12 +17,31 @@ public:
         .tooltipCount = 20,
         .refreshLock = true,
         .lineEnd = "  \n",
+        .statementNeedsEquals = true,
     };
 
     explicit CTimerRaPage(CPageOwner* pOwner = nullptr);
 
     void ClearPageData() override;
 
+    void OnRadiobox1Clicked();
+    void OnRadiobox2Clicked();
+    void OnRadiobox7Clicked();
+    void OnCombobox1SelChange();
+    void OnCombobox2SelChange();
+
     // "v1.31" in the mode line: list 1086 offers eight items and reads the longer row.
     int m_bV131Layout = 0;
+
+protected:
+    BOOL OnInitDialog() override;
+    void ApplyStartFlags(const PageControl& control, int row) override;
+
+private:
+    // The mode's and the first list's enable and show masks.
+    void ApplyRaEnableMask(const std::string& mask);
+    void ApplyRaShowMask(const std::string& mask);
+    // Group 2 or 7: the one-character mask of its list, then its register.
+    void ListMaskGroupClicked(int n, int listId);
+    std::string Cell(PageControlKind kind, int number, int column) const;
 };

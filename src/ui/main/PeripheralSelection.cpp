@@ -35,7 +35,7 @@ constexpr SelectionRule kSelectionRules[] = {
     {.type = TimerC2},
     {.type = TimerG},
     {.type = ThreePhaseMotorTimer, .secondRefresh = true},
-    {.type = TimerRa, .refreshPage = true},
+    {.type = TimerRa, .build = BuildTimerRaParamList, .refreshPage = true},
     {.type = TimerRe, .build = BuildTimerReParamList, .refreshPage = true},
     {.type = TimerRd, .refreshPage = true},
     {.type = TimerRc, .refreshPage = true},

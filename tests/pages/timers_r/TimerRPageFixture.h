@@ -20,12 +20,20 @@ protected:
 
     void Build(Builder build, const std::string& configuration)
     {
-        ASSERT_TRUE(m_owner.Create());
-        m_owner.ShowWindow(SW_SHOW);
+        ASSERT_NO_FATAL_FAILURE(CreateOwner());
         m_owner.m_curSel = 1;
         m_owner.m_pages[1] = &m_page;
         build(m_page, m_group.ConfigurationIndex(configuration), m_owner);
         m_page.RefreshPage();
+    }
+
+    // The set-up page's stand-in, once; pages that read a clock page build it after this.
+    void CreateOwner()
+    {
+        if (m_owner.GetSafeHwnd())
+            return;
+        ASSERT_TRUE(m_owner.Create());
+        m_owner.ShowWindow(SW_SHOW);
     }
 
     ControlState Read(int id) { return TestDriver::ReadControl(m_page, id); }

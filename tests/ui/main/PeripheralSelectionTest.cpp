@@ -45,7 +45,8 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
                                          PageType::Aec,
                                          PageType::Lcd,
                                          PageType::Adc2,
-                                         PageType::Adc4}));
+                                         PageType::Adc4,
+                                         PageType::TimerRa}));
 }
 
 using PeripheralSelectionProgramTest = SettingsProgramTest;
