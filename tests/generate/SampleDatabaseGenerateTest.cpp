@@ -78,6 +78,8 @@ const std::map<PageType, std::vector<UserStep>> kUserSteps = {
     {PageType::Adc3, {{1009}, {1064}, {1080, 2}, {1086, 3}}},
     {PageType::TimerRe, {{1009}, {1070}, {1077}, {1096}, {1080, 2}}},
     {PageType::TimerRf, {{1009}, {1198}, {1077}, {1080, 1}, {1070}}},
+    // The idb bytes are not saved: a reload replays the last pair's second button only.
+    {PageType::ThreePhaseMotorTimer, {{1064}, {1009}, {1086, 2}, {1101}}},
 };
 const std::vector<UserStep> kClockSteps = {{1062}, {1080, 1}};
 const std::vector<UserStep> kClock2Steps = {{1020}, {1070}, {1321, 1}, {1231, 1}};
