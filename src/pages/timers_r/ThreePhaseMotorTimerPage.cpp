@@ -185,6 +185,18 @@ constexpr MaskDependent kScalePositions[] = {{1297}, {1299}, {1468}};
 constexpr int kScaleReruns[] = {1297, 1299, 1468};
 constexpr MaskOperation kScaleMask = {kScalePositions, kScaleReruns, true};
 
+// Groups 1 to 3: the mask each option applies (from its column plus the option); group
+// 2's only while the option is enabled.
+struct MaskedGroup {
+    const MaskOperation* mask;
+    int maskColumn;
+    bool maskWhileEnabled;
+    bool refreshAfterMask;
+};
+constexpr MaskedGroup kMaskedGroups[] = {{&kModeMask, kModeMaskColumn, false, true},
+                                         {&kOperationMask, kOperationMaskColumn, true, false},
+                                         {&kScaleMask, kScaleMaskColumn, false, true}};
+
 constexpr ThreePhaseBox3 kBox3Of[] = {ThreePhaseBox3::A, ThreePhaseBox3::B, ThreePhaseBox3::C};
 
 const CThreePhaseMotorTimerPage::IdbPair kPairs[] = {{1080, 1095, 1096, "idb0"},
@@ -275,41 +287,35 @@ std::array<int, 10>& CThreePhaseMotorTimerPage::MemoryOf(const IdbPair& pair)
 
 void CThreePhaseMotorTimerPage::OnRadiobox1Clicked()
 {
-    const PageControl& group = *FindControl(PageControlKind::RadioGroup, 1);
-    const int option = CheckedOptionOf(group);
-    if (option < 0)
-        return;
-    const int row = FindControlRow(group);
-    m_useFunctionTexts = option;
-    ApplyMask(kModeMask, m_dbTable.Get(row, kModeMaskColumn + option));
-    RefreshParameterList("");
-    ApplyRegisterSetting(option, 1);
+    MaskedGroupClicked(1);
 }
 
 void CThreePhaseMotorTimerPage::OnRadiobox2Clicked()
 {
-    const PageControl& group = *FindControl(PageControlKind::RadioGroup, 2);
-    const int option = CheckedOptionOf(group);
-    if (option < 0)
-        return;
-    m_useFunctionTexts = option;
-    // The register texts follow also a disabled option; its mask does not.
-    if (GetDlgItem(group.ids[static_cast<std::size_t>(option)])->IsWindowEnabled())
-        ApplyMask(kOperationMask,
-                  m_dbTable.Get(FindControlRow(group), kOperationMaskColumn + option));
-    ApplyRegisterSetting(option, 2);
+    MaskedGroupClicked(2);
 }
 
 void CThreePhaseMotorTimerPage::OnRadiobox3Clicked()
 {
-    const PageControl& group = *FindControl(PageControlKind::RadioGroup, 3);
+    MaskedGroupClicked(3);
+}
+
+// Groups 1 to 3 set whether the File texts are used, apply their option's mask and write
+// their registers, also for a disabled option.
+void CThreePhaseMotorTimerPage::MaskedGroupClicked(int n)
+{
+    const MaskedGroup& masked = kMaskedGroups[n - 1];
+    const PageControl& group = *FindControl(PageControlKind::RadioGroup, n);
     const int option = CheckedOptionOf(group);
     if (option < 0)
         return;
     m_useFunctionTexts = option;
-    ApplyMask(kScaleMask, m_dbTable.Get(FindControlRow(group), kScaleMaskColumn + option));
-    RefreshParameterList("");
-    ApplyRegisterSetting(option, 3);
+    if (!masked.maskWhileEnabled ||
+        GetDlgItem(group.ids[static_cast<std::size_t>(option)])->IsWindowEnabled())
+        ApplyMask(*masked.mask, m_dbTable.Get(FindControlRow(group), masked.maskColumn + option));
+    if (masked.refreshAfterMask)
+        RefreshParameterList("");
+    ApplyRegisterSetting(option, n);
 }
 
 // Group 2 writes its four registers, each into its own slot.

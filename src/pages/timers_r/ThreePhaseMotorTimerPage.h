@@ -57,6 +57,7 @@ protected:
                          std::string& candidate) override;
 
 private:
+    void MaskedGroupClicked(int n);
     void PairClicked(const IdbPair& pair);
     void ItemPicked(const IdbPair& pair, std::array<int, 10>& memory);
     void ComposeIdb(const IdbPair& pair, int button, std::array<int, 10>& memory);

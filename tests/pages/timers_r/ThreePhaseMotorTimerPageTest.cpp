@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,25 @@ TEST_F(ThreePhaseMotorTimerPageTest, TheScaleAndTheSecondRegistersFollowTheirGro
                                                    {"TRB1=25", "//u second"},
                                                    {"TRD1=100", "//w second"}}));
     EXPECT_EQ(Comment(), "timer\n\thalf count\n\tu1\n\tX\n\tZ\n\tset");
+
+    // A condition on the duty boxes' rule ends its text with a line break.
+    ASSERT_TRUE(Perform(m_page, Click(1077)));
+    EXPECT_EQ(Comment(), "timer\n\thalf count\n\tu1\n\tX\n\tZ\n\tset\n\tP\n\tR\n");
+}
+
+TEST_F(ThreePhaseMotorTimerPageTest, ClearingThePageForgetsItsDefinitionAndItsBytes)
+{
+    ASSERT_TRUE(Perform(m_page, Click(1096)));
+    m_page.ClearPageData();
+    EXPECT_EQ(m_page.m_strRadioboxCaption, (std::map<int, std::string>{}));
+    EXPECT_EQ(m_page.m_strTitle, "");
+    EXPECT_EQ(m_page.m_strHeading, "");
+    EXPECT_EQ(AllSlots(m_page), Rows(35, Texts{"", ""}));
+    // Built again, the page starts from the first buttons and the initial bytes.
+    m_page.DestroyWindow();
+    BuildThreePhaseMotorTimerParamList(m_page, m_group.ConfigurationIndex("Three phase"), m_owner);
+    ASSERT_TRUE(Perform(m_page, Click(1096)));
+    EXPECT_EQ(m_owner.Rows(), ChangedRows(kFresh, {{"idb0=0x00", "//u0 toggled"}}));
 }
 
 TEST_F(ThreePhaseMotorTimerPageTest, TheInterruptModeTakesItsMaskAndItsFileTexts)
