@@ -46,7 +46,8 @@ constexpr ValueBox kMotorTimerBoxes[] = {{1222, "ComboEdit_1"},
                                          {1305, "ComboEdit_2"},
                                          {1297, "ComboEdit_3"},
                                          {1299, "ComboEdit_3"},
-                                         {1468, "ComboEdit_3"}};
+                                         {1468, "ComboEdit_3"},
+                                         {1312, "ComboEdit_4"}};
 constexpr ValueBox kTimerSBoxes[] = {
     {1222, "ComboEdit_1"}, {1305, "ComboEdit_2"}, {1297, "ComboEdit_3"}, {1299, "ComboEdit_3"}};
 constexpr ValueBox kTimerReBoxes[] = {

@@ -92,6 +92,8 @@ const std::map<PageType, std::vector<UserStep>> kUserSteps = {
     {PageType::TimerA2, {{1009}, {1080, 0}, {1086, 1}, {1222, 2}}},
     {PageType::Pwm, {{1009}, {1064}, {1080, 2}, {1222, 2}}},
     {PageType::TimerRa, {{1009}, {1080, 1}, {1101}, {1086, 1}, {1222, 2}}},
+    // The idb bytes are not saved: a reload replays the last pair's second button only.
+    {PageType::ThreePhaseMotorTimer, {{1064}, {1009}, {1086, 2}, {1101}}},
 };
 const std::vector<UserStep> kClockSteps = {{1062}, {1080, 1}};
 const std::vector<UserStep> kClock2Steps = {{1020}, {1070}, {1321, 1}, {1231, 1}};

@@ -1,6 +1,519 @@
 #include "pages/timers_r/ThreePhaseMotorTimerPage.h"
 
-CThreePhaseMotorTimerPage::CThreePhaseMotorTimerPage(CPageOwner* pOwner)
-    : CPeripheralPage(kPolicy, {}, pOwner)
+#include "app/Helpers.h"
+#include "pages/frame/ClockValue.h"
+#include "pages/frame/PageDeclaration.h"
+#include "pages/timers_r/TimerRValues.h"
+#include "platform/ComboBox.h"
+#include "platform/DataExchange.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr int kRegisterColumn = 3;
+constexpr int kCommentColumn = 5;
+constexpr int kEnableColumn = 7;
+constexpr int kListEnableColumn = 8;
+constexpr int kModeMaskColumn = 8;       // group 1: option k's mask in column 8 + k
+constexpr int kOperationMaskColumn = 20; // group 2: 20 + k
+constexpr int kScaleMaskColumn = 8;      // group 3: 8 + k
+constexpr int kBoxEnableColumn = 3;      // boxes 1 and 2: its first character
+constexpr int kBox3EnableColumn = 10;
+// Group 2 writes four registers: texts in columns 3, 5, 7, 9 and comments in 11, 13, 15,
+// 17, each plus the option.
+constexpr int kOperationRegisters = 4;
+constexpr int kOperationComments = 11;
+// The rows of the idb buttons: the operation for item k in column 1 + k, its comment in
+// 7 + k, and which button of the pair the row is in column 13.
+constexpr int kIdbOperation = 1;
+constexpr int kIdbComment = 7;
+constexpr int kIdbButton = 13;
+constexpr int kLastRow = 64;
+
+// The six value boxes in the order of their handlers: 1, 2, 3A, 3B, 3C, 4.
+constexpr int kBoxIds[] = {1222, 1305, 1297, 1299, 1468, 1312};
+// Labels and units of boxes 3A, 3B and 3C, in the order of the box line's texts.
+constexpr int kBox3Texts[] = {1331, 1335, 1338, 1343, 1469, 1470};
+
+constexpr PageControl Group(int n, PageHandler handler = nullptr)
 {
+    const int y = 30 * (n - 1);
+    PageControl group = Radiobox(n, {2, y, 98, 29}, {7, y + 9, 88, 8}, 10);
+    group.registerColumn = kRegisterColumn;
+    group.commentColumn = kCommentColumn;
+    group.enableColumn = kEnableColumn;
+    group.tooltip = n - 1;
+    group.activeEntry = n == 1 ? 0 : (n == 2 ? 1 : n + 2);
+    group.activeCount = n == 2 ? kOperationRegisters : 1;
+    group.apply = RadioApply::WhileEnabled;
+    group.flagRank = 2;
+    group.saved = Saved::ByState;
+    group.handler = handler;
+    return group;
+}
+
+// List n with its button pair below it in one frame.
+constexpr PageControl IdbList(int n, PageHandler handler)
+{
+    const int y = 46 * (n - 1);
+    PageControl list =
+        Combobox(n, {108, y + 10, 88, 60}, n == 1 ? kCombobox1Frame : 1183, {103, y, 98, 44});
+    list.tooltip = 6 + n;
+    list.flagRank = 3;
+    list.saved = Saved::ByState;
+    list.saveRank = 1;
+    list.handler = handler;
+    return list;
+}
+
+// The button pair of list n: radio group 5 + n, without a frame of its own.
+constexpr PageControl IdbButtons(int n, PageHandler handler)
+{
+    const int y = 46 * (n - 1) + 28;
+    PageControl pair = Radiobox(5 + n, {}, {108, y, 42, 8}, 0);
+    pair.frameId = 0;
+    pair.rects[1] = {152, y, 42, 8};
+    pair.tooltip = 4 + n;
+    pair.activeEntry = 7 + n;
+    pair.saved = Saved::ByState;
+    pair.saveRank = 2;
+    pair.handler = handler;
+    return pair;
+}
+
+constexpr PageControl Box(int n, int frameId, int id, int unitId, PageRect frame, int enableColumn,
+                          int activeEntry, PageHandler handler)
+{
+    return {.kind = PageControlKind::ValueBox,
+            .number = n,
+            .frameId = frameId,
+            .frame = frame,
+            .ids = {id},
+            .rects = {PageRect{frame.x + 5, frame.y + 10, 56, 60}},
+            .extraIds = {unitId},
+            .extraRects = {PageRect{frame.x + 64, frame.y + 12, 30, 8}},
+            .enableColumn = enableColumn,
+            .tooltip = 8 + n,
+            .activeEntry = activeEntry,
+            .flagRank = n == 1 ? 0 : 1,
+            .saved = n == 1 ? Saved::ByText : Saved::ByState,
+            .saveRank = n == 1 ? 4 : 3,
+            .handler = handler,
+            .boxRule = BoxRule::FirstText,
+            .listOnly = n != 1};
+}
+
+// Box 3A, 3B or 3C (k = 0, 1, 2) on a line of its own in the third box's frame; the
+// first one takes the frame and the six active entries.
+constexpr PageControl Box3(int k, PageHandler handler)
+{
+    const int y = 10 + 16 * k;
+    PageControl box{.kind = PageControlKind::ValueBox,
+                    .number = 3,
+                    .ids = {kBoxIds[2 + k]},
+                    .rects = {PageRect{234, y, 40, 60}},
+                    .tooltip = 11,
+                    .flagRank = 1,
+                    .saved = Saved::ByState,
+                    .saveRank = 3,
+                    .handler = handler,
+                    .boxRule = BoxRule::FirstText,
+                    .listOnly = true};
+    if (k == 0) {
+        box.frameId = 1253;
+        box.frame = {204, 0, 98, 60};
+        box.activeEntry = 12;
+        box.activeCount = 6;
+    }
+    return box;
+}
+
+constexpr PageControl Box3Text(int k, bool unit)
+{
+    const int y = 12 + 16 * k;
+    return LayoutWindow(kBox3Texts[2 * k + (unit ? 1 : 0)], ControlKind::Static, "",
+                        unit ? PageRect{277, y, 23, 8} : PageRect{208, y, 25, 8});
+}
+
+template <int N>
+const PageHandler
+    kBoxHandler = PageHandlerOf(&CThreePhaseMotorTimerPage::OnComboEditboxSelChange<N>);
+
+using Page = CThreePhaseMotorTimerPage;
+
+const PageControl kControls[] = {
+    Group(1, PageHandlerOf(&Page::OnRadiobox1Clicked)),
+    Group(2, PageHandlerOf(&Page::OnRadiobox2Clicked)),
+    Group(3, PageHandlerOf(&Page::OnRadiobox3Clicked)),
+    Group(4),
+    Group(5),
+    IdbList(1, PageHandlerOf(&Page::OnCombobox1SelChange)),
+    IdbButtons(1, PageHandlerOf(&Page::OnRadiobox6Clicked)),
+    IdbList(2, PageHandlerOf(&Page::OnCombobox2SelChange)),
+    IdbButtons(2, PageHandlerOf(&Page::OnRadiobox7Clicked)),
+    Box(1, 1285, 1222, 1121, {103, 92, 98, 28}, -1, 10, kBoxHandler<0>),
+    Box(2, 1290, 1305, 1196, {103, 121, 98, 28}, kBoxEnableColumn, 11, kBoxHandler<1>),
+    Box3(0, kBoxHandler<2>),
+    Box3Text(0, false),
+    Box3Text(0, true),
+    Box3(1, kBoxHandler<3>),
+    Box3Text(1, false),
+    Box3Text(1, true),
+    Box3(2, kBoxHandler<4>),
+    Box3Text(2, false),
+    Box3Text(2, true),
+    Box(4, 1292, 1312, 1337, {204, 62, 98, 28}, 4, 18, kBoxHandler<5>),
+};
+
+// Group 1's mask: the pairs, the lists and the boxes; the dependents' handlers run
+// afterwards in this order, group 3 reached through group 2's mask.
+constexpr MaskDependent kModePositions[] = {{1062}, {1064}, {1068}, {1070}, {1076}, {1077}, {1081},
+                                            {1083}, {1095}, {1096}, {1098}, {1101}, {1080}, {1086},
+                                            {1222}, {1305}, {1297}, {1299}, {1468}, {1312}};
+constexpr int kModeReruns[] = {1062, 1076, 1081, 1095, 1098, 1080, 1086,
+                               1222, 1305, 1297, 1299, 1468, 1312};
+constexpr MaskOperation kModeMask = {kModePositions, kModeReruns, true};
+
+constexpr MaskDependent kOperationPositions[] = {{1068}, {1070}};
+constexpr int kOperationReruns[] = {1068};
+constexpr MaskOperation kOperationMask = {kOperationPositions, kOperationReruns, true};
+
+constexpr MaskDependent kScalePositions[] = {{1297}, {1299}, {1468}};
+constexpr int kScaleReruns[] = {1297, 1299, 1468};
+constexpr MaskOperation kScaleMask = {kScalePositions, kScaleReruns, true};
+
+// Groups 1 to 3: the mask each option applies (from its column plus the option); group
+// 2's only while the option is enabled.
+struct MaskedGroup {
+    const MaskOperation* mask;
+    int maskColumn;
+    bool maskWhileEnabled;
+    bool refreshAfterMask;
+};
+constexpr MaskedGroup kMaskedGroups[] = {{&kModeMask, kModeMaskColumn, false, true},
+                                         {&kOperationMask, kOperationMaskColumn, true, false},
+                                         {&kScaleMask, kScaleMaskColumn, false, true}};
+
+constexpr ThreePhaseBox3 kBox3Of[] = {ThreePhaseBox3::A, ThreePhaseBox3::B, ThreePhaseBox3::C};
+
+const CThreePhaseMotorTimerPage::IdbPair kPairs[] = {{1080, 1095, 1096, "idb0"},
+                                                     {1086, 1098, 1101, "idb1"}};
+
+} // namespace
+
+CThreePhaseMotorTimerPage::CThreePhaseMotorTimerPage(CPageOwner* pOwner)
+    : CPeripheralPage(kPolicy, kControls, pOwner)
+{
+}
+
+void CThreePhaseMotorTimerPage::ClearPageData()
+{
+    CPeripheralPage::ClearPageData();
+    ClearDefinitionTexts();
+    m_lastIdbButton = 0;
+    m_itemButton1.fill(0);
+    m_itemButton2.fill(0);
+}
+
+BOOL CThreePhaseMotorTimerPage::OnInitDialog()
+{
+    m_lastIdbButton = 0;
+    m_itemButton1.fill(0);
+    m_itemButton2.fill(0);
+    CPeripheralPage::OnInitDialog();
+    RefreshParameterList("");
+    return TRUE;
+}
+
+void CThreePhaseMotorTimerPage::DoDataExchange(CDataExchange* pDX)
+{
+    CPeripheralPage::DoDataExchange(pDX);
+    auto& texts = m_strComboEditboxText[3];
+    texts.resize(std::max(texts.size(), std::size(kBox3Texts)));
+    for (std::size_t k = 0; k < std::size(kBox3Texts); ++k)
+        DDX_Text(pDX, kBox3Texts[k], texts[k]);
+}
+
+BOOL CThreePhaseMotorTimerPage::OnCmdMsg(UINT message, UINT code, int id, NMHDR* pHeader,
+                                         LRESULT* pResult)
+{
+    const auto box = std::find(std::begin(kBoxIds), std::end(kBoxIds), id);
+    if (message != WM_COMMAND || box == std::end(kBoxIds))
+        return CPeripheralPage::OnCmdMsg(message, code, id, pHeader, pResult);
+    const int n = static_cast<int>(box - std::begin(kBoxIds));
+    if (code == CBN_SELCHANGE) {
+        BoxSelChange(n);
+    } else if (code == CBN_EDITCHANGE || code == CBN_CLOSEUP) {
+        std::string text;
+        GetDlgItemText(id, text);
+        ComputeBox(n, text);
+    }
+    return TRUE;
+}
+
+void CThreePhaseMotorTimerPage::ApplyStartFlags(const PageControl& control, int row)
+{
+    const auto enableIf = [this](int id, bool enable) {
+        if (CWnd* item = GetDlgItem(id))
+            item->EnableWindow(enable ? TRUE : FALSE);
+    };
+    if (control.kind == PageControlKind::ValueBox && control.number == 1) {
+        enableIf(control.ids[0], CharAt(m_dbTable.Get(row, kBoxEnableColumn), 0) != '0');
+    } else if (control.kind == PageControlKind::ValueBox && control.number == 3) {
+        const std::string flags = m_dbTable.Get(row, kBox3EnableColumn);
+        for (int k = 0; k < 3; ++k)
+            if (CharAt(flags, k) == '0')
+                enableIf(kBoxIds[2 + k], false);
+    } else if (control.kind == PageControlKind::List) {
+        const IdbPair& pair = kPairs[control.number - 1];
+        const char flag = CharAt(m_dbTable.Get(row, kListEnableColumn), 0);
+        if (flag == '0')
+            for (int id : {pair.list, pair.first, pair.second})
+                enableIf(id, false);
+        else if (flag == '1')
+            enableIf(pair.list, true);
+    } else {
+        CPeripheralPage::ApplyStartFlags(control, row);
+    }
+}
+
+std::array<int, 10>& CThreePhaseMotorTimerPage::MemoryOf(const IdbPair& pair)
+{
+    return pair.list == kPairs[0].list ? m_itemButton1 : m_itemButton2;
+}
+
+void CThreePhaseMotorTimerPage::OnRadiobox1Clicked()
+{
+    MaskedGroupClicked(1);
+}
+
+void CThreePhaseMotorTimerPage::OnRadiobox2Clicked()
+{
+    MaskedGroupClicked(2);
+}
+
+void CThreePhaseMotorTimerPage::OnRadiobox3Clicked()
+{
+    MaskedGroupClicked(3);
+}
+
+// Groups 1 to 3 set whether the File texts are used, apply their option's mask and write
+// their registers, also for a disabled option.
+void CThreePhaseMotorTimerPage::MaskedGroupClicked(int n)
+{
+    const MaskedGroup& masked = kMaskedGroups[n - 1];
+    const PageControl& group = *FindControl(PageControlKind::RadioGroup, n);
+    const int option = CheckedOptionOf(group);
+    if (option < 0)
+        return;
+    m_useFunctionTexts = option;
+    if (!masked.maskWhileEnabled ||
+        GetDlgItem(group.ids[static_cast<std::size_t>(option)])->IsWindowEnabled())
+        ApplyMask(*masked.mask, m_dbTable.Get(FindControlRow(group), masked.maskColumn + option));
+    if (masked.refreshAfterMask)
+        RefreshParameterList("");
+    ApplyRegisterSetting(option, n);
+}
+
+// Group 2 writes its four registers, each into its own slot.
+void CThreePhaseMotorTimerPage::ApplyRegisterSetting(int k, int g)
+{
+    if (g != 2) {
+        CPeripheralPage::ApplyRegisterSetting(k, g);
+        return;
+    }
+    const int row = FindControlRow(*FindControl(PageControlKind::RadioGroup, 2), 0);
+    if (row < 0)
+        return;
+    std::string first;
+    for (int r = 0; r < kOperationRegisters; ++r) {
+        const std::string text = m_dbTable.Get(row, kRegisterColumn + 2 * r + k);
+        if (StoreStatement(text, m_dbTable.Get(row, kOperationComments + 2 * r + k)) >= 0 &&
+            first.empty())
+            first = GetKeyPart(text);
+    }
+    if (!first.empty())
+        RefreshParameterList(first);
+}
+
+void CThreePhaseMotorTimerPage::OnRadiobox6Clicked()
+{
+    PairClicked(kPairs[0]);
+}
+
+void CThreePhaseMotorTimerPage::OnRadiobox7Clicked()
+{
+    PairClicked(kPairs[1]);
+}
+
+// A click composes only when it changes the applied button; one memory serves both pairs.
+void CThreePhaseMotorTimerPage::PairClicked(const IdbPair& pair)
+{
+    if (IsDlgButtonChecked(pair.first) == BST_CHECKED && m_lastIdbButton == 1) {
+        ComposeIdb(pair, pair.first, MemoryOf(pair));
+        m_lastIdbButton = 0;
+    } else if (IsDlgButtonChecked(pair.second) == BST_CHECKED && m_lastIdbButton == 0) {
+        ComposeIdb(pair, pair.second, MemoryOf(pair));
+        m_lastIdbButton = 1;
+    }
+}
+
+void CThreePhaseMotorTimerPage::OnCombobox1SelChange()
+{
+    ItemPicked(kPairs[0], m_itemButton1);
+}
+
+void CThreePhaseMotorTimerPage::OnCombobox2SelChange()
+{
+    ItemPicked(kPairs[1], m_itemButton2);
+}
+
+// A picked item shows the button last applied to it; the byte does not change.
+void CThreePhaseMotorTimerPage::ItemPicked(const IdbPair& pair, std::array<int, 10>& memory)
+{
+    const auto* list = dynamic_cast<const CComboBox*>(GetDlgItem(pair.list));
+    const int item = list ? list->GetCurSel() : CB_ERR;
+    if (item < 0 || item >= static_cast<int>(memory.size()))
+        return;
+    const int button = memory[static_cast<std::size_t>(item)];
+    CheckDlgButton(pair.first, button == 0 ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(pair.second, button == 1 ? BST_CHECKED : BST_UNCHECKED);
+    m_lastIdbButton = button;
+}
+
+void CThreePhaseMotorTimerPage::ComposeIdb(const IdbPair& pair, int button,
+                                           std::array<int, 10>& memory)
+{
+    std::string buttonText;
+    GetDlgItemText(button, buttonText);
+    int buttonRow = -1;
+    int registerRow = -1;
+    for (int row = 0; row <= kLastRow; ++row) {
+        const std::string& caption = m_dbTable.Get(row, 0);
+        if (caption.find(buttonText) != std::string::npos &&
+            m_dbTable.Get(row, 1).find(pair.name) != std::string::npos)
+            buttonRow = row;
+        if (caption.find(pair.name) != std::string::npos)
+            registerRow = row;
+    }
+    const auto* list = dynamic_cast<const CComboBox*>(GetDlgItem(pair.list));
+    const int item = list ? list->GetCurSel() : CB_ERR;
+    if (buttonRow < 0 || registerRow < 0 || item < 0 || item >= static_cast<int>(memory.size()))
+        return;
+    const std::string& which = m_dbTable.Get(buttonRow, kIdbButton);
+    if (which == "0")
+        memory[static_cast<std::size_t>(item)] = 0;
+    else if (!which.empty() && which[0] == '1')
+        memory[static_cast<std::size_t>(item)] = 1;
+    const std::optional<IdbComposition> composed = ComposeIdbByte(
+        m_dbTable.Get(registerRow, 0), m_dbTable.Get(buttonRow, kIdbOperation + item),
+        m_dbTable.Get(buttonRow, kIdbComment + item));
+    if (!composed)
+        return;
+    m_dbTable.Set(registerRow, 0, composed->runningCell);
+    if (StoreRegisterStatement(composed->statement) >= 0)
+        RefreshParameterList(GetKeyPart(composed->statement.text));
+}
+
+void CThreePhaseMotorTimerPage::BoxSelChange(int box)
+{
+    const auto* combo = dynamic_cast<const CComboBox*>(GetDlgItem(kBoxIds[box]));
+    if (!combo)
+        return;
+    const int item = combo->GetCurSel();
+    ComputeBox(box, item >= 0 ? combo->GetLBText(item) : combo->GetWindowText());
+}
+
+void CThreePhaseMotorTimerPage::ComputeBox(int box, const std::string& text)
+{
+    const CWnd* item = GetDlgItem(kBoxIds[box]);
+    if (!item || !item->IsWindowEnabled())
+        return;
+    const auto checkedAndEnabled = [this](int id) {
+        const CWnd* button = GetDlgItem(id);
+        return button && button->IsWindowEnabled() && IsDlgButtonChecked(id) == BST_CHECKED;
+    };
+    const ThreePhaseButtons buttons{checkedAndEnabled(1062), checkedAndEnabled(1064),
+                                    checkedAndEnabled(1068), checkedAndEnabled(1070)};
+    const double clock = ThreePhaseTimerClock(ReadClockPages(m_pClockPage, m_pClock2Page));
+    const auto boxRow = [this](int n) {
+        return DefinitionRow(m_dbTable,
+                             FindControlRow(*FindControl(PageControlKind::ValueBox, n), 0));
+    };
+
+    RegisterStatements statements;
+    if (box == 0) {
+        statements = ComputeThreePhaseComboEditbox1(text, boxRow(1));
+    } else if (box == 1) {
+        statements = ComputeThreePhaseComboEditbox2(text, boxRow(2), clock);
+    } else if (box == 5) {
+        statements = ComputeThreePhaseComboEditbox4(text, boxRow(4), clock, buttons);
+    } else {
+        // Boxes 3A to 3C find their row by their label, in columns 1, 3 and 5.
+        const int k = box - 2;
+        const auto labels = m_strComboEditboxText.find(3);
+        const std::string label =
+            labels != m_strComboEditboxText.end() && labels->second.size() > std::size_t(2 * k)
+                ? labels->second[static_cast<std::size_t>(2 * k)]
+                : std::string();
+        int row = -1;
+        for (int r = 0; r <= kLastRow && row < 0 && !label.empty(); ++r)
+            if (EqualsNoCase(m_dbTable.Get(r, 1 + 2 * k), label))
+                row = r;
+        statements = ComputeThreePhaseComboEditbox3(kBox3Of[k], text, DefinitionRow(m_dbTable, row),
+                                                    clock, buttons);
+    }
+    for (const RegisterStatement& statement : statements)
+        StoreRegisterStatement(statement);
+    if (!statements.empty())
+        RefreshParameterList(GetKeyPart(statements.front().text));
+}
+
+bool CThreePhaseMotorTimerPage::IsBox3Enabled() const
+{
+    for (int k = 2; k < 5; ++k)
+        if (const CWnd* box = GetDlgItem(kBoxIds[k]); box && box->IsWindowEnabled())
+            return true;
+    return false;
+}
+
+bool CThreePhaseMotorTimerPage::IsActiveControl(const PageControl& control) const
+{
+    if (control.kind == PageControlKind::ValueBox && control.number == 3)
+        return IsBox3Enabled();
+    return CPeripheralPage::IsActiveControl(control);
+}
+
+// The button pairs list the byte they compose.
+std::string CThreePhaseMotorTimerPage::ActiveNameOf(const PageControl& control) const
+{
+    if (control.kind == PageControlKind::RadioGroup && control.number >= 6)
+        return kPairs[control.number - 6].name;
+    return CPeripheralPage::ActiveNameOf(control);
+}
+
+void CThreePhaseMotorTimerPage::EvaluateExtraCommentItem(std::size_t equals,
+                                                         const std::string& item,
+                                                         std::string& result)
+{
+    m_ruleHasCondition =
+        equals != std::string::npos && item.substr(0, equals).find(',') != std::string::npos;
+    CPeripheralPage::EvaluateExtraCommentItem(equals, item, result);
+}
+
+bool CThreePhaseMotorTimerPage::EvaluateBoxRule(const PageControl& control,
+                                                const std::vector<std::string>& texts,
+                                                std::string& candidate)
+{
+    if (control.kind != PageControlKind::ValueBox || control.number != 3)
+        return CPeripheralPage::EvaluateBoxRule(control, texts, candidate);
+    if (!IsBox3Enabled())
+        return false;
+    const auto enabled = [this](int k) { return GetDlgItem(kBoxIds[k])->IsWindowEnabled() != 0; };
+    candidate =
+        ThreePhaseBox3RuleText(texts, {enabled(2), enabled(3), enabled(4)}, m_ruleHasCondition);
+    return true;
 }

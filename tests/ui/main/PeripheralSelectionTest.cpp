@@ -46,7 +46,8 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
                                          PageType::Lcd,
                                          PageType::Adc2,
                                          PageType::Adc4,
-                                         PageType::TimerRa}));
+                                         PageType::TimerRa,
+                                         PageType::ThreePhaseMotorTimer}));
 }
 
 using PeripheralSelectionProgramTest = SettingsProgramTest;

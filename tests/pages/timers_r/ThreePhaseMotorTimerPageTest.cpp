@@ -1,0 +1,258 @@
+#include "pages/timers_r/ThreePhaseMotorTimerPage.h"
+
+#include "definitions/TimerRBuilders.h"
+#include "generate/Snippets.h"
+#include "pages/timers_r/TimerRPageFixture.h"
+#include "support/PageScreenshot.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+class ThreePhaseMotorTimerPageTest : public TimerRPageFixture<CThreePhaseMotorTimerPage> {
+protected:
+    void SetUp() override { Build(BuildThreePhaseMotorTimerParamList, "Three phase"); }
+};
+
+// At 125,000 Hz (no clock page): half periods of 0.4, 0.8 and 1.6 ms, a carrier of
+// 0.2 ms and a period of 2 ms less one count.
+const Rows kFresh = {
+    {"TMODE.INT=0", "//no interrupt"},
+    {"TRA.HALF=1", "//a half"},
+    {"TRB.HALF=1", "//b half"},
+    {"TRC.HALF=1", "//c half"},
+    {"TRD.HALF=1", "//d half"},
+    {"TMS.Z=1", "//second zero"},
+    {"TPOL=0", "//low"},
+    {"TOE=0", "//off"},
+    {"idb0=0x00", "//u bits"},
+    {"idb1=0x00", "//v bits"},
+    {"DTT=10", "//dead time"},
+    {"TRA0=25", "//carrier"},
+    {"TRB0=25", "//u duty"},
+    {"TRC0=50", "//v duty"},
+    {"TRD0=100", "//w duty"},
+    {"TRB1=0", "//u second"},
+    {"TRC1=0", "//v second"},
+    {"TRD1=0", "//w second"},
+    {"TRE0=124", "//period"},
+};
+
+struct Step {
+    std::string what;
+    UserAction action;
+    Rows changed; // the rows that differ from a fresh page's
+};
+
+} // namespace
+
+TEST_F(ThreePhaseMotorTimerPageTest, AFreshPageListsItsRegistersAndSavesItsLine)
+{
+    EXPECT_EQ(Read(1096).text, "Toggle");
+    EXPECT_EQ(Read(1101).text, "Toggle");
+    EXPECT_EQ(Read(1338).text, "V");
+    EXPECT_EQ(Read(1470).text, "ms");
+    EXPECT_EQ(Read(1096).toolTip, "pair u");
+    EXPECT_EQ(Read(1468).toolTip, "duty");
+    EXPECT_EQ(Read(1312).toolTip, "period");
+    // Four items of the first list's line, and two empty places.
+    EXPECT_EQ(Read(1080).items, (Texts{"bit 0", "bit 1", "bit 2", "bit 3", "", ""}));
+    EXPECT_EQ(Read(1297).items, (Texts{"0.4", "0.2"}));
+    EXPECT_EQ(Read(1299).items, (Texts{"0.8"}));
+    // The mode's mask keeps the output group's second option disabled.
+    EXPECT_FALSE(Read(1083).enabled);
+    EXPECT_EQ(m_owner.Rows(), kFresh);
+    EXPECT_EQ(Settings(), "1 0 1 0 1 0 1 0 1 0 0 0 1 0 1 0 0 0 0 0 0 10 \n");
+    EXPECT_EQ(Comment(), "timer\n\tu1\n\tX\n\tY\n\tZ\n\tset");
+    std::string parameters;
+    m_page.BuildExtraParameter(parameters);
+    EXPECT_EQ(parameters, "TMC.START=1\n\t");
+    EXPECT_GE(SavePageScreenshot(m_page, "ThreePhaseMotorTimerPage", "timers_r"), 4);
+}
+
+TEST_F(ThreePhaseMotorTimerPageTest, TheButtonPairsComposeTheRegisterBytes)
+{
+    const std::vector<Step> steps = {
+        {"a toggle of a clear bit leaves it clear", Click(1096), {{"idb0=0x00", "//u0 toggled"}}},
+        {"setting it", Click(1095), {{"idb0=0x01", "//u0 set"}}},
+        {"toggling it again", Click(1096), {{"idb0=0x00", "//u0 toggled"}}},
+        {"another bit shows its own button", Pick(1080, "bit 2"), {{"idb0=0x00", "//u0 toggled"}}},
+        {"the applied button again changes nothing", Click(1095), {{"idb0=0x00", "//u0 toggled"}}},
+        {"toggle bit 2", Click(1096), {{"idb0=0x00", "//u2 toggled"}}},
+        {"set bit 2", Click(1095), {{"idb0=0x04", "//u2 set"}}},
+        {"bit 0 brings back its toggle button", Pick(1080, "bit 0"), {{"idb0=0x04", "//u2 set"}}},
+        {"setting bit 0 keeps bit 2", Click(1095), {{"idb0=0x05", "//u0 set"}}},
+        {"bit 2 shows its set button", Pick(1080, "bit 2"), {{"idb0=0x05", "//u0 set"}}},
+        {"toggling bit 2 clears it", Click(1096), {{"idb0=0x01", "//u2 toggled"}}},
+        // One memory serves both pairs: after the first pair's toggle, the second pair's
+        // set button, checked all along, applies.
+        {"the second byte's set button",
+         Click(1098),
+         {{"idb0=0x01", "//u2 toggled"}, {"idb1=0x10", "//v4 set"}}},
+    };
+    RunSteps<Step>(m_page, steps, [&](const Step& step) {
+        EXPECT_EQ(m_owner.Rows(), ChangedRows(kFresh, step.changed));
+    });
+    EXPECT_EQ(Read(1080).selection, 2);
+    EXPECT_EQ(Read(1096).check, BST_CHECKED);
+}
+
+TEST_F(ThreePhaseMotorTimerPageTest, TheValueBoxesMarkWhatTheyCannotTake)
+{
+    const std::vector<Step> steps = {
+        {"blanks around a count", Type(1222, " 007 "), {{"DTT=007", "//dead time"}}},
+        {"no whole number", Type(1222, "1.5"), {{"DTT=NULL", "0 to 255"}}},
+        {"an empty box", Type(1222, ""), {{"DTT=NULL", "0 to 255"}}},
+        {"above the limit", Type(1222, "300"), {{"DTT=INVALID_MAX", "0 to 255"}}},
+        {"eleven digits", Type(1222, "12345678901"), {{"DTT=INVALID_MAX", "0 to 255"}}},
+        {"a preset", Pick(1222, "20"), {{"DTT=20", "//dead time"}}},
+        {"a carrier preset",
+         Pick(1305, "0.4"),
+         {{"DTT=20", "//dead time"}, {"TRA0=50", "//carrier"}}},
+        {"a duty preset writes both registers of its box",
+         Pick(1297, "0.2"),
+         {{"DTT=20", "//dead time"}, {"TRA0=50", "//carrier"}, {"TRB0=13", "//u duty"}}},
+        {"a period preset",
+         Pick(1312, "4"),
+         {{"DTT=20", "//dead time"},
+          {"TRA0=50", "//carrier"},
+          {"TRB0=13", "//u duty"},
+          {"TRE0=249", "//period"}}},
+    };
+    RunSteps<Step>(m_page, steps, [&](const Step& step) {
+        EXPECT_EQ(m_owner.Rows(), ChangedRows(kFresh, step.changed));
+    });
+}
+
+TEST_F(ThreePhaseMotorTimerPageTest, TheScaleAndTheSecondRegistersFollowTheirGroups)
+{
+    ASSERT_TRUE(Perform(m_page, Click(1064)));
+    // Full periods take the second group's first option and leave its second disabled.
+    EXPECT_FALSE(Read(1070).enabled);
+    // Its mask re-runs the second group, whose mask re-runs the duty boxes: full periods.
+    EXPECT_EQ(m_owner.Rows(), ChangedRows(kFresh, {{"TRA.HALF=0", "//a full"},
+                                                   {"TRB.HALF=0", "//b full"},
+                                                   {"TRC.HALF=0", "//c full"},
+                                                   {"TRD.HALF=0", "//d full"},
+                                                   {"TRB0=50", "//u duty"},
+                                                   {"TRC0=100", "//v duty"},
+                                                   {"TRD0=200", "//w duty"}}));
+    EXPECT_EQ(Comment(), "timer\n\tu1\n\tX\n\tY\n\tZ\n\tset");
+
+    ASSERT_TRUE(Perform(m_page, Click(1062)));
+    ASSERT_TRUE(Perform(m_page, Click(1070)));
+    // The second option leaves box V disabled; U and W write their count twice.
+    EXPECT_FALSE(Read(1299).enabled);
+    EXPECT_EQ(m_owner.Rows(), ChangedRows(kFresh, {{"TMS.Z=0", "//second count"},
+                                                   {"TRB1=25", "//u second"},
+                                                   {"TRD1=100", "//w second"}}));
+    EXPECT_EQ(Comment(), "timer\n\thalf count\n\tu1\n\tX\n\tZ\n\tset");
+
+    // A condition on the duty boxes' rule ends its text with a line break.
+    ASSERT_TRUE(Perform(m_page, Click(1077)));
+    EXPECT_EQ(Comment(), "timer\n\thalf count\n\tu1\n\tX\n\tZ\n\tset\n\tP\n\tR\n");
+}
+
+TEST_F(ThreePhaseMotorTimerPageTest, ClearingThePageForgetsItsDefinitionAndItsBytes)
+{
+    ASSERT_TRUE(Perform(m_page, Click(1096)));
+    m_page.ClearPageData();
+    EXPECT_EQ(m_page.m_strRadioboxCaption, (std::map<int, std::string>{}));
+    EXPECT_EQ(m_page.m_strTitle, "");
+    EXPECT_EQ(m_page.m_strHeading, "");
+    EXPECT_EQ(AllSlots(m_page), Rows(35, Texts{"", ""}));
+    // Built again, the page starts from the first buttons and the initial bytes.
+    m_page.DestroyWindow();
+    BuildThreePhaseMotorTimerParamList(m_page, m_group.ConfigurationIndex("Three phase"), m_owner);
+    ASSERT_TRUE(Perform(m_page, Click(1096)));
+    EXPECT_EQ(m_owner.Rows(), ChangedRows(kFresh, {{"idb0=0x00", "//u0 toggled"}}));
+}
+
+TEST_F(ThreePhaseMotorTimerPageTest, TheInterruptModeTakesItsMaskAndItsFileTexts)
+{
+    const PresentPages present = [this](PageType type) {
+        return Present(PageType::ThreePhaseMotorTimer, type);
+    };
+    EXPECT_EQ(BuildHeaderBodyOf(present), "");
+
+    ASSERT_TRUE(Perform(m_page, Click(1009)));
+    EXPECT_FALSE(Read(1312).enabled);
+    Rows rows = ChangedRows(kFresh, {{"TMODE.INT=1", "//interrupt"}}, {"TRE0"});
+    EXPECT_EQ(m_owner.Rows(), rows);
+    // The mode's mask re-runs the scale group, whose first option takes the File texts
+    // away again.
+    EXPECT_EQ(BuildHeaderBodyOf(present), "");
+
+    ASSERT_TRUE(Perform(m_page, Click(1070)));
+    EXPECT_EQ(BuildHeaderBodyOf(present), "\n\n#pragma interrupt _tmc_isr(vect=30)"
+                                          "\n\nvoid _tmc_isr(void);");
+    EXPECT_EQ(BuildFunctionBodiesOf(present), "\n\nvoid _tmc_isr(void)\n{\n\t\n}");
+    EXPECT_EQ(Comment(), "interrupt\n\thalf count\n\tu1\n\tX\n\tZ\n\tset");
+}
+
+TEST_F(ThreePhaseMotorTimerPageTest, ASavedLineRestoresAndSavesAgainByteForByte)
+{
+    const std::string lines[] = {
+        "3PMotorCtrlTimer:1 0 1 0 1 0 1 0 1 0 0 0 1 0 1 0 0 0 0 0 0 10 \n",
+        "3PMotorCtrlTimer:0 1 0 1 0 1 0 1 1 0 2 1 0 1 1 0 1 0 0 0 1 0020 \n",
+    };
+    for (const std::string& line : lines) {
+        m_page.RestoreSettingsLine(line);
+        EXPECT_EQ("3PMotorCtrlTimer:" + Settings(), line);
+    }
+    EXPECT_EQ(Read(1222).text, "0020");
+    // The second line's bytes: its list items' first buttons, then each pair's saved
+    // button once, by the one memory of both pairs. Box V is off, box 4 too; box U's
+    // second register has no option of the second group enabled and stays.
+    EXPECT_EQ(m_owner.Rows(), ChangedRows(kFresh,
+                                          {{"TMODE.INT=1", "//interrupt"},
+                                           {"TRA.HALF=0", "//a full"},
+                                           {"TRB.HALF=0", "//b full"},
+                                           {"TRC.HALF=0", "//c full"},
+                                           {"TRD.HALF=0", "//d full"},
+                                           {"TMS.Z=0", "//second count"},
+                                           {"TPOL=1", "//high"},
+                                           {"idb0=0x00", "//u2 toggled"},
+                                           {"idb1=0x20", "//v5 set"},
+                                           {"DTT=0020", "//dead time"},
+                                           {"TRA0=50", "//carrier"},
+                                           {"TRB0=50", "//u duty"},
+                                           {"TRC0=100", "//v duty"},
+                                           {"TRD0=200", "//w duty"}},
+                                          {"TRE0"}));
+}
+
+TEST_F(ThreePhaseMotorTimerPageTest, EveryValueBoxTheValidatorNamesIsOnThePage)
+{
+    EXPECT_EQ(ValidatedBoxesOnThePage(PageType::ThreePhaseMotorTimer), 6);
+}
+
+TEST_F(ThreePhaseMotorTimerPageTest, TheInitBodyTakesThePagesBlock)
+{
+    EXPECT_EQ(InitBlockOf(PageType::ThreePhaseMotorTimer), 9);
+
+    InitBodySource source;
+    source.presentPages = [this](PageType type) {
+        return Present(PageType::ThreePhaseMotorTimer, type);
+    };
+    std::string extra;
+    // The statements in the order their slots were first written, the idb bytes first
+    // from their initial values.
+    const std::string lines[][2] = {
+        {"idb0=0x00", "//u bits"},         {"idb1=0x00", "//v bits"},  {"TRB0=25", "//u duty"},
+        {"TRB1=0", "//u second"},          {"TRC0=50", "//v duty"},    {"TRC1=0", "//v second"},
+        {"TRD0=100", "//w duty"},          {"TRD1=0", "//w second"},   {"TMS.Z=1", "//second zero"},
+        {"TRA.HALF=1", "//a half"},        {"TRB.HALF=1", "//b half"}, {"TRC.HALF=1", "//c half"},
+        {"TRD.HALF=1", "//d half"},        {"TPOL=0", "//low"},        {"TOE=0", "//off"},
+        {"DTT=10", "//dead time"},         {"TRA0=25", "//carrier"},   {"TRE0=124", "//period"},
+        {"TMODE.INT=0", "//no interrupt"},
+    };
+    std::string expected = "\n\n\tThree-phase timer\n\ttimer\n\tu1\n\tX\n\tY\n\tZ\n\tset\n";
+    for (const auto& [statement, comment] : lines)
+        AppendCodeLine(statement, comment, expected);
+    EXPECT_EQ(AssembleInitBody(source, extra), expected + "\n\tTMC.START=1\n\t");
+}
