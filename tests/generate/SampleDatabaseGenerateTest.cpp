@@ -1,9 +1,11 @@
 #include "generate/GenerateProgram.h"
 
+#include "platform/ComboBox.h"
 #include "platform/Files.h"
 #include "platform/TestDriver.h"
 #include "platform/Text.h"
 #include "ui/main/McuSelectPage.h"
+#include "ui/main/PeripheralSelection.h"
 #include "ui/main/PeripheralSetupPage.h"
 
 #include <QProcess>
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -281,6 +284,72 @@ TEST_P(SampleDatabaseGenerateTest, ASavedSetUpGeneratesTheSameInAFreshRun)
         settings, [&](CPeripheralSetupPage& setup) { Generate(setup, reloaded + "Config.c"); });
     EXPECT_EQ(Host().m_messages, Texts{});
     EXPECT_EQ(Read(reloaded + "Config.c"), Read(out + "Config.c"));
+}
+
+// The items of every list and value box of the page, by id.
+std::map<int, Texts> ListItems(CPeripheralPage& page)
+{
+    std::map<int, Texts> items;
+    for (int id = 1000; id < 1600; ++id) {
+        if (dynamic_cast<CComboBox*>(page.GetDlgItem(id)))
+            items[id] = TestDriver::ReadControl(page, id).items;
+    }
+    return items;
+}
+
+// The user goes Back, chooses the group again and presses Next: every page is built once
+// more and lists its items once. A page rebuilt on the window it has (for another part)
+// lists them once too.
+TEST_P(SampleDatabaseGenerateTest, AGroupChosenAgainListsEachItemOnce)
+{
+    std::vector<std::map<int, Texts>> first;
+    std::vector<std::map<int, Texts>> again;
+    std::vector<std::map<int, Texts>> rebuilt;
+    const auto visit = [](CPeripheralSetupPage& setup, std::vector<std::map<int, Texts>>& lists) {
+        for (int p = 0; p < setup.GetPositionCount(); ++p) {
+            TestDriver::PickItem(setup, 1006, p);
+            lists.push_back(ListItems(*setup.PageOf(p)));
+        }
+    };
+    Host().ScriptModal([&](CDialog& dialog) {
+        auto& page = static_cast<CMcuSelectPage&>(dialog);
+        TestDriver::PickItem(page, CMcuSelectPage::kGroupList, 0);
+        Host().ScriptModal([&](CDialog& setup) {
+            visit(static_cast<CPeripheralSetupPage&>(setup), first);
+            Host().ScriptModal([](CDialog& warning) { TestDriver::Click(warning, IDOK); });
+            TestDriver::Click(setup, 1004);
+        });
+        TestDriver::Click(page, CMcuSelectPage::kNextButton);
+        TestDriver::PickItem(page, CMcuSelectPage::kGroupList, 0);
+        Host().ScriptModal([&](CDialog& dialog) {
+            auto& setup = static_cast<CPeripheralSetupPage&>(dialog);
+            visit(setup, again);
+            for (int p = 0; p < setup.GetPositionCount(); ++p) {
+                CPeripheralPage& built = *setup.PageOf(p);
+                built.ClearPageData();
+                FindSelectionRule(*setup.PageTypeAt(p))
+                    ->build(built, setup.ConfigurationOf(p), setup);
+                rebuilt.push_back(ListItems(built));
+            }
+            TestDriver::CloseWindow(setup);
+        });
+        TestDriver::Click(page, CMcuSelectPage::kNextButton);
+        if (page.IsModalRunning())
+            TestDriver::CloseWindow(page);
+    });
+    EXPECT_EQ(m_program.MakeApp().Run(), 0);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(rebuilt, first);
+    // Lists may hold several empty entries; no text is listed twice.
+    for (const auto& lists : first) {
+        for (const auto& [id, items] : lists) {
+            Texts texts;
+            std::copy_if(items.begin(), items.end(), std::back_inserter(texts),
+                         [](const std::string& item) { return !item.empty(); });
+            EXPECT_EQ(std::set<std::string>(texts.begin(), texts.end()).size(), texts.size()) << id;
+        }
+    }
 }
 
 Texts SampleGroupFiles()
