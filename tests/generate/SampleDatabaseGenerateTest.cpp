@@ -352,6 +352,34 @@ TEST_P(SampleDatabaseGenerateTest, AGroupChosenAgainListsEachItemOnce)
     }
 }
 
+// The shipped third-family group offers a 4 MHz main clock: the third A/D converter's
+// conversion clock then shows a conversion time for one option and the warning for the
+// other.
+TEST_F(GenerateProgramTest, TheShippedThirdFamilyConverterShowsATimeAndTheWarning)
+{
+    std::string bytes;
+    ASSERT_TRUE(
+        ReadFileBytes(std::string(VARNETTO_SOURCE_DIR) + "/data/IO Files/Quend_3X.ini", bytes));
+    WriteDatabase({{"Quend_3X.ini", bytes}});
+    std::vector<Texts> rows;
+    Run([](CMcuSelectPage& page) { TestDriver::PickItem(page.m_clock2Page, 1208, "4"); },
+        [&](CPeripheralSetupPage& setup) {
+            TestDriver::PickItem(setup, 1006, "ADC3");
+            for (int id : {1009, 1064, 1062}) {
+                TestDriver::Click(*setup.PageOf(setup.m_curSel), id);
+                rows.push_back(TestDriver::ReadControl(setup, 1054).rows.at(0));
+            }
+        });
+    EXPECT_EQ(rows,
+              (std::vector<Texts>{
+                  {"AD.AMR.BIT.CKS=0", "//Conversion clock fCLK/2, Conversion Times = 15.5us"},
+                  {"AD.AMR.BIT.CKS=1",
+                   "//Conversion clock fCLK, Warning: Conversion times faster than minimum "
+                   "conversion times (7.8us) "},
+                  {"AD.AMR.BIT.CKS=0", "//Conversion clock fCLK/2, Conversion Times = 15.5us"},
+              }));
+}
+
 Texts SampleGroupFiles()
 {
     Texts names;
