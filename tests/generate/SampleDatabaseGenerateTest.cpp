@@ -297,6 +297,27 @@ std::map<int, Texts> ListItems(CPeripheralPage& page)
     return items;
 }
 
+// Every control a page shows lies wholly inside the tab area the page is shown in.
+TEST_P(SampleDatabaseGenerateTest, EveryPageShowsItsControlsWhole)
+{
+    Run([&](CPeripheralSetupPage& setup) {
+        for (int p = 0; p < setup.GetPositionCount(); ++p) {
+            Select(setup, p);
+            CPeripheralPage& page = *setup.PageOf(p);
+            const CRect area = TestDriver::ReadControl(page).rect;
+            for (int id = 1000; id < 1600; ++id) {
+                const ControlState control = TestDriver::ReadControl(page, id);
+                if (!control.exists || !control.visible)
+                    continue;
+                EXPECT_TRUE(control.rect.left >= 0 && control.rect.top >= 0 &&
+                            control.rect.right <= area.Width() &&
+                            control.rect.bottom <= area.Height())
+                    << TestDriver::ReadControl(setup, 1006).items[size_t(p)] << " " << id;
+            }
+        }
+    });
+}
+
 // The user goes Back, chooses the group again and presses Next: every page is built once
 // more and lists its items once. A page rebuilt on the window it has (for another part)
 // lists them once too.
