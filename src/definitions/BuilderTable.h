@@ -164,7 +164,7 @@ enum class ClosingStep {
     End,
     Window,      // create the page window if it has none; set the page's owner
     Refresh,     // RefreshParameterList("")
-    Items,       // fill the boxes
+    Items,       // empty the boxes, then fill them
     RefreshPage, // the page's head handler
     Hook,        // the table's closing hook
     Show,        // the owner's ShowPeripheralPage with the built position

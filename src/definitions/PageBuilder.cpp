@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -27,6 +28,14 @@ void CreatePageWindow(CPeripheralPage& page, CBuilderOwner& owner)
 
 void FillBoxes(const BuilderTable& table, CPeripheralPage& page, const BuildRun& run)
 {
+    // A page rebuilt on its existing window (another part, another group) would otherwise
+    // keep the previous build's items before the new ones.
+    std::set<int> emptied;
+    for (const BoxFill& fill : table.boxes) {
+        auto* box = dynamic_cast<CComboBox*>(page.GetDlgItem(fill.id));
+        if (box && emptied.insert(fill.id).second)
+            box->ResetContent();
+    }
     // Where the next counted stretch of each list begins.
     std::map<int, int> counted;
     for (BoxFill fill : table.boxes) {

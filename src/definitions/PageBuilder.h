@@ -16,5 +16,6 @@ std::vector<std::string> ReadDefinitionLines(const SeriesRecord& group, int c, i
 // initial values' rows to the list, then runs the table's closing steps in order.
 void BuildParamList(const BuilderTable& table, CPeripheralPage& page, int c, CBuilderOwner& owner);
 
-// Fills one box from its list by the box's fill mode (closing step Items).
+// Fills one box from its list by the box's fill mode (the closing step Items empties the
+// table's boxes first).
 void FillBox(CComboBox& box, const ItemList* list, const BoxFill& fill);

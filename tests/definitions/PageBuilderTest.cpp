@@ -144,7 +144,20 @@ TEST_F(PageBuilderTest, TheClosingStepsRunInTheTablesOrder)
                          ClosingStep::Refresh};
     BuildParamList(reordered, m_page, m_boxes, m_owner);
     // The window exists already; the boxes were filled before the hook ran.
-    EXPECT_EQ(g_log, (Texts{"hook: 1080 holds 6 of 4", "refresh"}));
+    EXPECT_EQ(g_log, (Texts{"hook: 1080 holds 3 of 4", "refresh"}));
+}
+
+TEST_F(PageBuilderTest, ARebuildOnTheExistingWindowListsEachItemOnce)
+{
+    BuildParamList(kBoxesBuilder, m_page, m_boxes, m_owner);
+    // The user's picks of the first build do not survive either.
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, 2));
+    m_page.ClearPageData();
+    BuildParamList(kBoxesBuilder, m_page, m_boxes, m_owner);
+    EXPECT_EQ(TestDriver::ReadControl(m_page, 1080).items, (Texts{"a", "b", "c"}));
+    EXPECT_EQ(TestDriver::ReadControl(m_page, 1080).selection, 0);
+    EXPECT_EQ(TestDriver::ReadControl(m_page, 1086).items, Texts{"z"});
+    EXPECT_EQ(TestDriver::ReadControl(m_page, 1086).selection, 0);
 }
 
 TEST_F(PageBuilderTest, ThePageWindowIsMadeOnceInTheTabAreaAndReportsToTheOwner)

@@ -97,14 +97,59 @@ TEST_F(AnalogGoldenFilesTest, MorrikComparatorAndConverter)
         TestDriver::PickItem(*setup.m_pIntLevelPanel, 1221, 1);
         Generate(setup, out + "Config.c");
     });
-    EXPECT_EQ(Host().m_messages, std::vector<std::string>{});
-    std::vector<std::string> written;
-    for (const auto& entry : std::filesystem::directory_iterator(out))
-        written.push_back(entry.path().filename().string());
-    std::sort(written.begin(), written.end());
-    EXPECT_EQ(written, (std::vector<std::string>{"Config.c", "Config.h", "sfr_Morrik2Vconfig.h"}));
-    for (const std::string& name : written)
-        EXPECT_EQ(Read(out + name), FixtureText("MorrikAnalog/" + name)) << name;
+    ExpectGolden(out, "MorrikAnalog", {"Config.c", "Config.h", "sfr_Morrik2Vconfig.h"});
+}
+
+// The second and third A/D converters of the third family on a 4 MHz main clock: the
+// conversion time and the serial clock cycle in their comments.
+TEST_F(AnalogGoldenFilesTest, QuendConverters)
+{
+    WriteDatabase({{"Quend_3AD.ini", FixtureText("Quend_3AD.ini")}});
+    const std::string out = Folder("out");
+    Run([](CMcuSelectPage& page) { TestDriver::PickItem(page.m_clock2Page, 1208, "4"); },
+        [&](CPeripheralSetupPage& setup) {
+            // ADC3: used, the slower conversion clock, scan mode over ANI5.
+            Select(setup, 0);
+            CAdc3Page& adc3 = setup.m_adc3Page;
+            TestDriver::Click(adc3, 1009);
+            TestDriver::PickItem(adc3, 1080, "Scan");
+            TestDriver::PickItem(adc3, 1086, "ANI5");
+            // ADC2: level 3 on the panel; used, repeated, the serial clock fMAIN/32, the
+            // timer trigger, eight sampling cycles.
+            Select(setup, 1);
+            setup.m_pIntLevelPanel->ShowPanel(1);
+            TestDriver::PickItem(*setup.m_pIntLevelPanel, 1221, 3);
+            CAdc2Page& adc2 = setup.m_adc2Page;
+            for (int id : {1009, 1070})
+                TestDriver::Click(adc2, id);
+            TestDriver::PickItem(adc2, 1086, "Divide by 32");
+            TestDriver::PickItem(adc2, 1319, "Timer");
+            TestDriver::PickItem(adc2, 1435, "8 cycles");
+            Generate(setup, out + "Config.c");
+        });
+    ExpectGolden(out, "QuendConverters", {"Config.c", "Config.h", "intprg.c", "iodefine.h"});
+}
+
+// The fourth A/D converter of the second family: groups, lists filtered by other lists and
+// both check-box blocks.
+TEST_F(AnalogGoldenFilesTest, MorrikConverter)
+{
+    WriteDatabase({{"Morrik_2AD.ini", FixtureText("Morrik_2AD.ini")}});
+    const std::string out = Folder("out");
+    Run([&](CPeripheralSetupPage& setup) {
+        // Used, high speed, scan, started by hardware, long sampling; channels AN0-AN3
+        // with AN2 converted; channel enables only, AN0 an analog input.
+        Select(setup, 0);
+        CAdc4Page& adc4 = setup.m_adc4Page;
+        for (int id : {1009, 1064, 1070, 1077, 1101})
+            TestDriver::Click(adc4, id);
+        TestDriver::PickItem(adc4, 1086, "AN0-AN3");
+        TestDriver::PickItem(adc4, 1208, "AN2");
+        TestDriver::PickItem(adc4, 1231, "Channels only");
+        TestDriver::Click(adc4, 1200);
+        Generate(setup, out + "Config.c");
+    });
+    ExpectGolden(out, "MorrikConverter", {"Config.c", "Config.h", "sfr_Morrik2ADconfig.h"});
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "generate/GenerateProgram.h"
 
+#include "platform/ComboBox.h"
 #include "platform/Files.h"
 #include "platform/TestDriver.h"
 #include "platform/Text.h"
 #include "ui/main/McuSelectPage.h"
+#include "ui/main/PeripheralSelection.h"
 #include "ui/main/PeripheralSetupPage.h"
 
 #include <QProcess>
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -301,6 +304,121 @@ TEST_P(SampleDatabaseGenerateTest, ASavedSetUpGeneratesTheSameInAFreshRun)
         settings, [&](CPeripheralSetupPage& setup) { Generate(setup, reloaded + "Config.c"); });
     EXPECT_EQ(Host().m_messages, Texts{});
     EXPECT_EQ(Read(reloaded + "Config.c"), Read(out + "Config.c"));
+}
+
+// The items of every list and value box of the page, by id.
+std::map<int, Texts> ListItems(CPeripheralPage& page)
+{
+    std::map<int, Texts> items;
+    for (int id = 1000; id < 1600; ++id) {
+        if (dynamic_cast<CComboBox*>(page.GetDlgItem(id)))
+            items[id] = TestDriver::ReadControl(page, id).items;
+    }
+    return items;
+}
+
+// Every control a page shows lies wholly inside the tab area the page is shown in.
+TEST_P(SampleDatabaseGenerateTest, EveryPageShowsItsControlsWhole)
+{
+    Run([&](CPeripheralSetupPage& setup) {
+        for (int p = 0; p < setup.GetPositionCount(); ++p) {
+            Select(setup, p);
+            CPeripheralPage& page = *setup.PageOf(p);
+            const CRect area = TestDriver::ReadControl(page).rect;
+            for (int id = 1000; id < 1600; ++id) {
+                const ControlState control = TestDriver::ReadControl(page, id);
+                if (!control.exists || !control.visible)
+                    continue;
+                EXPECT_TRUE(control.rect.left >= 0 && control.rect.top >= 0 &&
+                            control.rect.right <= area.Width() &&
+                            control.rect.bottom <= area.Height())
+                    << TestDriver::ReadControl(setup, 1006).items[size_t(p)] << " " << id;
+            }
+        }
+    });
+}
+
+// The user goes Back, chooses the group again and presses Next: every page is built once
+// more and lists its items once. A page rebuilt on the window it has (for another part)
+// lists them once too.
+TEST_P(SampleDatabaseGenerateTest, AGroupChosenAgainListsEachItemOnce)
+{
+    std::vector<std::map<int, Texts>> first;
+    std::vector<std::map<int, Texts>> again;
+    std::vector<std::map<int, Texts>> rebuilt;
+    const auto visit = [](CPeripheralSetupPage& setup, std::vector<std::map<int, Texts>>& lists) {
+        for (int p = 0; p < setup.GetPositionCount(); ++p) {
+            TestDriver::PickItem(setup, 1006, p);
+            lists.push_back(ListItems(*setup.PageOf(p)));
+        }
+    };
+    Host().ScriptModal([&](CDialog& dialog) {
+        auto& page = static_cast<CMcuSelectPage&>(dialog);
+        TestDriver::PickItem(page, CMcuSelectPage::kGroupList, 0);
+        Host().ScriptModal([&](CDialog& setup) {
+            visit(static_cast<CPeripheralSetupPage&>(setup), first);
+            Host().ScriptModal([](CDialog& warning) { TestDriver::Click(warning, IDOK); });
+            TestDriver::Click(setup, 1004);
+        });
+        TestDriver::Click(page, CMcuSelectPage::kNextButton);
+        TestDriver::PickItem(page, CMcuSelectPage::kGroupList, 0);
+        Host().ScriptModal([&](CDialog& dialog) {
+            auto& setup = static_cast<CPeripheralSetupPage&>(dialog);
+            visit(setup, again);
+            for (int p = 0; p < setup.GetPositionCount(); ++p) {
+                CPeripheralPage& built = *setup.PageOf(p);
+                built.ClearPageData();
+                FindSelectionRule(*setup.PageTypeAt(p))
+                    ->build(built, setup.ConfigurationOf(p), setup);
+                rebuilt.push_back(ListItems(built));
+            }
+            TestDriver::CloseWindow(setup);
+        });
+        TestDriver::Click(page, CMcuSelectPage::kNextButton);
+        if (page.IsModalRunning())
+            TestDriver::CloseWindow(page);
+    });
+    EXPECT_EQ(m_program.MakeApp().Run(), 0);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(rebuilt, first);
+    // Lists may hold several empty entries; no text is listed twice.
+    for (const auto& lists : first) {
+        for (const auto& [id, items] : lists) {
+            Texts texts;
+            std::copy_if(items.begin(), items.end(), std::back_inserter(texts),
+                         [](const std::string& item) { return !item.empty(); });
+            EXPECT_EQ(std::set<std::string>(texts.begin(), texts.end()).size(), texts.size()) << id;
+        }
+    }
+}
+
+// The shipped third-family group offers a 4 MHz main clock: the third A/D converter's
+// conversion clock then shows a conversion time for one option and the warning for the
+// other.
+TEST_F(GenerateProgramTest, TheShippedThirdFamilyConverterShowsATimeAndTheWarning)
+{
+    std::string bytes;
+    ASSERT_TRUE(
+        ReadFileBytes(std::string(VARNETTO_SOURCE_DIR) + "/data/IO Files/Quend_3X.ini", bytes));
+    WriteDatabase({{"Quend_3X.ini", bytes}});
+    std::vector<Texts> rows;
+    Run([](CMcuSelectPage& page) { TestDriver::PickItem(page.m_clock2Page, 1208, "4"); },
+        [&](CPeripheralSetupPage& setup) {
+            TestDriver::PickItem(setup, 1006, "ADC3");
+            for (int id : {1009, 1064, 1062}) {
+                TestDriver::Click(*setup.PageOf(setup.m_curSel), id);
+                rows.push_back(TestDriver::ReadControl(setup, 1054).rows.at(0));
+            }
+        });
+    EXPECT_EQ(rows,
+              (std::vector<Texts>{
+                  {"AD.AMR.BIT.CKS=0", "//Conversion clock fCLK/2, Conversion Times = 15.5us"},
+                  {"AD.AMR.BIT.CKS=1",
+                   "//Conversion clock fCLK, Warning: Conversion times faster than minimum "
+                   "conversion times (7.8us) "},
+                  {"AD.AMR.BIT.CKS=0", "//Conversion clock fCLK/2, Conversion Times = 15.5us"},
+              }));
 }
 
 Texts SampleGroupFiles()

@@ -79,7 +79,7 @@ PageControl Box(int box, PageHandler handler)
     }
     control.ids = {kBoxes[box - 1]};
     control.rects = {PageRect{frame.x + 5 + (index % columns) * width,
-                              frame.y + 10 + (index / columns) * 12, width - 2, 10}};
+                              frame.y + 10 + (index / columns) * kGridLinePitch, width - 2, 10}};
     control.registerColumn = first ? 5 + 2 * index : 9 + 2 * index;
     control.commentColumn = control.registerColumn + (first ? 8 : 16);
     control.tooltip = first ? 14 : 15;

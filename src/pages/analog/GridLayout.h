@@ -6,8 +6,11 @@
 // equal cells, four to a row, in declaration order.
 
 inline constexpr int kGridColumns = 4;
-inline constexpr int kGridCellWidth = 74;
-inline constexpr int kGridCellHeight = 36;
+inline constexpr int kGridCellWidth = 82;
+// Five rows fit the set-up page's tab area.
+inline constexpr int kGridCellHeight = 32;
+// From one radio or check box line of a cell to the next.
+inline constexpr int kGridLinePitch = 11;
 inline constexpr int kGridGap = 2;
 inline constexpr int kGridMargin = 4;
 
@@ -34,7 +37,7 @@ constexpr PageRect GridCell(int cell, int span = 1)
 constexpr PageControl GridRadiobox(int n, int cell)
 {
     const PageRect frame = GridCell(cell);
-    return Radiobox(n, frame, {frame.x + 5, frame.y + 10, frame.cx - 8, 10}, 12);
+    return Radiobox(n, frame, {frame.x + 5, frame.y + 10, frame.cx - 8, 10}, kGridLinePitch);
 }
 
 // The group boxes that show the captions of lists 1 to 7.
@@ -59,6 +62,6 @@ constexpr PageControl GridCheckbox(int number, int id, int frameId, int cell, in
         box.frame = frame;
     }
     box.ids = {id};
-    box.rects = {PageRect{frame.x + 5, frame.y + 10 + 12 * line, frame.cx - 8, 10}};
+    box.rects = {PageRect{frame.x + 5, frame.y + 10 + kGridLinePitch * line, frame.cx - 8, 10}};
     return box;
 }

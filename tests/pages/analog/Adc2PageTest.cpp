@@ -283,10 +283,6 @@ TEST_F(Adc2PageTest, TheParkedItemBelongsToItsPageAndGoesWithThePageData)
     // Nor does the page itself for the next part.
     m_page.ClearPageData();
     Build(m_page, "ADC2_PLAIN");
-    auto* triggers = static_cast<CComboBox*>(m_page.GetDlgItem(1319));
-    triggers->ResetContent();
-    for (const std::string& item : plain)
-        triggers->AddString(item);
     ASSERT_TRUE(TestDriver::Click(m_page, 1009));
     ASSERT_TRUE(TestDriver::PickItem(m_page, 1208, "fCLK"));
     EXPECT_EQ(Read(1319).items, plain);
