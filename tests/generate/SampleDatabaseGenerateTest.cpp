@@ -72,6 +72,7 @@ const std::map<PageType, std::vector<UserStep>> kUserSteps = {
     {PageType::Interrupt, {{1009}, {1064}, {1070}, {1090}, {1083}, {1080, 1}}},
     {PageType::KeyInputInterrupt, {{1144}, {1148, 1}, {1064}, {1149, 2}, {1070}}},
     {PageType::Wkp, {{1009}, {1064}, {1077}, {1101}, {1107}}},
+    {PageType::Sci1, {{1009}, {1080, 1}, {1070}, {1086, 2}}},
 };
 const std::vector<UserStep> kClockSteps = {{1062}, {1080, 1}};
 const std::vector<UserStep> kClock2Steps = {{1020}, {1070}, {1321, 1}, {1231, 1}};

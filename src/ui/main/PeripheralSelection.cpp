@@ -1,5 +1,6 @@
 #include "ui/main/PeripheralSelection.h"
 
+#include "definitions/SerialBuilders.h"
 #include "definitions/SystemBuilders.h"
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
@@ -45,7 +46,7 @@ constexpr SelectionRule kSelectionRules[] = {
     {.type = Uart3, .secondRefresh = true, .refreshPage = true},
     {.type = Lin},
     {.type = Sci},
-    {.type = Sci1},
+    {.type = Sci1, .build = BuildSci1ParamList},
     {.type = Adc, .refreshPage = true},
     {.type = Adc2, .secondRefresh = true, .refreshPage = true},
     {.type = Adc3, .secondRefresh = true},

@@ -35,7 +35,8 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
     }
     EXPECT_EQ(FindSelectionRule(PageType::Clock), nullptr);
     EXPECT_EQ(built, (std::set<PageType>{PageType::Port, PageType::Interrupt,
-                                         PageType::KeyInputInterrupt, PageType::Wkp}));
+                                         PageType::KeyInputInterrupt, PageType::Wkp,
+                                         PageType::Sci1}));
 }
 
 using PeripheralSelectionProgramTest = SettingsProgramTest;
