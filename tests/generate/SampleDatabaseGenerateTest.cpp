@@ -73,6 +73,7 @@ const std::map<PageType, std::vector<UserStep>> kUserSteps = {
     {PageType::KeyInputInterrupt, {{1144}, {1148, 1}, {1064}, {1149, 2}, {1070}}},
     {PageType::Wkp, {{1009}, {1064}, {1077}, {1101}, {1107}}},
     {PageType::Sci1, {{1009}, {1080, 1}, {1070}, {1086, 2}}},
+    {PageType::Sio, {{1009}, {1070}, {1080, 1}, {1305, 1}, {1083}}},
 };
 const std::vector<UserStep> kClockSteps = {{1062}, {1080, 1}};
 const std::vector<UserStep> kClock2Steps = {{1020}, {1070}, {1321, 1}, {1231, 1}};

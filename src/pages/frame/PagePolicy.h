@@ -75,4 +75,7 @@ struct PagePolicy {
     bool resetOnInit = false;
     // What the settings line ends with after its last field.
     const char* lineEnd = " \n";
+    // A disabled value box computes nothing: its notifications and the reruns of the masks
+    // leave its statement as it was.
+    bool boxesOnlyEnabled = false;
 };

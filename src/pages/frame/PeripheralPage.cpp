@@ -487,7 +487,7 @@ BOOL CPeripheralPage::OnCmdMsg(UINT message, UINT code, int id, NMHDR* pHeader, 
 void CPeripheralPage::ValueBoxChanged(const PageControl& box, UINT code)
 {
     const auto* combo = dynamic_cast<const CComboBox*>(GetDlgItem(box.ids[0]));
-    if (!combo || !box.compute)
+    if (!combo || !box.compute || (m_policy.boxesOnlyEnabled && !combo->IsWindowEnabled()))
         return;
     // A pick raises its notification before the edit field takes the item's text.
     const int selection = combo->GetCurSel();

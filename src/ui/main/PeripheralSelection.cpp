@@ -42,7 +42,7 @@ constexpr SelectionRule kSelectionRules[] = {
     {.type = Ssu, .secondRefresh = true, .panelOnSelect = true},
     {.type = MultiMasterI2c, .secondRefresh = true, .refreshPage = true},
     {.type = Can, .secondRefresh = true, .refreshPage = true},
-    {.type = Sio, .refreshPage = true},
+    {.type = Sio, .build = BuildSioParamList, .refreshPage = true},
     {.type = Uart3, .secondRefresh = true, .refreshPage = true},
     {.type = Lin},
     {.type = Sci},

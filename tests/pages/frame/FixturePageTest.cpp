@@ -50,6 +50,13 @@ constexpr PagePolicy kFramePolicy = {
     .tooltipCount = 3,
 };
 
+// The same page whose boxes compute only while enabled.
+constexpr PagePolicy kEnabledBoxesPolicy = [] {
+    PagePolicy policy = kFramePolicy;
+    policy.boxesOnlyEnabled = true;
+    return policy;
+}();
+
 // The mode's options enable or disable the interrupt box and the period box.
 const PageControl kFrameControls[] = {
     [] {
@@ -170,6 +177,22 @@ TEST_F(FixturePageTest, TheDeclarationAloneMakesTheWindowsTheBuilderFills)
     EXPECT_EQ(m_owner.Rows(), (Rows{kStopped}));
     EXPECT_EQ(m_owner.m_shown, std::vector<int>{1});
     EXPECT_GE(SavePageScreenshot(m_page, "FixturePage", "frame"), 4);
+}
+
+TEST_F(FixturePageTest, ADisabledBoxComputesNothingWhereThePolicySaysSo)
+{
+    CPeripheralPage page(kEnabledBoxesPolicy, kFrameControls);
+    Build(page);
+    ASSERT_TRUE(TestDriver::Click(page, 1009));
+    ASSERT_TRUE(TestDriver::TypeText(page, 1222, "300"));
+    const Rows counting = {kCounting, kNoInterrupt, {"TPR=300", "//Period count"}, kPrescaler};
+    EXPECT_EQ(Slots(page), counting);
+    // The mask puts the box back on its first preset and disables it before its handler
+    // runs again: its statement stays as the user left it.
+    ASSERT_TRUE(TestDriver::Click(page, 1008));
+    EXPECT_EQ(Slots(page),
+              (Rows{kStopped, kNoInterrupt, {"TPR=300", "//Period count"}, kPrescaler}));
+    m_owner.m_pages[1] = &m_page;
 }
 
 TEST_F(FixturePageTest, ClicksPicksAndTypedValuesGoThroughTheFrame)

@@ -36,7 +36,7 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
     EXPECT_EQ(FindSelectionRule(PageType::Clock), nullptr);
     EXPECT_EQ(built, (std::set<PageType>{PageType::Port, PageType::Interrupt,
                                          PageType::KeyInputInterrupt, PageType::Wkp,
-                                         PageType::Sci1}));
+                                         PageType::Sci1, PageType::Sio}));
 }
 
 using PeripheralSelectionProgramTest = SettingsProgramTest;
