@@ -145,6 +145,9 @@ struct PageControl {
     // is the frame, with this fixed text.
     bool layout = false;
     const char* text = "";
+    // A value box's first further text that its statics show: two boxes under one key
+    // show the key's texts from their own place on.
+    int firstExtraText = 0;
 };
 
 // The number of options of a control: its ids up to the first 0.

@@ -258,9 +258,10 @@ void CPeripheralPage::DoDataExchange(CDataExchange* pDX)
         case PageControlKind::ValueBox: {
             DDX_Text(pDX, control.frameId, m_strComboEditboxCaption[n]);
             auto& texts = m_strComboEditboxText[n];
-            texts.resize(std::max(texts.size(), control.extraIds.size()));
+            const std::size_t first = static_cast<std::size_t>(control.firstExtraText);
+            texts.resize(std::max(texts.size(), first + control.extraIds.size()));
             for (std::size_t k = 0; k < control.extraIds.size(); ++k)
-                DDX_Text(pDX, control.extraIds[k], texts[k]);
+                DDX_Text(pDX, control.extraIds[k], texts[first + k]);
             break;
         }
         case PageControlKind::Label:
@@ -603,13 +604,26 @@ void CPeripheralPage::ApplyEnableMask(std::span<const int> dependents, const std
     if (mask.empty() && !m_policy.emptyMaskReruns)
         return;
     std::vector<const PageControl*> touched;
+    for (int id : dependents) {
+        const PageControl* control = FindControlOf(id);
+        if (control && GetDlgItem(id) &&
+            std::find(touched.begin(), touched.end(), control) == touched.end())
+            touched.push_back(control);
+    }
+    SetEnableStates(dependents, mask);
+    ++m_maskDepth;
+    for (const PageControl* control : touched)
+        RunHandler(*control);
+    --m_maskDepth;
+}
+
+void CPeripheralPage::SetEnableStates(std::span<const int> dependents, const std::string& mask)
+{
     for (std::size_t i = 0; i < dependents.size(); ++i) {
         const PageControl* control = FindControlOf(dependents[i]);
         CWnd* item = GetDlgItem(dependents[i]);
         if (!control || !item)
             continue;
-        if (std::find(touched.begin(), touched.end(), control) == touched.end())
-            touched.push_back(control);
         const char flag = CharAt(mask, static_cast<int>(i));
         const bool isGroup = control->kind == PageControlKind::RadioGroup;
         const int option = control->maskOption >= 0 ? control->maskOption : control->defaultOption;
@@ -628,10 +642,6 @@ void CPeripheralPage::ApplyEnableMask(std::span<const int> dependents, const std
             item->EnableWindow(FALSE);
         }
     }
-    ++m_maskDepth;
-    for (const PageControl* control : touched)
-        RunHandler(*control);
-    --m_maskDepth;
 }
 
 void CPeripheralPage::ApplyShowHideMask(int maskIndex, const std::string& mask)
@@ -691,7 +701,7 @@ void CPeripheralPage::RefreshParameterList(const std::string& name)
     } else {
         const int count = static_cast<int>(m_activeParamNames.size());
         for (const PageControl& control : m_controls) {
-            if (control.activeEntry < 0 || !IsAnyEnabled(control))
+            if (control.activeEntry < 0 || !IsListed(control))
                 continue;
             for (int e = control.activeEntry;
                  e < control.activeEntry + control.activeCount && e < count; ++e)

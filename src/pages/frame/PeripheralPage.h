@@ -149,6 +149,11 @@ protected:
     void ApplyEnableMask(const std::string& mask) { ApplyEnableMask(kEnableMask, mask); }
     void ApplyEnableMask(int maskIndex, const std::string& mask);
     void ApplyEnableMask(std::span<const int> dependents, const std::string& mask);
+    // The enable mask's characters alone, no handler run.
+    void SetEnableStates(std::span<const int> dependents, const std::string& mask);
+    // Whether RefreshParameterList lists the control's registers: by default while any of
+    // its windows is enabled.
+    virtual bool IsListed(const PageControl& control) const { return IsAnyEnabled(control); }
     // 'H' hides a dependent, 'S' shows it.
     void ApplyShowHideMask(const std::string& mask) { ApplyShowHideMask(kShowMask, mask); }
     void ApplyShowHideMask(int maskIndex, const std::string& mask);

@@ -45,7 +45,7 @@ constexpr SelectionRule kSelectionRules[] = {
     {.type = Sio, .build = BuildSioParamList, .refreshPage = true},
     {.type = Uart3, .secondRefresh = true, .refreshPage = true},
     {.type = Lin},
-    {.type = Sci},
+    {.type = Sci, .build = BuildSciParamList},
     {.type = Sci1, .build = BuildSci1ParamList},
     {.type = Adc, .refreshPage = true},
     {.type = Adc2, .secondRefresh = true, .refreshPage = true},

@@ -36,7 +36,8 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
     EXPECT_EQ(FindSelectionRule(PageType::Clock), nullptr);
     EXPECT_EQ(built, (std::set<PageType>{PageType::Port, PageType::Interrupt,
                                          PageType::KeyInputInterrupt, PageType::Wkp,
-                                         PageType::Sci1, PageType::Sio}));
+                                         PageType::Sci1, PageType::Sio,
+                                         PageType::Sci}));
 }
 
 using PeripheralSelectionProgramTest = SettingsProgramTest;
