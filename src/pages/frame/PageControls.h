@@ -148,6 +148,8 @@ struct PageControl {
     // A value box's first further text that its statics show: two boxes under one key
     // show the key's texts from their own place on.
     int firstExtraText = 0;
+    // A value box that offers its presets alone, without an edit field.
+    bool dropList = false;
 };
 
 // The number of options of a control: its ids up to the first 0.

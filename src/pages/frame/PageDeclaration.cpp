@@ -43,7 +43,8 @@ void AddControlWindows(std::vector<ControlTemplate>& windows, const PageControl&
             WindowOf(control.ids[0], ControlKind::ComboBox, kTabStop, control.rects[0]));
         break;
     case PageControlKind::ValueBox:
-        windows.push_back(WindowOf(control.ids[0], ControlKind::ComboBox, kTabStop | kEditable,
+        windows.push_back(WindowOf(control.ids[0], ControlKind::ComboBox,
+                                   control.dropList ? kTabStop : kTabStop | kEditable,
                                    control.rects[0]));
         break;
     case PageControlKind::Label:

@@ -44,7 +44,7 @@ constexpr SelectionRule kSelectionRules[] = {
     {.type = Can, .secondRefresh = true, .refreshPage = true},
     {.type = Sio, .build = BuildSioParamList, .refreshPage = true},
     {.type = Uart3, .secondRefresh = true, .refreshPage = true},
-    {.type = Lin},
+    {.type = Lin, .build = BuildLinParamList},
     {.type = Sci, .build = BuildSciParamList},
     {.type = Sci1, .build = BuildSci1ParamList},
     {.type = Adc, .refreshPage = true},

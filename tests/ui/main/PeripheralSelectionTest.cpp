@@ -37,7 +37,7 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
     EXPECT_EQ(built, (std::set<PageType>{PageType::Port, PageType::Interrupt,
                                          PageType::KeyInputInterrupt, PageType::Wkp,
                                          PageType::Sci1, PageType::Sio,
-                                         PageType::Sci}));
+                                         PageType::Sci, PageType::Lin}));
 }
 
 using PeripheralSelectionProgramTest = SettingsProgramTest;
