@@ -37,7 +37,8 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
     EXPECT_EQ(built, (std::set<PageType>{PageType::Port, PageType::Interrupt,
                                          PageType::KeyInputInterrupt, PageType::Wkp,
                                          PageType::Sci1, PageType::Sio,
-                                         PageType::Sci, PageType::Lin}));
+                                         PageType::Sci, PageType::Lin,
+                                         PageType::MultiMasterI2c}));
 }
 
 using PeripheralSelectionProgramTest = SettingsProgramTest;
