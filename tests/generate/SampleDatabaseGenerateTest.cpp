@@ -77,6 +77,7 @@ const std::map<PageType, std::vector<UserStep>> kUserSteps = {
     {PageType::Sci, {{1080, 1}, {1064}, {1223, 2}, {1530}, {1177}}},
     {PageType::Lin, {{1080, 1}, {1064}, {1222, 1}, {1305, 2}, {1083}}},
     {PageType::MultiMasterI2c, {{1009}, {1064}, {1077}, {1080, 2}, {1222, 1}, {1305, 1}}},
+    {PageType::Can, {{1009}, {1064}, {1080, 2}, {1321, 1}, {1231, 1}, {1435, 1}}},
 };
 const std::vector<UserStep> kClockSteps = {{1062}, {1080, 1}};
 const std::vector<UserStep> kClock2Steps = {{1020}, {1070}, {1321, 1}, {1231, 1}};

@@ -44,7 +44,7 @@ constexpr SelectionRule kSelectionRules[] = {
      .build = BuildMultiMasterI2cParamList,
      .secondRefresh = true,
      .refreshPage = true},
-    {.type = Can, .secondRefresh = true, .refreshPage = true},
+    {.type = Can, .build = BuildCanParamList, .secondRefresh = true, .refreshPage = true},
     {.type = Sio, .build = BuildSioParamList, .refreshPage = true},
     {.type = Uart3, .secondRefresh = true, .refreshPage = true},
     {.type = Lin, .build = BuildLinParamList},

@@ -38,7 +38,7 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
                                          PageType::KeyInputInterrupt, PageType::Wkp,
                                          PageType::Sci1, PageType::Sio,
                                          PageType::Sci, PageType::Lin,
-                                         PageType::MultiMasterI2c}));
+                                         PageType::MultiMasterI2c, PageType::Can}));
 }
 
 using PeripheralSelectionProgramTest = SettingsProgramTest;
