@@ -36,6 +36,7 @@ public:
     }
     void OnBack() override { ++m_backs; }
     CWnd* GetCtrlTarget() override { return GetDlgItem(1005); }
+    bool IsPanelUsed() const override { return m_panelUsed; }
 
     CPageOwner& GetPageOwner() override { return *this; }
     CWnd* GetPageParentWnd() override { return GetDlgItem(1021); }
@@ -65,6 +66,7 @@ public:
     std::vector<std::string> m_currentTexts;
     int m_backs = 0;
     std::unique_ptr<CIntLevelPanel> m_pPanel;
+    bool m_panelUsed = false;
     ExtraSettingsRow m_row{};
     WINDOWPLACEMENT m_checkPlacement{};
 

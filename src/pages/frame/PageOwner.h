@@ -28,6 +28,9 @@ public:
     // Where Ctrl sends the focus: the Generate button, or the Next button of the MCU
     // selection page.
     virtual CWnd* GetCtrlTarget() = 0;
+    // Whether the interrupt-level panel serves the page shown: its configuration has panel
+    // lines. Pages whose first choice opens and closes the panel ask before they do.
+    virtual bool IsPanelUsed() const { return false; }
 
 protected:
     ~CPageOwner() = default;

@@ -743,6 +743,12 @@ void CPeripheralPage::RefreshParameterList(const std::string& name)
     Highlight(list, name);
 }
 
+void CPeripheralPage::ShowPanelWhileUsed(bool open)
+{
+    if (CIntLevelPanel* panel = GetPanel(); panel && m_pParent->IsPanelUsed())
+        panel->ShowPanel(open ? 1 : 0);
+}
+
 CIntLevelPanel* CPeripheralPage::GetPanel() const
 {
     return m_pParent ? m_pParent->GetIntLevelPanel() : nullptr;

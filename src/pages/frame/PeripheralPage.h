@@ -149,6 +149,8 @@ protected:
     void ApplyEnableMask(const std::string& mask) { ApplyEnableMask(kEnableMask, mask); }
     void ApplyEnableMask(int maskIndex, const std::string& mask);
     void ApplyEnableMask(std::span<const int> dependents, const std::string& mask);
+    // Opens or closes the interrupt-level panel while it serves this page.
+    void ShowPanelWhileUsed(bool open);
     // The enable mask's characters alone, no handler run.
     void SetEnableStates(std::span<const int> dependents, const std::string& mask);
     // Whether RefreshParameterList lists the control's registers: by default while any of

@@ -104,6 +104,7 @@ void CCanPage::OnRadiobox1Clicked()
     const int option = CheckedOptionOf(kControls[0]);
     if (option < 0)
         return;
+    ShowPanelWhileUsed(option == 1);
     m_useFunctionTexts = option;
     const int row = FindControlRow(kControls[0]);
     std::string mask = row < 0 ? std::string() : m_dbTable.Get(row, 8 + option);

@@ -86,6 +86,7 @@ void CMultiMasterI2cPage::OnRadiobox1Clicked()
     const int option = CheckedOptionOf(kControls[0]);
     if (option < 0)
         return;
+    ShowPanelWhileUsed(option == 1);
     m_useFunctionTexts = option;
     RadioboxClicked(1);
 }

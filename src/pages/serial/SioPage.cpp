@@ -86,6 +86,7 @@ void CSioPage::OnRadiobox1Clicked()
     const int option = CheckedOptionOf(group);
     if (option < 0)
         return;
+    ShowPanelWhileUsed(option == 1);
     m_useFunctionTexts = option;
     const int row = FindControlRow(group);
     ApplyEnableMask(row < 0 ? std::string() : m_dbTable.Get(row, 8 + option));

@@ -170,6 +170,16 @@ TEST_F(CanPageTest, SavedLinesComeBackByteForByte)
     EXPECT_EQ(roundTrip(changed), std::make_pair(shown, Texts{"4"}));
 }
 
+TEST_F(CanPageTest, TheFirstChoiceOpensAndClosesThePanelThatServesThePage)
+{
+    EXPECT_EQ(PanelAfterFirstChoice(m_page, true), (std::vector<int>{0, 1, 0}));
+}
+
+TEST_F(CanPageTest, APanelOfAnotherPageStaysAsItIs)
+{
+    EXPECT_EQ(PanelAfterFirstChoice(m_page, false), (std::vector<int>{1, 1, 1}));
+}
+
 TEST_F(CanPageTest, ThePageDrawsItsControls)
 {
     ASSERT_TRUE(TestDriver::Click(m_page, 1009));

@@ -178,6 +178,16 @@ TEST_F(MultiMasterI2cPageTest, SavedLinesComeBackByteForByte)
     EXPECT_EQ(roundTrip(changed), shown);
 }
 
+TEST_F(MultiMasterI2cPageTest, TheFirstChoiceOpensAndClosesThePanelThatServesThePage)
+{
+    EXPECT_EQ(PanelAfterFirstChoice(m_page, true), (std::vector<int>{0, 1, 0}));
+}
+
+TEST_F(MultiMasterI2cPageTest, APanelOfAnotherPageStaysAsItIs)
+{
+    EXPECT_EQ(PanelAfterFirstChoice(m_page, false), (std::vector<int>{1, 1, 1}));
+}
+
 TEST_F(MultiMasterI2cPageTest, ThePageDrawsItsControls)
 {
     ASSERT_TRUE(TestDriver::Click(m_page, 1009));

@@ -7,12 +7,14 @@
 #include "pages/frame/ClockValue.h"
 #include "pages/frame/PeripheralPage.h"
 #include "platform/TestDriver.h"
+#include "ui/controls/IntLevelPanel.h"
 #include "support/PageSteps.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 // The serial page tests' common ground: the owner window, the fixture group with every
 // serial page, and the readers of what a page shows, saves, generates and reports.
@@ -80,6 +82,20 @@ protected:
         for (const ErrorReportRow& row : ErrorReportRows(table))
             rows.push_back({row.begin(), row.end()});
         return rows;
+    }
+
+    // The panel's state (1 open, 0 closed) after each click of the first choice: off, on,
+    // off; the panel opened before, serving the page or not.
+    std::vector<int> PanelAfterFirstChoice(CPeripheralPage& page, bool used)
+    {
+        m_owner.OpenPanel({"Level 0", "Level 1"});
+        m_owner.m_panelUsed = used;
+        std::vector<int> states;
+        for (int id : {1008, 1009, 1008}) {
+            EXPECT_TRUE(TestDriver::Click(page, id)) << id;
+            states.push_back(m_owner.m_pPanel->m_nState);
+        }
+        return states;
     }
 
     CFixtureGroup m_group{"SerialPageSet.ini"};

@@ -197,6 +197,16 @@ TEST_F(SioPageTest, SavedLinesComeBackByteForByteForEachInstance)
     m_owner.m_pages.erase(3);
 }
 
+TEST_F(SioPageTest, TheFirstChoiceOpensAndClosesThePanelThatServesThePage)
+{
+    EXPECT_EQ(PanelAfterFirstChoice(m_page, true), (std::vector<int>{0, 1, 0}));
+}
+
+TEST_F(SioPageTest, APanelOfAnotherPageStaysAsItIs)
+{
+    EXPECT_EQ(PanelAfterFirstChoice(m_page, false), (std::vector<int>{1, 1, 1}));
+}
+
 TEST_F(SioPageTest, ThePageDrawsItsControls)
 {
     ASSERT_TRUE(TestDriver::Click(m_page, 1009));
