@@ -895,15 +895,19 @@ BOOL CPeripheralPage::IsOptionSelected(const std::string& key, int n)
     }
 }
 
-bool CPeripheralPage::EvaluateBoxRule(const PageControl&, const std::vector<std::string>&,
-                                      std::string&)
+bool CPeripheralPage::EvaluateBoxRule(const PageControl& control,
+                                      const std::vector<std::string>& texts, std::string& candidate)
 {
-    return false;
+    if (texts.empty() || !IsBoxOptionSelected(control, 1))
+        return false;
+    candidate = texts[0];
+    return true;
 }
 
-bool CPeripheralPage::IsBoxOptionSelected(const PageControl&, int)
+bool CPeripheralPage::IsBoxOptionSelected(const PageControl& control, int)
 {
-    return false;
+    return m_policy.boxRulesWhileListed && control.kind == PageControlKind::ValueBox &&
+           IsListed(control);
 }
 
 void CPeripheralPage::BuildExtraParameter(std::string& out) const

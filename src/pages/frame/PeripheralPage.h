@@ -170,8 +170,8 @@ protected:
     virtual void EvaluateExtraCommentItem(std::size_t equals, const std::string& item,
                                           std::string& result);
     virtual BOOL IsOptionSelected(const std::string& key, int n);
-    // The rules of value boxes and check boxes, which each page gives; by default they
-    // yield nothing and no option of theirs is selected.
+    // The rules of value boxes and check boxes: by default they yield nothing and no option
+    // of theirs is selected, or, by the policy, a listed value box yields its first text.
     virtual bool EvaluateBoxRule(const PageControl& control, const std::vector<std::string>& texts,
                                  std::string& candidate);
     virtual bool IsBoxOptionSelected(const PageControl& control, int n);

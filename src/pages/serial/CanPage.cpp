@@ -1,7 +1,7 @@
 #include "pages/serial/CanPage.h"
 
 #include "app/Helpers.h"
-#include "pages/frame/PageDeclaration.h"
+#include "pages/serial/SerialDeclarations.h"
 #include "platform/ComboBox.h"
 #include "platform/DataExchange.h"
 
@@ -28,17 +28,11 @@ constexpr PageControl Group(int n, PageHandler handler = nullptr)
 {
     const int x = 4 + 104 * ((n - 1) % 3);
     const int y = 2 + 38 * ((n - 1) / 3);
-    PageControl group = Radiobox(n, {x, y, 100, 34}, {x + 6, y + 11, 88, 9}, 11);
-    group.registerColumn = 3;
-    group.commentColumn = 5;
-    group.enableColumn = 7;
+    PageControl group = TwoWayGroup(n, {x, y, 100, 34}, {x + 6, y + 11, 88, 9}, 11);
     group.maskColumn = n == 1 ? 8 : -1;
-    group.tooltip = n - 1;
-    group.activeEntry = n - 1;
     // Both radios of group 6 take one mask position (see ApplyCanMask).
     group.maskAt[kEnableMask] = n == 1 ? -1 : 2 * (n - 2);
     group.apply = n == 1 ? RadioApply::Checked : RadioApply::WhileEnabled;
-    group.saved = Saved::ByState;
     group.handler = handler;
     return group;
 }

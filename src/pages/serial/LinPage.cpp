@@ -1,7 +1,7 @@
 #include "pages/serial/LinPage.h"
 
 #include "app/Helpers.h"
-#include "pages/frame/PageDeclaration.h"
+#include "pages/serial/SerialDeclarations.h"
 #include "pages/serial/SerialValues.h"
 #include "platform/ComboBox.h"
 
@@ -33,15 +33,8 @@ constexpr PageControl Group(int n, PageRect frame, std::array<int, 6> more = {})
 constexpr PageControl Box(int n, int frameId, PageRect frame, int boxId, int unitId,
                           ValueCompute compute)
 {
-    PageControl box;
-    box.kind = PageControlKind::ValueBox;
-    box.number = n;
-    box.frameId = frameId;
-    box.frame = frame;
-    box.ids = {boxId};
-    box.rects = {PageRect{frame.x + 6, frame.y + 14, 60, 60}};
-    box.extraIds = {unitId};
-    box.extraRects = {PageRect{frame.x + 70, frame.y + 16, 24, 8}};
+    PageControl box = UnitBox(n, frameId, frame, boxId, {frame.x + 6, frame.y + 14, 60, 60},
+                              unitId, {frame.x + 70, frame.y + 16, 24, 8}, compute);
     box.enableColumn = n == 1 ? 5 : 4;
     box.tooltip = n;
     box.activeEntry = 10 + 2 * n;
@@ -50,7 +43,6 @@ constexpr PageControl Box(int n, int frameId, PageRect frame, int boxId, int uni
     box.saved = Saved::ByState;
     box.saveRank = 1 + n;
     box.flagRank = n;
-    box.compute = compute;
     return box;
 }
 

@@ -1,7 +1,7 @@
 #include "pages/serial/MultiMasterI2cPage.h"
 
 #include "app/Helpers.h"
-#include "pages/frame/PageDeclaration.h"
+#include "pages/serial/SerialDeclarations.h"
 #include "pages/serial/SerialValues.h"
 #include "platform/Text.h"
 
@@ -16,31 +16,19 @@ constexpr PageControl Group(int n, PageHandler handler = nullptr)
 {
     const int x = n <= 2 ? 4 : 104;
     const int y = n % 2 == 1 ? 2 : 44;
-    PageControl group = Radiobox(n, {x, y, 96, 38}, {x + 6, y + 12, 84, 9}, 12);
-    group.registerColumn = 3;
-    group.commentColumn = 5;
+    PageControl group = TwoWayGroup(n, {x, y, 96, 38}, {x + 6, y + 12, 84, 9}, 12);
     group.enableColumn = n == 2 ? 9 : 7;
     group.maskColumn = n == 1 ? 8 : -1;
-    group.tooltip = n - 1;
-    group.activeEntry = n - 1;
     group.maskAt[kEnableMask] = n == 1 ? -1 : 2 * (n - 2);
     group.apply = n == 1 ? RadioApply::Checked : RadioApply::WhileEnabled;
-    group.saved = Saved::ByState;
     group.handler = handler;
     return group;
 }
 
 constexpr PageControl Box(int n, int frameId, int y, int boxId, int unitId, ValueCompute compute)
 {
-    PageControl box;
-    box.kind = PageControlKind::ValueBox;
-    box.number = n;
-    box.frameId = frameId;
-    box.frame = {204, y, 98, 38};
-    box.ids = {boxId};
-    box.rects = {PageRect{210, y + 14, 60, 60}};
-    box.extraIds = {unitId};
-    box.extraRects = {PageRect{274, y + 16, 24, 8}};
+    PageControl box = UnitBox(n, frameId, {204, y, 98, 38}, boxId, {210, y + 14, 60, 60}, unitId,
+                              {274, y + 16, 24, 8}, compute);
     box.enableColumn = 4;
     box.tooltip = 4 + n;
     box.activeEntry = 4 + n;
@@ -48,7 +36,6 @@ constexpr PageControl Box(int n, int frameId, int y, int boxId, int unitId, Valu
     box.saved = n == 1 ? Saved::ByText : Saved::ByState;
     box.saveRank = n == 1 ? 3 : 2;
     box.dropList = n == 2;
-    box.compute = compute;
     return box;
 }
 
@@ -98,25 +85,16 @@ void CMultiMasterI2cPage::RecomputeBoxes(bool both)
         RunHandler(kControls[kDelayBox]);
 }
 
-void CMultiMasterI2cPage::OnRadiobox2Clicked()
+void CMultiMasterI2cPage::ApplyAroundBoxes(int g)
 {
-    const int option = AppliedOptionOf(kControls[1]);
+    const int option = AppliedOptionOf(kControls[g - 1]);
     if (option < 0)
         return;
-    ApplyRegisterSetting(option, 2);
-    RecomputeBoxes(true);
+    ApplyRegisterSetting(option, g);
+    // Group 2's registers feed both boxes, group 3's the transfer rate.
+    RecomputeBoxes(g == 2);
     // Once more, so that the list ends on this group's register.
-    ApplyRegisterSetting(option, 2);
-}
-
-void CMultiMasterI2cPage::OnRadiobox3Clicked()
-{
-    const int option = AppliedOptionOf(kControls[2]);
-    if (option < 0)
-        return;
-    ApplyRegisterSetting(option, 3);
-    RecomputeBoxes(false);
-    ApplyRegisterSetting(option, 3);
+    ApplyRegisterSetting(option, g);
 }
 
 void CMultiMasterI2cPage::StoreSecondText(const std::string& text)
@@ -168,14 +146,10 @@ bool CMultiMasterI2cPage::EvaluateBoxRule(const PageControl& control,
                                           const std::vector<std::string>& texts,
                                           std::string& candidate)
 {
-    if (!IsBoxOptionSelected(control, 1) || texts.empty())
+    if (!CPeripheralPage::EvaluateBoxRule(control, texts, candidate))
         return false;
     // The delay box's rule repeats its text on a second line.
-    candidate = control.number == 2 ? texts[0] + "\n" + texts[0] : texts[0];
+    if (control.number == 2)
+        candidate += "\n" + texts[0];
     return true;
-}
-
-bool CMultiMasterI2cPage::IsBoxOptionSelected(const PageControl& control, int)
-{
-    return control.kind == PageControlKind::ValueBox && IsAnyEnabled(control);
 }

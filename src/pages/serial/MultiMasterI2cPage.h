@@ -16,6 +16,7 @@ public:
         .tooltipCount = 10,
         .ruleTexts = 5,
         .boxesOnlyEnabled = true,
+        .boxRulesWhileListed = true,
     };
 
     explicit CMultiMasterI2cPage(CPageOwner* pOwner = nullptr);
@@ -24,12 +25,13 @@ protected:
     void ApplyRegisterSetting(int k, int g) override;
     bool EvaluateBoxRule(const PageControl& control, const std::vector<std::string>& texts,
                          std::string& candidate) override;
-    bool IsBoxOptionSelected(const PageControl& control, int n) override;
 
 private:
     void OnRadiobox1Clicked();
-    void OnRadiobox2Clicked();
-    void OnRadiobox3Clicked();
+    void OnRadiobox2Clicked() { ApplyAroundBoxes(2); }
+    void OnRadiobox3Clicked() { ApplyAroundBoxes(3); }
+    // The group's register, the boxes computed again with it, then the register again.
+    void ApplyAroundBoxes(int g);
     void OnCombobox1SelChange();
     // A second register text: the slot that holds its name, else the last empty one; the
     // slot keeps its comment.

@@ -2,7 +2,7 @@
 
 #include "app/Helpers.h"
 #include "pages/frame/ClockValue.h"
-#include "pages/frame/PageDeclaration.h"
+#include "pages/serial/SerialDeclarations.h"
 #include "pages/serial/SerialSettings.h"
 #include "pages/serial/SerialValues.h"
 #include "platform/ComboBox.h"
@@ -17,16 +17,12 @@ constexpr int kListMask = 2;
 // keeps its masks in 8 and 9.
 constexpr PageControl Group(int n, PageRect frame, PageHandler handler = nullptr)
 {
-    PageControl group =
-        Radiobox(n, frame, {frame.x + 5, frame.y + 12, 100, 8}, 15);
+    PageControl group = TwoWayGroup(n, frame, {frame.x + 5, frame.y + 12, 100, 8}, 15);
     group.registerColumn = n == 1 ? -1 : 3;
     group.commentColumn = n == 1 ? -1 : 5;
-    group.enableColumn = 7;
-    group.tooltip = n - 1;
     group.activeEntry = n == 1 ? -1 : n - 2;
     group.maskAt = {n == 1 ? -1 : 2 * (n - 2), -1, n == 1 ? -1 : 2 * (n - 2), -1};
     group.apply = RadioApply::WhileEnabled;
-    group.saved = Saved::ByState;
     group.handler = handler;
     return group;
 }

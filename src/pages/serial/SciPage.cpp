@@ -314,20 +314,6 @@ bool CSciPage::IsListed(const PageControl& control) const
     }
 }
 
-bool CSciPage::EvaluateBoxRule(const PageControl& control, const std::vector<std::string>& texts,
-                               std::string& candidate)
-{
-    if (!IsBoxOptionSelected(control, 1) || texts.empty())
-        return false;
-    candidate = texts[0];
-    return true;
-}
-
-bool CSciPage::IsBoxOptionSelected(const PageControl& control, int)
-{
-    return control.kind == PageControlKind::ValueBox && IsListed(control);
-}
-
 bool CSciPage::HasTypedRate() const
 {
     for (int id : {kBoxA, kBoxB}) {

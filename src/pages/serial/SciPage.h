@@ -19,6 +19,7 @@ public:
         .tooltipCount = 30,
         .ruleTexts = 5,
         .boxesOnlyEnabled = true,
+        .boxRulesWhileListed = true,
     };
 
     explicit CSciPage(CPageOwner* pOwner = nullptr);
@@ -32,9 +33,6 @@ public:
 protected:
     void ApplyStartFlags(const PageControl& control, int row) override;
     bool IsListed(const PageControl& control) const override;
-    bool EvaluateBoxRule(const PageControl& control, const std::vector<std::string>& texts,
-                         std::string& candidate) override;
-    bool IsBoxOptionSelected(const PageControl& control, int n) override;
 
 private:
     void OnRadioboxClicked(int n);

@@ -1,7 +1,7 @@
 #include "pages/serial/SioPage.h"
 
 #include "app/Helpers.h"
-#include "pages/frame/PageDeclaration.h"
+#include "pages/serial/SerialDeclarations.h"
 #include "pages/serial/SerialValues.h"
 
 namespace {
@@ -34,15 +34,7 @@ constexpr PageControl Group(int n, PageRect frame, PageRect firstRadio, int dy,
 constexpr PageControl Box(int n, int frameId, PageRect frame, int boxId, PageRect place,
                           int unitId, PageRect unit, ValueCompute compute)
 {
-    PageControl box;
-    box.kind = PageControlKind::ValueBox;
-    box.number = n;
-    box.frameId = frameId;
-    box.frame = frame;
-    box.ids = {boxId};
-    box.rects = {place};
-    box.extraIds = {unitId};
-    box.extraRects = {unit};
+    PageControl box = UnitBox(n, frameId, frame, boxId, place, unitId, unit, compute);
     box.enableColumn = 4;
     box.tooltip = 5 + n;
     box.activeEntry = 6 + n;
@@ -50,7 +42,6 @@ constexpr PageControl Box(int n, int frameId, PageRect frame, int boxId, PageRec
     box.saved = Saved::ByText;
     box.saveRank = 1 + n;
     box.flagRank = 6 + n;
-    box.compute = compute;
     return box;
 }
 
@@ -158,18 +149,4 @@ void CSioPage::EvaluateExtraCommentItem(std::size_t equals, const std::string& i
     std::erase(left, '\'');
     const std::string rest = equals < item.size() ? item.substr(equals) : std::string();
     CPeripheralPage::EvaluateExtraCommentItem(left.size(), left + rest, result);
-}
-
-bool CSioPage::EvaluateBoxRule(const PageControl& control, const std::vector<std::string>& texts,
-                               std::string& candidate)
-{
-    if (control.kind != PageControlKind::ValueBox || !IsAnyEnabled(control) || texts.empty())
-        return false;
-    candidate = texts[0];
-    return true;
-}
-
-bool CSioPage::IsBoxOptionSelected(const PageControl& control, int)
-{
-    return control.kind == PageControlKind::ValueBox && IsAnyEnabled(control);
 }

@@ -19,6 +19,7 @@ public:
         .tooltipCount = 10,
         .emptyMaskReruns = false,
         .boxesOnlyEnabled = true,
+        .boxRulesWhileListed = true,
     };
 
     explicit CSioPage(CPageOwner* pOwner = nullptr);
@@ -27,9 +28,6 @@ protected:
     void ApplyRegisterSetting(int k, int g) override;
     void EvaluateExtraCommentItem(std::size_t equals, const std::string& item,
                                   std::string& result) override;
-    bool EvaluateBoxRule(const PageControl& control, const std::vector<std::string>& texts,
-                         std::string& candidate) override;
-    bool IsBoxOptionSelected(const PageControl& control, int n) override;
 
 private:
     void OnRadiobox1Clicked();

@@ -57,6 +57,13 @@ constexpr PagePolicy kEnabledBoxesPolicy = [] {
     return policy;
 }();
 
+// The same page whose value box's rule yields its text while the box is listed.
+constexpr PagePolicy kBoxRulesPolicy = [] {
+    PagePolicy policy = kFramePolicy;
+    policy.boxRulesWhileListed = true;
+    return policy;
+}();
+
 // The mode's options enable or disable the interrupt box and the period box.
 const PageControl kFrameControls[] = {
     [] {
@@ -193,6 +200,25 @@ TEST_F(FixturePageTest, ADisabledBoxComputesNothingWhereThePolicySaysSo)
     EXPECT_EQ(Slots(page),
               (Rows{kStopped, kNoInterrupt, {"TPR=300", "//Period count"}, kPrescaler}));
     m_owner.m_pages[1] = &m_page;
+}
+
+TEST_F(FixturePageTest, AValueBoxRuleYieldsItsTextWhileTheBoxIsListedWhereThePolicySaysSo)
+{
+    CPeripheralPage page(kBoxRulesPolicy, kFrameControls);
+    Build(page);
+    const auto rules = [](CPeripheralPage& p) {
+        std::string out;
+        p.BuildExtraComment(out);
+        return out;
+    };
+    // The first option's mask disabled the box.
+    EXPECT_EQ(rules(page), "TMR_STOP()");
+    ASSERT_TRUE(TestDriver::Click(page, 1009));
+    EXPECT_EQ(rules(page), "TMR_START()\n\tTMR_PERIOD()");
+    // Without the policy a box's rule yields nothing.
+    m_owner.m_pages[1] = &m_page;
+    ASSERT_TRUE(TestDriver::Click(m_page, 1009));
+    EXPECT_EQ(rules(m_page), "TMR_START()");
 }
 
 TEST_F(FixturePageTest, ClicksPicksAndTypedValuesGoThroughTheFrame)
