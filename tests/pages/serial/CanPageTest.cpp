@@ -148,13 +148,10 @@ TEST_F(CanPageTest, TheCodeBlockAndTheErrorReportFollowThePage)
 TEST_F(CanPageTest, SavedLinesComeBackByteForByte)
 {
     const auto roundTrip = [this](const std::string& line) {
-        CCanPage restored;
-        Build(restored);
-        restored.RestoreSettingsLine("CANX:1\n" + line);
-        EXPECT_EQ(SettingsLine(restored), line);
-        const Rows rows = m_owner.Rows();
-        const Texts segment2 = TestDriver::ReadControl(restored, 1435).items;
-        m_owner.m_pages[2] = &m_page;
+        Texts segment2;
+        const Rows rows = RoundTrip<CCanPage>(
+            BuildCanParamList, "CAN0", "CANX:1\n", line, m_page,
+            [&](CCanPage& restored) { segment2 = TestDriver::ReadControl(restored, 1435).items; });
         return std::make_pair(rows, segment2);
     };
     m_page.RefreshPage();

@@ -188,13 +188,7 @@ TEST_F(LinPageTest, TheCodeBlockAndTheErrorReportFollowThePage)
 TEST_F(LinPageTest, SavedLinesComeBackByteForByte)
 {
     const auto roundTrip = [this](const std::string& line) {
-        CLinPage restored;
-        Build(restored);
-        restored.RestoreSettingsLine("LINX:1\n" + line);
-        EXPECT_EQ(SettingsLine(restored), line);
-        const Rows rows = m_owner.Rows();
-        m_owner.m_pages[2] = &m_page;
-        return rows;
+        return RoundTrip<CLinPage>(BuildLinParamList, "LIN", "LINX:1\n", line, m_page);
     };
     EXPECT_EQ(roundTrip(kFresh), kOff);
 

@@ -157,13 +157,8 @@ TEST_F(MultiMasterI2cPageTest, TheCodeBlockAndTheErrorReportFollowThePage)
 TEST_F(MultiMasterI2cPageTest, SavedLinesComeBackByteForByte)
 {
     const auto roundTrip = [this](const std::string& line) {
-        CMultiMasterI2cPage restored;
-        Build(restored);
-        restored.RestoreSettingsLine("CAN:1 0\n" + line);
-        EXPECT_EQ(SettingsLine(restored), line);
-        const Rows rows = m_owner.Rows();
-        m_owner.m_pages[2] = &m_page;
-        return rows;
+        return RoundTrip<CMultiMasterI2cPage>(BuildMultiMasterI2cParamList, "IIC", "CAN:1 0\n",
+                                              line, m_page);
     };
     m_page.RefreshPage();
     EXPECT_EQ(roundTrip(kFresh), (Rows{{"ICCR.ICE=0", "//I2C bus off"}}));

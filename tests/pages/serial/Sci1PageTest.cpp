@@ -175,13 +175,7 @@ TEST_F(Sci1PageTest, SavedLinesComeBackByteForByte)
 {
     // The restored page replays every handler, as the user's clicks did.
     const auto roundTrip = [this](const std::string& line) {
-        CSci1Page restored;
-        Build(restored);
-        restored.RestoreSettingsLine("SCI0:0 1 0\n" + line);
-        EXPECT_EQ(SettingsLine(restored), line);
-        const Rows rows = m_owner.Rows();
-        m_owner.m_pages[2] = &m_page;
-        return rows;
+        return RoundTrip<CSci1Page>(BuildSci1ParamList, "SCI1", "SCI0:0 1 0\n", line, m_page);
     };
     const std::string fresh = SettingsLine(m_page);
     EXPECT_EQ(roundTrip(fresh), (Rows{{"SMR1.CHR=0", "//8-bit data"},

@@ -201,13 +201,8 @@ TEST_F(SciPageTest, TheCodeBlockAndTheErrorReportFollowThePage)
 TEST_F(SciPageTest, SavedLinesComeBackByteForByteAndKeepATypedRate)
 {
     const auto roundTrip = [this](const std::string& line) {
-        CSciPage restored;
-        Build(restored, "SCI3_1");
-        restored.RestoreSettingsLine("SCI1:1 0 1 0 1 0 1 0 0 0 \n" + line);
-        EXPECT_EQ(SettingsLine(restored), line);
-        const Rows rows = m_owner.Rows();
-        m_owner.m_pages[2] = &m_page;
-        return rows;
+        return RoundTrip<CSciPage>(BuildSciParamList, "SCI3_1", "SCI1:1 0 1 0 1 0 1 0 0 0 \n",
+                                   line, m_page);
     };
     // The restore replays every handler: the first mode's masks leave Receive listed.
     EXPECT_EQ(roundTrip(kFresh),

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,25 @@ protected:
         Rows rows;
         for (const ErrorReportRow& row : ErrorReportRows(table))
             rows.push_back({row.begin(), row.end()});
+        return rows;
+    }
+
+    // A page of the class built afresh from the configuration restores `other` and the line
+    // after it: it must save the same line. The rows it lists come back (and `inspect` sees
+    // it); the owner shows `shown` again.
+    template <class Page>
+    Rows RoundTrip(BuildFunction build, const std::string& configuration, const std::string& other,
+                   const std::string& line, CPeripheralPage& shown,
+                   const std::function<void(Page&)>& inspect = nullptr)
+    {
+        Page restored;
+        Build(restored, build, configuration);
+        restored.RestoreSettingsLine(other + line);
+        EXPECT_EQ(SettingsLine(restored), line);
+        const Rows rows = m_owner.Rows();
+        if (inspect)
+            inspect(restored);
+        m_owner.m_pages[2] = &shown;
         return rows;
     }
 
