@@ -3,9 +3,9 @@
 #include "pages/serial/CanPage.h"
 #include "pages/serial/LinPage.h"
 #include "pages/serial/MultiMasterI2cPage.h"
-#include "pages/serial/SerialPageFixture.h"
 #include "pages/serial/Sci1Page.h"
 #include "pages/serial/SciPage.h"
+#include "pages/serial/SerialPageFixture.h"
 #include "pages/serial/SioPage.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +36,10 @@ TEST_F(SerialValidatorsTest, EveryBoxTheValidatorsNameIsOnItsPage)
         {PageType::Sci, Make<CSciPage>, BuildSciParamList, "SCI3_1", {1223, 1302}},
         {PageType::Sio, Make<CSioPage>, BuildSioParamList, "SIO3", {1222, 1305}},
         {PageType::Lin, Make<CLinPage>, BuildLinParamList, "LIN", {1222, 1305}},
-        {PageType::MultiMasterI2c, Make<CMultiMasterI2cPage>, BuildMultiMasterI2cParamList, "IIC",
+        {PageType::MultiMasterI2c,
+         Make<CMultiMasterI2cPage>,
+         BuildMultiMasterI2cParamList,
+         "IIC",
          {1222, 1305}},
         // Pages without value boxes: their markers alone are reported.
         {PageType::Can, Make<CCanPage>, BuildCanParamList, "CAN0", {}},

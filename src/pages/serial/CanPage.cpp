@@ -13,7 +13,8 @@ struct ListColumns {
     int items;
     int enableColumn;
 };
-constexpr ListColumns kLists[] = {{}, {5, 16}, {16, 49}, {4, 13}, {8, 26}, {7, 23}, {7, 23}, {4, 14}};
+constexpr ListColumns kLists[] = {{},      {5, 16}, {16, 49}, {4, 13},
+                                  {8, 26}, {7, 23}, {7, 23},  {4, 14}};
 // The mask of list 6's or list 7's candidates stands 22 columns after the item of list 5
 // or 6.
 constexpr int kCandidateMaskOffset = 22;
@@ -41,8 +42,8 @@ constexpr PageControl List(int n, PageHandler handler)
 {
     const int x = 4 + 104 * ((n - 1) % 3);
     const int y = 78 + 32 * ((n - 1) / 3);
-    PageControl list = Combobox(n, {x + 6, y + 12, n >= 4 ? 60 : 88, 80},
-                                kListFrames[n], {x, y, 100, 30});
+    PageControl list =
+        Combobox(n, {x + 6, y + 12, n >= 4 ? 60 : 88, 80}, kListFrames[n], {x, y, 100, 30});
     list.registerColumn = kLists[n].items;
     list.commentColumn = 2 * kLists[n].items;
     list.enableColumn = kLists[n].enableColumn;

@@ -33,8 +33,8 @@ constexpr PageControl Group(int n, PageRect frame, std::array<int, 6> more = {})
 constexpr PageControl Box(int n, int frameId, PageRect frame, int boxId, int unitId,
                           ValueCompute compute)
 {
-    PageControl box = UnitBox(n, frameId, frame, boxId, {frame.x + 6, frame.y + 14, 60, 60},
-                              unitId, {frame.x + 70, frame.y + 16, 24, 8}, compute);
+    PageControl box = UnitBox(n, frameId, frame, boxId, {frame.x + 6, frame.y + 14, 60, 60}, unitId,
+                              {frame.x + 70, frame.y + 16, 24, 8}, compute);
     box.enableColumn = n == 1 ? 5 : 4;
     box.tooltip = n;
     box.activeEntry = 10 + 2 * n;

@@ -26,9 +26,17 @@ constexpr int kClockList = 1086;
 // Where each group stands; groups 3 and 5, 4 and 6, 8 and 11 share a place.
 constexpr PageRect kGroupPlaces[] = {
     {},
-    {4, 2, 76, 40},   {81, 2, 76, 40},  {158, 2, 76, 40}, {235, 2, 76, 40},
-    {158, 2, 76, 40}, {235, 2, 76, 40}, {4, 44, 76, 40},  {81, 44, 76, 40},
-    {158, 44, 76, 40}, {235, 44, 76, 40}, {81, 44, 76, 40},
+    {4, 2, 76, 40},
+    {81, 2, 76, 40},
+    {158, 2, 76, 40},
+    {235, 2, 76, 40},
+    {158, 2, 76, 40},
+    {235, 2, 76, 40},
+    {4, 44, 76, 40},
+    {81, 44, 76, 40},
+    {158, 44, 76, 40},
+    {235, 44, 76, 40},
+    {81, 44, 76, 40},
 };
 
 // Group n: option k's register text in cell 3+k, comment in 5+k, enable flags in 7, the
@@ -53,8 +61,7 @@ constexpr PageControl Group(int n, PageHandler handler)
 
 constexpr PageControl List(int n, PageRect frame, int frameId, PageHandler handler)
 {
-    PageControl list =
-        Combobox(n, {frame.x + 6, frame.y + 14, frame.cx - 12, 70}, frameId, frame);
+    PageControl list = Combobox(n, {frame.x + 6, frame.y + 14, frame.cx - 12, 70}, frameId, frame);
     list.registerColumn = 5;
     list.commentColumn = 10;
     list.enableColumn = 15 + n;

@@ -30,7 +30,7 @@ struct OscillatorDivision {
 };
 
 inline constexpr OscillatorDivision kSioOscillatorDivision = {kClockSourceDivided, kClockSourcePll,
-                                                             kPllCeilingHz};
+                                                              kPllCeilingHz};
 inline constexpr OscillatorDivision kLinOscillatorDivision = {kClockSourceThird, 0, 0};
 inline constexpr OscillatorDivision kMultiMasterI2cOscillatorDivision = kSioOscillatorDivision;
 

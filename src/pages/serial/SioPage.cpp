@@ -11,8 +11,7 @@ constexpr int kRadiobox2Mask = 2;
 
 // Group n: its frame, its first radio and the step to the second. Start flags in cell 7,
 // or 11 for the groups of two register texts per option.
-constexpr PageControl Group(int n, PageRect frame, PageRect firstRadio, int dy,
-                            PageHandler handler)
+constexpr PageControl Group(int n, PageRect frame, PageRect firstRadio, int dy, PageHandler handler)
 {
     PageControl group = Radiobox(n, frame, firstRadio, dy);
     group.rects[1].cx = 61;
@@ -31,8 +30,8 @@ constexpr PageControl Group(int n, PageRect frame, PageRect firstRadio, int dy,
 }
 
 // Value box n: its frame, the box, its unit static beside it.
-constexpr PageControl Box(int n, int frameId, PageRect frame, int boxId, PageRect place,
-                          int unitId, PageRect unit, ValueCompute compute)
+constexpr PageControl Box(int n, int frameId, PageRect frame, int boxId, PageRect place, int unitId,
+                          PageRect unit, ValueCompute compute)
 {
     PageControl box = UnitBox(n, frameId, frame, boxId, place, unitId, unit, compute);
     box.enableColumn = 4;
@@ -66,7 +65,8 @@ const PageControl CSioPage::kControls[] = {
     }(),
     Group(3, {188, 2, 83, 44}, {194, 16, 60, 9}, 17, PageHandlerOf(&CSioPage::OnRadiobox3Clicked)),
     Group(4, {188, 50, 83, 44}, {194, 64, 60, 9}, 16, PageHandlerOf(&CSioPage::OnRadiobox4Clicked)),
-    Group(5, {188, 97, 83, 44}, {194, 109, 60, 9}, 15, PageHandlerOf(&CSioPage::OnRadiobox5Clicked)),
+    Group(5, {188, 97, 83, 44}, {194, 109, 60, 9}, 15,
+          PageHandlerOf(&CSioPage::OnRadiobox5Clicked)),
 };
 
 CSioPage::CSioPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, pOwner) {}

@@ -105,10 +105,15 @@ TEST(PageDeclarationTest, TheTemplateTakesEveryWindowInDeclarationOrder)
 TEST(PageDeclarationTest, AValueBoxThatOffersItsPresetsAloneHasNoEditField)
 {
     const PageControl boxes[] = {
-        {.kind = PageControlKind::ValueBox, .number = 1, .ids = {1222},
+        {.kind = PageControlKind::ValueBox,
+         .number = 1,
+         .ids = {1222},
          .rects = {PageRect{4, 4, 40, 60}}},
-        {.kind = PageControlKind::ValueBox, .number = 2, .ids = {1305},
-         .rects = {PageRect{4, 20, 40, 60}}, .dropList = true},
+        {.kind = PageControlKind::ValueBox,
+         .number = 2,
+         .ids = {1305},
+         .rects = {PageRect{4, 20, 40, 60}},
+         .dropList = true},
     };
     EXPECT_EQ(Windows(MakePageTemplate(kPolicy, boxes)),
               (std::vector<std::string>{"1222 6 258 '' 4,4,40,60", "1305 6 2 '' 4,20,40,60"}));

@@ -29,15 +29,15 @@ protected:
 
 const std::string kFresh = "CAN:1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 0 0 0  \n";
 const Rows kRunning = {{"C0CTLR.RUN=1", "//CAN0 running"}, {"C0CTLR.LB=0", "//No loop back"},
-                       {"C0CTLR.BC=0", "//No basic CAN"},   {"C0CTLR.BO=0", "//Automatic recovery"},
-                       {"C0CTLR.SLP=0", "//Awake"},         {"C0CTLR.TS=0", "//No timestamp"},
-                       {"C0MR=0", "//Normal mode"},         {"C0SLOT=0", "//Slot 0"},
-                       {"C0CLKR=0", "//Clock f1"},          {"C0BCR.BRP=0", "//Prescaler 1"}};
+                       {"C0CTLR.BC=0", "//No basic CAN"},  {"C0CTLR.BO=0", "//Automatic recovery"},
+                       {"C0CTLR.SLP=0", "//Awake"},        {"C0CTLR.TS=0", "//No timestamp"},
+                       {"C0MR=0", "//Normal mode"},        {"C0SLOT=0", "//Slot 0"},
+                       {"C0CLKR=0", "//Clock f1"},         {"C0BCR.BRP=0", "//Prescaler 1"}};
 
 TEST_F(CanPageTest, TheBuilderFillsTheListsAndTheirUnitTexts)
 {
     const std::vector<std::pair<int, std::string>> texts = {
-        {1152, "Operation"}, {1009, "Run"},  {1172, "Timestamp"}, {1168, "Mode"},
+        {1152, "Operation"}, {1009, "Run"},   {1172, "Timestamp"}, {1168, "Mode"},
         {1183, "Slot"},      {1209, "Clock"}, {1320, "Prescaler"}, {1446, "times"},
         {1322, "Sampling"},  {1447, "times"}, {1158, "Segment 1"}, {1448, "Tq"},
         {1450, "Segment 2"}, {1449, "Tq"},    {1435, "1"},
@@ -64,22 +64,33 @@ TEST_F(CanPageTest, TheUserSetsUpTheControllerAndTheSegmentListsFollowTheirMasks
     };
     const Texts all7 = {"1", "2", "3", "4", "5", "6", "7"};
     const std::vector<Step> steps = {
-        {"running enables every control", Click(1009),
+        {"running enables every control",
+         Click(1009),
          {{"C0BCR.SAM=0", "//Sample once"}, {"C0BCR.TS1=0", "//TS1 1"}, {"C0BCR.TS2=0", "//TS2 1"}},
-         all7, {"1", "2", "3", "4"}},
-        {"segment 1 of 2 Tq offers the first and third segment 2", Pick(1231, "2"),
+         all7,
+         {"1", "2", "3", "4"}},
+        {"segment 1 of 2 Tq offers the first and third segment 2",
+         Pick(1231, "2"),
          {{"C0BCR.SAM=0", "//Sample once"}, {"C0BCR.TS1=1", "//TS1 2"}, {"C0BCR.TS2=0", "//TS2 1"}},
-         all7, {"1", "3"}},
-        {"the third segment 2", Pick(1435, "3"),
+         all7,
+         {"1", "3"}},
+        {"the third segment 2",
+         Pick(1435, "3"),
          {{"C0BCR.SAM=0", "//Sample once"}, {"C0BCR.TS1=1", "//TS1 2"}, {"C0BCR.TS2=2", "//TS2 3"}},
-         all7, {"1", "3"}},
-        {"three samples offer segments 6 and 7 and chain to segment 2", Pick(1321, "3"),
-         {{"C0BCR.SAM=1", "//Sample three times"}, {"C0BCR.TS1=5", "//TS1 6"},
+         all7,
+         {"1", "3"}},
+        {"three samples offer segments 6 and 7 and chain to segment 2",
+         Pick(1321, "3"),
+         {{"C0BCR.SAM=1", "//Sample three times"},
+          {"C0BCR.TS1=5", "//TS1 6"},
           {"C0BCR.TS2=1", "//TS2 2"}},
-         {"6", "7"}, {"2"}},
-        {"one sample offers every segment again", Pick(1321, "1"),
+         {"6", "7"},
+         {"2"}},
+        {"one sample offers every segment again",
+         Pick(1321, "1"),
          {{"C0BCR.SAM=0", "//Sample once"}, {"C0BCR.TS1=0", "//TS1 1"}, {"C0BCR.TS2=0", "//TS2 1"}},
-         all7, {"1", "2", "3", "4"}},
+         all7,
+         {"1", "2", "3", "4"}},
     };
     RunSteps<Step>(m_page, steps, [&](const Step& step) {
         Rows rows = kRunning;

@@ -62,15 +62,19 @@ Rows Concat(std::initializer_list<Rows> parts)
 TEST_F(LinPageTest, TheBuildAppliesTheFirstModeWhoseMaskSwitchesEverythingOff)
 {
     const std::vector<std::pair<int, std::string>> texts = {
-        {1152, "Role"}, {1073, "15 bits"}, {1168, "Mode"}, {1080, "LIN off"}, {1285, "Break Time"},
-        {1121, "ms"},   {1222, "1"},       {1290, "Bit Rate"}, {1196, "bps"}, {1305, "9600"},
+        {1152, "Role"},       {1073, "15 bits"}, {1168, "Mode"}, {1080, "LIN off"},
+        {1285, "Break Time"}, {1121, "ms"},      {1222, "1"},    {1290, "Bit Rate"},
+        {1196, "bps"},        {1305, "9600"},
     };
     for (const auto& [id, text] : texts)
         EXPECT_EQ(Read(id).text, text) << id;
     EXPECT_EQ(Read(1222).items, (Texts{"1", "2", "5"}));
-    for (const auto& [id, tip] : std::vector<std::pair<int, std::string>>{
-             {1080, "Mode"}, {1222, "Break time"}, {1305, "Bit rate"}, {1009, "Role"},
-             {1073, "Break length"}, {1096, "Timeout"}})
+    for (const auto& [id, tip] : std::vector<std::pair<int, std::string>>{{1080, "Mode"},
+                                                                          {1222, "Break time"},
+                                                                          {1305, "Bit rate"},
+                                                                          {1009, "Role"},
+                                                                          {1073, "Break length"},
+                                                                          {1096, "Timeout"}})
         EXPECT_EQ(Read(id).toolTip, tip) << id;
     for (int id : {1008, 1073, 1096, 1222, 1305})
         EXPECT_FALSE(Read(id).enabled) << id;
@@ -88,8 +92,8 @@ TEST_F(LinPageTest, TheUserSetsUpTheInterface)
         UserAction action;
         Rows listed;
     };
-    const Rows choices = {kMaster, kNoSyncBreak, kBreak13, kNoWake, kNoParity, kNoResponse,
-                          kNoTimeout};
+    const Rows choices = {kMaster,   kNoSyncBreak, kBreak13,  kNoWake,
+                          kNoParity, kNoResponse,  kNoTimeout};
     const auto master = [&](Texts first, Texts second, Texts rate) {
         return Concat({choices, kMasterMode, {first, second, rate}});
     };
@@ -140,11 +144,19 @@ TEST_F(LinPageTest, TheSlaveModeDisablesTheBreakTimeAndTheLongBreakDividesTheRat
     ASSERT_TRUE(TestDriver::Click(m_page, 1073));
     ASSERT_TRUE(TestDriver::TypeText(m_page, 1305, "9600"));
     // "div=2" of the 15-bit break halves the clock; the divider line is not listed.
-    EXPECT_EQ(m_owner.Rows(), (Rows{kMaster, kNoSyncBreak, {"LINCT.BL=2", "//15-bit break"},
-                                    kNoWake, kNoParity, kNoResponse, kNoTimeout,
-                                    {"LINCR.EN=1", "//LIN on"}, {"TRAMR=0x13", "//Timer RA sync"},
-                                    {"TRBMR=0x13", "//Timer RB sync"}, {"U0MR=0x05", "//UART0 8 bits"},
-                                    {"U0C0=0x11", "//UART0 clock f1"}, {"u0brg=64", "//Bit rate"}}));
+    EXPECT_EQ(m_owner.Rows(), (Rows{kMaster,
+                                    kNoSyncBreak,
+                                    {"LINCT.BL=2", "//15-bit break"},
+                                    kNoWake,
+                                    kNoParity,
+                                    kNoResponse,
+                                    kNoTimeout,
+                                    {"LINCR.EN=1", "//LIN on"},
+                                    {"TRAMR=0x13", "//Timer RA sync"},
+                                    {"TRBMR=0x13", "//Timer RB sync"},
+                                    {"U0MR=0x05", "//UART0 8 bits"},
+                                    {"U0C0=0x11", "//UART0 clock f1"},
+                                    {"u0brg=64", "//Bit rate"}}));
 }
 
 TEST_F(LinPageTest, TheModeInForceIsNotAppliedAgain)

@@ -44,9 +44,10 @@ const std::string kFresh = "MultiMasterI2C:1 0 1 0 1 0 1 0 0 0 10 \n";
 TEST_F(MultiMasterI2cPageTest, TheHeadHandlerSwitchesTheBusOffAndTheListStillWrites)
 {
     const std::vector<std::pair<int, std::string>> texts = {
-        {1152, "I2C Bus"}, {1064, "Fast"}, {1168, "Clock Divider"}, {1080, "f1"},
-        {1285, "Transfer Rate"}, {1121, "Hz"}, {1222, "10"}, {1290, "Start Delay"},
-        {1196, "us"}, {1305, "10"},
+        {1152, "I2C Bus"}, {1064, "Fast"},          {1168, "Clock Divider"},
+        {1080, "f1"},      {1285, "Transfer Rate"}, {1121, "Hz"},
+        {1222, "10"},      {1290, "Start Delay"},   {1196, "us"},
+        {1305, "10"},
     };
     for (const auto& [id, text] : texts)
         EXPECT_EQ(Read(id).text, text) << id;
@@ -163,9 +164,8 @@ TEST_F(MultiMasterI2cPageTest, SavedLinesComeBackByteForByte)
     m_page.RefreshPage();
     EXPECT_EQ(roundTrip(kFresh), (Rows{{"ICCR.ICE=0", "//I2C bus off"}}));
 
-    for (const UserAction& action :
-         {Click(1009), Click(1064), Click(1077), Pick(1080, "f8"), Pick(1305, "300"),
-          Type(1222, "40")})
+    for (const UserAction& action : {Click(1009), Click(1064), Click(1077), Pick(1080, "f8"),
+                                     Pick(1305, "300"), Type(1222, "40")})
         ASSERT_TRUE(Perform(m_page, action)) << action.id;
     const std::string changed = SettingsLine(m_page);
     EXPECT_EQ(changed, "MultiMasterI2C:0 1 0 1 1 0 0 1 3 2 40 \n");

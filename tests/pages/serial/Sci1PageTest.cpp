@@ -39,11 +39,16 @@ TEST_F(Sci1PageTest, TheBuilderFillsThePageAndItsFirstOptions)
         std::string tip;
     };
     const Expected controls[] = {
-        {1152, "Function", true, ""},       {1008, "Off", true, "Uses SCI1"},
-        {1009, "On", true, "Uses SCI1"},    {1062, "8 bits", true, "Data length"},
-        {1070, "Even", true, "Parity"},     {1076, "1 bit", true, "Stop bits"},
-        {1077, "2 bits", false, "Stop bits"}, {1168, "Mode", true, ""},
-        {1080, "Async", true, "Mode"},      {1183, "Clock", true, ""},
+        {1152, "Function", true, ""},
+        {1008, "Off", true, "Uses SCI1"},
+        {1009, "On", true, "Uses SCI1"},
+        {1062, "8 bits", true, "Data length"},
+        {1070, "Even", true, "Parity"},
+        {1076, "1 bit", true, "Stop bits"},
+        {1077, "2 bits", false, "Stop bits"},
+        {1168, "Mode", true, ""},
+        {1080, "Async", true, "Mode"},
+        {1183, "Clock", true, ""},
         {1086, "Divide by 1024", true, "Serial clock"},
     };
     for (const Expected& c : controls) {
@@ -82,12 +87,19 @@ TEST_F(Sci1PageTest, TheUserSetsUpTheInterface)
          "SCI1:0 1 1 0 1 0 1 0 0 0 \n"},
         {"a mode whose mask switches the first data length off takes the second",
          Pick(1080, "Sync"),
-         {chr1, pe0, stop0, {"SCR1=0x10", "//Synchronous"},
+         {chr1,
+          pe0,
+          stop0,
+          {"SCR1=0x10", "//Synchronous"},
           {"SMR1.CKS=0", "//Clock 1024, Serial Clock Cycle = 51.2us"}},
          {1062},
          "SCI1:0 1 0 1 1 0 1 0 1 0 \n"},
-        {"divide by 64 at 20 MHz", Pick(1086, "Divide by 64"),
-         {chr1, pe0, stop0, {"SCR1=0x10", "//Synchronous"},
+        {"divide by 64 at 20 MHz",
+         Pick(1086, "Divide by 64"),
+         {chr1,
+          pe0,
+          stop0,
+          {"SCR1=0x10", "//Synchronous"},
           {"SMR1.CKS=2", "//Clock 64, Serial Clock Cycle = 3.2us"}},
          {1062},
          "SCI1:0 1 0 1 1 0 1 0 1 2 \n"},
@@ -96,7 +108,8 @@ TEST_F(Sci1PageTest, TheUserSetsUpTheInterface)
          {{"SCR1=0x20", "//Clocked"}, {"SMR1.CKS=2", "//Clock 64, Serial Clock Cycle = 3.2us"}},
          {1062, 1064, 1068, 1070, 1076, 1077},
          "SCI1:0 1 1 0 1 0 1 0 2 2 \n"},
-        {"the sub clock divisor", Pick(1086, "Divide by 4(subclk)"),
+        {"the sub clock divisor",
+         Pick(1086, "Divide by 4(subclk)"),
          {{"SCR1=0x20", "//Clocked"},
           {"SMR1.CKS=NULL", "//Sub clock 4, Serial Clock Cycle = 122.1us"}},
          {1062, 1064, 1068, 1070, 1076, 1077},
@@ -168,7 +181,8 @@ TEST_F(Sci1PageTest, TheCodeBlockAndTheErrorReportFollowThePage)
     EXPECT_EQ(ErrorRows(m_page, PageType::Sci1), Rows{});
 
     ASSERT_TRUE(TestDriver::PickItem(m_page, 1086, "Divide by 4(subclk)"));
-    EXPECT_EQ(ErrorRows(m_page, PageType::Sci1), (Rows{{"SMR1.CKS", "Value missing or out of range", ""}}));
+    EXPECT_EQ(ErrorRows(m_page, PageType::Sci1),
+              (Rows{{"SMR1.CKS", "Value missing or out of range", ""}}));
 }
 
 TEST_F(Sci1PageTest, SavedLinesComeBackByteForByte)
@@ -178,11 +192,12 @@ TEST_F(Sci1PageTest, SavedLinesComeBackByteForByte)
         return RoundTrip<CSci1Page>(BuildSci1ParamList, "SCI1", "SCI0:0 1 0\n", line, m_page);
     };
     const std::string fresh = SettingsLine(m_page);
-    EXPECT_EQ(roundTrip(fresh), (Rows{{"SMR1.CHR=0", "//8-bit data"},
-                                      {"SMR1.PE=0", "//No parity"},
-                                      {"SMR1.STOP=0", "//1 stop bit"},
-                                      {"SCR1=0x00", "//Asynchronous"},
-                                      {"SMR1.CKS=0", "//Clock 1024, Serial Clock Cycle = 51.2us"}}));
+    EXPECT_EQ(roundTrip(fresh),
+              (Rows{{"SMR1.CHR=0", "//8-bit data"},
+                    {"SMR1.PE=0", "//No parity"},
+                    {"SMR1.STOP=0", "//1 stop bit"},
+                    {"SCR1=0x00", "//Asynchronous"},
+                    {"SMR1.CKS=0", "//Clock 1024, Serial Clock Cycle = 51.2us"}}));
 
     ASSERT_TRUE(TestDriver::Click(m_page, 1009));
     ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "Sync"));
@@ -198,8 +213,7 @@ TEST_F(Sci1PageTest, ALoneSciOneLineOfTheSciPageIsNotThisPages)
 {
     CSci1Page restored;
     Build(restored);
-    restored.RestoreSettingsLine(
-        "SCI1:0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 2 3 -1 -1 \n");
+    restored.RestoreSettingsLine("SCI1:0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 2 3 -1 -1 \n");
     EXPECT_EQ(SettingsLine(restored), "SCI1:1 0 1 0 1 0 1 0 0 0 \n");
     restored.RestoreSettingsLine("SCI1:0 1 0 1 1 0 1 0 0 2 \n");
     EXPECT_EQ(SettingsLine(restored), "SCI1:0 1 0 1 1 0 1 0 0 2 \n");

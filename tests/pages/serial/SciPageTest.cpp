@@ -56,13 +56,13 @@ TEST_F(SciPageTest, TheBuilderFillsThePageAndNoHandlerRuns)
         std::string tip;
     };
     const Expected controls[] = {
-        {1152, "Function", true, ""}, {1009, "Sync", true, "t1"},   {1064, "7 bits", true, "t2"},
-        {1068, "None", true, "t3"},   {1077, "2 bits", true, "t4"}, {1081, "Off", false, "t5"},
-        {1096, "External", false, "t6"}, {1098, "Off", true, "t8"}, {1107, "On", true, "t9"},
-        {1177, "On", true, "t10"},    {1530, "On", true, "t11"},    {1281, "Off", false, "t12"},
-        {1080, "Off", true, "t13"},   {1086, "f", true, "t14"},     {1285, "Bit Rate", true, ""},
-        {1211, "Rate A", true, ""},   {1213, "bps", true, ""},      {1223, "9600", true, "t15"},
-        {1216, "Rate B", true, ""},   {1218, "bps", true, ""},      {1302, "76800", true, "t15"},
+        {1152, "Function", true, ""},    {1009, "Sync", true, "t1"},   {1064, "7 bits", true, "t2"},
+        {1068, "None", true, "t3"},      {1077, "2 bits", true, "t4"}, {1081, "Off", false, "t5"},
+        {1096, "External", false, "t6"}, {1098, "Off", true, "t8"},    {1107, "On", true, "t9"},
+        {1177, "On", true, "t10"},       {1530, "On", true, "t11"},    {1281, "Off", false, "t12"},
+        {1080, "Off", true, "t13"},      {1086, "f", true, "t14"},     {1285, "Bit Rate", true, ""},
+        {1211, "Rate A", true, ""},      {1213, "bps", true, ""},      {1223, "9600", true, "t15"},
+        {1216, "Rate B", true, ""},      {1218, "bps", true, ""},      {1302, "76800", true, "t15"},
     };
     for (const Expected& c : controls) {
         const ControlState state = Read(c.id);
@@ -84,8 +84,8 @@ TEST_F(SciPageTest, TheUserSetsUpTheChannelAndItsBitRate)
         Rows listed;
         int useFunctionTexts;
     };
-    const Rows uart = {kAsync, kEight, kNoParity, kOneStop, kNoMp, kTxOff, kRxOff,
-                       kNoIrq, kNormal, kUart};
+    const Rows uart = {kAsync, kEight, kNoParity, kOneStop, kNoMp,
+                       kTxOff, kRxOff, kNoIrq,    kNormal,  kUart};
     const auto with = [&](Texts clock, Texts rate) {
         Rows rows = uart;
         rows.push_back(clock);
@@ -104,18 +104,19 @@ TEST_F(SciPageTest, TheUserSetsUpTheChannelAndItsBitRate)
          with(kClockF, {"SCI31.BRR=255", "//Bit rate A"}), 1},
         {"divider 1: the clock list recounts the box", Pick(1086, "f/4"),
          with(kClockF4, {"SCI31.BRR=63", "//Bit rate A"}), 1},
-        {"9600 with divider 1", Type(1223, "9600"),
-         with(kClockF4, {"SCI31.BRR=7", "//Bit rate A"}), 1},
+        {"9600 with divider 1", Type(1223, "9600"), with(kClockF4, {"SCI31.BRR=7", "//Bit rate A"}),
+         1},
         {"the sub clock's divider replaces the divider entry", Pick(1086, "sub"),
          with(kSub, {"SCI31.BRR=INVALID_MAX",
                      "//Rate A out of range. Min. Rate A 2bps, Max. Rate A 512bps"}),
          1},
-        {"300 on the sub clock", Type(1223, "300"),
-         with(kSub, {"SCI31.BRR=1", "//Bit rate A"}), 1},
+        {"300 on the sub clock", Type(1223, "300"), with(kSub, {"SCI31.BRR=1", "//Bit rate A"}), 1},
         // Transmit, though disabled, still applies its pair mask, which enables the first
         // Receive radio again.
-        {"the first mode switches every control off", Pick(1080, "Off"),
-         {{"SCI31.SCR.RE=0", "//Receiver off"}, {"SCI31.SCR=0x00", "//Channel off"}}, 0},
+        {"the first mode switches every control off",
+         Pick(1080, "Off"),
+         {{"SCI31.SCR.RE=0", "//Receiver off"}, {"SCI31.SCR=0x00", "//Channel off"}},
+         0},
     };
     RunSteps<Step>(m_page, steps, [&](const Step& step) {
         EXPECT_EQ(m_owner.Rows(), step.listed);
@@ -201,8 +202,8 @@ TEST_F(SciPageTest, TheCodeBlockAndTheErrorReportFollowThePage)
 TEST_F(SciPageTest, SavedLinesComeBackByteForByteAndKeepATypedRate)
 {
     const auto roundTrip = [this](const std::string& line) {
-        return RoundTrip<CSciPage>(BuildSciParamList, "SCI3_1", "SCI1:1 0 1 0 1 0 1 0 0 0 \n",
-                                   line, m_page);
+        return RoundTrip<CSciPage>(BuildSciParamList, "SCI3_1", "SCI1:1 0 1 0 1 0 1 0 0 0 \n", line,
+                                   m_page);
     };
     // The restore replays every handler: the first mode's masks leave Receive listed.
     EXPECT_EQ(roundTrip(kFresh),
@@ -221,8 +222,7 @@ TEST_F(SciPageTest, SavedLinesComeBackByteForByteAndKeepATypedRate)
     // A typed rate follows the fields with both boxes' texts and comes back.
     ASSERT_TRUE(TestDriver::TypeText(m_page, 1223, "4800"));
     const std::string typed = SettingsLine(m_page);
-    EXPECT_EQ(typed,
-              "SCI0:1 0 0 1 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 1 -1 0 4800 76800 \n");
+    EXPECT_EQ(typed, "SCI0:1 0 0 1 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 1 -1 0 4800 76800 \n");
     shown = m_owner.Rows();
     EXPECT_EQ(shown.back(), (Texts{"SCI31.BRR=15", "//Bit rate A"}));
     EXPECT_EQ(roundTrip(typed), shown);

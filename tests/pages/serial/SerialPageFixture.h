@@ -7,8 +7,8 @@
 #include "pages/frame/ClockValue.h"
 #include "pages/frame/PeripheralPage.h"
 #include "platform/TestDriver.h"
-#include "ui/controls/IntLevelPanel.h"
 #include "support/PageSteps.h"
+#include "ui/controls/IntLevelPanel.h"
 
 #include <gtest/gtest.h>
 

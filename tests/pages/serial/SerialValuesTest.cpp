@@ -136,13 +136,13 @@ TEST(SerialValuesTest, SciBitRateCountsFromTheClockAndTheDividerEntry)
         {SciRateBox::B, {"subdiv=0"}, "4096", 0, {"SCI31.BRR=0", "//Bit rate B"}},
     };
     for (const Case& c : cases) {
-        const auto result =
-            ComputeSciBitRate(Row(SciRow("0", "255")), c.box, c.text, c.paramLines, c.mainHz, 32768);
+        const auto result = ComputeSciBitRate(Row(SciRow("0", "255")), c.box, c.text, c.paramLines,
+                                              c.mainHz, 32768);
         EXPECT_EQ(result, c.expected) << c.text << " " << c.mainHz << " " << Describe(result);
     }
-    EXPECT_EQ(
-        ComputeSciBitRate(Row(SciRow("0", "255")), SciRateBox::A, "300", Lines{"subdiv=0"}, 10e6, 0),
-        (RegisterStatement{"SCI31.BRR=NULL", "//Rate A out of range"}));
+    EXPECT_EQ(ComputeSciBitRate(Row(SciRow("0", "255")), SciRateBox::A, "300", Lines{"subdiv=0"},
+                                10e6, 0),
+              (RegisterStatement{"SCI31.BRR=NULL", "//Rate A out of range"}));
 }
 
 TEST(SerialValuesTest, SciBitRateLeavesItsLinesForLongTextsAndRowsWithoutTheRegister)
@@ -153,11 +153,13 @@ TEST(SerialValuesTest, SciBitRateLeavesItsLinesForLongTextsAndRowsWithoutTheRegi
               std::nullopt);
     Cells row = SciRow("0", "255");
     row[5] = "SCI3.BRR";
-    EXPECT_EQ(ComputeSciBitRate(Row(row), SciRateBox::A, "9600", paramLines, 10e6, 0), std::nullopt);
+    EXPECT_EQ(ComputeSciBitRate(Row(row), SciRateBox::A, "9600", paramLines, 10e6, 0),
+              std::nullopt);
     // The name is looked for in cells 0 to 64 and written as the row spells it.
     row.resize(72);
     row[65] = "SCI32.BRR";
-    EXPECT_EQ(ComputeSciBitRate(Row(row), SciRateBox::A, "9600", paramLines, 10e6, 0), std::nullopt);
+    EXPECT_EQ(ComputeSciBitRate(Row(row), SciRateBox::A, "9600", paramLines, 10e6, 0),
+              std::nullopt);
     row[64] = "sci32.brr";
     row[69] = "0";
     row[70] = "255";
@@ -168,15 +170,15 @@ TEST(SerialValuesTest, SciBitRateLeavesItsLinesForLongTextsAndRowsWithoutTheRegi
 TEST(SerialValuesTest, SciLimitsOfTheWholeCountRangeStayFinite)
 {
     // 4294967295 + 1 is counted in 64 bits: no division by zero, no "inf" in the hint.
-    const auto result =
-        ComputeSciBitRate(Row(SciRow("0", "4294967295")), SciRateBox::A, "0", Lines{"div=0"}, 10e6, 0);
+    const auto result = ComputeSciBitRate(Row(SciRow("0", "4294967295")), SciRateBox::A, "0",
+                                          Lines{"div=0"}, 10e6, 0);
     EXPECT_EQ(result, (RegisterStatement{"SCI31.BRR=INVALID_MIN",
-                                       "//Rate A out of range. Min. Rate A 0bps, Max. Rate A "
-                                       "312500bps"}));
+                                         "//Rate A out of range. Min. Rate A 0bps, Max. Rate A "
+                                         "312500bps"}));
     EXPECT_EQ(ComputeSciBitRate(Row(SciRow("4294967295", "4294967295")), SciRateBox::A, "1",
                                 Lines{"div=0"}, 10e6, 0),
               (RegisterStatement{"SCI31.BRR=INVALID_MAX",
-                               "//Rate A out of range. Min. Rate A 0bps, Max. Rate A 0bps"}));
+                                 "//Rate A out of range. Min. Rate A 0bps, Max. Rate A 0bps"}));
 }
 
 Cells SioRow(const std::string& name)
@@ -225,13 +227,14 @@ TEST(SerialValuesTest, SioBitRateTurnsTheCycleTimeIntoTheGeneratorValue)
     EXPECT_EQ(ComputeSioBitRate(Row(SioRow("S4BRG")), "20", div8, 20e6),
               (RegisterStatement{"S4BRG=24", "//Cycle"}));
     EXPECT_EQ(ComputeSioBitRate(Row(SioRow("s5brg")), "20", div8, 20e6), std::nullopt);
-    EXPECT_EQ(ComputeSioBitRate(Row(SioRow("s3brg")), "20.00000000000000000", div8, 20e6), std::nullopt);
+    EXPECT_EQ(ComputeSioBitRate(Row(SioRow("s3brg")), "20.00000000000000000", div8, 20e6),
+              std::nullopt);
 }
 
 TEST(SerialValuesTest, SioTransferRegisterTakesUpToItsDigitsPaddedWithZeros)
 {
     const Cells row = {"Transmit", "", "s3trr",    "//Data",
-                          "1",        "", "00000000", "//Data must be binary"};
+                       "1",        "", "00000000", "//Data must be binary"};
     struct Case {
         std::string text;
         RegisterStatement expected;
@@ -320,7 +323,8 @@ TEST(SerialValuesTest, LinAcceptedValueGivesThePrescalerPair)
         EXPECT_EQ((*result)[1], (RegisterStatement{"tlin1pre=NULL", "//Not an accepted time"}))
             << text;
     }
-    EXPECT_EQ(ComputeLinPrescalers(Row(LinPrescalerRow()), "00000000000000000001", 20e6), std::nullopt);
+    EXPECT_EQ(ComputeLinPrescalers(Row(LinPrescalerRow()), "00000000000000000001", 20e6),
+              std::nullopt);
 }
 
 Cells LinRateRow(const std::string& high)
@@ -423,16 +427,18 @@ TEST(SerialValuesTest, MultiMasterI2cRateKeepsTheValueAndShowsTheRate)
         {iccr, {"div=1e-300"}, 1, "10", 20e6, {"iccr=10", "//Transfer rate Hz"}},
     };
     for (const Case& c : cases) {
-        const auto result = ComputeMultiMasterI2cRate(Row(c.row), c.text, c.paramLines, c.slot, c.hz);
+        const auto result =
+            ComputeMultiMasterI2cRate(Row(c.row), c.text, c.paramLines, c.slot, c.hz);
         EXPECT_EQ(result, c.expected) << c.text << " " << Describe(result);
     }
-    EXPECT_EQ(ComputeMultiMasterI2cRate(Row(iccr), "00000000000000000010", {}, 0, 20e6), std::nullopt);
+    EXPECT_EQ(ComputeMultiMasterI2cRate(Row(iccr), "00000000000000000010", {}, 0, 20e6),
+              std::nullopt);
 }
 
 TEST(SerialValuesTest, MultiMasterI2cDelayTakesAnEvenCountAndShowsTheDelay)
 {
     const Cells row = {"Delay", "", "s2d4", "//Delay ", "1", "4", "254", "//Count must be even",
-                          "4|6|"};
+                       "4|6|"};
     struct Case {
         Lines paramLines;
         std::string text;

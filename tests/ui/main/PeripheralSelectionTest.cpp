@@ -34,11 +34,10 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
         EXPECT_EQ(listed.count(type), clock ? 0u : 1u) << PageTypeLiteral(type);
     }
     EXPECT_EQ(FindSelectionRule(PageType::Clock), nullptr);
-    EXPECT_EQ(built, (std::set<PageType>{PageType::Port, PageType::Interrupt,
-                                         PageType::KeyInputInterrupt, PageType::Wkp,
-                                         PageType::Sci1, PageType::Sio,
-                                         PageType::Sci, PageType::Lin,
-                                         PageType::MultiMasterI2c, PageType::Can}));
+    EXPECT_EQ(built,
+              (std::set<PageType>{PageType::Port, PageType::Interrupt, PageType::KeyInputInterrupt,
+                                  PageType::Wkp, PageType::Sci1, PageType::Sio, PageType::Sci,
+                                  PageType::Lin, PageType::MultiMasterI2c, PageType::Can}));
 }
 
 using PeripheralSelectionProgramTest = SettingsProgramTest;
