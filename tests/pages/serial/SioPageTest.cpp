@@ -268,8 +268,9 @@ TEST_F(SioPageTest, SavedLinesComeBackByteForByteForEachInstance)
         Build(restored, "SIO3");
         restored.RestoreSettingsLine(secondLine + line + secondLine, 0);
         EXPECT_EQ(SettingsLine(restored), line);
-        if (line == changed)
+        if (line == changed) {
             EXPECT_EQ(Slots(restored), Slots(m_page));
+        }
         CSioPage restoredSecond;
         SerialPageFixture::Build(restoredSecond, BuildSioParamList, "SIO4", 3);
         restoredSecond.RestoreSettingsLine(line + secondLine, 1);
