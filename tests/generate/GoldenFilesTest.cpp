@@ -19,7 +19,7 @@ namespace {
 struct UserStep {
     int id;
     int item = -1;
-    std::string text;
+    std::string text{};
 };
 
 class GoldenFilesTest : public GenerateProgramTest {
