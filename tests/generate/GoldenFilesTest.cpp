@@ -8,11 +8,20 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
 // A small set-up of each family, generated into an empty folder and compared byte for
 // byte with the files under tests/fixtures/generate/<family>/.
+// One user action of a golden set-up: a click, a pick of item `item`, or a typed text.
+struct UserStep {
+    int id;
+    int item = -1;
+    std::string text{};
+};
+
 class GoldenFilesTest : public GenerateProgramTest {
 protected:
     // The panel of the current page opened, level list 1 set and source box 1 ticked.
@@ -148,6 +157,39 @@ TEST_F(GoldenFilesTest, Quend)
             Generate(setup, out + "Config.c");
         });
     ExpectGolden(out, "Quend");
+}
+
+TEST_F(GoldenFilesTest, SerialPages)
+{
+    WriteDatabase({{"Quend_3S.ini", FixtureText("Quend_3S.ini")}});
+    const std::string out = Folder("out");
+    // The list is SCI3_1, SIO3, SCI1, SCI3_2, SIO4; the clock 2 page as it starts.
+    Run([&](CPeripheralSetupPage& setup) {
+        const auto act = [&](int position, const std::vector<UserStep>& steps) {
+            Select(setup, position);
+            CPeripheralPage& page = *setup.PageOf(position);
+            for (const UserStep& step : steps) {
+                if (step.item >= 0)
+                    TestDriver::PickItem(page, step.id, step.item);
+                else if (!step.text.empty())
+                    TestDriver::TypeText(page, step.id, step.text);
+                else
+                    TestDriver::Click(page, step.id);
+            }
+        };
+        // SCI3_1: asynchronous, 7 bits, even parity, 4800 bps typed.
+        act(0, {{1080, 1}, {1064}, {1070}, {1223, -1, "4800"}, {1177}});
+        // SIO3: used, MSB first, count source f8, a cycle of 10 us.
+        act(1, {{1009}, {1070}, {1080, 1}, {1222, -1, "10"}});
+        // SCI1: used, clock synchronous, divide by 64.
+        act(2, {{1009}, {1080, 1}, {1086, 2}});
+        // SCI3_2: clock synchronous at its second preset rate, the clock divided by 4.
+        act(3, {{1080, 2}, {1086, 1}, {1302, 1}});
+        // SIO4: used, external clock, transmit data 101.
+        act(4, {{1009}, {1064}, {1305, -1, "101"}});
+        Generate(setup, out + "Config.c");
+    });
+    ExpectGolden(out, "Serial");
 }
 
 } // namespace

@@ -97,6 +97,12 @@ const std::map<PageType, std::vector<UserStep>> kUserSteps = {
     {PageType::TimerRa, {{1009}, {1080, 1}, {1101}, {1086, 1}, {1222, 2}}},
     // The idb bytes are not saved: a reload replays the last pair's second button only.
     {PageType::ThreePhaseMotorTimer, {{1064}, {1009}, {1086, 2}, {1101}}},
+    {PageType::Sci1, {{1009}, {1080, 1}, {1070}, {1086, 2}}},
+    {PageType::Sio, {{1009}, {1070}, {1080, 1}, {1305, 1}, {1083}}},
+    {PageType::Sci, {{1080, 1}, {1064}, {1223, 2}, {1530}, {1177}}},
+    {PageType::Lin, {{1080, 1}, {1064}, {1222, 1}, {1305, 2}, {1083}}},
+    {PageType::MultiMasterI2c, {{1009}, {1064}, {1077}, {1080, 2}, {1222, 1}, {1305, 1}}},
+    {PageType::Can, {{1009}, {1064}, {1080, 2}, {1321, 1}, {1231, 1}, {1435, 1}}},
 };
 const std::vector<UserStep> kClockSteps = {{1062}, {1080, 1}};
 const std::vector<UserStep> kClock2Steps = {{1020}, {1070}, {1321, 1}, {1231, 1}};

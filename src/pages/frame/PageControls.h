@@ -168,6 +168,9 @@ struct PageControl {
     int groupCaption = 0;
     // Only the first this many radios show the tooltip; 0 for all.
     int tooltipOptions = 0;
+    // A value box's first further text that its statics show: two boxes under one key
+    // show the key's texts from their own place on.
+    int firstExtraText = 0;
 };
 
 // The number of options of a control: its ids up to the first 0.

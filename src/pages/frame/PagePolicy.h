@@ -82,4 +82,10 @@ struct PagePolicy {
     bool highlightOverPanel = false;
     // An option without register text refreshes the list with no highlight.
     bool emptyRegisterRefreshes = false;
+    // A disabled value box computes nothing: its notifications and the reruns of the masks
+    // leave its statement as it was.
+    bool boxesOnlyEnabled = false;
+    // A value box's code rule yields its first text while the box is listed, and so is its
+    // option selected; without this a box's rules yield nothing.
+    bool boxRulesWhileListed = false;
 };

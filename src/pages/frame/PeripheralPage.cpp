@@ -260,9 +260,10 @@ void CPeripheralPage::DoDataExchange(CDataExchange* pDX)
         case PageControlKind::ValueBox: {
             DDX_Text(pDX, control.frameId, m_strComboEditboxCaption[n]);
             auto& texts = m_strComboEditboxText[n];
-            texts.resize(std::max(texts.size(), control.extraIds.size()));
+            const std::size_t first = static_cast<std::size_t>(control.firstExtraText);
+            texts.resize(std::max(texts.size(), first + control.extraIds.size()));
             for (std::size_t k = 0; k < control.extraIds.size(); ++k)
-                DDX_Text(pDX, control.extraIds[k], texts[k]);
+                DDX_Text(pDX, control.extraIds[k], texts[first + k]);
             break;
         }
         case PageControlKind::Label:
@@ -492,7 +493,7 @@ BOOL CPeripheralPage::OnCmdMsg(UINT message, UINT code, int id, NMHDR* pHeader, 
 void CPeripheralPage::ValueBoxChanged(const PageControl& box, UINT code)
 {
     const auto* combo = dynamic_cast<const CComboBox*>(GetDlgItem(box.ids[0]));
-    if (!combo || !box.compute)
+    if (!combo || !box.compute || (m_policy.boxesOnlyEnabled && !combo->IsWindowEnabled()))
         return;
     // A pick raises its notification before the edit field takes the item's text.
     const int selection = combo->GetCurSel();
@@ -623,13 +624,23 @@ std::vector<const PageControl*> CPeripheralPage::ApplyEnableFlags(std::span<cons
                                                                   const std::string& mask)
 {
     std::vector<const PageControl*> touched;
+    for (int id : dependents) {
+        const PageControl* control = FindControlOf(id);
+        if (control && GetDlgItem(id) &&
+            std::find(touched.begin(), touched.end(), control) == touched.end())
+            touched.push_back(control);
+    }
+    SetEnableStates(dependents, mask);
+    return touched;
+}
+
+void CPeripheralPage::SetEnableStates(std::span<const int> dependents, const std::string& mask)
+{
     for (std::size_t i = 0; i < dependents.size(); ++i) {
         const PageControl* control = FindControlOf(dependents[i]);
         CWnd* item = GetDlgItem(dependents[i]);
         if (!control || !item)
             continue;
-        if (std::find(touched.begin(), touched.end(), control) == touched.end())
-            touched.push_back(control);
         const char flag = CharAt(mask, static_cast<int>(i));
         const bool isGroup = control->kind == PageControlKind::RadioGroup;
         const int option = control->maskOption >= 0 ? control->maskOption : control->defaultOption;
@@ -648,7 +659,6 @@ std::vector<const PageControl*> CPeripheralPage::ApplyEnableFlags(std::span<cons
             item->EnableWindow(FALSE);
         }
     }
-    return touched;
 }
 
 void CPeripheralPage::ApplyShowHideMask(int maskIndex, const std::string& mask)
@@ -904,16 +914,19 @@ BOOL CPeripheralPage::IsOptionSelected(const std::string& key, int n)
 bool CPeripheralPage::EvaluateBoxRule(const PageControl& control,
                                       const std::vector<std::string>& texts, std::string& candidate)
 {
-    if (control.boxRule == BoxRule::None || !IsBoxOptionSelected(control, 1) ||
+    const BoxRule rule = m_policy.boxRulesWhileListed ? BoxRule::FirstText : control.boxRule;
+    if (rule == BoxRule::None || !IsBoxOptionSelected(control, 1) ||
         !RuleText(texts, 1, candidate))
         return false;
-    if (control.boxRule == BoxRule::FirstTextTwice)
+    if (rule == BoxRule::FirstTextTwice)
         candidate += "\n" + texts[0];
     return true;
 }
 
 bool CPeripheralPage::IsBoxOptionSelected(const PageControl& control, int)
 {
+    if (m_policy.boxRulesWhileListed)
+        return control.kind == PageControlKind::ValueBox && IsActiveControl(control);
     if (control.boxRule == BoxRule::None)
         return false;
     // Boxes that share a key count as one.

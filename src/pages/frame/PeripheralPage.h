@@ -149,6 +149,11 @@ protected:
     void ApplyEnableMask(const std::string& mask) { ApplyEnableMask(kEnableMask, mask); }
     void ApplyEnableMask(int maskIndex, const std::string& mask);
     void ApplyEnableMask(std::span<const int> dependents, const std::string& mask);
+    // The enable mask's characters alone, no handler run.
+    void SetEnableStates(std::span<const int> dependents, const std::string& mask);
+    // Whether RefreshParameterList lists the control's registers: by default while any of
+    // its windows is enabled.
+
     // 'H' hides a dependent, 'S' shows it.
     void ApplyShowHideMask(const std::string& mask) { ApplyShowHideMask(kShowMask, mask); }
     void ApplyShowHideMask(int maskIndex, const std::string& mask);
@@ -163,8 +168,8 @@ protected:
     virtual void EvaluateExtraCommentItem(std::size_t equals, const std::string& item,
                                           std::string& result);
     virtual BOOL IsOptionSelected(const std::string& key, int n);
-    // The rules of value boxes and check boxes, which each page gives; by default they
-    // yield nothing and no option of theirs is selected.
+    // The rules of value boxes and check boxes: by default they yield nothing and no option
+    // of theirs is selected, or, by the policy, a listed value box yields its first text.
     virtual bool EvaluateBoxRule(const PageControl& control, const std::vector<std::string>& texts,
                                  std::string& candidate);
     virtual bool IsBoxOptionSelected(const PageControl& control, int n);

@@ -1,3 +1,132 @@
 #include "pages/serial/Sci1Page.h"
 
-CSci1Page::CSci1Page(CPageOwner* pOwner) : CPeripheralPage(kPolicy, {}, pOwner) {}
+#include "app/Helpers.h"
+#include "pages/frame/ClockValue.h"
+#include "pages/serial/SerialDeclarations.h"
+#include "pages/serial/SerialSettings.h"
+#include "pages/serial/SerialValues.h"
+#include "platform/ComboBox.h"
+
+namespace {
+
+// The Combobox_1 items' masks over the radios of groups 2 to 4.
+constexpr int kListMask = 2;
+
+// Groups 1 to 4: group 1 in the left column, 2 to 4 in the right one. Option k's register
+// text in cell 3+k, its comment in 5+k, start flags in 7; group 1 writes no register and
+// keeps its masks in 8 and 9.
+constexpr PageControl Group(int n, PageRect frame, PageHandler handler = nullptr)
+{
+    PageControl group = TwoWayGroup(n, frame, {frame.x + 5, frame.y + 12, 100, 8}, 15);
+    group.registerColumn = n == 1 ? -1 : 3;
+    group.commentColumn = n == 1 ? -1 : 5;
+    group.activeEntry = n == 1 ? -1 : n - 2;
+    group.maskAt = {n == 1 ? -1 : 2 * (n - 2), -1, n == 1 ? -1 : 2 * (n - 2), -1};
+    group.apply = RadioApply::WhileEnabled;
+    group.handler = handler;
+    return group;
+}
+
+constexpr PageControl List(int n, PageRect frame, int frameId, int enableColumn,
+                           PageHandler handler)
+{
+    PageControl list = Combobox(n, {15, frame.y + 12, 115, 60}, frameId, frame);
+    list.enableColumn = enableColumn;
+    list.tooltip = 3 + n;
+    list.activeEntry = 2 + n;
+    list.maskAt[kEnableMask] = 5 + n;
+    list.saved = Saved::ByState;
+    list.saveRank = 1;
+    list.flagRank = 1;
+    list.handler = handler;
+    return list;
+}
+
+} // namespace
+
+const PageControl CSci1Page::kControls[] = {
+    Group(1, {5, 10, 135, 40}, PageHandlerOf(&CSci1Page::OnRadiobox1Clicked)),
+    List(1, {5, 53, 135, 40}, kCombobox1Frame, 16, PageHandlerOf(&CSci1Page::OnCombobox1SelChange)),
+    List(2, {5, 96, 135, 40}, 1183, 25, PageHandlerOf(&CSci1Page::OnCombobox2SelChange)),
+    Group(2, {150, 10, 135, 40}),
+    Group(3, {150, 53, 135, 40}),
+    Group(4, {150, 96, 135, 40}),
+};
+
+CSci1Page::CSci1Page(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, pOwner) {}
+
+void CSci1Page::OnRadiobox1Clicked()
+{
+    const PageControl& group = kControls[0];
+    const int option = CheckedOptionOf(group);
+    if (option >= 0) {
+        m_useFunctionTexts = option;
+        const int row = FindControlRow(group);
+        ApplyEnableMask(row < 0 ? std::string() : m_dbTable.Get(row, 8 + option));
+    }
+    RefreshParameterList("");
+}
+
+void CSci1Page::ApplyCombobox1EnableMask(const std::string& mask)
+{
+    const std::span<const int> radios = MaskDependents(kListMask);
+    for (std::size_t i = 0; i < radios.size(); ++i) {
+        const PageControl* group = FindControlOf(radios[i]);
+        CWnd* radio = GetDlgItem(radios[i]);
+        if (!group || !radio)
+            continue;
+        const char flag = CharAt(mask, static_cast<int>(i));
+        const bool second = i % 2 == 1;
+        if (flag == '0') {
+            CheckOption(*group, 0);
+            radio->EnableWindow(FALSE);
+        } else if (flag == '1') {
+            // A first button switched off moves the group onto its second option.
+            if (second && CharAt(mask, static_cast<int>(i) - 1) == '0')
+                CheckOption(*group, 1);
+            radio->EnableWindow(TRUE);
+        }
+    }
+    for (int n = 2; n <= 4; ++n)
+        RunHandler(*FindControl(PageControlKind::RadioGroup, n));
+}
+
+void CSci1Page::StoreListItem(const PageControl& list, int registerColumn,
+                              const std::string& comment)
+{
+    const int row = FindControlRow(list);
+    const int k = ItemColumnOf(list);
+    const std::string text = m_dbTable.Get(row, registerColumn + k);
+    if (StoreStatement(text, comment) >= 0)
+        RefreshParameterList(GetKeyPart(text));
+}
+
+void CSci1Page::OnCombobox1SelChange()
+{
+    const PageControl& list = *FindControl(PageControlKind::List, 1);
+    const int k = ItemColumnOf(list);
+    if (!IsAnyEnabled(list) || k <= 0)
+        return;
+    const int row = FindControlRow(list);
+    ApplyCombobox1EnableMask(m_dbTable.Get(row, 16 + k));
+    StoreListItem(list, 5, m_dbTable.Get(row, 10 + k));
+}
+
+void CSci1Page::OnCombobox2SelChange()
+{
+    const PageControl& list = *FindControl(PageControlKind::List, 2);
+    const int k = ItemColumnOf(list);
+    if (!IsAnyEnabled(list) || k <= 0)
+        return;
+    const auto* combo = dynamic_cast<const CComboBox*>(GetDlgItem(list.ids[0]));
+    const std::string item = combo->GetLBText(combo->GetCurSel());
+    const int row = FindControlRow(list);
+    StoreListItem(list, 8,
+                  Sci1CycleComment(item, m_dbTable.Get(row, 16 + k), g_mainClockHz, g_subClockHz));
+}
+
+void CSci1Page::RestoreSettingsLine(std::string text, int instance)
+{
+    if (ReadsSci1Line(text, Sci1LineReader::Sci1Page))
+        CPeripheralPage::RestoreSettingsLine(std::move(text), instance);
+}

@@ -1,6 +1,7 @@
 #include "ui/main/PeripheralSelection.h"
 
 #include "definitions/AnalogBuilders.h"
+#include "definitions/SerialBuilders.h"
 #include "definitions/SystemBuilders.h"
 #include "definitions/TimerBuilders.h"
 #include "definitions/TimerRBuilders.h"
@@ -44,13 +45,16 @@ constexpr SelectionRule kSelectionRules[] = {
     {.type = TimerRf, .build = BuildTimerRfParamList, .refreshPage = true},
     {.type = Uart2, .refreshPage = true},
     {.type = Ssu, .secondRefresh = true, .panelOnSelect = true},
-    {.type = MultiMasterI2c, .secondRefresh = true, .refreshPage = true},
-    {.type = Can, .secondRefresh = true, .refreshPage = true},
-    {.type = Sio, .refreshPage = true},
+    {.type = MultiMasterI2c,
+     .build = BuildMultiMasterI2cParamList,
+     .secondRefresh = true,
+     .refreshPage = true},
+    {.type = Can, .build = BuildCanParamList, .secondRefresh = true, .refreshPage = true},
+    {.type = Sio, .build = BuildSioParamList, .refreshPage = true},
     {.type = Uart3, .secondRefresh = true, .refreshPage = true},
-    {.type = Lin},
-    {.type = Sci},
-    {.type = Sci1},
+    {.type = Lin, .build = BuildLinParamList},
+    {.type = Sci, .build = BuildSciParamList},
+    {.type = Sci1, .build = BuildSci1ParamList},
     {.type = Adc, .build = BuildAdcParamList, .refreshPage = true},
     {.type = Adc2, .build = BuildAdc2ParamList, .secondRefresh = true, .refreshPage = true},
     {.type = Adc3, .build = BuildAdc3ParamList, .secondRefresh = true},

@@ -354,10 +354,9 @@ void CPeripheralSetupPage::ShowClockSummary()
         GetDlgItem(kClockLine2)->ShowWindow(SW_SHOW);
         GetDlgItem(kClockLine2Alt)->ShowWindow(SW_HIDE);
     }
-    if (summary.mainClockHz)
-        g_mainClockHz = *summary.mainClockHz;
-    if (summary.subClockHz)
-        g_subClockHz = *summary.subClockHz;
+    // A clock the summary does not give is 0, never the one of a group set up before.
+    g_mainClockHz = summary.mainClockHz.value_or(0.0);
+    g_subClockHz = summary.subClockHz.value_or(0.0);
 }
 
 void CPeripheralSetupPage::BindPositions()

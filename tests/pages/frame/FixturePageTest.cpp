@@ -50,6 +50,20 @@ constexpr PagePolicy kFramePolicy = {
     .tooltipCount = 3,
 };
 
+// The same page whose boxes compute only while enabled.
+constexpr PagePolicy kEnabledBoxesPolicy = [] {
+    PagePolicy policy = kFramePolicy;
+    policy.boxesOnlyEnabled = true;
+    return policy;
+}();
+
+// The same page whose value box's rule yields its text while the box is listed.
+constexpr PagePolicy kBoxRulesPolicy = [] {
+    PagePolicy policy = kFramePolicy;
+    policy.boxRulesWhileListed = true;
+    return policy;
+}();
+
 // The mode's options enable or disable the interrupt box and the period box.
 const PageControl kFrameControls[] = {
     [] {
@@ -170,6 +184,41 @@ TEST_F(FixturePageTest, TheDeclarationAloneMakesTheWindowsTheBuilderFills)
     EXPECT_EQ(m_owner.Rows(), (Rows{kStopped}));
     EXPECT_EQ(m_owner.m_shown, std::vector<int>{1});
     EXPECT_GE(SavePageScreenshot(m_page, "FixturePage", "frame"), 4);
+}
+
+TEST_F(FixturePageTest, ADisabledBoxComputesNothingWhereThePolicySaysSo)
+{
+    CPeripheralPage page(kEnabledBoxesPolicy, kFrameControls);
+    Build(page);
+    ASSERT_TRUE(TestDriver::Click(page, 1009));
+    ASSERT_TRUE(TestDriver::TypeText(page, 1222, "300"));
+    const Rows counting = {kCounting, kNoInterrupt, {"TPR=300", "//Period count"}, kPrescaler};
+    EXPECT_EQ(Slots(page), counting);
+    // The mask puts the box back on its first preset and disables it before its handler
+    // runs again: its statement stays as the user left it.
+    ASSERT_TRUE(TestDriver::Click(page, 1008));
+    EXPECT_EQ(Slots(page),
+              (Rows{kStopped, kNoInterrupt, {"TPR=300", "//Period count"}, kPrescaler}));
+    m_owner.m_pages[1] = &m_page;
+}
+
+TEST_F(FixturePageTest, AValueBoxRuleYieldsItsTextWhileTheBoxIsListedWhereThePolicySaysSo)
+{
+    CPeripheralPage page(kBoxRulesPolicy, kFrameControls);
+    Build(page);
+    const auto rules = [](CPeripheralPage& p) {
+        std::string out;
+        p.BuildExtraComment(out);
+        return out;
+    };
+    // The first option's mask disabled the box.
+    EXPECT_EQ(rules(page), "TMR_STOP()");
+    ASSERT_TRUE(TestDriver::Click(page, 1009));
+    EXPECT_EQ(rules(page), "TMR_START()\n\tTMR_PERIOD()");
+    // Without the policy a box's rule yields nothing.
+    m_owner.m_pages[1] = &m_page;
+    ASSERT_TRUE(TestDriver::Click(m_page, 1009));
+    EXPECT_EQ(rules(m_page), "TMR_START()");
 }
 
 TEST_F(FixturePageTest, ClicksPicksAndTypedValuesGoThroughTheFrame)

@@ -102,6 +102,23 @@ TEST(PageDeclarationTest, TheTemplateTakesEveryWindowInDeclarationOrder)
     EXPECT_EQ(&PageTemplateOf(kPolicy, kControls), &PageTemplateOf(kPolicy, kControls));
 }
 
+TEST(PageDeclarationTest, AValueBoxThatOffersItsPresetsAloneHasNoEditField)
+{
+    const PageControl boxes[] = {
+        {.kind = PageControlKind::ValueBox,
+         .number = 1,
+         .ids = {1222},
+         .rects = {PageRect{4, 4, 40, 60}}},
+        {.kind = PageControlKind::ValueBox,
+         .number = 2,
+         .ids = {1305},
+         .rects = {PageRect{4, 20, 40, 60}},
+         .listOnly = true},
+    };
+    EXPECT_EQ(Windows(MakePageTemplate(kPolicy, boxes)),
+              (std::vector<std::string>{"1222 6 258 '' 4,4,40,60", "1305 6 2 '' 4,20,40,60"}));
+}
+
 TEST(PageDeclarationTest, SettingsFieldsFollowRankThenDeclarationAndEndEachRadioSet)
 {
     const std::vector<SettingField> fields = MakeSettingFields(kControls);

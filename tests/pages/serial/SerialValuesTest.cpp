@@ -1,5 +1,7 @@
 #include "pages/serial/SerialValues.h"
 
+#include "support/ValueFixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -14,19 +16,27 @@ using Lines = std::vector<std::string>;
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-std::string Describe(const std::optional<SerialStatement>& result)
+std::string Describe(const std::optional<RegisterStatement>& result)
 {
-    return result ? result->statement + " | " + result->comment : "(unchanged)";
+    return result ? result->text + " | " + result->comment.value_or("(kept)") : "(unchanged)";
+}
+
+// Row cells from column 0 on, as a page's definition row shows them.
+using Cells = std::vector<std::string>;
+
+DefinitionRow Row(const Cells& cells)
+{
+    return DefinitionRow(cells);
 }
 
 TEST(SerialValuesTest, TheSerialClockComesFromTheClockPagesOrItsDefault)
 {
-    const ClockReading none;
-    const ClockReading clock{true, {"oscdiv=4", "clk=20000000"}, 0};
-    const auto clock2 = [](Lines lines, int checked) { return ClockReading{true, lines, checked}; };
+    const ClockSnapshot none;
+    const ClockSnapshot clock = ReadClockSnapshot(Lines{"oscdiv=4", "clk=20000000"}, 0);
+    const auto clock2 = [](Lines lines, int checked) { return ReadClockSnapshot(lines, checked); };
     struct Case {
-        ClockReading clock;
-        ClockReading clock2;
+        ClockSnapshot clock;
+        ClockSnapshot clock2;
         OscillatorDivision rule;
         double hz;
     };
@@ -56,15 +66,14 @@ TEST(SerialValuesTest, TheSerialClockComesFromTheClockPagesOrItsDefault)
         {clock, clock2({"clk=5000000", "oscdiv=2"}, 1008), kMultiMasterI2cOscillatorDivision,
          10000000},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(SerialClockHz(c.clock, c.clock2, c.rule), c.hz)
-            << (c.clock2.lines.empty() ? "" : c.clock2.lines[0]) << " " << c.clock2.checkedSource;
-    EXPECT_FALSE(ReadClockPage(nullptr).present);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(SerialClockHz({cases[i].clock, cases[i].clock2}, cases[i].rule), cases[i].hz)
+            << "case " << i;
 }
 
-RowCells SciRow(const std::string& low, const std::string& high)
+Cells SciRow(const std::string& low, const std::string& high)
 {
-    RowCells row(18);
+    Cells row(18);
     row[0] = "Bit Rate";
     row[1] = "Rate A";
     row[2] = "bps";
@@ -90,7 +99,7 @@ TEST(SerialValuesTest, SciBitRateCountsFromTheClockAndTheDividerEntry)
         Lines paramLines;
         std::string text;
         double mainHz;
-        SerialStatement expected;
+        RegisterStatement expected;
     };
     const Lines div0 = {"SCI31.SMR=0x00", "div=0", "SCI31.BRR=1"};
     const Case cases[] = {
@@ -127,50 +136,52 @@ TEST(SerialValuesTest, SciBitRateCountsFromTheClockAndTheDividerEntry)
         {SciRateBox::B, {"subdiv=0"}, "4096", 0, {"SCI31.BRR=0", "//Bit rate B"}},
     };
     for (const Case& c : cases) {
-        const auto result =
-            ComputeSciBitRate(SciRow("0", "255"), c.box, c.text, c.paramLines, c.mainHz, 32768);
+        const auto result = ComputeSciBitRate(Row(SciRow("0", "255")), c.box, c.text, c.paramLines,
+                                              c.mainHz, 32768);
         EXPECT_EQ(result, c.expected) << c.text << " " << c.mainHz << " " << Describe(result);
     }
-    EXPECT_EQ(
-        ComputeSciBitRate(SciRow("0", "255"), SciRateBox::A, "300", Lines{"subdiv=0"}, 10e6, 0),
-        (SerialStatement{"SCI31.BRR=NULL", "//Rate A out of range"}));
+    EXPECT_EQ(ComputeSciBitRate(Row(SciRow("0", "255")), SciRateBox::A, "300", Lines{"subdiv=0"},
+                                10e6, 0),
+              (RegisterStatement{"SCI31.BRR=NULL", "//Rate A out of range"}));
 }
 
 TEST(SerialValuesTest, SciBitRateLeavesItsLinesForLongTextsAndRowsWithoutTheRegister)
 {
     const Lines paramLines = {"div=0"};
-    EXPECT_EQ(ComputeSciBitRate(SciRow("0", "255"), SciRateBox::A, "00000000000000009600",
+    EXPECT_EQ(ComputeSciBitRate(Row(SciRow("0", "255")), SciRateBox::A, "00000000000000009600",
                                 paramLines, 10e6, 0),
               std::nullopt);
-    RowCells row = SciRow("0", "255");
+    Cells row = SciRow("0", "255");
     row[5] = "SCI3.BRR";
-    EXPECT_EQ(ComputeSciBitRate(row, SciRateBox::A, "9600", paramLines, 10e6, 0), std::nullopt);
+    EXPECT_EQ(ComputeSciBitRate(Row(row), SciRateBox::A, "9600", paramLines, 10e6, 0),
+              std::nullopt);
     // The name is looked for in cells 0 to 64 and written as the row spells it.
     row.resize(72);
     row[65] = "SCI32.BRR";
-    EXPECT_EQ(ComputeSciBitRate(row, SciRateBox::A, "9600", paramLines, 10e6, 0), std::nullopt);
+    EXPECT_EQ(ComputeSciBitRate(Row(row), SciRateBox::A, "9600", paramLines, 10e6, 0),
+              std::nullopt);
     row[64] = "sci32.brr";
     row[69] = "0";
     row[70] = "255";
-    EXPECT_EQ(ComputeSciBitRate(row, SciRateBox::A, "9600", paramLines, 10e6, 0),
-              (SerialStatement{"sci32.brr=32", "//Bit rate A"}));
+    EXPECT_EQ(ComputeSciBitRate(Row(row), SciRateBox::A, "9600", paramLines, 10e6, 0),
+              (RegisterStatement{"sci32.brr=32", "//Bit rate A"}));
 }
 
 TEST(SerialValuesTest, SciLimitsOfTheWholeCountRangeStayFinite)
 {
     // 4294967295 + 1 is counted in 64 bits: no division by zero, no "inf" in the hint.
-    const auto result =
-        ComputeSciBitRate(SciRow("0", "4294967295"), SciRateBox::A, "0", Lines{"div=0"}, 10e6, 0);
-    EXPECT_EQ(result, (SerialStatement{"SCI31.BRR=INVALID_MIN",
-                                       "//Rate A out of range. Min. Rate A 0bps, Max. Rate A "
-                                       "312500bps"}));
-    EXPECT_EQ(ComputeSciBitRate(SciRow("4294967295", "4294967295"), SciRateBox::A, "1",
+    const auto result = ComputeSciBitRate(Row(SciRow("0", "4294967295")), SciRateBox::A, "0",
+                                          Lines{"div=0"}, 10e6, 0);
+    EXPECT_EQ(result, (RegisterStatement{"SCI31.BRR=INVALID_MIN",
+                                         "//Rate A out of range. Min. Rate A 0bps, Max. Rate A "
+                                         "312500bps"}));
+    EXPECT_EQ(ComputeSciBitRate(Row(SciRow("4294967295", "4294967295")), SciRateBox::A, "1",
                                 Lines{"div=0"}, 10e6, 0),
-              (SerialStatement{"SCI31.BRR=INVALID_MAX",
-                               "//Rate A out of range. Min. Rate A 0bps, Max. Rate A 0bps"}));
+              (RegisterStatement{"SCI31.BRR=INVALID_MAX",
+                                 "//Rate A out of range. Min. Rate A 0bps, Max. Rate A 0bps"}));
 }
 
-RowCells SioRow(const std::string& name)
+Cells SioRow(const std::string& name)
 {
     return {"Transfer Clock",       "us", name, "//Cycle", "1", "0", "255",
             "//Cycle out of range", "20|"};
@@ -184,7 +195,7 @@ TEST(SerialValuesTest, SioBitRateTurnsTheCycleTimeIntoTheGeneratorValue)
         Lines paramLines;
         std::string text;
         double hz;
-        SerialStatement expected;
+        RegisterStatement expected;
     };
     const Lines div8 = {"s3brs=0x01", "div=8", "s3brg=0"};
     const Case cases[] = {
@@ -210,22 +221,23 @@ TEST(SerialValuesTest, SioBitRateTurnsTheCycleTimeIntoTheGeneratorValue)
         {{"div=1e999"}, "20", 20e6, {"s3brg=NULL", "//Cycle out of range"}},
     };
     for (const Case& c : cases) {
-        const auto result = ComputeSioBitRate(SioRow("s3brg"), c.text, c.paramLines, c.hz);
+        const auto result = ComputeSioBitRate(Row(SioRow("s3brg")), c.text, c.paramLines, c.hz);
         EXPECT_EQ(result, c.expected) << c.text << " " << c.hz << " " << Describe(result);
     }
-    EXPECT_EQ(ComputeSioBitRate(SioRow("S4BRG"), "20", div8, 20e6),
-              (SerialStatement{"S4BRG=24", "//Cycle"}));
-    EXPECT_EQ(ComputeSioBitRate(SioRow("s5brg"), "20", div8, 20e6), std::nullopt);
-    EXPECT_EQ(ComputeSioBitRate(SioRow("s3brg"), "20.00000000000000000", div8, 20e6), std::nullopt);
+    EXPECT_EQ(ComputeSioBitRate(Row(SioRow("S4BRG")), "20", div8, 20e6),
+              (RegisterStatement{"S4BRG=24", "//Cycle"}));
+    EXPECT_EQ(ComputeSioBitRate(Row(SioRow("s5brg")), "20", div8, 20e6), std::nullopt);
+    EXPECT_EQ(ComputeSioBitRate(Row(SioRow("s3brg")), "20.00000000000000000", div8, 20e6),
+              std::nullopt);
 }
 
 TEST(SerialValuesTest, SioTransferRegisterTakesUpToItsDigitsPaddedWithZeros)
 {
-    const RowCells row = {"Transmit", "", "s3trr",    "//Data",
-                          "1",        "", "00000000", "//Data must be binary"};
+    const Cells row = {"Transmit", "", "s3trr",    "//Data",
+                       "1",        "", "00000000", "//Data must be binary"};
     struct Case {
         std::string text;
-        SerialStatement expected;
+        RegisterStatement expected;
     };
     const Case cases[] = {
         {"10101010", {"s3trr=0B10101010", "//Data"}},
@@ -237,15 +249,15 @@ TEST(SerialValuesTest, SioTransferRegisterTakesUpToItsDigitsPaddedWithZeros)
         {"  ", {"s3trr=NULL", "//Data must be binary"}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ComputeSioTransferRegister(row, c.text), c.expected) << c.text;
-    RowCells noDigits = row;
+        EXPECT_EQ(ComputeSioTransferRegister(Row(row), c.text), c.expected) << c.text;
+    Cells noDigits = row;
     noDigits[6] = "";
-    EXPECT_EQ(ComputeSioTransferRegister(noDigits, "1"),
-              (SerialStatement{"s3trr=NULL", "//Data must be binary"}));
-    RowCells other = row;
+    EXPECT_EQ(ComputeSioTransferRegister(Row(noDigits), "1"),
+              (RegisterStatement{"s3trr=NULL", "//Data must be binary"}));
+    Cells other = row;
     other[2] = "s3brg";
-    EXPECT_EQ(ComputeSioTransferRegister(other, "1"), std::nullopt);
-    EXPECT_EQ(ComputeSioTransferRegister(row, "00000000000000000001"), std::nullopt);
+    EXPECT_EQ(ComputeSioTransferRegister(Row(other), "1"), std::nullopt);
+    EXPECT_EQ(ComputeSioTransferRegister(Row(row), "00000000000000000001"), std::nullopt);
 }
 
 TEST(SerialValuesTest, Sci1CommentTellsTheSerialClockCycle)
@@ -273,7 +285,7 @@ TEST(SerialValuesTest, Sci1CommentTellsTheSerialClockCycle)
         EXPECT_EQ(Sci1CycleComment(c.item, "//SMR", c.mainHz, c.subHz), c.comment) << c.item;
 }
 
-RowCells LinPrescalerRow()
+Cells LinPrescalerRow()
 {
     return {"Break Time", "ms", "tlin0pre", "tlin1pre", "//Break prescalers",    "1",
             "1",          "2",  "",         "5|",       "//Not an accepted time"};
@@ -295,26 +307,27 @@ TEST(SerialValuesTest, LinAcceptedValueGivesThePrescalerPair)
         {"5", 20e6, "tlin0pre=255", "tlin1pre=0"},
     };
     for (const Case& c : cases) {
-        const auto result = ComputeLinPrescalers(LinPrescalerRow(), c.text, c.hz);
+        const auto result = ComputeLinPrescalers(Row(LinPrescalerRow()), c.text, c.hz);
         ASSERT_TRUE(result) << c.text;
-        EXPECT_EQ((*result)[0], (SerialStatement{c.first, "//Break prescalers"})) << c.text;
-        EXPECT_EQ((*result)[1], (SerialStatement{c.second, "//Break prescalers"})) << c.text;
+        EXPECT_EQ((*result)[0], (RegisterStatement{c.first, "//Break prescalers"})) << c.text;
+        EXPECT_EQ((*result)[1], (RegisterStatement{c.second, "//Break prescalers"})) << c.text;
     }
     // Not an accepted value, a malformed text, an empty text (the row's empty cell offers
     // none) or no clock: both lines carry NULL.
     for (const auto& [text, hz] : std::vector<std::pair<std::string, double>>{
              {"3", 20e6}, {"1.2.3", 20e6}, {"1a", 20e6}, {"", 20e6}, {"0", 20e6}, {"1", 0}}) {
-        const auto result = ComputeLinPrescalers(LinPrescalerRow(), text, hz);
+        const auto result = ComputeLinPrescalers(Row(LinPrescalerRow()), text, hz);
         ASSERT_TRUE(result) << text;
-        EXPECT_EQ((*result)[0], (SerialStatement{"tlin0pre=NULL", "//Not an accepted time"}))
+        EXPECT_EQ((*result)[0], (RegisterStatement{"tlin0pre=NULL", "//Not an accepted time"}))
             << text;
-        EXPECT_EQ((*result)[1], (SerialStatement{"tlin1pre=NULL", "//Not an accepted time"}))
+        EXPECT_EQ((*result)[1], (RegisterStatement{"tlin1pre=NULL", "//Not an accepted time"}))
             << text;
     }
-    EXPECT_EQ(ComputeLinPrescalers(LinPrescalerRow(), "00000000000000000001", 20e6), std::nullopt);
+    EXPECT_EQ(ComputeLinPrescalers(Row(LinPrescalerRow()), "00000000000000000001", 20e6),
+              std::nullopt);
 }
 
-RowCells LinRateRow(const std::string& high)
+Cells LinRateRow(const std::string& high)
 {
     return {"Bit Rate",    "bps",  "u0brg=0", "//Bit rate",
             "1",           "2400", high,      "//Rate out of range",
@@ -328,9 +341,9 @@ TEST(SerialValuesTest, LinBitRateGivesTheBaudRateRegister)
         Lines paramLines;
         std::string text;
         double hz;
-        SerialStatement expected;
+        RegisterStatement expected;
     };
-    const SerialStatement rejected = {"U0BRG=NULL", "//Rate out of range"};
+    const RegisterStatement rejected = {"U0BRG=NULL", "//Rate out of range"};
     const Case cases[] = {
         {"19200", {}, "19200", 20e6, {"U0BRG=64", "//Bit rate"}},
         {"19200", {}, "9600", 20e6, {"U0BRG=129", "//Bit rate"}},
@@ -354,17 +367,17 @@ TEST(SerialValuesTest, LinBitRateGivesTheBaudRateRegister)
         {"4294967295", {}, "4294967296", 1e18, {"U0BRG=INVALID_MAX", "//Rate out of range"}},
     };
     for (const Case& c : cases) {
-        const auto result = ComputeLinBitRate(LinRateRow(c.high), c.text, c.paramLines, c.hz);
+        const auto result = ComputeLinBitRate(Row(LinRateRow(c.high)), c.text, c.paramLines, c.hz);
         EXPECT_EQ(result, c.expected) << c.text << " " << Describe(result);
     }
-    RowCells noName = LinRateRow("19200");
+    Cells noName = LinRateRow("19200");
     noName[9] = "u1brg";
-    EXPECT_EQ(ComputeLinBitRate(noName, "9600", {}, 20e6), std::nullopt);
-    EXPECT_EQ(ComputeLinBitRate(LinRateRow("19200"), "00000000000000009600", {}, 20e6),
+    EXPECT_EQ(ComputeLinBitRate(Row(noName), "9600", {}, 20e6), std::nullopt);
+    EXPECT_EQ(ComputeLinBitRate(Row(LinRateRow("19200")), "00000000000000009600", {}, 20e6),
               std::nullopt);
 }
 
-RowCells I2cRateRow(const std::string& name, const std::string& low, const std::string& high)
+Cells I2cRateRow(const std::string& name, const std::string& low, const std::string& high)
 {
     return {"Transfer Rate", "", name, "//Transfer rate ", "1", low, high, "//Out of range", "25|"};
 }
@@ -372,14 +385,14 @@ RowCells I2cRateRow(const std::string& name, const std::string& low, const std::
 TEST(SerialValuesTest, MultiMasterI2cRateKeepsTheValueAndShowsTheRate)
 {
     struct Case {
-        RowCells row;
+        Cells row;
         Lines paramLines;
         int slot;
         std::string text;
         double hz;
-        SerialStatement expected;
+        RegisterStatement expected;
     };
-    const RowCells iccr = I2cRateRow("iccr", "0", "255");
+    const Cells iccr = I2cRateRow("iccr", "0", "255");
     const Case cases[] = {
         {iccr, {}, 0, "10", 20e6, {"iccr=10", "//Transfer rate 2500000Hz"}},
         {iccr, {"s20=25"}, 1, "10", 20e6, {"iccr=10", "//Transfer rate 100000Hz"}},
@@ -414,23 +427,25 @@ TEST(SerialValuesTest, MultiMasterI2cRateKeepsTheValueAndShowsTheRate)
         {iccr, {"div=1e-300"}, 1, "10", 20e6, {"iccr=10", "//Transfer rate Hz"}},
     };
     for (const Case& c : cases) {
-        const auto result = ComputeMultiMasterI2cRate(c.row, c.text, c.paramLines, c.slot, c.hz);
+        const auto result =
+            ComputeMultiMasterI2cRate(Row(c.row), c.text, c.paramLines, c.slot, c.hz);
         EXPECT_EQ(result, c.expected) << c.text << " " << Describe(result);
     }
-    EXPECT_EQ(ComputeMultiMasterI2cRate(iccr, "00000000000000000010", {}, 0, 20e6), std::nullopt);
+    EXPECT_EQ(ComputeMultiMasterI2cRate(Row(iccr), "00000000000000000010", {}, 0, 20e6),
+              std::nullopt);
 }
 
 TEST(SerialValuesTest, MultiMasterI2cDelayTakesAnEvenCountAndShowsTheDelay)
 {
-    const RowCells row = {"Delay", "", "s2d4", "//Delay ", "1", "4", "254", "//Count must be even",
-                          "4|6|"};
+    const Cells row = {"Delay", "", "s2d4", "//Delay ", "1", "4", "254", "//Count must be even",
+                       "4|6|"};
     struct Case {
         Lines paramLines;
         std::string text;
         double hz;
-        SerialStatement expected;
+        RegisterStatement expected;
     };
-    const SerialStatement odd = {"s2d4=NULL", "//Count must be even"};
+    const RegisterStatement odd = {"s2d4=NULL", "//Count must be even"};
     const Case cases[] = {
         {{"s2d0=9"}, "10", 20e6, {"s2d4=10", "//Delay 0.5us"}},
         // 0.55 held in single precision shows as 0.6.
@@ -452,7 +467,7 @@ TEST(SerialValuesTest, MultiMasterI2cDelayTakesAnEvenCountAndShowsTheDelay)
         Lines lines = c.paramLines;
         lines.push_back("");
         const int slot = static_cast<int>(lines.size()) - 1;
-        const auto result = ComputeMultiMasterI2cDelay(row, c.text, lines, slot, c.hz);
+        const auto result = ComputeMultiMasterI2cDelay(Row(row), c.text, lines, slot, c.hz);
         EXPECT_EQ(result, c.expected) << c.text << " " << Describe(result);
     }
 }

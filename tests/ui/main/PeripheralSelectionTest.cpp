@@ -34,11 +34,19 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
         EXPECT_EQ(listed.count(type), clock ? 0u : 1u) << PageTypeLiteral(type);
     }
     EXPECT_EQ(FindSelectionRule(PageType::Clock), nullptr);
-    EXPECT_EQ(built, (std::set<PageType>{PageType::Port, PageType::Interrupt,
-                                         PageType::KeyInputInterrupt, PageType::Wkp,
-                                         PageType::TimerX, PageType::TimerA, PageType::TimerA2,
-                                         PageType::Pwm, PageType::TimerRf, PageType::Comparator,
-                                         PageType::ComparatorB, PageType::Adc, PageType::Adc3,
+    EXPECT_EQ(built, (std::set<PageType>{PageType::Port,
+                                         PageType::Interrupt,
+                                         PageType::KeyInputInterrupt,
+                                         PageType::Wkp,
+                                         PageType::TimerX,
+                                         PageType::TimerA,
+                                         PageType::TimerA2,
+                                         PageType::Pwm,
+                                         PageType::TimerRf,
+                                         PageType::Comparator,
+                                         PageType::ComparatorB,
+                                         PageType::Adc,
+                                         PageType::Adc3,
                                          PageType::TimerRe,
                                          PageType::ComparatorVdc,
                                          PageType::Dac,
@@ -47,7 +55,13 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
                                          PageType::Adc2,
                                          PageType::Adc4,
                                          PageType::TimerRa,
-                                         PageType::ThreePhaseMotorTimer}));
+                                         PageType::ThreePhaseMotorTimer,
+                                         PageType::Sci1,
+                                         PageType::Sio,
+                                         PageType::Sci,
+                                         PageType::Lin,
+                                         PageType::MultiMasterI2c,
+                                         PageType::Can}));
 }
 
 using PeripheralSelectionProgramTest = SettingsProgramTest;

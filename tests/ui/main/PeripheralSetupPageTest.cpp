@@ -10,6 +10,8 @@
 #include "ui/main/MainPagesDatabase.h"
 #include "ui/main/McuSelectPage.h"
 
+#include "pages/frame/ClockValue.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -493,6 +495,19 @@ TEST_F(PeripheralSetupPageTest, TheClockSummaryComesFromTheAttachedClockPage)
     Run(1, [&](CPeripheralSetupPage& setup) {
         EXPECT_EQ(TestDriver::ReadControl(setup, 1272).text, "");
         EXPECT_TRUE(TestDriver::ReadControl(setup, 1273).visible);
+        TestDriver::CloseWindow(setup);
+    });
+}
+
+TEST_F(PeripheralSetupPageTest, ClocksTheSummaryDoesNotGiveAreZeroNotThoseOfTheGroupBefore)
+{
+    Start();
+    g_mainClockHz = 20000000.0;
+    g_subClockHz = 32768.0;
+    SetupPage().SetClockPage(nullptr);
+    Run(1, [&](CPeripheralSetupPage& setup) {
+        EXPECT_EQ(g_mainClockHz, 0.0);
+        EXPECT_EQ(g_subClockHz, 0.0);
         TestDriver::CloseWindow(setup);
     });
 }

@@ -1,0 +1,224 @@
+#include "pages/serial/LinPage.h"
+
+#include "definitions/SerialBuilders.h"
+#include "pages/serial/SerialPageFixture.h"
+#include "pages/system/Clock2Page.h"
+#include "support/PageScreenshot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+class LinPageTest : public SerialPageFixture {
+protected:
+    void SetUp() override
+    {
+        SerialPageFixture::SetUp();
+        m_clock2.m_paramLines[0] = "clk=20000000";
+        m_owner.m_pClock2Page = &m_clock2;
+        Build(m_page);
+    }
+
+    void Build(CLinPage& page) { SerialPageFixture::Build(page, BuildLinParamList, "LIN"); }
+    ControlState Read(int id) { return SerialPageFixture::Read(m_page, id); }
+
+    CClock2Page m_clock2;
+    CLinPage m_page;
+};
+
+const Texts kMaster = {"LINCR.MST=1", "//Master"};
+const Texts kNoSyncBreak = {"LINCR.SBE=0", "//Sync break off"};
+const Texts kBreak13 = {"LINCT.BL=0", "//13-bit break"};
+const Texts kNoWake = {"LINCR.WKE=0", "//No wake-up"};
+const Texts kNoParity = {"LINCR.PE=0", "//No parity"};
+const Texts kNoResponse = {"LINCR.RSP=0", "//No response"};
+const Texts kNoTimeout = {"LINCR.TO=0", "//No timeout"};
+const Rows kMasterMode = {{"LINCR.EN=1", "//LIN on"},
+                          {"TRAMR=0x12", "//Timer RA break"},
+                          {"TRBMR=0x12", "//Timer RB break"},
+                          {"U0MR=0x05", "//UART0 8 bits"},
+                          {"U0C0=0x10", "//UART0 clock f1"}};
+const Rows kOff = {{"LINCR.EN=0", "//LIN off"},
+                   {"TRAMR=0x00", "//Timer RA off"},
+                   {"TRBMR=0x00", "//Timer RB off"},
+                   {"U0MR=0x00", "//UART0 off"},
+                   {"U0C0=0x00", "//UART0 clock off"}};
+const std::string kFresh = "LIN:0 1 0 1 0 0 1 0 1 0 1 0 1 0 0 9600 \n";
+
+Rows Concat(std::initializer_list<Rows> parts)
+{
+    Rows rows;
+    for (const Rows& part : parts)
+        rows.insert(rows.end(), part.begin(), part.end());
+    return rows;
+}
+
+TEST_F(LinPageTest, TheBuildAppliesTheFirstModeWhoseMaskSwitchesEverythingOff)
+{
+    const std::vector<std::pair<int, std::string>> texts = {
+        {1152, "Role"},       {1073, "15 bits"}, {1168, "Mode"}, {1080, "LIN off"},
+        {1285, "Break Time"}, {1121, "ms"},      {1222, "1"},    {1290, "Bit Rate"},
+        {1196, "bps"},        {1305, "9600"},
+    };
+    for (const auto& [id, text] : texts)
+        EXPECT_EQ(Read(id).text, text) << id;
+    EXPECT_EQ(Read(1222).items, (Texts{"1", "2", "5"}));
+    for (const auto& [id, tip] : std::vector<std::pair<int, std::string>>{{1080, "Mode"},
+                                                                          {1222, "Break time"},
+                                                                          {1305, "Bit rate"},
+                                                                          {1009, "Role"},
+                                                                          {1073, "Break length"},
+                                                                          {1096, "Timeout"}})
+        EXPECT_EQ(Read(id).toolTip, tip) << id;
+    for (int id : {1008, 1073, 1096, 1222, 1305})
+        EXPECT_FALSE(Read(id).enabled) << id;
+    EXPECT_EQ(m_owner.Rows(), kOff);
+    EXPECT_EQ(SettingsLine(m_page), kFresh);
+    // The page keeps its code rule but never evaluates it.
+    EXPECT_EQ(m_page.m_strExtraComment, "Combobox_1=NEVER()");
+    EXPECT_EQ(Rules(m_page), "");
+}
+
+TEST_F(LinPageTest, TheUserSetsUpTheInterface)
+{
+    struct Step {
+        const char* what;
+        UserAction action;
+        Rows listed;
+    };
+    const Rows choices = {kMaster,   kNoSyncBreak, kBreak13,  kNoWake,
+                          kNoParity, kNoResponse,  kNoTimeout};
+    const auto master = [&](Texts first, Texts second, Texts rate) {
+        return Concat({choices, kMasterMode, {first, second, rate}});
+    };
+    const Texts pre249 = {"tlin0pre=249", "//Break prescalers"};
+    const Texts rejected = {"u0brg=INVALID_MIN", "//Bit rate out of range"};
+    const std::vector<Step> steps = {
+        {"the master mode enables every control and computes both boxes", Pick(1080, "Master"),
+         master(pre249, {"tlin1pre=79", "//Break prescalers"}, {"u0brg=129", "//Bit rate"})},
+        {"19200 bps at 20 MHz", Type(1305, "19200"),
+         master(pre249, {"tlin1pre=79", "//Break prescalers"}, {"u0brg=64", "//Bit rate"})},
+        {"below the lowest rate", Type(1305, "1200"),
+         master(pre249, {"tlin1pre=79", "//Break prescalers"}, rejected)},
+        {"a rate so high the register would go below 0", Type(1305, "2000000"),
+         master(pre249, {"tlin1pre=79", "//Break prescalers"},
+                {"u0brg=NULL", "//Bit rate out of range"})},
+        {"a break time of 2", Pick(1222, "2"),
+         master(pre249, {"tlin1pre=159", "//Break prescalers"},
+                {"u0brg=NULL", "//Bit rate out of range"})},
+        {"a break time beyond 256 x 256 counts", Pick(1222, "5"),
+         master({"tlin0pre=255", "//Break prescalers"}, {"tlin1pre=0", "//Break prescalers"},
+                {"u0brg=NULL", "//Bit rate out of range"})},
+        {"the slave role writes cells 4 and 5", Click(1009),
+         Concat({{{"LINCR.MST=0", "//Slave"}, {"LINCR.SBE=0", "//Sync break off"}},
+                 {kBreak13, kNoWake, kNoParity, kNoResponse, kNoTimeout},
+                 kMasterMode,
+                 {{"tlin0pre=255", "//Break prescalers"},
+                  {"tlin1pre=0", "//Break prescalers"},
+                  {"u0brg=NULL", "//Bit rate out of range"}}})},
+    };
+    RunSteps<Step>(m_page, steps,
+                   [&](const Step& step) { EXPECT_EQ(m_owner.Rows(), step.listed); });
+    // The master mode's mask keeps the 15-bit break off.
+    EXPECT_FALSE(Read(1073).enabled);
+}
+
+TEST_F(LinPageTest, TheSlaveModeDisablesTheBreakTimeAndTheLongBreakDividesTheRate)
+{
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "Master"));
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1222, "2"));
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "Slave"));
+    // Box 1222 is back on its first entry and disabled: its lines keep their values,
+    // unlisted.
+    EXPECT_FALSE(Read(1222).enabled);
+    EXPECT_EQ(Read(1222).text, "1");
+    const Rows kept = Slots(m_page);
+    EXPECT_NE(std::find(kept.begin(), kept.end(), Texts{"tlin1pre=159", "//Break prescalers"}),
+              kept.end());
+    ASSERT_TRUE(TestDriver::Click(m_page, 1073));
+    ASSERT_TRUE(TestDriver::TypeText(m_page, 1305, "9600"));
+    // "div=2" of the 15-bit break halves the clock; the divider line is not listed.
+    EXPECT_EQ(m_owner.Rows(), (Rows{kMaster,
+                                    kNoSyncBreak,
+                                    {"LINCT.BL=2", "//15-bit break"},
+                                    kNoWake,
+                                    kNoParity,
+                                    kNoResponse,
+                                    kNoTimeout,
+                                    {"LINCR.EN=1", "//LIN on"},
+                                    {"TRAMR=0x13", "//Timer RA sync"},
+                                    {"TRBMR=0x13", "//Timer RB sync"},
+                                    {"U0MR=0x05", "//UART0 8 bits"},
+                                    {"U0C0=0x11", "//UART0 clock f1"},
+                                    {"u0brg=64", "//Bit rate"}}));
+}
+
+TEST_F(LinPageTest, TheModeInForceIsNotAppliedAgain)
+{
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "Master"));
+    ASSERT_TRUE(TestDriver::Click(m_page, 1064));
+    m_page.RefreshPage();
+    EXPECT_EQ(Read(1064).check, BST_CHECKED);
+    EXPECT_EQ(m_owner.Rows()[2], (Texts{"LINCT.BL=1", "//14-bit break"}));
+}
+
+TEST_F(LinPageTest, TheCodeBlockAndTheErrorReportFollowThePage)
+{
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "Master"));
+    ASSERT_TRUE(TestDriver::TypeText(m_page, 1305, "19200"));
+    EXPECT_EQ(Section(m_page, PageType::Lin),
+              "\n\n\tLIN Interface"
+              "\n\tLINCR.EN=1;                              //LIN on"
+              "\n\tLINCR.MST=1;                             //Master"
+              "\n\tLINCR.SBE=0;                             //Sync break off"
+              "\n\tLINCT.BL=0;                              //13-bit break"
+              "\n\tLINCR.WKE=0;                             //No wake-up"
+              "\n\tLINCR.RSP=0;                             //No response"
+              "\n\tLINCR.TO=0;                              //No timeout"
+              "\n\tTRAMR=0x12;                              //Timer RA break"
+              "\n\tTRBMR=0x12;                              //Timer RB break"
+              "\n\tU0MR=0x05;                               //UART0 8 bits"
+              "\n\tU0C0=0x10;                               //UART0 clock f1"
+              "\n\ttlin0pre=249;                            //Break prescalers"
+              "\n\ttlin1pre=79;                             //Break prescalers"
+              "\n\tu0brg=64;                                //Bit rate"
+              "\n\tLINCR.PE=0;                              //No parity"
+              "\n\tLIN_START()\n\t");
+    EXPECT_EQ(ErrorRows(m_page, PageType::Lin), Rows{});
+    ASSERT_TRUE(TestDriver::TypeText(m_page, 1305, "1200"));
+    EXPECT_EQ(ErrorRows(m_page, PageType::Lin), (Rows{{"E502", "Bit rate too low", ""}}));
+    ASSERT_TRUE(TestDriver::TypeText(m_page, 1305, ""));
+    EXPECT_EQ(ErrorRows(m_page, PageType::Lin), (Rows{{"E501", "Bit rate missing", ""}}));
+}
+
+TEST_F(LinPageTest, SavedLinesComeBackByteForByte)
+{
+    const auto roundTrip = [this](const std::string& line) {
+        return RoundTrip<CLinPage>(BuildLinParamList, "LIN", "LINX:1\n", line, m_page);
+    };
+    EXPECT_EQ(roundTrip(kFresh), kOff);
+
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "Master"));
+    ASSERT_TRUE(TestDriver::Click(m_page, 1064));
+    ASSERT_TRUE(TestDriver::Click(m_page, 1077));
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1222, "5"));
+    ASSERT_TRUE(TestDriver::TypeText(m_page, 1305, "4800"));
+    const std::string changed = SettingsLine(m_page);
+    EXPECT_EQ(changed, "LIN:1 1 0 0 1 0 1 0 0 1 1 0 1 0 2 4800 \n");
+    const Rows shown = m_owner.Rows();
+    EXPECT_EQ(roundTrip(changed), shown);
+}
+
+TEST_F(LinPageTest, ThePageDrawsItsControls)
+{
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "Master"));
+    EXPECT_GE(SavePageScreenshot(m_page, "LinPage", "serial"), 4);
+}
+
+} // namespace
