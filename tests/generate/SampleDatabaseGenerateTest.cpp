@@ -8,6 +8,7 @@
 #include "ui/main/PeripheralSelection.h"
 #include "ui/main/PeripheralSetupPage.h"
 
+#include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -59,6 +60,30 @@ TEST_P(SampleDatabaseGenerateTest, EveryGroupGenerates)
         written.push_back(entry.path().filename().string());
     std::sort(written.begin(), written.end());
     EXPECT_EQ(written, expected);
+}
+
+// Each page of the group, its entry selected, shows every text of its static controls
+// (captions, unit texts) whole: no text the database gives is wider than its control.
+TEST_P(SampleDatabaseGenerateTest, EveryStaticTextFitsItsControl)
+{
+    Texts clipped;
+    Run([&](CPeripheralSetupPage& setup) {
+        for (int p = 0; p < setup.GetPositionCount(); ++p) {
+            Select(setup, p);
+            const CPeripheralPage* page = setup.PageOf(p);
+            ASSERT_NE(page, nullptr);
+            for (const QLabel* label : page->GetSafeHwnd()->findChildren<QLabel*>()) {
+                // A long text wraps at its blanks; a word wider than the control, or more
+                // lines than its height holds, is cut.
+                const QRect box = label->contentsRect();
+                const QRect needed = label->fontMetrics().boundingRect(
+                    QRect(0, 0, box.width(), 100000), Qt::TextWordWrap, label->text());
+                if (needed.width() > box.width() || needed.height() > box.height())
+                    clipped.push_back(label->text().toStdString());
+            }
+        }
+    });
+    EXPECT_EQ(clipped, Texts{});
 }
 
 // A user's change: a click on a button, or an item picked in a list.
