@@ -41,7 +41,8 @@ constexpr int kBox3Texts[] = {1331, 1335, 1338, 1343, 1469, 1470};
 constexpr PageControl Group(int n, PageHandler handler = nullptr)
 {
     const int y = 30 * (n - 1);
-    PageControl group = Radiobox(n, {2, y, 98, 29}, {7, y + 9, 88, 8}, 10);
+    // The first radio starts below the line the frame draws under its title.
+    PageControl group = Radiobox(n, {2, y, 98, 29}, {7, y + 10, 88, 8}, 9);
     group.registerColumn = kRegisterColumn;
     group.commentColumn = kCommentColumn;
     group.enableColumn = kEnableColumn;

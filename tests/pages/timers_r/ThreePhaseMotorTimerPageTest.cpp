@@ -3,6 +3,7 @@
 #include "definitions/TimerRBuilders.h"
 #include "generate/Snippets.h"
 #include "pages/timers_r/TimerRPageFixture.h"
+#include "support/FrameLayout.h"
 #include "support/PageScreenshot.h"
 
 #include <gtest/gtest.h>
@@ -255,4 +256,11 @@ TEST_F(ThreePhaseMotorTimerPageTest, TheInitBodyTakesThePagesBlock)
     for (const auto& [statement, comment] : lines)
         AppendCodeLine(statement, comment, expected);
     EXPECT_EQ(AssembleInitBody(source, extra), expected + "\n\tTMC.START=1\n\t");
+}
+
+// Every button, box and text of the page stands inside the frame it is drawn in, below the
+// frame's title: no frame line cuts one.
+TEST_F(ThreePhaseMotorTimerPageTest, NoFrameLineCutsAControl)
+{
+    EXPECT_EQ(ControlsCutByFrames(m_page), Texts{});
 }
