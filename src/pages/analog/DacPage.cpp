@@ -1,8 +1,8 @@
 #include "pages/analog/DacPage.h"
 
 #include "pages/analog/AnalogControls.h"
+#include "pages/analog/AnalogMasks.h"
 #include "pages/analog/AnalogValues.h"
-#include "pages/analog/MaskSteps.h"
 #include "pages/frame/PageValues.h"
 
 namespace {
@@ -17,7 +17,8 @@ RegisterStatements ComputeDacBox(const PageValues& values)
 {
     if (!values.enabled)
         return {};
-    const std::optional<RegisterStatement> statement = ComputeDacStatement(values.text, values.Row());
+    const std::optional<RegisterStatement> statement =
+        ComputeDacStatement(values.text, values.Row());
     return statement ? RegisterStatements{*statement} : RegisterStatements{};
 }
 
@@ -75,8 +76,8 @@ void CDacPage::OnRadiobox1Clicked()
         const int row = FindControlRow(mode);
         m_useFunctionTexts = option;
         // Also an empty mask re-runs the handlers of the groups and the boxes.
-        ApplyMaskSteps(*this, kDacEnableMask,
-                       row < 0 ? std::string() : m_dbTable.Get(row, kMaskColumn + option));
+        ApplyMaskPositions(*this, kDacEnableMask,
+                           row < 0 ? std::string() : m_dbTable.Get(row, kMaskColumn + option));
         for (const PageControl& control : Controls())
             if (&control != &mode)
                 RunHandler(control);
@@ -92,9 +93,10 @@ void CDacPage::OnBoxGroupClicked(int g)
         return;
     const int row = FindControlRow(group);
     const std::string mask = row < 0 ? std::string() : m_dbTable.Get(row, kMaskColumn + option);
-    ApplyMaskSteps(*this, g == 2 ? std::span<const MaskPosition>(kDacBox1Mask)
-                                 : std::span<const MaskPosition>(kDacBox2Mask),
-                   mask);
+    ApplyMaskPositions(*this,
+                       g == 2 ? std::span<const MaskPosition>(kDacBox1Mask)
+                              : std::span<const MaskPosition>(kDacBox2Mask),
+                       mask);
     RunHandler(*FindControl(PageControlKind::ValueBox, g - 1));
     ApplyRegisterSetting(option, g);
 }

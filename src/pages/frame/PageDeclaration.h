@@ -59,6 +59,15 @@ inline constexpr RadioboxIds kRadioboxIds[] = {
     {1504, 1502, 1503},
 };
 
+// The shared radio pair that holds the id; null for a window that is no such radio.
+constexpr const RadioboxIds* RadioPairOf(int id)
+{
+    for (const RadioboxIds& pair : kRadioboxIds)
+        if (pair.first != 0 && (pair.first == id || pair.second == id))
+            return &pair;
+    return nullptr;
+}
+
 inline constexpr int kComboboxIds[] = {0,    1080, 1086, 1208, 1319, 1321,
                                        1231, 1435, 1082, 1084, 1087};
 // The group box that shows the caption of "Combobox_1".
