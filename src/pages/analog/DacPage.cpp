@@ -38,20 +38,12 @@ PageControl Group(int n, PageHandler handler)
 PageControl OutputBox(int n, int frameId, int id, int unitId)
 {
     const PageRect frame = GridCell(kGridColumns + 2 * (n - 1), 2);
-    PageControl box;
-    box.kind = PageControlKind::ValueBox;
-    box.number = n;
-    box.frameId = frameId;
-    box.frame = frame;
-    box.ids = {id};
-    box.rects = {PageRect{frame.x + 5, frame.y + 13, 60, 60}};
-    box.extraIds = {unitId};
-    box.extraRects = {PageRect{frame.x + 69, frame.y + 15, frame.cx - 73, 8}};
+    PageControl box = UnitBox(n, frameId, frame, id, {frame.x + 5, frame.y + 13, 60, 60}, unitId,
+                              {frame.x + 69, frame.y + 15, frame.cx - 73, 8}, ComputeDacBox);
     box.enableColumn = kBoxEnableColumn;
     box.tooltip = n + 2;
     box.activeEntry = n + 1;
     box.saved = Saved::ByText;
-    box.compute = ComputeDacBox;
     box.boxRule = BoxRule::FirstText;
     return box;
 }

@@ -112,6 +112,40 @@ constexpr PageControl Combobox(int n, PageRect place, int frameId = 0, PageRect 
     return control;
 }
 
+// A radio group whose option k writes the register text of column 3 + k with the comment
+// of column 5 + k, its start flags in column 7; kept by the settings line.
+constexpr PageControl RegisterGroup(PageControl group, int tooltip, int activeEntry,
+                                    PageHandler handler = nullptr)
+{
+    group.registerColumn = 3;
+    group.commentColumn = 5;
+    group.enableColumn = 7;
+    group.tooltip = tooltip;
+    group.activeEntry = activeEntry;
+    group.saved = Saved::ByState;
+    group.handler = handler;
+    return group;
+}
+
+// Value box n in its frame, with its unit static beside it where `unitId` is set.
+constexpr PageControl UnitBox(int n, int frameId, PageRect frame, int boxId, PageRect place,
+                              int unitId, PageRect unit, ValueCompute compute = nullptr)
+{
+    PageControl box;
+    box.kind = PageControlKind::ValueBox;
+    box.number = n;
+    box.frameId = frameId;
+    box.frame = frame;
+    box.ids = {boxId};
+    box.rects = {place};
+    if (unitId) {
+        box.extraIds = {unitId};
+        box.extraRects = {unit};
+    }
+    box.compute = compute;
+    return box;
+}
+
 // A window of the layout alone: a heading or a frame no key names.
 constexpr PageControl LayoutWindow(int id, ControlKind kind, const char* text, PageRect place)
 {
