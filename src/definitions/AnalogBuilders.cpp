@@ -1,5 +1,6 @@
 #include "definitions/AnalogBuilders.h"
 
+#include "definitions/BuilderWords.h"
 #include "definitions/DefinitionParser.h"
 #include "definitions/PageBuilder.h"
 #include "pages/frame/PeripheralPage.h"
@@ -24,46 +25,19 @@ constexpr Defaults DefaultsOf(std::initializer_list<int> values)
     return defaults;
 }
 
-// Radio groups first..last: the caption and `texts` button texts.
-constexpr ControlWord Radios(int first, int last, Defaults defaults = {}, int texts = 2)
-{
-    return {.kind = PageControlKind::RadioGroup,
-            .first = first,
-            .last = last,
-            .firstText = 1,
-            .textCount = texts,
-            .defaults = defaults};
-}
-
-// List n: its caption and pieces 1..count as the items of its own item list.
+// List n: its caption and pieces 1..count as the items of its own item list; the items
+// the page keeps take the list's first entries.
 constexpr ControlWord ItemsOf(int n, int count, int defaultValue, ItemStore store = ItemStore::Run)
 {
-    const ItemHold hold = store == ItemStore::Page ? ItemHold::ByPosition : ItemHold::Append;
-    return {.kind = PageControlKind::List,
-            .first = n,
-            .last = n,
-            .items = {.first = 1, .count = count, .list = n, .hold = hold, .store = store},
-            .defaults = DefaultsOf({defaultValue})};
+    if (store == ItemStore::Page)
+        return ListLine(n, ByPosition(1, count, n, store), DefaultsOf({defaultValue}));
+    return OwnItemsList(n, count, DefaultsOf({defaultValue}));
 }
 
 // A list whose line also gives the item mask its box is filled by.
 constexpr ControlWord MaskedList(int n, int count, int defaultValue, int maskPiece)
 {
-    ControlWord word = ItemsOf(n, count, defaultValue);
-    word.maskPiece = maskPiece;
-    return word;
-}
-
-// Check-box block n: its caption, then the texts of `count` boxes from box `firstBox`.
-constexpr ControlWord CheckBoxes(int n, int firstBox, int count, Defaults defaults)
-{
-    return {.kind = PageControlKind::CheckBox,
-            .first = n,
-            .last = n,
-            .firstText = 1,
-            .textCount = count,
-            .firstBox = firstBox,
-            .defaults = defaults};
+    return OwnItemsList(n, count, DefaultsOf({defaultValue}), maskPiece);
 }
 
 // The comparator pages write their statements from their handlers only.
@@ -79,7 +53,7 @@ bool SkipExtraSettings(CPeripheralPage&, const std::string& key, const std::stri
 }
 
 constexpr ControlWord kAdcWords[] = {
-    Radios(1, 1),
+    Radios(1, 1, {}),
     Radios(2, 2, DefaultsOf({3})),
     Radios(3, 3, DefaultsOf({5}), 4),
     Radios(4, 5, DefaultsOf({3})),
@@ -92,7 +66,7 @@ constexpr BoxFill kAdcBoxes[] = {{.id = 1080, .list = 1, .mode = NonEmpty}};
 // Lists 1080, 1086 and 1435 are refilled later by the page's own item masks, from the
 // items the page keeps.
 constexpr ControlWord kAdc2Words[] = {
-    Radios(1, 1),
+    Radios(1, 1, {}),
     Radios(2, 3, DefaultsOf({3})),
     ItemsOf(1, 4, 5, ItemStore::Page),
     ItemsOf(2, 8, 9, ItemStore::Page),
@@ -113,7 +87,7 @@ constexpr BoxFill kAdc2Boxes[] = {
 };
 
 constexpr ControlWord kAdc3Words[] = {
-    Radios(1, 1),
+    Radios(1, 1, {}),
     Radios(2, 2, DefaultsOf({3})),
     ItemsOf(1, 3, 4),
     ItemsOf(2, 12, 13),
@@ -126,7 +100,7 @@ constexpr BoxFill kAdc3Boxes[] = {
 
 // List 1208's items stay with the page, which filters them by list 1086's item masks.
 constexpr ControlWord kAdc4Words[] = {
-    Radios(1, 1),
+    Radios(1, 1, {}),
     Radios(2, 4, DefaultsOf({3})),
     Radios(5, 5, DefaultsOf({4})),
     Radios(6, 8, DefaultsOf({3})),
@@ -153,27 +127,16 @@ constexpr BoxFill kAdc4Boxes[] = {
 };
 
 constexpr ControlWord kAecWords[] = {
-    Radios(1, 1),
+    Radios(1, 1, {}),
     Radios(2, 4, DefaultsOf({3})),
 };
 
-// A value box line: its caption, its unit text, its presets in piece 8.
-constexpr ControlWord ValueBoxOf(int n)
-{
-    return {.kind = PageControlKind::ValueBox,
-            .first = n,
-            .last = n,
-            .firstText = 1,
-            .textCount = 1,
-            .presets = {{{.piece = 8, .list = n}}},
-            .defaults = DefaultsOf({2})};
-}
-
 constexpr ControlWord kDacWords[] = {
-    Radios(1, 1),
+    Radios(1, 1, {}),
     Radios(2, 3, DefaultsOf({3})),
-    ValueBoxOf(1),
-    ValueBoxOf(2),
+    // Caption, unit text, presets in piece 8.
+    ValueBoxLine(1, 1, 8, 1),
+    ValueBoxLine(2, 1, 8, 2),
 };
 constexpr BoxFill kDacBoxes[] = {
     {.id = 1222, .list = 1, .mode = All},
@@ -181,7 +144,7 @@ constexpr BoxFill kDacBoxes[] = {
 };
 
 constexpr ControlWord kComparatorWords[] = {
-    Radios(1, 1),     Radios(2, 7, DefaultsOf({3})),           ItemsOf(1, 4, 5),
+    Radios(1, 1, {}), Radios(2, 7, DefaultsOf({3})),           ItemsOf(1, 4, 5),
     ItemsOf(2, 4, 5), CheckBoxes(1, 1, 2, DefaultsOf({3, 5})),
 };
 constexpr BoxFill kComparatorBoxes[] = {
@@ -191,7 +154,7 @@ constexpr BoxFill kComparatorBoxes[] = {
 
 // Group 6 writes three registers, group 14 two.
 constexpr ControlWord kComparatorVdcWords[] = {
-    Radios(1, 1),
+    Radios(1, 1, {}),
     Radios(2, 5, DefaultsOf({3})),
     Radios(6, 6, DefaultsOf({3, 4, 5})),
     Radios(7, 13, DefaultsOf({3})),
@@ -202,12 +165,12 @@ constexpr ControlWord kComparatorVdcWords[] = {
 };
 
 constexpr ControlWord kComparatorBWords[] = {
-    Radios(1, 1),
+    Radios(1, 1, {}),
     Radios(2, 3, DefaultsOf({3})),
 };
 
 constexpr ControlWord kLcdWords[] = {
-    Radios(1, 1),       Radios(2, 5, DefaultsOf({3})),
+    Radios(1, 1, {}),   Radios(2, 5, DefaultsOf({3})),
     ItemsOf(1, 7, 8),   ItemsOf(2, 7, 8),
     ItemsOf(3, 11, 12), ItemsOf(4, 10, 11),
 };

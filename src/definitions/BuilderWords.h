@@ -24,6 +24,13 @@ constexpr ItemSource Appended(int first, int count, int list)
     return {.first = first, .count = count, .list = list};
 }
 
+// The pieces take the list's first entries; a second line replaces them.
+constexpr ItemSource ByPosition(int first, int count, int list, ItemStore store = ItemStore::Run)
+{
+    return {
+        .first = first, .count = count, .list = list, .hold = ItemHold::ByPosition, .store = store};
+}
+
 // List n: caption, its items, the item mask where a piece holds one.
 constexpr ControlWord ListLine(int n, ItemSource items, std::array<DefaultLine, 8> defaults,
                                int maskPiece = -1)
@@ -46,5 +53,26 @@ constexpr ControlWord ValueBoxLine(int n, int texts, int presetPiece, int list,
             .firstText = texts > 0 ? 1 : -1,
             .textCount = texts,
             .presets = {{{.piece = presetPiece, .list = list}}},
+            .defaults = defaults};
+}
+
+// List n: caption, items 1 to `count` into its own item list n, the item mask where a piece
+// holds one.
+constexpr ControlWord OwnItemsList(int n, int count, std::array<DefaultLine, 8> defaults,
+                                   int maskPiece = -1)
+{
+    return ListLine(n, Appended(1, count, n), defaults, maskPiece);
+}
+
+// Check-box group n: its caption, then the texts of `count` boxes from box `firstBox` on.
+constexpr ControlWord CheckBoxes(int n, int firstBox, int count,
+                                 std::array<DefaultLine, 8> defaults)
+{
+    return {.kind = PageControlKind::CheckBox,
+            .first = n,
+            .last = n,
+            .firstText = 1,
+            .textCount = count,
+            .firstBox = firstBox,
             .defaults = defaults};
 }

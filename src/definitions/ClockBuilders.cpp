@@ -1,5 +1,6 @@
 #include "definitions/ClockBuilders.h"
 
+#include "definitions/BuilderWords.h"
 #include "definitions/DefinitionParser.h"
 #include "definitions/PageBuilder.h"
 #include "pages/system/Clock2Page.h"
@@ -24,64 +25,49 @@ void StoreCombobox5Items(CClock2Page& page, int, const Pieces& pieces, BuildRun&
         page.m_combobox5Items[static_cast<std::size_t>(i)] = PieceAt(pieces, 1 + i);
 }
 
-constexpr ItemSource ListItems(int first, int count, int list)
-{
-    return {.first = first, .count = count, .list = list, .hold = ItemHold::ByPosition};
-}
-
 constexpr ControlWord kClockWords[] = {
-    {.kind = RadioGroup, .firstText = 1, .textCount = 3, .defaults = {{{0, 4}, {0, 7}}}},
-    {.kind = RadioGroup,
-     .first = 2,
-     .last = 2,
-     .firstText = 1,
-     .textCount = 2,
-     .defaults = {{{0, 3}}}},
+    Radios(1, 1, {{{0, 4}, {0, 7}}}, 3),
+    Radios(2, 2),
     {.kind = List,
-     .items = ListItems(1, 5, 1),
+     .items = ByPosition(1, 5, 1),
      .maskPiece = 19,
      .selectionPiece = 18,
      .defaults = {{{0, 6}}}},
     {.kind = List,
      .first = 2,
      .last = 2,
-     .items = ListItems(3, 5, 2),
+     .items = ByPosition(3, 5, 2),
      .maskPiece = 21,
      .selectionPiece = 20,
      .hook = PageHook<StoreListStatics>},
     {.kind = List,
      .first = 3,
      .last = 3,
-     .items = ListItems(3, 5, 3),
+     .items = ByPosition(3, 5, 3),
      .maskPiece = 21,
      .selectionPiece = 20,
      .hook = PageHook<StoreListStatics>},
 };
 
 constexpr ControlWord kClock2Words[] = {
-    {.kind = RadioGroup, .firstText = 1, .textCount = 4, .defaults = {{{0, 5}, {0, 9}}}},
-    {.kind = RadioGroup,
-     .first = 2,
-     .last = 3,
-     .firstText = 1,
-     .textCount = 2,
-     .defaults = {{{0, 3}}}},
+    Radios(1, 1, {{{0, 5}, {0, 9}}}, 4),
+    Radios(2, 3),
     {.kind = List,
-     .items = ListItems(1, 5, 1),
+     .items = ByPosition(1, 5, 1),
      .maskPiece = 19,
      .selectionPiece = 18,
      .defaults = {{{0, 6}}}},
     {.kind = List,
      .first = 2,
      .last = 2,
-     .items = ListItems(3, 6, 2),
+     .items = ByPosition(3, 6, 2),
      .maskPiece = 18,
      .selectionPiece = 17,
      .hook = PageHook<StoreListStatics>},
     {.kind = List,
      .first = 3,
      .last = 3,
-     .items = ListItems(3, 3, 3),
+     .items = ByPosition(3, 3, 3),
      .maskPiece = 18,
      .selectionPiece = 17,
      .defaults = {{{0, 6}}},
@@ -89,7 +75,7 @@ constexpr ControlWord kClock2Words[] = {
     {.kind = List,
      .first = 4,
      .last = 4,
-     .items = ListItems(1, 8, 4),
+     .items = ByPosition(1, 8, 4),
      .maskPiece = 36,
      .selectionPiece = 35,
      .defaults = {{{0, 9}}}},
@@ -105,7 +91,7 @@ constexpr ControlWord kClock2Words[] = {
     {.kind = List,
      .first = 6,
      .last = 6,
-     .items = ListItems(1, 5, 6),
+     .items = ByPosition(1, 5, 6),
      .maskPiece = 19,
      .selectionPiece = 18,
      .defaults = {{{0, 6}}}},

@@ -1,3 +1,4 @@
+#include "definitions/BuilderWords.h"
 #include "definitions/DefinitionParser.h"
 #include "definitions/PageBuilder.h"
 #include "definitions/SystemBuilders.h"
@@ -13,7 +14,7 @@ using enum ClosingStep;
 // Pin n's line: its name, then the first and second button of its status pair and of
 // its drive pair.
 constexpr ControlWord kPortWords[] = {
-    {.kind = RadioGroup, .first = 1, .last = 8, .firstText = 1, .textCount = 4},
+    Radios(1, 8, {}, 4),
     {.kind = CheckBox, .first = 1, .last = 3},
     {.kind = List, .items = {.first = 1, .count = 3}},
 };
@@ -31,7 +32,7 @@ void StorePairRadioText(CPeripheralPage& page, int number, const Pieces& pieces,
 // The two lists share one item list: its first four texts are list 1's, the next four
 // list 2's, whichever line gave them.
 constexpr ControlWord kKeyInputInterruptWords[] = {
-    {.kind = RadioGroup, .first = 1, .last = 1, .firstText = 1, .textCount = 8},
+    Radios(1, 1, {}, 8),
     {.kind = RadioGroup, .first = 2, .last = 5, .captionPiece = -1, .hook = StorePairRadioText},
     {.kind = List, .first = 1, .last = 2, .items = {.first = 1, .count = 4}},
 };

@@ -1,5 +1,6 @@
 #include "definitions/SerialBuilders.h"
 
+#include "definitions/BuilderWords.h"
 #include "definitions/DefinitionParser.h"
 #include "definitions/PageBuilder.h"
 #include "pages/serial/SciPage.h"
@@ -14,49 +15,6 @@ using enum ClosingStep;
 
 // The SCI builder keeps 20 tooltip texts although its page has room for more.
 constexpr int kSciTooltips = 20;
-
-// Radio groups first to last: caption, `texts` button texts, then the default lines.
-constexpr ControlWord Radios(int first, int last, std::array<DefaultLine, 8> defaults = {{{0, 3}}},
-                             int texts = 2)
-{
-    return {.kind = RadioGroup,
-            .first = first,
-            .last = last,
-            .firstText = 1,
-            .textCount = texts,
-            .defaults = defaults};
-}
-
-// List n: caption, item pieces first.. into item list n.
-constexpr ControlWord ListLine(int n, ItemSource items, std::array<DefaultLine, 8> defaults)
-{
-    return {
-        .kind = PageControlKind::List, .first = n, .last = n, .items = items, .defaults = defaults};
-}
-
-constexpr ItemSource Appended(int first, int count, int list)
-{
-    return {.first = first, .count = count, .list = list};
-}
-
-constexpr ItemSource ByPosition(int first, int count, int list, ItemStore store = ItemStore::Run)
-{
-    return {
-        .first = first, .count = count, .list = list, .hold = ItemHold::ByPosition, .store = store};
-}
-
-// Value box n: caption, `texts` further texts, the preset piece into item list `list`.
-constexpr ControlWord ValueBoxLine(int n, int texts, int presetPiece, int list,
-                                   std::array<DefaultLine, 8> defaults)
-{
-    return {.kind = PageControlKind::ValueBox,
-            .first = n,
-            .last = n,
-            .firstText = 1,
-            .textCount = texts,
-            .presets = {{{.piece = presetPiece, .list = list}}},
-            .defaults = defaults};
-}
 
 // A CAN list line's piece 1 is the text beside the list.
 constexpr ControlWord CanList(int n, ItemSource items, int defaultPiece)

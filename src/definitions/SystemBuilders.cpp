@@ -1,5 +1,6 @@
 #include "definitions/SystemBuilders.h"
 
+#include "definitions/BuilderWords.h"
 #include "definitions/PageBuilder.h"
 
 namespace {
@@ -8,10 +9,10 @@ using enum PageControlKind;
 using enum ClosingStep;
 
 constexpr ControlWord kInterruptWords[] = {
-    {.kind = RadioGroup, .first = 1, .last = 2, .firstText = 1, .textCount = 2},
-    {.kind = RadioGroup, .first = 3, .last = 3, .firstText = 1, .textCount = 4},
-    {.kind = RadioGroup, .first = 4, .last = 4, .firstText = 1, .textCount = 8},
-    {.kind = RadioGroup, .first = 5, .last = 5, .firstText = 1, .textCount = 2},
+    Radios(1, 2, {}),
+    Radios(3, 3, {}, 4),
+    Radios(4, 4, {}, 8),
+    Radios(5, 5, {}),
     // A later line replaces the five items; the list's default line names the register
     // of the first item.
     {.kind = List,
@@ -21,14 +22,7 @@ constexpr ControlWord kInterruptWords[] = {
 };
 constexpr BoxFill kInterruptBoxes[] = {{.id = 1080, .mode = FillMode::Refilled}};
 
-constexpr ControlWord kWkpWords[] = {
-    {.kind = RadioGroup,
-     .first = 1,
-     .last = 9,
-     .firstText = 1,
-     .textCount = 2,
-     .defaults = {{{0, 3}}}},
-};
+constexpr ControlWord kWkpWords[] = {Radios(1, 9)};
 
 } // namespace
 

@@ -8,21 +8,13 @@ namespace {
 using enum PageControlKind;
 using enum ClosingStep;
 
-// List n: caption, items 1 to `count` into item list n, the item mask where a piece holds
-// one.
-constexpr ControlWord ItemList(int n, int count, std::array<DefaultLine, 8> defaults,
-                               int maskPiece = -1)
-{
-    return ListLine(n, Appended(1, count, n), defaults, maskPiece);
-}
-
 constexpr ControlWord kTimerXWords[] = {
     Radios(1, 1, {}),
     Radios(2, 3),
     Radios(4, 4, {{{0, 4}}}, 3),
     Radios(5, 6),
-    ItemList(1, 5, {{{0, 6}}}, 17),
-    ItemList(2, 5, {{{0, 6}}}, 22),
+    OwnItemsList(1, 5, {{{0, 6}}}, 17),
+    OwnItemsList(2, 5, {{{0, 6}}}, 22),
     ValueBoxLine(1, 1, 11, 3, {{{0, 2}, {0, 3}}}),
     // One line for the two boxes 1286 and 1288 and their labels.
     {.kind = ValueBox,
@@ -44,9 +36,9 @@ constexpr BoxFill kTimerXBoxes[] = {
 constexpr ControlWord kTimerAWords[] = {
     Radios(1, 1, {}),
     Radios(2, 9),
-    ItemList(1, 4, {{{0, 5}}}, 14),
-    ItemList(2, 7, {{{0, 8}, {0, 9}}}, 30),
-    ItemList(3, 4, {{{0, 5}}}),
+    OwnItemsList(1, 4, {{{0, 5}}}, 14),
+    OwnItemsList(2, 7, {{{0, 8}, {0, 9}}}, 30),
+    OwnItemsList(3, 4, {{{0, 5}}}),
     ValueBoxLine(1, 1, 8, 4),
     ValueBoxLine(2, 1, 8, 5),
     ValueBoxLine(3, 0, 7, 6, {{{0, 1}}}),
@@ -65,10 +57,14 @@ constexpr BoxFill kTimerABoxes[] = {
 };
 
 constexpr ControlWord kTimerA2Words[] = {
-    Radios(1, 1, {}),           Radios(2, 2),
-    ItemList(1, 4, {{{0, 5}}}), ItemList(2, 8, {{{0, 9}}}),
-    ItemList(3, 4, {{{0, 5}}}), ItemList(4, 4, {{{0, 5}}}),
-    ItemList(5, 5, {{{0, 6}}}), ValueBoxLine(1, 1, 8, 6),
+    Radios(1, 1, {}),
+    Radios(2, 2),
+    OwnItemsList(1, 4, {{{0, 5}}}),
+    OwnItemsList(2, 8, {{{0, 9}}}),
+    OwnItemsList(3, 4, {{{0, 5}}}),
+    OwnItemsList(4, 4, {{{0, 5}}}),
+    OwnItemsList(5, 5, {{{0, 6}}}),
+    ValueBoxLine(1, 1, 8, 6),
 };
 constexpr BoxFill kTimerA2Boxes[] = {
     {.id = 1080, .list = 1, .mode = FillMode::NonEmpty},
@@ -82,7 +78,7 @@ constexpr BoxFill kTimerA2Boxes[] = {
 constexpr ControlWord kPwmWords[] = {
     Radios(1, 1, {}),
     Radios(2, 2),
-    ItemList(1, 7, {{{0, 8}}}, 30),
+    OwnItemsList(1, 7, {{{0, 8}}}, 30),
     ValueBoxLine(1, 1, 8, 2),
 };
 constexpr BoxFill kPwmBoxes[] = {

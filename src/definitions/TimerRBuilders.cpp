@@ -1,5 +1,6 @@
 #include "definitions/TimerRBuilders.h"
 
+#include "definitions/BuilderWords.h"
 #include "definitions/DefinitionParser.h"
 #include "definitions/PageBuilder.h"
 #include "pages/timers_r/ThreePhaseMotorTimerPage.h"
@@ -15,28 +16,11 @@ constexpr const char* kLayoutV131 = "v1.31";
 // The item lists of the value boxes follow those of the list boxes.
 constexpr int kFirstBoxList = 11;
 
-// Radio groups first to last: caption and `texts` button texts, then the default lines.
-constexpr ControlWord Radios(int first, int last, std::array<DefaultLine, 8> defaults = {{{0, 3}}},
-                             int texts = 2)
-{
-    return {.kind = RadioGroup,
-            .first = first,
-            .last = last,
-            .firstText = 1,
-            .textCount = texts,
-            .defaults = defaults};
-}
-
 // List n into its own item list: caption, items 1 to `count` masked by `maskPiece`,
 // default 0/(count + 1).
 constexpr ControlWord MaskedList(int n, int count, int maskPiece)
 {
-    return {.kind = List,
-            .first = n,
-            .last = n,
-            .items = {.first = 1, .count = count, .list = n},
-            .maskPiece = maskPiece,
-            .defaults = {{{0, count + 1}}}};
+    return OwnItemsList(n, count, {{{0, count + 1}}}, maskPiece);
 }
 
 // Lists First to Last alike.
@@ -50,16 +34,10 @@ template <int First, int Last> constexpr auto MaskedLists(int count, int maskPie
 
 // Value box n: caption and unit, presets of piece `presetPiece` into the box's own item
 // list.
-constexpr ControlWord ValueBoxLine(int n, int presetPiece,
-                                   std::array<DefaultLine, 8> defaults = {{{0, 2}}})
+constexpr ControlWord OwnValueBox(int n, int presetPiece,
+                                  std::array<DefaultLine, 8> defaults = {{{0, 2}}})
 {
-    return {.kind = ValueBox,
-            .first = n,
-            .last = n,
-            .firstText = 1,
-            .textCount = 1,
-            .presets = {{{.piece = presetPiece, .list = kFirstBoxList + n - 1}}},
-            .defaults = defaults};
+    return ValueBoxLine(n, 1, presetPiece, kFirstBoxList + n - 1, defaults);
 }
 
 // Value boxes First to Last alike.
@@ -67,7 +45,7 @@ template <int First, int Last> constexpr auto ValueBoxLines(int presetPiece)
 {
     std::array<ControlWord, Last - First + 1> words{};
     for (int n = First; n <= Last; ++n)
-        words[static_cast<std::size_t>(n - First)] = ValueBoxLine(n, presetPiece);
+        words[static_cast<std::size_t>(n - First)] = OwnValueBox(n, presetPiece);
     return words;
 }
 
@@ -126,13 +104,9 @@ void ReadIdbButtonText(CThreePhaseMotorTimerPage& page, int n, const Pieces& pie
 
 constexpr ControlWord ThreePhaseBox(int n, ThreePhaseCounter counter)
 {
-    return {.kind = ValueBox,
-            .first = n,
-            .last = n,
-            .firstText = 1,
-            .textCount = 1,
-            .presets = {{{.piece = 8, .list = kCombinedList, .counter = counter}}},
-            .defaults = {{{0, 2}}}};
+    ControlWord word = ValueBoxLine(n, 1, 8, kCombinedList);
+    word.presets[0].counter = counter;
+    return word;
 }
 
 constexpr ControlWord kThreePhaseWords[] = {
@@ -201,7 +175,7 @@ constexpr ControlWord kTimerRaWords[] = {
     MaskedList(3, 4, 14),
     MaskedList(4, 4, 14),
     MaskedList(5, 4, 14),
-    ValueBoxLine(1, 11, {{{0, 2}, {0, 3}}}),
+    OwnValueBox(1, 11, {{{0, 2}, {0, 3}}}),
     {.kind = ValueBox,
      .first = 2,
      .last = 2,
@@ -218,8 +192,8 @@ constexpr auto kTimerRaBoxes =
 
 constexpr ControlWord kTimerReWords[] = {
     Radios(1, 1, {}),     Radios(2, 2),         Radios(3, 3, {{{0, 8}}}, 7), Radios(4, 8),
-    MaskedList(1, 7, 23), MaskedList(2, 4, 14), ValueBoxLine(1, 8),          ValueBoxLine(2, 8),
-    ValueBoxLine(3, 11),  ValueBoxLine(4, 8),
+    MaskedList(1, 7, 23), MaskedList(2, 4, 14), OwnValueBox(1, 8),           OwnValueBox(2, 8),
+    OwnValueBox(3, 11),   OwnValueBox(4, 8),
 };
 constexpr auto kTimerReBoxes =
     Joined(MaskedBoxes({1080, 1086}), PresetBoxes({1222, 1305, 1309, 1312}));
@@ -235,13 +209,9 @@ constexpr ControlWord kTimerRfWords[] = {
     MaskedList(4, 4, 14),
     MaskedList(5, 4, 14),
     MaskedList(6, 3, 11),
-    ValueBoxLine(1, 8),
-    ValueBoxLine(2, 8),
-    {.kind = CheckBox,
-     .firstText = 1,
-     .textCount = 6,
-     .firstBox = 1,
-     .defaults = {{{0, 7}, {0, 9}, {0, 11}, {0, 13}, {0, 15}, {0, 17}}}},
+    OwnValueBox(1, 8),
+    OwnValueBox(2, 8),
+    CheckBoxes(1, 1, 6, {{{0, 7}, {0, 9}, {0, 11}, {0, 13}, {0, 15}, {0, 17}}}),
 };
 constexpr auto kTimerRfBoxes =
     Joined(MaskedBoxes({1080, 1086, 1208, 1319, 1321, 1231}), PresetBoxes({1222, 1305}));
@@ -275,34 +245,21 @@ constexpr auto kTimerRcWords =
            MaskedLists<19, 20>(6, 20));
 constexpr auto kTimerRcBoxes = RcRdBoxes<20, 10>();
 
-// Check-box group g of the Timer RD page: its boxes are numbered from `firstBox` on.
-constexpr ControlWord RdCheckGroup(int g, int boxes, int firstBox,
-                                   std::array<DefaultLine, 8> defaults)
-{
-    return {.kind = CheckBox,
-            .first = g,
-            .last = g,
-            .firstText = 1,
-            .textCount = boxes,
-            .firstBox = firstBox,
-            .defaults = defaults};
-}
-
 constexpr std::array<DefaultLine, 8> kEightByCaption = {
     {{0, 9}, {0, 11}, {0, 13}, {0, 15}, {0, 17}, {0, 19}, {0, 21}, {0, 23}}};
 
 constexpr auto kTimerRdWords = Joined(
     Words(Radios(1, 1, {}), Radios(2, 5), MaskedList(1, 6, 20)), MaskedLists<2, 4>(7, 30),
     MaskedLists<5, 8>(12, 38), MaskedLists<9, 10>(3, 11), ValueBoxLines<1, 19>(8),
-    Words(ValueBoxLine(20, 10, {{{0, 2}, {0, 3}}})), ValueBoxLines<21, 24>(8),
-    Words(RdCheckGroup(1, 8, 1, kEightByCaption), RdCheckGroup(2, 8, 9, kEightByCaption),
-          RdCheckGroup(3, 6, 17, {{{0, 7}, {0, 9}, {0, 11}, {0, 13}, {0, 15}, {0, 17}}}),
-          RdCheckGroup(4, 7, 23,
-                       {{{0, 8}, {0, 10}, {0, 12}, {0, 14}, {0, 16}, {0, 18}, {0, 20}, {0, 22}}}),
-          RdCheckGroup(5, 2, 30, {{{0, 3}, {0, 5}}}), RdCheckGroup(6, 2, 32, {{{0, 3}, {0, 5}}}),
+    Words(OwnValueBox(20, 10, {{{0, 2}, {0, 3}}})), ValueBoxLines<21, 24>(8),
+    Words(CheckBoxes(1, 1, 8, kEightByCaption), CheckBoxes(2, 9, 8, kEightByCaption),
+          CheckBoxes(3, 17, 6, {{{0, 7}, {0, 9}, {0, 11}, {0, 13}, {0, 15}, {0, 17}}}),
+          CheckBoxes(4, 23, 7,
+                     {{{0, 8}, {0, 10}, {0, 12}, {0, 14}, {0, 16}, {0, 18}, {0, 20}, {0, 22}}}),
+          CheckBoxes(5, 30, 2, {{{0, 3}, {0, 5}}}), CheckBoxes(6, 32, 2, {{{0, 3}, {0, 5}}}),
           // The one group whose default lines are named by each box's own text.
-          RdCheckGroup(7, 8, 34,
-                       {{{1, 9}, {2, 11}, {3, 13}, {4, 15}, {5, 17}, {6, 19}, {7, 21}, {8, 23}}})));
+          CheckBoxes(7, 34, 8,
+                     {{{1, 9}, {2, 11}, {3, 13}, {4, 15}, {5, 17}, {6, 19}, {7, 21}, {8, 23}}})));
 constexpr auto kTimerRdBoxes = RcRdBoxes<10, 24>();
 
 } // namespace

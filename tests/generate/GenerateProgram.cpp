@@ -106,10 +106,15 @@ bool GenerateProgramTest::Exists(const std::string& path) const
     return PathExists(path);
 }
 
+std::string FixturePath(const std::string& name)
+{
+    return std::string(VARNETTO_SOURCE_DIR) + "/tests/fixtures/generate/" + name;
+}
+
 std::string FixtureText(const std::string& name)
 {
     std::string bytes;
-    const std::string path = std::string(VARNETTO_SOURCE_DIR) + "/tests/fixtures/generate/" + name;
+    const std::string path = FixturePath(name);
     EXPECT_TRUE(ReadFileBytes(path, bytes)) << path;
     return bytes;
 }

@@ -57,7 +57,8 @@ private:
                     const std::function<void(CPeripheralSetupPage&)>& script);
 };
 
-// The file of the fixture folder tests/fixtures/generate.
+// The path of a file or folder of tests/fixtures/generate, and a file's bytes.
+std::string FixturePath(const std::string& name);
 std::string FixtureText(const std::string& name);
 
 // A group file: the database section, the configurations (name, page type, block) and

@@ -1,13 +1,12 @@
 #include "generate/GenerateProgram.h"
 
 #include "platform/TestDriver.h"
+#include "support/GoldenFiles.h"
 #include "ui/main/McuSelectPage.h"
 #include "ui/main/PeripheralSetupPage.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -39,19 +38,8 @@ protected:
         EXPECT_EQ(Host().m_messages, std::vector<std::string>{});
         EXPECT_EQ(Host().m_openedInEditor,
                   (std::vector<std::string>{out + "Config.h", out + "Config.c"}));
-        std::vector<std::string> written;
-        for (const auto& entry : std::filesystem::directory_iterator(out))
-            written.push_back(entry.path().filename().string());
-        std::sort(written.begin(), written.end());
-        std::vector<std::string> golden;
-        const std::string folder =
-            std::string(VARNETTO_SOURCE_DIR) + "/tests/fixtures/generate/" + family;
-        for (const auto& entry : std::filesystem::directory_iterator(folder))
-            golden.push_back(entry.path().filename().string());
-        std::sort(golden.begin(), golden.end());
-        EXPECT_EQ(written, golden);
-        for (const std::string& name : golden)
-            EXPECT_EQ(Read(out + name), FixtureText(family + "/" + name)) << name;
+        const std::string folder = FixturePath(family);
+        ExpectGoldenFiles(out, folder, SortedFileNames(folder));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 #include "platform/TestDriver.h"
 #include "platform/Text.h"
+#include "support/GoldenFiles.h"
 #include "ui/main/McuSelectPage.h"
 #include "ui/main/PeripheralSelection.h"
 #include "ui/main/PeripheralSetupPage.h"
@@ -55,11 +56,7 @@ TEST_P(SampleDatabaseGenerateTest, EveryGroupGenerates)
     if (thirdFamily)
         expected.push_back("intprg.c");
     std::sort(expected.begin(), expected.end());
-    Texts written;
-    for (const auto& entry : std::filesystem::directory_iterator(out))
-        written.push_back(entry.path().filename().string());
-    std::sort(written.begin(), written.end());
-    EXPECT_EQ(written, expected);
+    EXPECT_EQ(SortedFileNames(out), expected);
 }
 
 // Each page of the group, its entry selected, shows every text of its static controls

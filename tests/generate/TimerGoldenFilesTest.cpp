@@ -1,12 +1,10 @@
 #include "generate/GenerateProgram.h"
 
 #include "platform/TestDriver.h"
+#include "support/GoldenFiles.h"
 #include "ui/main/PeripheralSetupPage.h"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
-#include <filesystem>
 
 namespace {
 
@@ -19,14 +17,7 @@ protected:
                       std::vector<std::string> names)
     {
         EXPECT_EQ(Host().m_messages, std::vector<std::string>{});
-        std::vector<std::string> written;
-        for (const auto& entry : std::filesystem::directory_iterator(out))
-            written.push_back(entry.path().filename().string());
-        std::sort(written.begin(), written.end());
-        std::sort(names.begin(), names.end());
-        EXPECT_EQ(written, names);
-        for (const std::string& name : written)
-            EXPECT_EQ(Read(out + name), FixtureText(folder + "/" + name)) << name;
+        ExpectGoldenFiles(out, FixturePath(folder), std::move(names));
     }
 
     // Level `level` on the panel for the current page.

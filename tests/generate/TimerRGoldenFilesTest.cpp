@@ -1,13 +1,11 @@
 #include "generate/GenerateProgram.h"
 
 #include "platform/TestDriver.h"
+#include "support/GoldenFiles.h"
 #include "ui/controls/IntLevelPanel.h"
 #include "ui/main/PeripheralSetupPage.h"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
-#include <filesystem>
 
 namespace {
 
@@ -44,13 +42,7 @@ TEST_F(TimerRGoldenFilesTest, Morrik)
         Generate(setup, out + "Config.c");
     });
     EXPECT_EQ(Host().m_messages, std::vector<std::string>{});
-    std::vector<std::string> written;
-    for (const auto& entry : std::filesystem::directory_iterator(out))
-        written.push_back(entry.path().filename().string());
-    std::sort(written.begin(), written.end());
-    EXPECT_EQ(written, (std::vector<std::string>{"Config.c", "Config.h", "sfr_Morrik2Rconfig.h"}));
-    for (const std::string& name : written)
-        EXPECT_EQ(Read(out + name), FixtureText("TimerR/" + name)) << name;
+    ExpectGoldenFiles(out, FixturePath("TimerR"), {"Config.c", "Config.h", "sfr_Morrik2Rconfig.h"});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 #include "support/ChildProcess.h"
+#include "support/GoldenFiles.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -36,15 +37,6 @@ TEST(WriteFileAtomicallyTest, ReplacesTheWholeFile)
 }
 
 using Names = std::vector<std::string>;
-
-Names FilesIn(const std::string& folder)
-{
-    Names names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 mode_t ModeOf(const std::string& path)
 {
@@ -94,14 +86,14 @@ TEST(WriteFileAtomicallyTest, WritesTheFileALinkNamesAndTheLinkStays)
             EXPECT_EQ(LinkText(folder.Path() + "/" + link), held) << c.what;
         }
         const Names saves = c.target == "saves/t.vto" ? Names{"t.vto"} : Names{"new.vto", "t.vto"};
-        EXPECT_EQ(FilesIn(folder.Path() + "/saves"), saves) << c.what;
+        EXPECT_EQ(SortedFileNames(folder.Path() + "/saves"), saves) << c.what;
     }
 
     TempFolder loop;
     std::filesystem::create_symlink("b.vto", loop.Path() + "/a.vto");
     std::filesystem::create_symlink("a.vto", loop.Path() + "/b.vto");
     EXPECT_FALSE(WriteFileAtomically(loop.Path() + "/a.vto", "new"));
-    EXPECT_EQ(FilesIn(loop.Path()), (Names{"a.vto", "b.vto"}));
+    EXPECT_EQ(SortedFileNames(loop.Path()), (Names{"a.vto", "b.vto"}));
 }
 
 struct ModeCase {
@@ -149,7 +141,7 @@ TEST(WriteFileAtomicallyTest, OnlyARegularFileIsReplaced)
         EXPECT_FALSE(WriteFileAtomically(folder.Path() + "/" + name, "new")) << name;
     EXPECT_TRUE(std::filesystem::is_fifo(fifo));
     EXPECT_EQ(LinkText(folder.Path() + "/link.vto"), "fifo.vto");
-    EXPECT_EQ(FilesIn(folder.Path()), (Names{"fifo.vto", "folder.vto", "link.vto"}));
+    EXPECT_EQ(SortedFileNames(folder.Path()), (Names{"fifo.vto", "folder.vto", "link.vto"}));
 }
 
 TEST(WriteFileAtomicallyTest, AWriteProtectedFileStaysAsItIsForAnOrdinaryUser)
@@ -168,7 +160,7 @@ TEST(WriteFileAtomicallyTest, AWriteProtectedFileStaysAsItIsForAnOrdinaryUser)
               "exit 0");
     EXPECT_EQ(folder.Read("p.vto"), "old");
     EXPECT_EQ(ModeOf(path), 0444u);
-    EXPECT_EQ(FilesIn(folder.Path()), (Names{"link.vto", "p.vto"}));
+    EXPECT_EQ(SortedFileNames(folder.Path()), (Names{"link.vto", "p.vto"}));
 }
 
 } // namespace

@@ -24,6 +24,13 @@ Rows AllSlots(const CPeripheralPage& page)
     return statements;
 }
 
+std::string SettingsLine(CPeripheralPage& page, int instance)
+{
+    std::string line = page.GetSettingsTag(instance);
+    page.SaveSettingsLine(line);
+    return line;
+}
+
 Rows Slots(const CPeripheralPage& page)
 {
     Rows statements = AllSlots(page);

@@ -40,8 +40,9 @@ inline UserAction Type(int id, std::string text)
 // Does the action through the platform's test driver; false when the user could not.
 bool Perform(CWnd& page, const UserAction& action);
 
-// A step table: for each step (a struct with `what` and `action`), the action, then the
-// test's own checks, each under the step's name. A step whose action fails ends the run.
+// The page's settings line with its tag (of instance `instance` for a numbered tag).
+std::string SettingsLine(CPeripheralPage& page, int instance = 0);
+
 // The page's statements and comments, slot by slot up to the last one in use.
 Rows Slots(const CPeripheralPage& page);
 // Every slot, the empty ones too.

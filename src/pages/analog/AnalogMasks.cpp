@@ -2,19 +2,9 @@
 
 #include "pages/frame/PageDeclaration.h"
 #include "platform/ComboBox.h"
-
-#include <iterator>
+#include "platform/Wnd.h"
 
 namespace {
-
-// The shared pair of the radio, or null for a window that is no such radio.
-const RadioboxIds* PairOf(int id)
-{
-    for (const RadioboxIds& pair : kRadioboxIds)
-        if (pair.first != 0 && (pair.first == id || pair.second == id))
-            return &pair;
-    return nullptr;
-}
 
 void Reset(CWnd& page, int id, MaskReset reset)
 {
@@ -22,7 +12,7 @@ void Reset(CWnd& page, int id, MaskReset reset)
         list->SetCurSel(0);
         return;
     }
-    const RadioboxIds* pair = PairOf(id);
+    const RadioboxIds* pair = RadioPairOf(id);
     if (!pair || reset == MaskReset::Uncheck) {
         page.CheckDlgButton(id, BST_UNCHECKED);
         return;

@@ -1,7 +1,7 @@
 #include "pages/analog/ComparatorBPage.h"
 
+#include "pages/analog/AnalogMasks.h"
 #include "pages/analog/ComparatorControls.h"
-#include "pages/analog/MaskSteps.h"
 #include "platform/Static.h"
 
 namespace {
@@ -56,7 +56,7 @@ void CComparatorBPage::OnRadiobox1Clicked()
     const std::string mask =
         option < 0 || row < 0 ? std::string() : m_dbTable.Get(row, kModeMaskColumn + option);
     if (!mask.empty()) {
-        ApplyMaskSteps(*this, kComparatorBEnableMask, mask);
+        ApplyMaskPositions(*this, kComparatorBEnableMask, mask);
         RerunDependents();
     }
     RefreshParameterList("");

@@ -1,8 +1,8 @@
 #include "pages/analog/ComparatorPage.h"
 
 #include "app/Helpers.h"
+#include "pages/analog/AnalogMasks.h"
 #include "pages/analog/ComparatorControls.h"
-#include "pages/analog/MaskSteps.h"
 #include "platform/ComboBox.h"
 #include "platform/Text.h"
 
@@ -124,7 +124,7 @@ void CComparatorPage::OnRadiobox1Clicked()
 
 void CComparatorPage::ApplyEnableMask(const std::string& mask)
 {
-    ApplyMaskSteps(*this, m_shape.enableMask, mask);
+    ApplyMaskPositions(*this, m_shape.enableMask, mask);
     ++m_maskDepth;
     OnCheckbox1Clicked();
     OnCheckbox2Clicked();

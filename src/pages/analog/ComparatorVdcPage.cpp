@@ -1,8 +1,8 @@
 #include "pages/analog/ComparatorVdcPage.h"
 
 #include "app/Helpers.h"
+#include "pages/analog/AnalogMasks.h"
 #include "pages/analog/ComparatorControls.h"
-#include "pages/analog/MaskSteps.h"
 
 namespace {
 
@@ -94,9 +94,10 @@ void CComparatorVdcPage::EnableCombo(int n, const std::string& mask)
 {
     if (mask.empty())
         return;
-    ApplyMaskSteps(*this, n == 1 ? std::span<const MaskPosition>(kComparatorVdcCombo1Mask)
-                                 : std::span<const MaskPosition>(kComparatorVdcCombo2Mask),
-                   mask);
+    ApplyMaskPositions(*this,
+                       n == 1 ? std::span<const MaskPosition>(kComparatorVdcCombo1Mask)
+                              : std::span<const MaskPosition>(kComparatorVdcCombo2Mask),
+                       mask);
     RefreshLock lock(*this);
     RunHandler(*FindControl(PageControlKind::List, n));
 }

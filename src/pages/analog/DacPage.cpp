@@ -1,8 +1,8 @@
 #include "pages/analog/DacPage.h"
 
 #include "pages/analog/AnalogControls.h"
+#include "pages/analog/AnalogMasks.h"
 #include "pages/analog/AnalogValues.h"
-#include "pages/analog/MaskSteps.h"
 #include "pages/frame/PageValues.h"
 
 namespace {
@@ -17,7 +17,8 @@ RegisterStatements ComputeDacBox(const PageValues& values)
 {
     if (!values.enabled)
         return {};
-    const std::optional<RegisterStatement> statement = ComputeDacStatement(values.text, values.Row());
+    const std::optional<RegisterStatement> statement =
+        ComputeDacStatement(values.text, values.Row());
     return statement ? RegisterStatements{*statement} : RegisterStatements{};
 }
 
@@ -37,20 +38,12 @@ PageControl Group(int n, PageHandler handler)
 PageControl OutputBox(int n, int frameId, int id, int unitId)
 {
     const PageRect frame = GridCell(kGridColumns + 2 * (n - 1), 2);
-    PageControl box;
-    box.kind = PageControlKind::ValueBox;
-    box.number = n;
-    box.frameId = frameId;
-    box.frame = frame;
-    box.ids = {id};
-    box.rects = {PageRect{frame.x + 5, frame.y + 13, 60, 60}};
-    box.extraIds = {unitId};
-    box.extraRects = {PageRect{frame.x + 69, frame.y + 15, frame.cx - 73, 8}};
+    PageControl box = UnitBox(n, frameId, frame, id, {frame.x + 5, frame.y + 13, 60, 60}, unitId,
+                              {frame.x + 69, frame.y + 15, frame.cx - 73, 8}, ComputeDacBox);
     box.enableColumn = kBoxEnableColumn;
     box.tooltip = n + 2;
     box.activeEntry = n + 1;
     box.saved = Saved::ByText;
-    box.compute = ComputeDacBox;
     box.boxRule = BoxRule::FirstText;
     return box;
 }
@@ -75,8 +68,8 @@ void CDacPage::OnRadiobox1Clicked()
         const int row = FindControlRow(mode);
         m_useFunctionTexts = option;
         // Also an empty mask re-runs the handlers of the groups and the boxes.
-        ApplyMaskSteps(*this, kDacEnableMask,
-                       row < 0 ? std::string() : m_dbTable.Get(row, kMaskColumn + option));
+        ApplyMaskPositions(*this, kDacEnableMask,
+                           row < 0 ? std::string() : m_dbTable.Get(row, kMaskColumn + option));
         for (const PageControl& control : Controls())
             if (&control != &mode)
                 RunHandler(control);
@@ -92,9 +85,10 @@ void CDacPage::OnBoxGroupClicked(int g)
         return;
     const int row = FindControlRow(group);
     const std::string mask = row < 0 ? std::string() : m_dbTable.Get(row, kMaskColumn + option);
-    ApplyMaskSteps(*this, g == 2 ? std::span<const MaskPosition>(kDacBox1Mask)
-                                 : std::span<const MaskPosition>(kDacBox2Mask),
-                   mask);
+    ApplyMaskPositions(*this,
+                       g == 2 ? std::span<const MaskPosition>(kDacBox1Mask)
+                              : std::span<const MaskPosition>(kDacBox2Mask),
+                       mask);
     RunHandler(*FindControl(PageControlKind::ValueBox, g - 1));
     ApplyRegisterSetting(option, g);
 }

@@ -59,6 +59,15 @@ inline constexpr RadioboxIds kRadioboxIds[] = {
     {1504, 1502, 1503},
 };
 
+// The shared radio pair that holds the id; null for a window that is no such radio.
+constexpr const RadioboxIds* RadioPairOf(int id)
+{
+    for (const RadioboxIds& pair : kRadioboxIds)
+        if (pair.first != 0 && (pair.first == id || pair.second == id))
+            return &pair;
+    return nullptr;
+}
+
 inline constexpr int kComboboxIds[] = {0,    1080, 1086, 1208, 1319, 1321,
                                        1231, 1435, 1082, 1084, 1087};
 // The group box that shows the caption of "Combobox_1".
@@ -101,6 +110,40 @@ constexpr PageControl Combobox(int n, PageRect place, int frameId = 0, PageRect 
     control.ids = {kComboboxIds[n]};
     control.rects = {place};
     return control;
+}
+
+// A radio group whose option k writes the register text of column 3 + k with the comment
+// of column 5 + k, its start flags in column 7; kept by the settings line.
+constexpr PageControl RegisterGroup(PageControl group, int tooltip, int activeEntry,
+                                    PageHandler handler = nullptr)
+{
+    group.registerColumn = 3;
+    group.commentColumn = 5;
+    group.enableColumn = 7;
+    group.tooltip = tooltip;
+    group.activeEntry = activeEntry;
+    group.saved = Saved::ByState;
+    group.handler = handler;
+    return group;
+}
+
+// Value box n in its frame, with its unit static beside it where `unitId` is set.
+constexpr PageControl UnitBox(int n, int frameId, PageRect frame, int boxId, PageRect place,
+                              int unitId, PageRect unit, ValueCompute compute = nullptr)
+{
+    PageControl box;
+    box.kind = PageControlKind::ValueBox;
+    box.number = n;
+    box.frameId = frameId;
+    box.frame = frame;
+    box.ids = {boxId};
+    box.rects = {place};
+    if (unitId) {
+        box.extraIds = {unitId};
+        box.extraRects = {unit};
+    }
+    box.compute = compute;
+    return box;
 }
 
 // A window of the layout alone: a heading or a frame no key names.

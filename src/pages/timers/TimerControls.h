@@ -21,15 +21,9 @@ constexpr PageControl HeadRadios(PageRect frame, PageRect firstRadio, int dy, Pa
 constexpr PageControl RegisterRadios(int n, PageRect frame, PageRect firstRadio, int dy,
                                      int tooltip, int activeEntry, PageHandler handler = nullptr)
 {
-    PageControl group = Radiobox(n, frame, firstRadio, dy);
-    group.registerColumn = 3;
-    group.commentColumn = 5;
-    group.enableColumn = 7;
-    group.tooltip = tooltip;
-    group.activeEntry = activeEntry;
+    PageControl group =
+        RegisterGroup(Radiobox(n, frame, firstRadio, dy), tooltip, activeEntry, handler);
     group.apply = RadioApply::WhileEnabled;
-    group.saved = Saved::ByState;
-    group.handler = handler;
     return group;
 }
 
@@ -56,22 +50,11 @@ constexpr PageControl TimerValueBox(int n, int id, PageRect place, int frameId, 
                                     int unitId, PageRect unit, int enableColumn, int tooltip,
                                     int activeEntry, ValueCompute compute)
 {
-    PageControl box;
-    box.kind = PageControlKind::ValueBox;
-    box.number = n;
-    box.ids = {id};
-    box.rects = {place};
-    box.frameId = frameId;
-    box.frame = frame;
-    if (unitId) {
-        box.extraIds = {unitId};
-        box.extraRects = {unit};
-    }
+    PageControl box = UnitBox(n, frameId, frame, id, place, unitId, unit, compute);
     box.enableColumn = enableColumn;
     box.tooltip = tooltip;
     box.activeEntry = activeEntry;
     box.saved = Saved::ByState;
-    box.compute = compute;
     box.boxRule = BoxRule::FirstText;
     box.listOnly = true;
     return box;

@@ -14,8 +14,6 @@
 namespace {
 
 constexpr int kRegisterColumn = 3;
-constexpr int kCommentColumn = 5;
-constexpr int kEnableColumn = 7;
 constexpr int kListEnableColumn = 8;
 constexpr int kModeMaskColumn = 8;       // group 1: option k's mask in column 8 + k
 constexpr int kOperationMaskColumn = 20; // group 2: 20 + k
@@ -42,17 +40,11 @@ constexpr PageControl Group(int n, PageHandler handler = nullptr)
 {
     const int y = 30 * (n - 1);
     // The first radio starts below the line the frame draws under its title.
-    PageControl group = Radiobox(n, {2, y, 98, 29}, {7, y + 10, 88, 8}, 9);
-    group.registerColumn = kRegisterColumn;
-    group.commentColumn = kCommentColumn;
-    group.enableColumn = kEnableColumn;
-    group.tooltip = n - 1;
-    group.activeEntry = n == 1 ? 0 : (n == 2 ? 1 : n + 2);
+    PageControl group = RegisterGroup(Radiobox(n, {2, y, 98, 29}, {7, y + 10, 88, 8}, 9), n - 1,
+                                      n == 1 ? 0 : (n == 2 ? 1 : n + 2), handler);
     group.activeCount = n == 2 ? kOperationRegisters : 1;
     group.apply = RadioApply::WhileEnabled;
     group.flagRank = 2;
-    group.saved = Saved::ByState;
-    group.handler = handler;
     return group;
 }
 
@@ -88,23 +80,18 @@ constexpr PageControl IdbButtons(int n, PageHandler handler)
 constexpr PageControl Box(int n, int frameId, int id, int unitId, PageRect frame, int enableColumn,
                           int activeEntry, PageHandler handler)
 {
-    return {.kind = PageControlKind::ValueBox,
-            .number = n,
-            .frameId = frameId,
-            .frame = frame,
-            .ids = {id},
-            .rects = {PageRect{frame.x + 5, frame.y + 10, 56, 60}},
-            .extraIds = {unitId},
-            .extraRects = {PageRect{frame.x + 64, frame.y + 12, 30, 8}},
-            .enableColumn = enableColumn,
-            .tooltip = 8 + n,
-            .activeEntry = activeEntry,
-            .flagRank = n == 1 ? 0 : 1,
-            .saved = n == 1 ? Saved::ByText : Saved::ByState,
-            .saveRank = n == 1 ? 4 : 3,
-            .handler = handler,
-            .boxRule = BoxRule::FirstText,
-            .listOnly = n != 1};
+    PageControl box = UnitBox(n, frameId, frame, id, {frame.x + 5, frame.y + 10, 56, 60}, unitId,
+                              {frame.x + 64, frame.y + 12, 30, 8});
+    box.enableColumn = enableColumn;
+    box.tooltip = 8 + n;
+    box.activeEntry = activeEntry;
+    box.flagRank = n == 1 ? 0 : 1;
+    box.saved = n == 1 ? Saved::ByText : Saved::ByState;
+    box.saveRank = n == 1 ? 4 : 3;
+    box.handler = handler;
+    box.boxRule = BoxRule::FirstText;
+    box.listOnly = n != 1;
+    return box;
 }
 
 // Box 3A, 3B or 3C (k = 0, 1, 2) on a line of its own in the third box's frame; the

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kEnableColumn = 7;
 constexpr int kListMaskColumn = 8; // groups 2 and 7: the list's mask of option k in 8 + k
 // The mode's masks: enable mask of option k in column 8 + k, show mask in 10 + k.
 constexpr int kModeEnableMask = 8;
@@ -65,17 +64,11 @@ template <TimerRaBox2 Box> RegisterStatements ComputeRegisterBox(const PageValue
 constexpr PageControl Group(int n, PageRect frame, PageRect first, PageRect second, int maskAt,
                             PageHandler handler = nullptr)
 {
-    PageControl group = Radiobox(n, frame, first, second.y - first.y);
+    PageControl group =
+        RegisterGroup(Radiobox(n, frame, first, second.y - first.y), n - 1, n - 2, handler);
     group.rects[1] = second;
-    group.registerColumn = 3;
-    group.commentColumn = 5;
-    group.enableColumn = kEnableColumn;
-    group.tooltip = n - 1;
-    group.activeEntry = n - 2;
     group.apply = RadioApply::WhileEnabled;
     group.maskAt = {maskAt, maskAt, -1, -1};
-    group.saved = Saved::ByState;
-    group.handler = handler;
     return group;
 }
 

@@ -9,29 +9,14 @@
 
 namespace {
 
-constexpr int kRegisterColumn = 3;
-constexpr int kCommentColumn = 5;
-constexpr int kEnableColumn = 7;
 constexpr int kMaskColumn = 8; // the mask of option k stands in column 8 + k
-
-constexpr PageControl Group(PageControl group, int tooltip, int activeEntry, PageHandler handler)
-{
-    group.registerColumn = kRegisterColumn;
-    group.commentColumn = kCommentColumn;
-    group.enableColumn = kEnableColumn;
-    group.tooltip = tooltip;
-    group.activeEntry = activeEntry;
-    group.saved = Saved::ByState;
-    group.handler = handler;
-    return group;
-}
 
 // A two-radio group of the right column.
 constexpr PageControl RightGroup(int n, int y, int height, int firstY, int secondY, int tooltip,
                                  PageHandler handler)
 {
     PageControl group = Radiobox(n, {210, y, 89, height}, {217, firstY, 76, 8}, secondY - firstY);
-    return Group(group, tooltip, n - 2, handler);
+    return RegisterGroup(group, tooltip, n - 2, handler);
 }
 
 constexpr PageControl TimerReList(int n, PageRect frame, PageRect place, int registerColumn,
@@ -65,33 +50,27 @@ constexpr ValueCompute kBoxComputes[] = {ComputeBox<1>, ComputeBox<2>, ComputeBo
 constexpr PageControl Box(int n, int y, int boxY, int unitY)
 {
     const auto k = static_cast<std::size_t>(n - 1);
-    return {.kind = PageControlKind::ValueBox,
-            .number = n,
-            .frameId = kBoxFrames[k],
-            .frame = {104, y, 97, 27},
-            .ids = {kBoxIds[k]},
-            .rects = {PageRect{110, boxY, 73, 60}},
-            .extraIds = {kBoxUnits[k]},
-            .extraRects = {PageRect{184, unitY, 14, 9}},
-            .enableColumn = 4,
-            .tooltip = 9 + n,
-            .activeEntry = 8 + n,
-            .saved = Saved::ByText,
-            .compute = kBoxComputes[k],
-            .boxRule = n == 2 ? BoxRule::FirstTextTwice : BoxRule::FirstText};
+    PageControl box = UnitBox(n, kBoxFrames[k], {104, y, 97, 27}, kBoxIds[k], {110, boxY, 73, 60},
+                              kBoxUnits[k], {184, unitY, 14, 9}, kBoxComputes[k]);
+    box.enableColumn = 4;
+    box.tooltip = 9 + n;
+    box.activeEntry = 8 + n;
+    box.saved = Saved::ByText;
+    box.boxRule = n == 2 ? BoxRule::FirstTextTwice : BoxRule::FirstText;
+    return box;
 }
 
 const PageControl kControls[] = {
-    Group(Radiobox(1, {2, 1, 93, 32}, {5, 10, 80, 8}, 12), 0, -1,
-          PageHandlerOf(&CTimerRePage::OnRadiobox1Clicked)),
-    Group(Radiobox(2, {2, 34, 93, 32}, {5, 42, 80, 8}, 12), 1, 0,
-          PageHandlerOf(&CTimerRePage::OnRadiobox2Clicked)),
+    RegisterGroup(Radiobox(1, {2, 1, 93, 32}, {5, 10, 80, 8}, 12), 0, -1,
+                  PageHandlerOf(&CTimerRePage::OnRadiobox1Clicked)),
+    RegisterGroup(Radiobox(2, {2, 34, 93, 32}, {5, 42, 80, 8}, 12), 1, 0,
+                  PageHandlerOf(&CTimerRePage::OnRadiobox2Clicked)),
     [] {
         PageControl group =
             Radiobox(3, {2, 68, 93, 84}, {5, 76, 80, 8}, 11, {1075, 1088, 1025, 1026, 1027});
         group.rects[5].y = 130;
         group.rects[6].y = 141;
-        group = Group(group, 2, 1, PageHandlerOf(&CTimerRePage::OnRadioboxClicked<3>));
+        group = RegisterGroup(group, 2, 1, PageHandlerOf(&CTimerRePage::OnRadioboxClicked<3>));
         group.registerColumn = 8;
         group.commentColumn = 15;
         group.enableColumn = 22;

@@ -41,15 +41,10 @@ constexpr PageRect GroupBox(int column, int y)
 constexpr PageControl Radios(int n, int column, int y, int tooltip, int activeEntry,
                              int radioWidth = 90)
 {
-    PageControl group =
-        Radiobox(n, GroupBox(column, y), {kColumnX[column] + 4, y + 9, radioWidth, 8}, 11);
-    group.registerColumn = 3;
-    group.commentColumn = 5;
-    group.enableColumn = 7;
-    group.tooltip = tooltip;
-    group.activeEntry = activeEntry;
+    PageControl group = RegisterGroup(
+        Radiobox(n, GroupBox(column, y), {kColumnX[column] + 4, y + 9, radioWidth, 8}, 11), tooltip,
+        activeEntry);
     group.apply = RadioApply::WhileEnabled;
-    group.saved = Saved::ByState;
     return group;
 }
 
@@ -70,20 +65,15 @@ constexpr PageControl RfList(int n, int frameId, int column, int y, int register
 
 constexpr PageControl RfValueBox(int n, int frameId, int id, int unitId, int y, PageHandler handler)
 {
-    return {.kind = PageControlKind::ValueBox,
-            .number = n,
-            .frameId = frameId,
-            .frame = GroupBox(2, y),
-            .ids = {id},
-            .rects = {PageRect{kColumnX[2] + 4, y + 10, 56, 60}},
-            .extraIds = {unitId},
-            .extraRects = {PageRect{kColumnX[2] + 63, y + 12, 32, 8}},
-            .enableColumn = 4,
-            .tooltip = 10 + n,
-            .activeEntry = 3 + n,
-            .saved = Saved::ByText,
-            .saveRank = 5,
-            .handler = handler};
+    PageControl box = UnitBox(n, frameId, GroupBox(2, y), id, {kColumnX[2] + 4, y + 10, 56, 60},
+                              unitId, {kColumnX[2] + 63, y + 12, 32, 8});
+    box.enableColumn = 4;
+    box.tooltip = 10 + n;
+    box.activeEntry = 3 + n;
+    box.saved = Saved::ByText;
+    box.saveRank = 5;
+    box.handler = handler;
+    return box;
 }
 
 constexpr PageControl Checkbox(int n, PageHandler handler)

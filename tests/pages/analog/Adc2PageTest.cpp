@@ -49,13 +49,6 @@ protected:
 
     ControlState Read(int id) { return TestDriver::ReadControl(m_page, id); }
 
-    static std::string SettingsLine(CAdc2Page& page)
-    {
-        std::string line = page.GetSettingsTag();
-        page.SaveSettingsLine(line);
-        return line;
-    }
-
     FamilyFlags m_flags;
     double m_mainClockHz = 0;
     double m_subClockHz = 0;

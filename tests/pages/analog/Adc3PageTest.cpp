@@ -33,13 +33,6 @@ protected:
         BuildAdc3ParamList(page, m_group.ConfigurationIndex(configuration), m_owner);
     }
 
-    static std::string SettingsLine(CAdc3Page& page)
-    {
-        std::string line = page.GetSettingsTag();
-        page.SaveSettingsLine(line);
-        return line;
-    }
-
     double m_clockHz = 0;
     CFixtureGroup m_group{"AdcPages.ini"};
     CTestBuilderOwner m_owner;

@@ -38,13 +38,6 @@ protected:
 
     ControlState Read(int id) { return TestDriver::ReadControl(m_page, id); }
 
-    static std::string SettingsLine(CAdc4Page& page)
-    {
-        std::string line = page.GetSettingsTag();
-        page.SaveSettingsLine(line);
-        return line;
-    }
-
     CFixtureGroup m_group{"AdcPages.ini"};
     CTestBuilderOwner m_owner;
     CAdc4Page m_page;

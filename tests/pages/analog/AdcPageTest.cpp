@@ -46,13 +46,6 @@ protected:
         return states;
     }
 
-    static std::string SettingsLine(CAdcPage& page)
-    {
-        std::string line = page.GetSettingsTag();
-        page.SaveSettingsLine(line);
-        return line;
-    }
-
     FamilyFlags m_flags;
     CFixtureGroup m_group{"AdcPages.ini"};
     CTestBuilderOwner m_owner;

@@ -51,7 +51,7 @@ TEST_F(AecPageTest, TheBuiltPageShowsTheFirstOptionsAndTheInitialValue)
     std::string parameters;
     m_page.BuildExtraParameter(parameters);
     EXPECT_EQ(parameters, "aec_init\n\taec_start\n\t");
-    EXPECT_EQ(SettingsOf(m_page), "AEC:1 0 1 0 1 0 1 0  \n");
+    EXPECT_EQ(SettingsLine(m_page), "AEC:1 0 1 0 1 0 1 0  \n");
 }
 
 TEST_F(AecPageTest, GroupOneEnablesTheOthersAndGroupTwoGroupsThreeAndFour)
@@ -127,7 +127,7 @@ TEST_F(AecPageTest, SettingsLinesRestoreTheGroupsInOrderAndSaveAgain)
                    "ADC:0 1 1 0 0 0 0 1 1 0 1 0 2 \n");
     CAecPage untouched;
     Build(untouched, "ADC:0 1 0 1 0 1 0 1  \n");
-    EXPECT_EQ(SettingsOf(untouched), "AEC:1 0 1 0 1 0 1 0  \n");
+    EXPECT_EQ(SettingsLine(untouched), "AEC:1 0 1 0 1 0 1 0  \n");
 }
 
 TEST_F(AecPageTest, GenerateTakesTheListedLinesTheRulesAndTheFunctionText)

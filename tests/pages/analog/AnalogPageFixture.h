@@ -50,13 +50,6 @@ protected:
         return out;
     }
 
-    static std::string SettingsOf(Page& page)
-    {
-        std::string line = page.GetSettingsTag();
-        page.SaveSettingsLine(line);
-        return line;
-    }
-
     // A user's step with the parameter rows and the code rules it leaves.
     struct RuleStep {
         std::string what;
@@ -85,7 +78,7 @@ protected:
             SCOPED_TRACE(c.what);
             Page restored;
             Build(restored, before + c.line);
-            EXPECT_EQ(SettingsOf(restored), c.line);
+            EXPECT_EQ(SettingsLine(restored), c.line);
             EXPECT_EQ(m_owner.Rows(), c.listed);
         }
     }

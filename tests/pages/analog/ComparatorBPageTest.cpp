@@ -38,7 +38,7 @@ TEST_F(ComparatorBPageTest, AMaskOfFourZerosChecksTheFirstOptionsAndDisablesAll)
               "selection  2) To enable INT input                       3) To make INT input "
               "polarity selection Please make the above selections through INT 0 - INT 3 "
               "peripheral windows.");
-    EXPECT_EQ(SettingsOf(m_page), "ComparatorB:1 0 1 0 1 0 \n");
+    EXPECT_EQ(SettingsLine(m_page), "ComparatorB:1 0 1 0 1 0 \n");
 }
 
 TEST_F(ComparatorBPageTest, TheSecondModeEnablesTheOptionsItsMaskNames)
@@ -67,12 +67,12 @@ TEST_F(ComparatorBPageTest, ASavedLineRestoresTheThreeGroupsInOrder)
 {
     CComparatorBPage restored;
     Build(restored, "ComparatorB:0 1 0 1 0 1 \n");
-    EXPECT_EQ(SettingsOf(restored), "ComparatorB:0 1 0 1 0 1 \n");
+    EXPECT_EQ(SettingsLine(restored), "ComparatorB:0 1 0 1 0 1 \n");
     EXPECT_EQ(m_owner.Rows(),
               (Rows{{"CMPB.BIT.IN=1", "//Input reference"}, {"CMPB.BIT.SPD=1", "//Slow"}}));
     CComparatorBPage untouched;
     Build(untouched, "Comparator:0 1 0 1 0 1 \n");
-    EXPECT_EQ(SettingsOf(untouched), "ComparatorB:1 0 1 0 1 0 \n");
+    EXPECT_EQ(SettingsLine(untouched), "ComparatorB:1 0 1 0 1 0 \n");
 }
 
 // The note's blanks end its lines only in the Windows font: in any other each numbered

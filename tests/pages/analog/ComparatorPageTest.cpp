@@ -35,7 +35,7 @@ TEST_F(ComparatorPageTest, TheUnusedModeDisablesEverythingAndListsNothing)
                                    {"CMPOC.BIT.INV=0", "//Output not inverted"}}));
     EXPECT_EQ(m_owner.Rows(), Rows{});
     EXPECT_EQ(m_page.m_useFunctionTexts, 0);
-    EXPECT_EQ(SettingsOf(m_page), "Comparator:1 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 \n");
+    EXPECT_EQ(SettingsLine(m_page), "Comparator:1 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 \n");
 }
 
 TEST_F(ComparatorPageTest, TheModeAndTheBoxesMasksEnableTheControls)
@@ -126,7 +126,7 @@ TEST_F(ComparatorPageTest, ASavedLineRestoresTheControlsAndSavesAgainByteForByte
     const std::string line = "Comparator:0 1 1 0 1 0 0 1 1 0 1 0 1 0 2 0 1 0 \n";
     CComparatorPage restored;
     Build(restored, "Tag:1\n" + line);
-    EXPECT_EQ(SettingsOf(restored), line);
+    EXPECT_EQ(SettingsLine(restored), line);
     EXPECT_EQ(restored.m_useFunctionTexts, 1);
     EXPECT_EQ(TestDriver::ReadControl(restored, 1080).text, "1.5 V");
     EXPECT_EQ(m_owner.Rows(), (Rows{{"CMPCR.BIT.EN=0", "//Comparator off"},
@@ -142,7 +142,7 @@ TEST_F(ComparatorPageTest, ASavedLineRestoresTheControlsAndSavesAgainByteForByte
     // The other comparators' lines are not this page's.
     CComparatorPage other;
     Build(other, "ComparatorVDC:0 1 1 0\nComparatorB:0 1 0 1 0 1 \n");
-    EXPECT_EQ(SettingsOf(other), "Comparator:1 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 \n");
+    EXPECT_EQ(SettingsLine(other), "Comparator:1 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 \n");
 }
 
 TEST_F(ComparatorPageTest, ThePageDrawsItsControls)

@@ -63,7 +63,7 @@ TEST_F(ComparatorVdcPageTest, TheUnusedModeDisablesEverythingAndListsNothing)
               (Rows{{"VDX.BIT.FE=0", "//Filter barred"}, {"VDX.BIT.OE=0", "//Output barred"}}));
     EXPECT_EQ(m_owner.Rows(), Rows{});
     EXPECT_EQ(Rules(), "");
-    EXPECT_EQ(SettingsOf(m_page), "ComparatorVDC:1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 "
+    EXPECT_EQ(SettingsLine(m_page), "ComparatorVDC:1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 "
                                   "0 0 0 0 1 0 0 1 \n");
 }
 
@@ -151,21 +151,21 @@ TEST_F(ComparatorVdcPageTest, ASavedLineRestoresTheControlsAndSavesAgainByteForB
          {Click(1009), Click(1198), Click(1041), Click(1096), Click(1077), Pick(1080, "2.5 V"),
           Pick(1086, "P1_1"), Click(1370), Click(1101)})
         ASSERT_TRUE(Perform(m_page, action));
-    const std::string line = SettingsOf(m_page);
+    const std::string line = SettingsLine(m_page);
     EXPECT_EQ(line, "ComparatorVDC:0 1 1 0 1 0 0 1 1 0 0 1 0 1 1 0 1 0 1 0 1 0 1 0 "
                     "1 1 1 1 0 1 0 1 \n");
     const Rows rows = m_owner.Rows();
 
     CComparatorVdcPage restored;
     Build(restored, "Comparator:0 1 1 0\nComparatorVDC:1 0\n" + line);
-    EXPECT_EQ(SettingsOf(restored), line);
+    EXPECT_EQ(SettingsLine(restored), line);
     EXPECT_EQ(m_owner.Rows(), rows);
     EXPECT_EQ(restored.m_useFunctionTexts, 1);
 
     // The comparator's line is not this page's.
     CComparatorVdcPage other;
     Build(other, "Comparator:0 1 1 0 1 0 0 1 1 0 1 0 1 0 2 0 1 0 \n");
-    EXPECT_EQ(SettingsOf(other), "ComparatorVDC:1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 "
+    EXPECT_EQ(SettingsLine(other), "ComparatorVDC:1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 "
                                  "0 0 0 0 1 0 0 1 \n");
 }
 

@@ -52,7 +52,7 @@ TEST_F(DacPageTest, NoHandlerRunsBeforeTheUserAndTheUnusedModeDisablesEverything
     EXPECT_EQ(Slots(m_page), Rows{});
     EXPECT_EQ(m_owner.Rows(), Rows{});
     EXPECT_EQ(Rules(), "");
-    EXPECT_EQ(SettingsOf(m_page), "DAC:1 0 1 0 1 0 0 16 \n");
+    EXPECT_EQ(SettingsLine(m_page), "DAC:1 0 1 0 1 0 0 16 \n");
 }
 
 TEST_F(DacPageTest, TheGroupsMasksEnableTheBoxesAndTypedTextsBecomeValuesOrMarkers)
@@ -115,7 +115,7 @@ TEST_F(DacPageTest, TheGroupsMasksEnableTheBoxesAndTypedTextsBecomeValuesOrMarke
     RunSteps<Step>(m_page, steps,
                    [&](const Step& step) { EXPECT_EQ(m_owner.Rows(), step.listed); });
     EXPECT_EQ(Read(1222).text, "0");
-    EXPECT_EQ(SettingsOf(m_page), "DAC:1 0 1 0 1 0 0 16 \n");
+    EXPECT_EQ(SettingsLine(m_page), "DAC:1 0 1 0 1 0 0 16 \n");
 }
 
 TEST_F(DacPageTest, AMarkerInEachBoxGivesItsErrorReportRows)
@@ -174,7 +174,7 @@ TEST_F(DacPageTest, ASavedLineRestoresTheControlsAndRecomputesBothBoxes)
     for (const UserAction& action :
          {Click(1009), Click(1064), Click(1070), Type(1222, "007"), Pick(1305, "128")})
         ASSERT_TRUE(Perform(m_page, action));
-    const std::string line = SettingsOf(m_page);
+    const std::string line = SettingsLine(m_page);
     EXPECT_EQ(line, "DAC:0 1 0 1 0 1 007 128 \n");
     const Rows rows = m_owner.Rows();
     EXPECT_EQ(rows, (Rows{{"DA.BIT.DA0E=1", "//DA0 on"},
@@ -184,7 +184,7 @@ TEST_F(DacPageTest, ASavedLineRestoresTheControlsAndRecomputesBothBoxes)
 
     CDacPage restored;
     Build(restored, "DA:1\n" + line);
-    EXPECT_EQ(SettingsOf(restored), line);
+    EXPECT_EQ(SettingsLine(restored), line);
     EXPECT_EQ(m_owner.Rows(), rows);
     EXPECT_EQ(restored.m_useFunctionTexts, 1);
 

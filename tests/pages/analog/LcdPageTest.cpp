@@ -51,7 +51,7 @@ TEST_F(LcdPageTest, TheFixedCaptionsFindTheStartFlags)
     EXPECT_EQ(Read(1083).toolTip, "Drive waveform");
     EXPECT_EQ(Read(1319).toolTip, "Pulse duty");
     EXPECT_EQ(m_owner.Rows(), Rows{kStatic});
-    EXPECT_EQ(SettingsOf(m_page), "LCD:1 0 1 0 1 0 1 0 1 0 0 0 0 0 \n");
+    EXPECT_EQ(SettingsLine(m_page), "LCD:1 0 1 0 1 0 1 0 1 0 0 0 0 0 \n");
 
     // Other captions: no start flags, though the handlers find their rows.
     CLcdPage other;
@@ -120,7 +120,7 @@ TEST_F(LcdPageTest, SettingsLinesRestoreTheGroupsAndListsInOrderAndSaveAgain)
                    "AEC:0 1 0 1 0 1 0 1  \n");
     CLcdPage untouched;
     Build(untouched, "LCD_:0 1 1 0 0 1 1 0 0 1 0 1 2 0 \n");
-    EXPECT_EQ(SettingsOf(untouched), "LCD:1 0 1 0 1 0 1 0 1 0 0 0 0 0 \n");
+    EXPECT_EQ(SettingsLine(untouched), "LCD:1 0 1 0 1 0 1 0 1 0 0 0 0 0 \n");
 }
 
 // A statement line of the init function: the statement and its blanks fill 40 columns.

@@ -143,13 +143,6 @@ protected:
         BuildParamList(kFrameBuilder, page, m_group.ConfigurationIndex("TMR"), m_owner);
     }
 
-    std::string SettingsLine(CPeripheralPage& page)
-    {
-        std::string line = page.GetSettingsTag();
-        page.SaveSettingsLine(line);
-        return line;
-    }
-
     CFixtureGroup m_group{"FramePages.ini"};
     CTestBuilderOwner m_owner;
     CPeripheralPage m_page{kFramePolicy, kFrameControls};

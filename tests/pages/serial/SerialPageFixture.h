@@ -50,14 +50,6 @@ protected:
         return TestDriver::ReadControl(page, id);
     }
 
-    // The page's settings line with its tag.
-    static std::string SettingsLine(CPeripheralPage& page, int instance = 0)
-    {
-        std::string line = page.GetSettingsTag(instance);
-        page.SaveSettingsLine(line);
-        return line;
-    }
-
     static std::string Rules(CPeripheralPage& page)
     {
         std::string out;

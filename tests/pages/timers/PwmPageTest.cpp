@@ -32,13 +32,6 @@ protected:
         BuildPwmParamList(page, m_group.ConfigurationIndex("PWM"), m_owner);
     }
 
-    std::string SettingsLine(CPwmPage& page)
-    {
-        std::string line = page.GetSettingsTag();
-        page.SaveSettingsLine(line);
-        return line;
-    }
-
     ControlState Read(int id) { return TestDriver::ReadControl(m_page, id); }
 
     CFixtureGroup m_group{"TimerPages.ini"};

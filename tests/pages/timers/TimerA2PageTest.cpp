@@ -44,13 +44,6 @@ protected:
         BuildTimerA2ParamList(page, m_group.ConfigurationIndex("TimerA2"), m_owner);
     }
 
-    static std::string SettingsLine(CPeripheralPage& page, int instance = 0)
-    {
-        std::string line = page.GetSettingsTag(instance);
-        page.SaveSettingsLine(line);
-        return line;
-    }
-
     CFixtureGroup m_group{"TimerPages.ini"};
     CTestBuilderOwner m_owner;
     CTimerA2Page m_page;

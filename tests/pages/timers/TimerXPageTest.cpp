@@ -39,13 +39,6 @@ protected:
         page.RefreshPage();
     }
 
-    std::string SettingsLine(CTimerXPage& page, int instance = 0)
-    {
-        std::string line = page.GetSettingsTag(instance);
-        page.SaveSettingsLine(line);
-        return line;
-    }
-
     ControlState Read(int id) { return TestDriver::ReadControl(m_page, id); }
 
     CFixtureGroup m_group{"TimerPages.ini"};

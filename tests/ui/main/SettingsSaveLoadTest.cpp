@@ -3,6 +3,7 @@
 #include "app/FamilyFlags.h"
 #include "platform/WinApp.h"
 #include "support/ChildProcess.h"
+#include "support/GoldenFiles.h"
 #include "ui/main/McuSelectPage.h"
 #include "ui/main/SettingsProgram.h"
 
@@ -435,10 +436,7 @@ TEST_F(SettingsSaveLoadTest, AFailedSaveShowsItsMessageAndKeepsTheOldFile)
         });
     });
     EXPECT_EQ(ReadBytes(old), "Checksum:0\r\n");
-    Names files;
-    for (const auto& entry : std::filesystem::directory_iterator(Path("saves")))
-        files.push_back(entry.path().filename().string());
-    EXPECT_EQ(files, Names{"a.vto"});
+    EXPECT_EQ(SortedFileNames(Path("saves")), Names{"a.vto"});
     EXPECT_FALSE(std::filesystem::exists(Path("missing")));
 }
 
@@ -479,11 +477,8 @@ TEST_F(SettingsSaveLoadTest, AWriteProtectedFileIsNotReplacedForAnOrdinaryUser)
         });
     });
     EXPECT_EQ(ReadBytes(path), "Checksum:0\r\n");
-    Names files;
-    for (const auto& entry : std::filesystem::directory_iterator(m_program.m_folder.Path()))
-        files.push_back(entry.path().filename().string());
-    std::sort(files.begin(), files.end());
-    EXPECT_EQ(files, (Names{"IO Files", "Varnetto.ini", "p.vto"}));
+    EXPECT_EQ(SortedFileNames(m_program.m_folder.Path()),
+              (Names{"IO Files", "Varnetto.ini", "p.vto"}));
 }
 
 TEST_F(SettingsSaveLoadTest, OnlyARegularFileLoads)
