@@ -20,6 +20,7 @@ public:
         .ruleTexts = 5,
         .boxesOnlyEnabled = true,
         .boxRulesWhileListed = true,
+        .highlightSlots = 25,
     };
 
     explicit CSciPage(CPageOwner* pOwner = nullptr);
