@@ -1,5 +1,11 @@
 #include "generate/GenerateProgram.h"
 
+#include "pages/serial/CanPage.h"
+#include "pages/serial/LinPage.h"
+#include "pages/serial/MultiMasterI2cPage.h"
+#include "pages/serial/Sci1Page.h"
+#include "pages/serial/SciPage.h"
+#include "pages/serial/SioPage.h"
 #include "platform/ComboBox.h"
 #include "platform/Files.h"
 #include "platform/TestDriver.h"
@@ -8,8 +14,10 @@
 #include "ui/main/PeripheralSelection.h"
 #include "ui/main/PeripheralSetupPage.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QProcess>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -80,6 +88,38 @@ TEST_P(SampleDatabaseGenerateTest, EveryStaticTextFitsItsControl)
                     QRect(0, 0, box.width(), 100000), Qt::TextWordWrap, label->text());
                 if (needed.width() > box.width() || needed.height() > box.height())
                     clipped.push_back(label->text().toStdString());
+            }
+        }
+    });
+    EXPECT_EQ(clipped, Texts{});
+}
+
+bool IsSerialPage(const CPeripheralPage* page)
+{
+    return dynamic_cast<const CCanPage*>(page) || dynamic_cast<const CSciPage*>(page) ||
+           dynamic_cast<const CSioPage*>(page) || dynamic_cast<const CSci1Page*>(page) ||
+           dynamic_cast<const CLinPage*>(page) || dynamic_cast<const CMultiMasterI2cPage*>(page);
+}
+
+// Each serial page of the group shows every radio and check box text whole: the button's
+// mark and its text need no more room than the button has.
+TEST_P(SampleDatabaseGenerateTest, EverySerialButtonTextFitsItsControl)
+{
+    Texts clipped;
+    Run([&](CPeripheralSetupPage& setup) {
+        for (int p = 0; p < setup.GetPositionCount(); ++p) {
+            Select(setup, p);
+            const CPeripheralPage* page = setup.PageOf(p);
+            ASSERT_NE(page, nullptr);
+            if (!IsSerialPage(page))
+                continue;
+            for (const QAbstractButton* button :
+                 page->GetSafeHwnd()->findChildren<QAbstractButton*>()) {
+                if (!qobject_cast<const QRadioButton*>(button) &&
+                    !qobject_cast<const QCheckBox*>(button))
+                    continue;
+                if (button->sizeHint().width() > button->width())
+                    clipped.push_back(button->text().toStdString());
             }
         }
     });
