@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -44,6 +45,21 @@ protected:
         ASSERT_TRUE(ReadFileBytes(std::string(VARNETTO_SOURCE_DIR) + "/data/IO Files/" + GetParam(),
                                   bytes));
         WriteDatabase({{GetParam(), bytes}});
+    }
+
+    // The texts `clipped` finds cut on each page of the group, its entry selected.
+    Texts ClippedOnEveryPage(const std::function<void(const CPeripheralPage&, Texts&)>& clipped)
+    {
+        Texts texts;
+        Run([&](CPeripheralSetupPage& setup) {
+            for (int p = 0; p < setup.GetPositionCount(); ++p) {
+                Select(setup, p);
+                const CPeripheralPage* page = setup.PageOf(p);
+                ASSERT_NE(page, nullptr);
+                clipped(*page, texts);
+            }
+        });
+        return texts;
     }
 };
 
@@ -74,21 +90,15 @@ TEST_P(SampleDatabaseGenerateTest, EveryGroupGenerates)
 // (captions, unit texts) whole: no text the database gives is wider than its control.
 TEST_P(SampleDatabaseGenerateTest, EveryStaticTextFitsItsControl)
 {
-    Texts clipped;
-    Run([&](CPeripheralSetupPage& setup) {
-        for (int p = 0; p < setup.GetPositionCount(); ++p) {
-            Select(setup, p);
-            const CPeripheralPage* page = setup.PageOf(p);
-            ASSERT_NE(page, nullptr);
-            for (const QLabel* label : page->GetSafeHwnd()->findChildren<QLabel*>()) {
-                // A long text wraps at its blanks; a word wider than the control, or more
-                // lines than its height holds, is cut.
-                const QRect box = label->contentsRect();
-                const QRect needed = label->fontMetrics().boundingRect(
-                    QRect(0, 0, box.width(), 100000), Qt::TextWordWrap, label->text());
-                if (needed.width() > box.width() || needed.height() > box.height())
-                    clipped.push_back(label->text().toStdString());
-            }
+    const Texts clipped = ClippedOnEveryPage([](const CPeripheralPage& page, Texts& texts) {
+        for (const QLabel* label : page.GetSafeHwnd()->findChildren<QLabel*>()) {
+            // A long text wraps at its blanks; a word wider than the control, or more
+            // lines than its height holds, is cut.
+            const QRect box = label->contentsRect();
+            const QRect needed = label->fontMetrics().boundingRect(
+                QRect(0, 0, box.width(), 100000), Qt::TextWordWrap, label->text());
+            if (needed.width() > box.width() || needed.height() > box.height())
+                texts.push_back(label->text().toStdString());
         }
     });
     EXPECT_EQ(clipped, Texts{});
@@ -105,22 +115,16 @@ bool IsSerialPage(const CPeripheralPage* page)
 // mark and its text need no more room than the button has.
 TEST_P(SampleDatabaseGenerateTest, EverySerialButtonTextFitsItsControl)
 {
-    Texts clipped;
-    Run([&](CPeripheralSetupPage& setup) {
-        for (int p = 0; p < setup.GetPositionCount(); ++p) {
-            Select(setup, p);
-            const CPeripheralPage* page = setup.PageOf(p);
-            ASSERT_NE(page, nullptr);
-            if (!IsSerialPage(page))
+    const Texts clipped = ClippedOnEveryPage([](const CPeripheralPage& page, Texts& texts) {
+        if (!IsSerialPage(&page))
+            return;
+        for (const QAbstractButton* button :
+             page.GetSafeHwnd()->findChildren<QAbstractButton*>()) {
+            if (!qobject_cast<const QRadioButton*>(button) &&
+                !qobject_cast<const QCheckBox*>(button))
                 continue;
-            for (const QAbstractButton* button :
-                 page->GetSafeHwnd()->findChildren<QAbstractButton*>()) {
-                if (!qobject_cast<const QRadioButton*>(button) &&
-                    !qobject_cast<const QCheckBox*>(button))
-                    continue;
-                if (button->sizeHint().width() > button->width())
-                    clipped.push_back(button->text().toStdString());
-            }
+            if (button->sizeHint().width() > button->width())
+                texts.push_back(button->text().toStdString());
         }
     });
     EXPECT_EQ(clipped, Texts{});
