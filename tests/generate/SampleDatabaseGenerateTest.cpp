@@ -95,8 +95,8 @@ TEST_P(SampleDatabaseGenerateTest, EveryStaticTextFitsItsControl)
             // A long text wraps at its blanks; a word wider than the control, or more
             // lines than its height holds, is cut.
             const QRect box = label->contentsRect();
-            const QRect needed = label->fontMetrics().boundingRect(
-                QRect(0, 0, box.width(), 100000), Qt::TextWordWrap, label->text());
+            const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, box.width(), 100000),
+                                                                   Qt::TextWordWrap, label->text());
             if (needed.width() > box.width() || needed.height() > box.height())
                 texts.push_back(label->text().toStdString());
         }
@@ -118,8 +118,7 @@ TEST_P(SampleDatabaseGenerateTest, EverySerialButtonTextFitsItsControl)
     const Texts clipped = ClippedOnEveryPage([](const CPeripheralPage& page, Texts& texts) {
         if (!IsSerialPage(&page))
             return;
-        for (const QAbstractButton* button :
-             page.GetSafeHwnd()->findChildren<QAbstractButton*>()) {
+        for (const QAbstractButton* button : page.GetSafeHwnd()->findChildren<QAbstractButton*>()) {
             if (!qobject_cast<const QRadioButton*>(button) &&
                 !qobject_cast<const QCheckBox*>(button))
                 continue;
@@ -338,8 +337,7 @@ TEST_P(SampleDatabaseGenerateTest, UserSetUpGeneratesCleanC)
         std::istringstream stream(statements);
         for (std::string part; std::getline(stream, part, ';');)
             parts.push_back(part);
-        EXPECT_TRUE(statements.ends_with(';') && (parts.size() == 1 || parts.size() == 2))
-            << line;
+        EXPECT_TRUE(statements.ends_with(';') && (parts.size() == 1 || parts.size() == 2)) << line;
         if (parts.size() == 2) {
             for (const std::string& part : parts)
                 EXPECT_TRUE(std::count(part.begin(), part.end(), '=') == 1 &&

@@ -144,10 +144,12 @@ TEST_F(SciPageTest, OnlyTheFirstTwentyFiveSlotsGiveTheHighlightedRow)
         std::string highlighted;
     };
     const std::vector<Step> steps = {
-        {"slot 0 is highlighted", Click(1009),
+        {"slot 0 is highlighted",
+         Click(1009),
          {{"SCI33.SMR.COM=1", "//Synchronous"}, {"SCI33.SMR.CHR=0", "//8 bits"}},
          "SCI33.SMR.COM=1"},
-        {"slot 25 is listed without a highlight", Click(1064),
+        {"slot 25 is listed without a highlight",
+         Click(1064),
          {{"SCI33.SMR.COM=1", "//Synchronous"}, {"SCI33.SMR.CHR=1", "//7 bits"}},
          ""},
     };
