@@ -1,5 +1,11 @@
 #include "generate/GenerateProgram.h"
 
+#include "pages/serial/CanPage.h"
+#include "pages/serial/LinPage.h"
+#include "pages/serial/MultiMasterI2cPage.h"
+#include "pages/serial/Sci1Page.h"
+#include "pages/serial/SciPage.h"
+#include "pages/serial/SioPage.h"
 #include "platform/ComboBox.h"
 #include "platform/Files.h"
 #include "platform/TestDriver.h"
@@ -9,13 +15,16 @@
 #include "ui/main/PeripheralSelection.h"
 #include "ui/main/PeripheralSetupPage.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QProcess>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -37,6 +46,21 @@ protected:
         ASSERT_TRUE(ReadFileBytes(std::string(VARNETTO_SOURCE_DIR) + "/data/IO Files/" + GetParam(),
                                   bytes));
         WriteDatabase({{GetParam(), bytes}});
+    }
+
+    // The texts `clipped` finds cut on each page of the group, its entry selected.
+    Texts ClippedOnEveryPage(const std::function<void(const CPeripheralPage&, Texts&)>& clipped)
+    {
+        Texts texts;
+        Run([&](CPeripheralSetupPage& setup) {
+            for (int p = 0; p < setup.GetPositionCount(); ++p) {
+                Select(setup, p);
+                const CPeripheralPage* page = setup.PageOf(p);
+                ASSERT_NE(page, nullptr);
+                clipped(*page, texts);
+            }
+        });
+        return texts;
     }
 };
 
@@ -63,21 +87,40 @@ TEST_P(SampleDatabaseGenerateTest, EveryGroupGenerates)
 // (captions, unit texts) whole: no text the database gives is wider than its control.
 TEST_P(SampleDatabaseGenerateTest, EveryStaticTextFitsItsControl)
 {
-    Texts clipped;
-    Run([&](CPeripheralSetupPage& setup) {
-        for (int p = 0; p < setup.GetPositionCount(); ++p) {
-            Select(setup, p);
-            const CPeripheralPage* page = setup.PageOf(p);
-            ASSERT_NE(page, nullptr);
-            for (const QLabel* label : page->GetSafeHwnd()->findChildren<QLabel*>()) {
-                // A long text wraps at its blanks; a word wider than the control, or more
-                // lines than its height holds, is cut.
-                const QRect box = label->contentsRect();
-                const QRect needed = label->fontMetrics().boundingRect(
-                    QRect(0, 0, box.width(), 100000), Qt::TextWordWrap, label->text());
-                if (needed.width() > box.width() || needed.height() > box.height())
-                    clipped.push_back(label->text().toStdString());
-            }
+    const Texts clipped = ClippedOnEveryPage([](const CPeripheralPage& page, Texts& texts) {
+        for (const QLabel* label : page.GetSafeHwnd()->findChildren<QLabel*>()) {
+            // A long text wraps at its blanks; a word wider than the control, or more
+            // lines than its height holds, is cut.
+            const QRect box = label->contentsRect();
+            const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, box.width(), 100000),
+                                                                   Qt::TextWordWrap, label->text());
+            if (needed.width() > box.width() || needed.height() > box.height())
+                texts.push_back(label->text().toStdString());
+        }
+    });
+    EXPECT_EQ(clipped, Texts{});
+}
+
+bool IsSerialPage(const CPeripheralPage* page)
+{
+    return dynamic_cast<const CCanPage*>(page) || dynamic_cast<const CSciPage*>(page) ||
+           dynamic_cast<const CSioPage*>(page) || dynamic_cast<const CSci1Page*>(page) ||
+           dynamic_cast<const CLinPage*>(page) || dynamic_cast<const CMultiMasterI2cPage*>(page);
+}
+
+// Each serial page of the group shows every radio and check box text whole: the button's
+// mark and its text need no more room than the button has.
+TEST_P(SampleDatabaseGenerateTest, EverySerialButtonTextFitsItsControl)
+{
+    const Texts clipped = ClippedOnEveryPage([](const CPeripheralPage& page, Texts& texts) {
+        if (!IsSerialPage(&page))
+            return;
+        for (const QAbstractButton* button : page.GetSafeHwnd()->findChildren<QAbstractButton*>()) {
+            if (!qobject_cast<const QRadioButton*>(button) &&
+                !qobject_cast<const QCheckBox*>(button))
+                continue;
+            if (button->sizeHint().width() > button->width())
+                texts.push_back(button->text().toStdString());
         }
     });
     EXPECT_EQ(clipped, Texts{});
@@ -291,8 +334,7 @@ TEST_P(SampleDatabaseGenerateTest, UserSetUpGeneratesCleanC)
         std::istringstream stream(statements);
         for (std::string part; std::getline(stream, part, ';');)
             parts.push_back(part);
-        EXPECT_TRUE(statements.ends_with(';') && (parts.size() == 1 || parts.size() == 2))
-            << line;
+        EXPECT_TRUE(statements.ends_with(';') && (parts.size() == 1 || parts.size() == 2)) << line;
         if (parts.size() == 2) {
             for (const std::string& part : parts)
                 EXPECT_TRUE(std::count(part.begin(), part.end(), '=') == 1 &&

@@ -821,7 +821,9 @@ void CPeripheralPage::Highlight(CListCtrl& list, const std::string& name)
         panel && panel->m_nActiveControl != -1)
         return;
     list.EnsureVisible(row, FALSE);
-    const int slot = name.empty() ? -1 : SlotOf(name);
+    int slot = name.empty() ? -1 : SlotOf(name);
+    if (m_policy.highlightSlots > 0 && slot >= m_policy.highlightSlots)
+        slot = -1;
     m_pParent->SetCurrentText(slot >= 0 ? m_paramLines[slot] : std::string());
 }
 

@@ -26,17 +26,17 @@ constexpr int kClockList = 1086;
 // Where each group stands; groups 3 and 5, 4 and 6, 8 and 11 share a place.
 constexpr PageRect kGroupPlaces[] = {
     {},
-    {4, 2, 76, 40},
-    {81, 2, 76, 40},
-    {158, 2, 76, 40},
-    {235, 2, 76, 40},
-    {158, 2, 76, 40},
-    {235, 2, 76, 40},
-    {4, 44, 76, 40},
-    {81, 44, 76, 40},
-    {158, 44, 76, 40},
-    {235, 44, 76, 40},
-    {81, 44, 76, 40},
+    {2, 2, 86, 40},
+    {89, 2, 86, 40},
+    {176, 2, 86, 40},
+    {263, 2, 86, 40},
+    {176, 2, 86, 40},
+    {263, 2, 86, 40},
+    {2, 44, 86, 40},
+    {89, 44, 86, 40},
+    {176, 44, 86, 40},
+    {263, 44, 86, 40},
+    {89, 44, 86, 40},
 };
 
 // Group n: option k's register text in cell 3+k, comment in 5+k, enable flags in 7, the
@@ -44,7 +44,7 @@ constexpr PageRect kGroupPlaces[] = {
 constexpr PageControl Group(int n, PageHandler handler)
 {
     const PageRect frame = kGroupPlaces[n];
-    PageControl group = Radiobox(n, frame, {frame.x + 6, frame.y + 12, 66, 9}, 13);
+    PageControl group = Radiobox(n, frame, {frame.x + 4, frame.y + 12, frame.cx - 5, 9}, 13);
     const bool sharesPlace = n == 3 || n == 4 || n == 5 || n == 6 || n == 8 || n == 11;
     group.registerColumn = 3;
     group.commentColumn = 5;
@@ -84,13 +84,13 @@ constexpr PageControl RateBox(bool a)
     box.number = 1;
     if (a) {
         box.frameId = 1285;
-        box.frame = {4, 126, 307, 44};
+        box.frame = {2, 126, 347, 44};
     }
     box.ids = {a ? kBoxA : kBoxB};
-    box.rects = {PageRect{a ? 66 : 222, 138, 70, 60}};
+    box.rects = {PageRect{a ? 64 : 242, 138, 70, 60}};
     box.extraIds = {a ? 1211 : 1216, a ? 1213 : 1218};
-    box.extraRects = {PageRect{a ? 10 : 160, 140, a ? 54 : 60, 8},
-                      PageRect{a ? 138 : 294, 140, a ? 20 : 16, 8}};
+    box.extraRects = {PageRect{a ? 8 : 180, 140, a ? 54 : 60, 8},
+                      PageRect{a ? 136 : 314, 140, 20, 8}};
     box.extrasBefore = 1;
     box.firstExtraText = a ? 0 : 2;
     box.enableColumn = 9;
@@ -132,8 +132,8 @@ const PageControl CSciPage::kControls[] = {
     Group(9, PageHandlerOf(&CSciPage::OnRadiobox9Clicked)),
     Group(10, PageHandlerOf(&CSciPage::OnRadiobox10Clicked)),
     Group(11, PageHandlerOf(&CSciPage::OnRadiobox11Clicked)),
-    List(1, {4, 86, 153, 36}, kCombobox1Frame, PageHandlerOf(&CSciPage::OnCombobox1SelChange)),
-    List(2, {158, 86, 153, 36}, 1183, PageHandlerOf(&CSciPage::OnCombobox2SelChange)),
+    List(1, {2, 86, 173, 36}, kCombobox1Frame, PageHandlerOf(&CSciPage::OnCombobox1SelChange)),
+    List(2, {176, 86, 173, 36}, 1183, PageHandlerOf(&CSciPage::OnCombobox2SelChange)),
     RateBox(true),
     RateBox(false),
 };

@@ -10,7 +10,7 @@ class CSciPage : public CPeripheralPage {
 public:
     static constexpr PagePolicy kPolicy = {
         .templateId = 246,
-        .width = 316,
+        .width = 351,
         .height = 176,
         .tag = "SCI",
         .numberedTag = true,
@@ -20,6 +20,7 @@ public:
         .ruleTexts = 5,
         .boxesOnlyEnabled = true,
         .boxRulesWhileListed = true,
+        .highlightSlots = 25,
     };
 
     explicit CSciPage(CPageOwner* pOwner = nullptr);

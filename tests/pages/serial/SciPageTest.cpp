@@ -131,6 +131,36 @@ TEST_F(SciPageTest, TheUserSetsUpTheChannelAndItsBitRate)
     EXPECT_EQ(dividers, (Rows{{"div=0", "//Clock f"}}));
 }
 
+TEST_F(SciPageTest, OnlyTheFirstTwentyFiveSlotsGiveTheHighlightedRow)
+{
+    // Twenty-five starting statements fill slots 0 to 24: the data length's register, which
+    // the function's click stores too, goes to slot 25.
+    CSciPage page;
+    Build(page, "SCI3_3");
+    struct Step {
+        const char* what;
+        UserAction action;
+        Rows listed;
+        std::string highlighted;
+    };
+    const std::vector<Step> steps = {
+        {"slot 0 is highlighted",
+         Click(1009),
+         {{"SCI33.SMR.COM=1", "//Synchronous"}, {"SCI33.SMR.CHR=0", "//8 bits"}},
+         "SCI33.SMR.COM=1"},
+        {"slot 25 is listed without a highlight",
+         Click(1064),
+         {{"SCI33.SMR.COM=1", "//Synchronous"}, {"SCI33.SMR.CHR=1", "//7 bits"}},
+         ""},
+    };
+    RunSteps<Step>(page, steps, [&](const Step& step) {
+        EXPECT_EQ(m_owner.Rows(), step.listed);
+        EXPECT_EQ(m_owner.m_currentTexts.back(), step.highlighted);
+    });
+    EXPECT_EQ(page.m_paramLines[25], "SCI33.SMR.CHR=1");
+    m_owner.m_pages[2] = &m_page;
+}
+
 TEST_F(SciPageTest, MasksPairAndShowTheSharedPlaces)
 {
     ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "UART"));
