@@ -1,13 +1,16 @@
 #include "generate/GenerateProgram.h"
 
+#include "pages/frame/PageDeclaration.h"
 #include "pages/serial/CanPage.h"
 #include "pages/serial/LinPage.h"
 #include "pages/serial/MultiMasterI2cPage.h"
 #include "pages/serial/Sci1Page.h"
 #include "pages/serial/SciPage.h"
 #include "pages/serial/SioPage.h"
+#include "pages/timers_r/TimerRePage.h"
 #include "platform/ComboBox.h"
 #include "platform/Files.h"
+#include "platform/Static.h"
 #include "platform/TestDriver.h"
 #include "platform/Text.h"
 #include "support/GoldenFiles.h"
@@ -108,12 +111,12 @@ bool IsSerialPage(const CPeripheralPage* page)
            dynamic_cast<const CLinPage*>(page) || dynamic_cast<const CMultiMasterI2cPage*>(page);
 }
 
-// Each serial page of the group shows every radio and check box text whole: the button's
-// mark and its text need no more room than the button has.
-TEST_P(SampleDatabaseGenerateTest, EverySerialButtonTextFitsItsControl)
+// Each serial page and Timer RE page of the group shows every radio and check box text
+// whole: the button's mark and its text need no more room than the button has.
+TEST_P(SampleDatabaseGenerateTest, EverySerialAndTimerReButtonTextFitsItsControl)
 {
     const Texts clipped = ClippedOnEveryPage([](const CPeripheralPage& page, Texts& texts) {
-        if (!IsSerialPage(&page))
+        if (!IsSerialPage(&page) && !dynamic_cast<const CTimerRePage*>(&page))
             return;
         for (const QAbstractButton* button : page.GetSafeHwnd()->findChildren<QAbstractButton*>()) {
             if (!qobject_cast<const QRadioButton*>(button) &&
@@ -124,6 +127,34 @@ TEST_P(SampleDatabaseGenerateTest, EverySerialButtonTextFitsItsControl)
         }
     });
     EXPECT_EQ(clipped, Texts{});
+}
+
+// Whenever a click on a page's radio button opens the interrupt-level panel, the panel
+// offers its first level list with the levels: the page's panel lines reach it.
+TEST_P(SampleDatabaseGenerateTest, EveryPanelAPageOpensOffersALevelList)
+{
+    Texts emptyPanels;
+    Run([&](CPeripheralSetupPage& setup) {
+        ASSERT_NE(setup.m_pIntLevelPanel, nullptr);
+        CIntLevelPanel& panel = *setup.m_pIntLevelPanel;
+        for (int p = 0; p < setup.GetPositionCount(); ++p) {
+            Select(setup, p);
+            CPeripheralPage& page = *setup.PageOf(p);
+            const std::string entry = TestDriver::ReadControl(setup, 1006).items[size_t(p)];
+            for (int id = 1000; id < 1600; ++id) {
+                const CWnd* control = page.GetDlgItem(id);
+                const ControlState state = TestDriver::ReadControl(page, id);
+                if (!control || !qobject_cast<const QRadioButton*>(control->GetSafeHwnd()) ||
+                    !state.enabled || !state.visible)
+                    continue;
+                ASSERT_TRUE(TestDriver::Click(page, id)) << entry << " " << id;
+                const ControlState level = TestDriver::ReadControl(panel, 1221);
+                if (panel.ShowPanel(-1) == 1 && !(level.visible && level.items.size() >= 2))
+                    emptyPanels.push_back(entry + " " + std::to_string(id));
+            }
+        }
+    });
+    EXPECT_EQ(emptyPanels, Texts{});
 }
 
 // A user's change: a click on a button, or an item picked in a list.
@@ -489,6 +520,60 @@ TEST_F(GenerateProgramTest, TheShippedThirdFamilyConverterShowsATimeAndTheWarnin
                    "conversion times (7.8us) "},
                   {"AD.AMR.BIT.CKS=0", "//Conversion clock fCLK/2, Conversion Times = 15.5us"},
               }));
+}
+
+// The shipped third-family serial pages: SCI1 set back to "Not used" leaves no transfer
+// mode behind; the receive interrupt's comment follows its option; both SIO pages offer
+// their interrupt level when the user puts them to use.
+TEST_F(GenerateProgramTest, TheShippedThirdFamilySerialPagesFollowTheirOptions)
+{
+    std::string bytes;
+    ASSERT_TRUE(
+        ReadFileBytes(std::string(VARNETTO_SOURCE_DIR) + "/data/IO Files/Quend_3X.ini", bytes));
+    WriteDatabase({{"Quend_3X.ini", bytes}});
+    std::vector<Texts> sci1Rows;
+    Texts receiveComments;
+    Texts panels;
+    Run([&](CPeripheralSetupPage& setup) {
+        TestDriver::PickItem(setup, 1006, "SCI1");
+        CPeripheralPage& sci1 = *setup.PageOf(setup.m_curSel);
+        TestDriver::Click(sci1, 1009);
+        TestDriver::PickItem(sci1, 1080, 1);
+        TestDriver::Click(sci1, 1008);
+        for (const Texts& row : TestDriver::ReadControl(setup, 1054).rows)
+            sci1Rows.push_back(row);
+
+        TestDriver::PickItem(setup, 1006, "SCI3_1");
+        CPeripheralPage& sci = *setup.PageOf(setup.m_curSel);
+        TestDriver::PickItem(sci, 1080, 1);
+        for (const int id : {kRadioboxIds[10].first, kRadioboxIds[10].second}) {
+            TestDriver::Click(sci, id);
+            std::string comment;
+            sci.BuildExtraComment(comment);
+            receiveComments.push_back(comment);
+        }
+
+        for (const char* entry : {"SIO3", "SIO4"}) {
+            TestDriver::PickItem(setup, 1006, entry);
+            TestDriver::Click(*setup.PageOf(setup.m_curSel), 1009);
+            const ControlState level = TestDriver::ReadControl(*setup.m_pIntLevelPanel, 1221);
+            std::string panel = std::to_string(setup.m_pIntLevelPanel->ShowPanel(-1)) + " " +
+                                setup.m_pIntLevelPanel->GetLevelLabel(1)->GetWindowText() + ":";
+            for (const std::string& item : level.items)
+                panel += " " + item + ",";
+            panels.push_back(panel);
+        }
+    });
+    EXPECT_EQ(Host().m_messages, Texts{});
+    EXPECT_EQ(sci1Rows, (std::vector<Texts>{}));
+    EXPECT_EQ(receiveComments, (Texts{"//SCI3_1 sends and receives characters\n"
+                                      "\t//Characters are polled without the receive interrupt",
+                                      "//SCI3_1 sends and receives characters\n"
+                                      "\t//Characters are read in the receive interrupt"}));
+    const std::string levels = " Level 0 (disabled), Level 1, Level 2, Level 3, Level 4, Level 5,"
+                               " Level 6, Level 7,";
+    EXPECT_EQ(panels,
+              (Texts{"1 SIO3 Interrupt Level:" + levels, "1 SIO4 Interrupt Level:" + levels}));
 }
 
 Texts SampleGroupFiles()
