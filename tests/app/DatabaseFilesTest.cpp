@@ -134,9 +134,9 @@ TEST(ReadSectionTextTest, MissingFileEndsTheProcessAndAnUnopenableOneReturns1)
 TEST(ReadSectionTextTest, AZeroByteEndsItsPieceOfTheLine)
 {
     const SectionCase cases[] = {
-        {"the rest of the line and its line feed go", std::string("[A]\nx=1\0junk\ny=2\n", 18), "A",
+        {"the rest of the line and its line feed go", std::string("[A]\nx=1\0junk\ny=2\n", 17), "A",
          "x=1y=2\n"},
-        {"a header followed by a zero", std::string("[A]\0tail\nx=1\n", 15), "A", "x=1\n"},
+        {"a header followed by a zero", std::string("[A]\0tail\nx=1\n", 13), "A", "x=1\n"},
         {"only the piece of the zero",
          "[A]\n" + std::string(1999, 'a') + std::string("b\0c\nd\n", 6), "A",
          std::string(1999, 'a') + "bd\n"},
