@@ -42,12 +42,9 @@ constexpr ValueBox kTimerABoxes[] = {{1222, "ComboEdit_1"},
                                      {1315, "ComboEdit_5"}};
 constexpr ValueBox kTimerFBoxes[] = {{1319, "ComboBox4"}, {1321, "ComboBox5"}, {1231, "ComboBox6"},
                                      {1435, "ComboBox7"}, {1082, "ComboBox8"}, {1084, "ComboBox9"}};
-constexpr ValueBox kMotorTimerBoxes[] = {{1222, "ComboEdit_1"},
-                                         {1305, "ComboEdit_2"},
-                                         {1297, "ComboEdit_3"},
-                                         {1299, "ComboEdit_3"},
-                                         {1468, "ComboEdit_3"},
-                                         {1312, "ComboEdit_4"}};
+constexpr ValueBox kMotorTimerBoxes[] = {{1222, "ComboEdit_1"}, {1305, "ComboEdit_2"},
+                                         {1297, "ComboEdit_3"}, {1299, "ComboEdit_3"},
+                                         {1468, "ComboEdit_3"}, {1312, "ComboEdit_4"}};
 constexpr ValueBox kTimerSBoxes[] = {
     {1222, "ComboEdit_1"}, {1305, "ComboEdit_2"}, {1297, "ComboEdit_3"}, {1299, "ComboEdit_3"}};
 constexpr ValueBox kTimerReBoxes[] = {

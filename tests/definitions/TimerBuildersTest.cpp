@@ -89,9 +89,9 @@ TEST_F(TimerBuilderWindowTest, TheTimerXBuilderGivesTextsDefaultLinesAndTheClock
     EXPECT_EQ((Texts{read(1151), read(1090), read(1121), read(1138), read(1142), read(1290)}),
               (Texts{"Gate", "High", "ms", "First", "Second", "Counts"}));
     EXPECT_EQ(m_page.m_defaultParams,
-              (Texts{"Output=txocr.txoe", "Edge=txmr.txedg", "Gate=txmr.gate",
-                     "Interrupt=txic.ien", "Start=txs", "Mode=txmr.mode", "Count Source=tck0_tb0mr",
-                     "Period=prex", "Period=tx", "Counts=txpr", "Counts=txsc", "", "", "", ""}));
+              (Texts{"Output=txocr.txoe", "Edge=txmr.txedg", "Gate=txmr.gate", "Interrupt=txic.ien",
+                     "Start=txs", "Mode=txmr.mode", "Count Source=tck0_tb0mr", "Period=prex",
+                     "Period=tx", "Counts=txpr", "Counts=txsc", "", "", "", ""}));
     EXPECT_EQ(TestDriver::ReadControl(m_page, 1080).items,
               (Texts{"Timer", "Pulse output", "Event counter", "Period"}));
     EXPECT_EQ(TestDriver::ReadControl(m_page, 1286).items, (Texts{"10", "20"}));

@@ -215,8 +215,8 @@ struct SettingField {
 // enables it; other rules as named.
 enum class MaskZero {
     Reset,
-    DisableOnly,  // '0' disables and changes no check or selection
-    CheckSecond,  // '0' checks the group's other radio, unchecks this one, disables this one
+    DisableOnly, // '0' disables and changes no check or selection
+    CheckSecond, // '0' checks the group's other radio, unchecks this one, disables this one
 };
 
 struct MaskDependent {

@@ -43,10 +43,10 @@ void AddControlWindows(std::vector<ControlTemplate>& windows, const PageControl&
             WindowOf(control.ids[0], ControlKind::ComboBox, kTabStop, control.rects[0]));
         break;
     case PageControlKind::ValueBox:
-        windows.push_back(WindowOf(control.ids[0], ControlKind::ComboBox,
-                                   kTabStop | (control.listOnly ? 0u : kEditable) |
-                                       (control.sorted ? kSort : 0u),
-                                   control.rects[0]));
+        windows.push_back(
+            WindowOf(control.ids[0], ControlKind::ComboBox,
+                     kTabStop | (control.listOnly ? 0u : kEditable) | (control.sorted ? kSort : 0u),
+                     control.rects[0]));
         break;
     case PageControlKind::Label:
         if (count > 0)

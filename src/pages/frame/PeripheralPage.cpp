@@ -917,8 +917,7 @@ bool CPeripheralPage::EvaluateBoxRule(const PageControl& control,
                                       const std::vector<std::string>& texts, std::string& candidate)
 {
     const BoxRule rule = m_policy.boxRulesWhileListed ? BoxRule::FirstText : control.boxRule;
-    if (rule == BoxRule::None || !IsBoxOptionSelected(control, 1) ||
-        !RuleText(texts, 1, candidate))
+    if (rule == BoxRule::None || !IsBoxOptionSelected(control, 1) || !RuleText(texts, 1, candidate))
         return false;
     if (rule == BoxRule::FirstTextTwice)
         candidate += "\n" + texts[0];
@@ -1143,7 +1142,8 @@ int CPeripheralPage::AppliedOptionOf(const PageControl& control) const
             continue;
         const CWnd* radio = GetDlgItem(ids[k]);
         const bool admitted =
-            control.apply == RadioApply::Checked || control.apply == RadioApply::WhileGroupEnabled ||
+            control.apply == RadioApply::Checked ||
+            control.apply == RadioApply::WhileGroupEnabled ||
             (control.apply == RadioApply::WhileEnabled && radio && radio->IsWindowEnabled()) ||
             (control.apply == RadioApply::WhileShownEnabled && IsShownAndEnabled(ids[k]));
         if (admitted)
@@ -1270,9 +1270,9 @@ std::string CPeripheralPage::ActiveNameOf(const PageControl& control) const
 int CPeripheralPage::StoreRegisterStatement(const RegisterStatement& statement)
 {
     const int current = SlotOf(GetKeyPart(statement.text));
-    return StoreStatement(statement.text,
-                          statement.comment ? *statement.comment
-                                            : (current >= 0 ? m_paramComments[current] : ""));
+    return StoreStatement(statement.text, statement.comment
+                                              ? *statement.comment
+                                              : (current >= 0 ? m_paramComments[current] : ""));
 }
 
 void CPeripheralPage::PanelHeadClicked(int n)

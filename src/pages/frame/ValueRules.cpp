@@ -44,7 +44,7 @@ const std::string& DefinitionRow::operator[](int column) const
     static const std::string empty;
     if (m_cells)
         return column >= 0 && column < static_cast<int>(m_cells->size()) ? (*m_cells)[column]
-                                                                        : empty;
+                                                                         : empty;
     return m_table ? m_table->Get(m_row, column) : empty;
 }
 

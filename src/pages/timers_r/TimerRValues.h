@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pages/frame/ValueRules.h"
 #include "pages/frame/ClockValue.h"
+#include "pages/frame/ValueRules.h"
 
 #include <array>
 #include <optional>

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-
 // Which clock page the chosen group uses, as the set-up page has it attached.
 enum class ClockPageKind { None, Clock, Clock2 };
 

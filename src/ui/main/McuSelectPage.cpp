@@ -1,5 +1,6 @@
 #include "ui/main/McuSelectPage.h"
 
+#include "app/FamilyFlags.h"
 #include "app/PageTypes.h"
 #include "app/VarnettoApp.h"
 #include "definitions/BuilderOwner.h"
@@ -11,7 +12,6 @@
 #include "platform/Static.h"
 #include "ui/Resources.h"
 #include "ui/main/AboutDlg.h"
-#include "app/FamilyFlags.h"
 #include "ui/main/GroupPictures.h"
 #include "ui/main/PageBinding.h"
 #include "ui/main/SelectionLists.h"

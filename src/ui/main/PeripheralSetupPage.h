@@ -126,7 +126,7 @@ public:
     // The row of the current position when it shows the page, else of the page's first
     // position; empty in a run without the panel.
     std::span<const int> GetPanelRow(const CPeripheralPage& page) override;
-        CWnd* GetCtrlTarget() override { return GetDlgItem(kGenerateButton); }
+    CWnd* GetCtrlTarget() override { return GetDlgItem(kGenerateButton); }
     bool IsPanelForPage() const override { return m_panelForPage != 0; }
 
     // What the builders use of the set-up page: page windows are children of the tab

@@ -27,9 +27,9 @@ Rows Listed(const Rows& group4, const Rows& group6, const Rows& group14, const R
     rows.insert(rows.end(), group4.begin(), group4.end());
     rows.push_back({"VD.BIT.OUT=0", "//Internal output"});
     rows.insert(rows.end(), group6.begin(), group6.end());
-    const Rows groups7To13 = {{"VD.BIT.EDG=0", "//Rising"},      {"VD.BIT.HYS=0", "//No hysteresis"},
-                              {"VDM=0", "//No monitor"},         {"VDW=0", "//Short wait"},
-                              {"VDS=0", "//No sampling"},        {"VDP=0", "//Off in stop mode"},
+    const Rows groups7To13 = {{"VD.BIT.EDG=0", "//Rising"},    {"VD.BIT.HYS=0", "//No hysteresis"},
+                              {"VDM=0", "//No monitor"},       {"VDW=0", "//Short wait"},
+                              {"VDS=0", "//No sampling"},      {"VDP=0", "//Off in stop mode"},
                               {"VDIC=0x00", "//Interrupt off"}};
     rows.insert(rows.end(), groups7To13.begin(), groups7To13.end());
     for (const Rows* more : {&group14, &lists, &boxes})
@@ -39,18 +39,18 @@ Rows Listed(const Rows& group4, const Rows& group6, const Rows& group14, const R
 
 const Rows kFixedReference = {{"VD.BIT.REF=0", "//Fixed reference"}};
 const Rows kSelectableReference = {{"VD.BIT.REF=1", "//Selectable reference"}};
-const Rows kResetAction = {{"VDA.BIT.RS=1", "//Reset on detection"}, {"VDR=0x01", "//Reset enabled"}};
-const Rows kFilterOff = {{"VDF.BIT.FE=0", "//Filter off"},
-                         {"VDFS=0x00", "//No sampling"},
-                         {"VDFC=0x00", "//No count"}};
+const Rows kResetAction = {{"VDA.BIT.RS=1", "//Reset on detection"},
+                           {"VDR=0x01", "//Reset enabled"}};
+const Rows kFilterOff = {
+    {"VDF.BIT.FE=0", "//Filter off"}, {"VDFS=0x00", "//No sampling"}, {"VDFC=0x00", "//No count"}};
 const Rows kFilterOn = {{"VDF.BIT.FE=1", "//Filter on"},
                         {"VDFS=0x01", "//Sampled at f1"},
                         {"VDFC=0x03", "//Three samples"}};
 
 TEST_F(ComparatorVdcPageTest, TheUnusedModeDisablesEverythingAndListsNothing)
 {
-    for (const int id : {1062, 1064, 1076, 1095, 1096, 1348, 1370, 1376, 1377, 1080, 1086, 1041,
-                         1198})
+    for (const int id :
+         {1062, 1064, 1076, 1095, 1096, 1348, 1370, 1376, 1377, 1080, 1086, 1041, 1198})
         EXPECT_FALSE(Read(id).enabled) << id;
     EXPECT_EQ(Read(1375).text, "Action");
     EXPECT_EQ(Read(1202).text, "Options");
@@ -64,7 +64,7 @@ TEST_F(ComparatorVdcPageTest, TheUnusedModeDisablesEverythingAndListsNothing)
     EXPECT_EQ(m_owner.Rows(), Rows{});
     EXPECT_EQ(Rules(), "");
     EXPECT_EQ(SettingsLine(m_page), "ComparatorVDC:1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 "
-                                  "0 0 0 0 1 0 0 1 \n");
+                                    "0 0 0 0 1 0 0 1 \n");
 }
 
 TEST_F(ComparatorVdcPageTest, MasksOfTheModeTheBoxesAndTheReferenceGroupSteerThePage)
@@ -74,7 +74,8 @@ TEST_F(ComparatorVdcPageTest, MasksOfTheModeTheBoxesAndTheReferenceGroupSteerThe
         UserAction action;
         Rows listed;
     };
-    const Rows boxesOff = {{"VDX.BIT.FE=0", "//Filter barred"}, {"VDX.BIT.OE=0", "//Output barred"}};
+    const Rows boxesOff = {{"VDX.BIT.FE=0", "//Filter barred"},
+                           {"VDX.BIT.OE=0", "//Output barred"}};
     const Rows filterAllowed = {{"VDX.BIT.FE=1", "//Filter allowed"},
                                 {"VDX.BIT.OE=0", "//Output barred"}};
     const Rows bothAllowed = {{"VDX.BIT.FE=1", "//Filter allowed"},
@@ -128,11 +129,12 @@ TEST_F(ComparatorVdcPageTest, FollowUpTextsTakeOnlyTheSlotsOfTheirOwnRegisters)
     m_page.m_paramLines[19] = "R19=0";
     ASSERT_TRUE(TestDriver::Click(m_page, 1096));
     const Rows statements = Slots(m_page);
-    EXPECT_EQ(Rows(statements.begin() + 15, statements.end()), (Rows{{"VDF.BIT.FE=1", "//Filter on"},
-                                                          {"R16=0", "//No sampling"},
-                                                          {"VDFC=0x03", "//Three samples"},
-                                                          {"R18=0", ""},
-                                                          {"R19=0", ""}}));
+    EXPECT_EQ(Rows(statements.begin() + 15, statements.end()),
+              (Rows{{"VDF.BIT.FE=1", "//Filter on"},
+                    {"R16=0", "//No sampling"},
+                    {"VDFC=0x03", "//Three samples"},
+                    {"R18=0", ""},
+                    {"R19=0", ""}}));
 }
 
 TEST_F(ComparatorVdcPageTest, CodeRulesKnowTheirKeysAndTheComparatorsCondition)
@@ -166,7 +168,7 @@ TEST_F(ComparatorVdcPageTest, ASavedLineRestoresTheControlsAndSavesAgainByteForB
     CComparatorVdcPage other;
     Build(other, "Comparator:0 1 1 0 1 0 0 1 1 0 1 0 1 0 2 0 1 0 \n");
     EXPECT_EQ(SettingsLine(other), "ComparatorVDC:1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 "
-                                 "0 0 0 0 1 0 0 1 \n");
+                                   "0 0 0 0 1 0 0 1 \n");
 }
 
 TEST_F(ComparatorVdcPageTest, ThePageDrawsItsControls)

@@ -103,11 +103,12 @@ TEST_F(DacPageTest, TheGroupsMasksEnableTheBoxesAndTypedTextsBecomeValuesOrMarke
     const Texts da0Value = da0("128", ok);
     steps.push_back({"channel 1 on enables its box", Click(1070),
                      with(bothOn, {da0Value, {"DA1=16", "//DA1 value"}})});
-    steps.push_back({"a preset", Pick(1305, "255"),
-                     with(bothOn, {da0Value, {"DA1=255", "//DA1 value"}})});
+    steps.push_back(
+        {"a preset", Pick(1305, "255"), with(bothOn, {da0Value, {"DA1=255", "//DA1 value"}})});
     steps.push_back({"an empty box lies below the minimum of 16", Type(1305, ""),
                      with(bothOn, {da0Value, {"DA1=INVALID_MIN", "//DA1 out of range"}})});
-    steps.push_back({"channel 0 off takes its box away; the box keeps its text", Click(1062),
+    steps.push_back({"channel 0 off takes its box away; the box keeps its text",
+                     Click(1062),
                      {{"DA.BIT.DA0E=0", "//DA0 off"},
                       {"DA.BIT.DA1E=1", "//DA1 on"},
                       {"DA1=INVALID_MIN", "//DA1 out of range"}}});
@@ -142,7 +143,9 @@ TEST_F(DacPageTest, AMarkerInEachBoxGivesItsErrorReportRows)
          {{"E621", "DA0 value too large", "At most 255"},
           {"", "", ""},
           {"E612", "DA1 value too small", "At least 16"}}},
-        {"no numbers", "x", "20x",
+        {"no numbers",
+         "x",
+         "20x",
          {{"E601", "DA0 value missing", "Enter 0 to 255"},
           {"", "", ""},
           {"E602", "DA1 value missing", "Enter 16 to 255"}}},

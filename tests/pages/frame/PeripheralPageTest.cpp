@@ -122,9 +122,9 @@ public:
     using CPeripheralPage::ApplyEnableMask;
     using CPeripheralPage::ApplyShowHideMask;
     using CPeripheralPage::EvaluateExtraCommentItem;
+    using CPeripheralPage::FollowPanel;
     using CPeripheralPage::IsOptionSelected;
     using CPeripheralPage::m_maskDepth;
-    using CPeripheralPage::FollowPanel;
     using CPeripheralPage::StoreSecondStatement;
     using CPeripheralPage::StoreStatement;
 

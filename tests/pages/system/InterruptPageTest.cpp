@@ -1,10 +1,10 @@
 #include "pages/system/InterruptPage.h"
 
+#include "app/FamilyFlags.h"
 #include "definitions/SystemBuilders.h"
 #include "definitions/TestBuilderOwner.h"
 #include "platform/TestDriver.h"
 #include "support/PageSteps.h"
-#include "app/FamilyFlags.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "app/FamilyFlags.h"
 #include "app/PageTypes.h"
 #include "app/VarnettoApp.h"
 #include "definitions/SystemBuilders.h"
@@ -6,7 +7,6 @@
 #include "pages/system/PortPage.h"
 #include "platform/TestDriver.h"
 #include "platform/TestUiHost.h"
-#include "app/FamilyFlags.h"
 
 #include <gtest/gtest.h>
 

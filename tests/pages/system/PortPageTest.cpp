@@ -1,11 +1,11 @@
 #include "pages/system/PortPage.h"
 
+#include "app/FamilyFlags.h"
 #include "definitions/SystemBuilders.h"
 #include "definitions/TestBuilderOwner.h"
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
-#include "app/FamilyFlags.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 #include "definitions/TestBuilderOwner.h"
 #include "definitions/TimerBuilders.h"
 #include "definitions/Validation.h"
+#include "pages/timers/DefinitionTexts.h"
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
-#include "pages/timers/DefinitionTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include "definitions/TimerBuilders.h"
 #include "definitions/Validation.h"
 #include "pages/system/ClockPage.h"
+#include "pages/timers/DefinitionTexts.h"
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
-#include "pages/timers/DefinitionTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -72,30 +72,79 @@ TEST_F(TimerXPageTest, TheUserSetsUpAPeriodAndTwoCounts)
     const std::vector<Step> steps = {
         {"using the channel applies its mask, the mode and the first count source",
          Click(1009),
-         {kOutput, kEdge, kGate, kInterrupt, kStart, kPrescaler, {"tx=7", "//Period"},
-          {"txmr.mode=0", "//Timer mode"}, kMainClock}},
+         {kOutput,
+          kEdge,
+          kGate,
+          kInterrupt,
+          kStart,
+          kPrescaler,
+          {"tx=7", "//Period"},
+          {"txmr.mode=0", "//Timer mode"},
+          kMainClock}},
         {"a slower count source divides the period's counts by eight",
          Pick(1086, "f8"),
-         {kOutput, kEdge, kGate, kInterrupt, kStart, kPrescaler, {"tx=0", "//Period"},
-          {"txmr.mode=0", "//Timer mode"}, kMainClock}},
-        {"a longer period", Pick(1222, "1"),
-         {kOutput, kEdge, kGate, kInterrupt, kStart, kPrescaler, {"tx=9", "//Period"},
-          {"txmr.mode=0", "//Timer mode"}, kMainClock}},
+         {kOutput,
+          kEdge,
+          kGate,
+          kInterrupt,
+          kStart,
+          kPrescaler,
+          {"tx=0", "//Period"},
+          {"txmr.mode=0", "//Timer mode"},
+          kMainClock}},
+        {"a longer period",
+         Pick(1222, "1"),
+         {kOutput,
+          kEdge,
+          kGate,
+          kInterrupt,
+          kStart,
+          kPrescaler,
+          {"tx=9", "//Period"},
+          {"txmr.mode=0", "//Timer mode"},
+          kMainClock}},
         {"the period mode enables the two counts, which take their first presets",
          Pick(1080, "Period"),
-         {kOutput, kEdge, kGate, kInterrupt, kStart, kPrescaler, {"tx=9", "//Period"},
-          {"txpr=10", "//Primary count"}, {"txsc=1", "//Secondary count"}, kPeriodMode,
+         {kOutput,
+          kEdge,
+          kGate,
+          kInterrupt,
+          kStart,
+          kPrescaler,
+          {"tx=9", "//Period"},
+          {"txpr=10", "//Primary count"},
+          {"txsc=1", "//Secondary count"},
+          kPeriodMode,
           kMainClock}},
-        {"a count above its range", Type(1286, "300"),
-         {kOutput, kEdge, kGate, kInterrupt, kStart, kPrescaler, {"tx=9", "//Period"},
-          {"txpr=INVALID_MAX", "//Primary out of range"}, {"txsc=1", "//Secondary count"},
-          kPeriodMode, kMainClock}},
-        {"an empty count is below its range", Type(1288, ""),
-         {kOutput, kEdge, kGate, kInterrupt, kStart, kPrescaler, {"tx=9", "//Period"},
+        {"a count above its range",
+         Type(1286, "300"),
+         {kOutput,
+          kEdge,
+          kGate,
+          kInterrupt,
+          kStart,
+          kPrescaler,
+          {"tx=9", "//Period"},
           {"txpr=INVALID_MAX", "//Primary out of range"},
-          {"txsc=INVALID_MIN", "//Secondary out of range"}, kPeriodMode, kMainClock}},
+          {"txsc=1", "//Secondary count"},
+          kPeriodMode,
+          kMainClock}},
+        {"an empty count is below its range",
+         Type(1288, ""),
+         {kOutput,
+          kEdge,
+          kGate,
+          kInterrupt,
+          kStart,
+          kPrescaler,
+          {"tx=9", "//Period"},
+          {"txpr=INVALID_MAX", "//Primary out of range"},
+          {"txsc=INVALID_MIN", "//Secondary out of range"},
+          kPeriodMode,
+          kMainClock}},
     };
-    RunSteps<Step>(m_page, steps, [&](const Step& step) { EXPECT_EQ(m_owner.Rows(), step.listed); });
+    RunSteps<Step>(m_page, steps,
+                   [&](const Step& step) { EXPECT_EQ(m_owner.Rows(), step.listed); });
     EXPECT_EQ(m_page.m_useFunctionTexts, 1);
 
     std::string rules;
@@ -155,7 +204,7 @@ TEST_F(TimerXPageTest, AnInstanceRestoresOnlyItsOwnLine)
     Build(restored, "Timer X");
     restored.RestoreSettingsLine("TimerX0:1 0 0 1 0 1 0 1 0 0 1 0 1 0 0 0  \nTimerX2:0 1 0 1 0 1 "
                                  "0 1 0 0 1 0 1 0 0 0 7 7 \n" +
-                                 saved,
+                                     saved,
                                  1);
     EXPECT_EQ(SettingsLine(restored, 1), saved);
     EXPECT_EQ(m_owner.Rows(), listed);

@@ -1,9 +1,9 @@
 #include "ui/main/McuSelectPage.h"
 
+#include "app/FamilyFlags.h"
 #include "pages/frame/ClockValue.h"
 #include "platform/TestDriver.h"
 #include "ui/main/ClockSummary.h"
-#include "app/FamilyFlags.h"
 #include "ui/main/MainPagesDatabase.h"
 #include "ui/main/Screenshots.h"
 

@@ -1,10 +1,10 @@
 #include "ui/main/McuSelectPage.h"
 
+#include "app/FamilyFlags.h"
 #include "platform/Bitmap.h"
 #include "platform/Static.h"
 #include "platform/TestDriver.h"
 #include "ui/Resources.h"
-#include "app/FamilyFlags.h"
 #include "ui/main/MainPagesDatabase.h"
 #include "ui/main/Screenshots.h"
 
@@ -326,10 +326,10 @@ TEST(MainPagesScreenshotTest, BothMainPagesWithTheSampleDatabase)
         const std::string setupPath =
             MainPagesScreenshotPath("PeripheralSetupPage" + suffix + ".png");
         host.ScriptModal([&](CDialog& page) {
-            TestDriver::PickItem(page, kSeriesList, group.substr(0, group.find('/')) ==
-                                                            "Quend"
-                                                        ? "Quend/Lite Series"
-                                                        : "Tavrel/Tiny Series");
+            TestDriver::PickItem(page, kSeriesList,
+                                 group.substr(0, group.find('/')) == "Quend"
+                                     ? "Quend/Lite Series"
+                                     : "Tavrel/Tiny Series");
             TestDriver::PickItem(page, kGroupList, group);
             EXPECT_TRUE(TestDriver::SaveScreenshot(page, mcuPath));
             host.ScriptModal([&](CDialog& setup) {

@@ -1,12 +1,12 @@
 #include "ui/main/PeripheralSetupPage.h"
 
+#include "app/FamilyFlags.h"
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
 #include "platform/ListBox.h"
 #include "platform/TestDriver.h"
 #include "support/WindowPlacement.h"
 #include "ui/main/ClockSummary.h"
-#include "app/FamilyFlags.h"
 #include "ui/main/MainPagesDatabase.h"
 #include "ui/main/McuSelectPage.h"
 

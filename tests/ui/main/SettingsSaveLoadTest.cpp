@@ -1,6 +1,6 @@
+#include "app/FamilyFlags.h"
 #include "app/Helpers.h"
 #include "platform/TestDriver.h"
-#include "app/FamilyFlags.h"
 #include "platform/WinApp.h"
 #include "support/ChildProcess.h"
 #include "support/GoldenFiles.h"
