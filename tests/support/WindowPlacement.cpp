@@ -9,8 +9,11 @@ namespace {
 
 std::string Describe(const CRect& rect)
 {
-    return "(" + std::to_string(rect.left) + ", " + std::to_string(rect.top) + ") - (" +
-           std::to_string(rect.right) + ", " + std::to_string(rect.bottom) + ")";
+    // Appended piece by piece: "(" + std::to_string(...) trips a false -Wrestrict in g++ 12.
+    std::string text = "(";
+    text += std::to_string(rect.left) + ", " + std::to_string(rect.top) + ") - (";
+    text += std::to_string(rect.right) + ", " + std::to_string(rect.bottom) + ")";
+    return text;
 }
 
 } // namespace
