@@ -69,13 +69,7 @@ CMultiMasterI2cPage::CMultiMasterI2cPage(CPageOwner* pOwner)
 
 void CMultiMasterI2cPage::OnRadiobox1Clicked()
 {
-    // The second option puts the page's file texts into the generated files.
-    const int option = CheckedOptionOf(kControls[0]);
-    if (option < 0)
-        return;
-    FollowPanel(option == 1 ? 1 : 0);
-    m_useFunctionTexts = option;
-    RadioboxClicked(1);
+    PanelHeadClicked(1);
 }
 
 void CMultiMasterI2cPage::RecomputeBoxes(bool both)

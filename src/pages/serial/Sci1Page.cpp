@@ -20,6 +20,7 @@ constexpr PageControl Group(int n, PageRect frame, PageHandler handler = nullptr
     PageControl group = TwoWayGroup(n, frame, {frame.x + 5, frame.y + 12, 100, 8}, 15);
     group.registerColumn = n == 1 ? -1 : 3;
     group.commentColumn = n == 1 ? -1 : 5;
+    group.maskColumn = n == 1 ? 8 : -1;
     group.activeEntry = n == 1 ? -1 : n - 2;
     group.maskAt = {n == 1 ? -1 : 2 * (n - 2), -1, n == 1 ? -1 : 2 * (n - 2), -1};
     group.apply = RadioApply::WhileEnabled;
@@ -57,14 +58,7 @@ CSci1Page::CSci1Page(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, p
 
 void CSci1Page::OnRadiobox1Clicked()
 {
-    const PageControl& group = kControls[0];
-    const int option = CheckedOptionOf(group);
-    if (option >= 0) {
-        m_useFunctionTexts = option;
-        const int row = FindControlRow(group);
-        ApplyEnableMask(row < 0 ? std::string() : m_dbTable.Get(row, 8 + option));
-    }
-    RefreshParameterList("");
+    MaskHeadClicked(1);
 }
 
 void CSci1Page::ApplyCombobox1EnableMask(const std::string& mask)

@@ -73,15 +73,7 @@ CSioPage::CSioPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, pOw
 
 void CSioPage::OnRadiobox1Clicked()
 {
-    const PageControl& group = kControls[0];
-    const int option = CheckedOptionOf(group);
-    if (option < 0)
-        return;
-    FollowPanel(option == 1 ? 1 : 0);
-    m_useFunctionTexts = option;
-    const int row = FindControlRow(group);
-    ApplyEnableMask(row < 0 ? std::string() : m_dbTable.Get(row, 8 + option));
-    ApplyRegisterSetting(option, 1);
+    PanelHeadClicked(1);
 }
 
 void CSioPage::OnRadiobox2Clicked()

@@ -5,7 +5,6 @@
 #include "pages/timers/TimerControls.h"
 #include "pages/timers/TimerValues.h"
 #include "platform/Text.h"
-#include "ui/controls/IntLevelPanel.h"
 
 bool g_bTimerAReloadMode = false;
 bool g_bTimerASubClock = false;
@@ -207,9 +206,7 @@ template <int N> void CTimerAPage::OnRadioboxClicked()
         return;
     const std::string mask = m_dbTable.Get(FindControlRow(group), kFirstOptionMask + k);
     if (N == 1) {
-        if (CIntLevelPanel* panel = m_pParent ? m_pParent->GetIntLevelPanel() : nullptr;
-            panel && IsPanelForPage())
-            panel->ShowPanel(k);
+        FollowPanel(k);
         m_useFunctionTexts = k;
         ApplyMask(kEnableMaskOperation, mask);
     } else if (N == 2) {

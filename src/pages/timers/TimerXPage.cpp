@@ -3,7 +3,6 @@
 #include "app/Helpers.h"
 #include "pages/timers/TimerControls.h"
 #include "pages/timers/TimerValues.h"
-#include "ui/controls/IntLevelPanel.h"
 
 namespace {
 
@@ -180,10 +179,8 @@ void CTimerXPage::ApplyStartFlags(const PageControl& control, int row)
 void CTimerXPage::OnRadiobox1Clicked()
 {
     const int option = CheckedOptionOf(kControls[0]);
-    if (CIntLevelPanel* panel = m_pParent ? m_pParent->GetIntLevelPanel() : nullptr;
-        panel && IsPanelForPage() && option >= 0)
-        panel->ShowPanel(option);
     if (option >= 0) {
+        FollowPanel(option);
         const int row = FindControlRow(kControls[0]);
         m_useFunctionTexts = option;
         ApplyMask(kEnableMaskOperation, m_dbTable.Get(row, kFirstOptionMask + option));

@@ -252,10 +252,9 @@ void CTimerRaPage::OnRadiobox1Clicked()
 {
     const bool first = IsDlgButtonChecked(1008) == BST_CHECKED;
     const bool second = IsDlgButtonChecked(1009) == BST_CHECKED;
-    if (first || second)
-        FollowPanel(first ? 0 : 1);
     if (first || second) {
         const int option = first ? 0 : 1;
+        FollowPanel(option);
         m_useFunctionTexts = option;
         ApplyRaEnableMask(Cell(PageControlKind::RadioGroup, 1, kModeEnableMask + option));
         ApplyRaShowMask(Cell(PageControlKind::RadioGroup, 1, kModeShowMask + option));

@@ -232,14 +232,12 @@ void CTimerRfPage::OnRadiobox1Clicked()
 {
     const bool first = IsDlgButtonChecked(1008) == BST_CHECKED;
     const bool second = IsDlgButtonChecked(1009) == BST_CHECKED;
-    if (first || second)
-        FollowPanel(!first);
-    const PageControl& group = *FindControl(PageControlKind::RadioGroup, 1);
-    const int row = FindControlRow(group);
     if (first || second) {
-        m_useFunctionTexts = first ? 0 : 1;
-        ApplyRfEnableMask(m_dbTable.Get(row, kRadiobox1Mask + (first ? 0 : 1)),
-                          MaskMode::FromRadiobox1);
+        const int option = first ? 0 : 1;
+        FollowPanel(option);
+        m_useFunctionTexts = option;
+        const int row = FindControlRow(*FindControl(PageControlKind::RadioGroup, 1));
+        ApplyRfEnableMask(m_dbTable.Get(row, kRadiobox1Mask + option), MaskMode::FromRadiobox1);
     }
     RefreshParameterList("");
 }
