@@ -46,5 +46,4 @@ private:
     void Box1Changed(const std::string& text);
     void Box2Changed(const std::string& text);
     int CheckboxRow() const;
-    std::string RowCell(int key, PageControlKind kind, int column) const;
 };
