@@ -5,10 +5,6 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
 namespace {
 
 constexpr const char* kSampleGroup = "Tavrel/2A Group";
@@ -110,17 +106,12 @@ std::string GroupFile(int file, const std::string& sampleFile)
 
 CFullCapacityDatabase::CFullCapacityDatabase(const std::string& sampleFolder)
 {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "varnetto-bench-XXXXXX").string();
-    m_folder = ::mkdtemp(pattern.data());
-    std::filesystem::create_directories(m_folder + "/IO Files");
     const std::string sampleFile = sampleFolder + "/IO Files/Tavrel_2A.ini";
     std::string ini = "[Database_File]\n";
     for (int file = 1; file <= kMaxDbFiles; ++file) {
         const std::string name = "group" + std::to_string(file) + ".ini";
-        const std::string path = m_folder + "/IO Files/" + name;
         const std::string text = GroupFile(file, sampleFile);
-        std::ofstream(path, std::ios::binary) << text;
+        const std::string path = m_folder.Write("IO Files/" + name, text);
         m_files.push_back(path);
         m_bytes += text.size();
         ini += "File" + std::to_string(file) + "=" + name + "\n";
@@ -128,12 +119,7 @@ CFullCapacityDatabase::CFullCapacityDatabase(const std::string& sampleFolder)
                "_Checksum=" + std::to_string(ComputeFileChecksum(path)) + "\n";
     }
     ini += "\n[Display]\nExtraSetting=1\n\n[Generate]\nEnhancedGenerate=0\n";
-    std::ofstream(m_folder + "/Varnetto.ini", std::ios::binary) << ini;
+    m_folder.Write("Varnetto.ini", ini);
     // Written pages must be clean before a cold run can drop them from the cache.
     ::sync();
-}
-
-CFullCapacityDatabase::~CFullCapacityDatabase()
-{
-    std::filesystem::remove_all(m_folder);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TempFolder.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,17 +21,16 @@ public:
 
     // sampleFolder: the shipped "data" folder, whose Tavrel/2A blocks are reused.
     explicit CFullCapacityDatabase(const std::string& sampleFolder);
-    ~CFullCapacityDatabase();
     CFullCapacityDatabase(const CFullCapacityDatabase&) = delete;
     CFullCapacityDatabase& operator=(const CFullCapacityDatabase&) = delete;
 
-    const std::string& Folder() const { return m_folder; }
+    const std::string& Folder() const { return m_folder.Path(); }
     // Every database file, in list order.
     const std::vector<std::string>& Files() const { return m_files; }
     std::uint64_t DatabaseBytes() const { return m_bytes; }
 
 private:
-    std::string m_folder;
+    TempFolder m_folder;
     std::vector<std::string> m_files;
     std::uint64_t m_bytes = 0;
 };

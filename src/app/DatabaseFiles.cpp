@@ -172,13 +172,16 @@ std::uint16_t ComputeFileChecksum(const std::string& path)
     return ReadChecksummedText(path, text);
 }
 
-const CDatabaseFileText* ReadGroupFile(const std::string& path)
+namespace {
+
+// Reads the file afresh as the current group's, under the identity taken before reading:
+// a change while it is read makes the next use read again.
+const CDatabaseFileText* ReadGroupFileAs(const std::string& path,
+                                         const std::optional<FileIdentity>& identity)
 {
     GroupFile& last = LastGroupFile();
     last.path.clear();
     last.text = CDatabaseFileText();
-    // Taken before reading: a change while it is read makes the next use read again.
-    const std::optional<FileIdentity> identity = IdentityOf(path);
     std::string text;
     if (!ReadTextFile(path, text))
         return nullptr;
@@ -188,14 +191,23 @@ const CDatabaseFileText* ReadGroupFile(const std::string& path)
     return &last.text;
 }
 
+} // namespace
+
+const CDatabaseFileText* ReadGroupFile(const std::string& path)
+{
+    return ReadGroupFileAs(path, IdentityOf(path));
+}
+
 int ReadSectionText(const std::string& section, std::string& text, const std::string& path)
 {
-    RequireFile(path);
+    // One look at the file tells whether it is there and whether it changed.
+    const std::optional<FileIdentity> identity = IdentityOf(path);
+    if (!identity)
+        RequireFile(path);
     const GroupFile& last = LastGroupFile();
-    const CDatabaseFileText* file = !last.path.empty() && last.path == path && last.identity &&
-                                            IdentityOf(path) == last.identity
-                                        ? &last.text
-                                        : ReadGroupFile(path);
+    const bool unchanged =
+        identity && !last.path.empty() && last.path == path && last.identity == identity;
+    const CDatabaseFileText* file = unchanged ? &last.text : ReadGroupFileAs(path, identity);
     if (!file) {
         AfxMessageBox(OpenErrorMessage(path));
         return 1;

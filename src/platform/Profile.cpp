@@ -16,16 +16,6 @@
 
 namespace {
 
-std::string_view Trim(std::string_view text)
-{
-    return CProfileSection::Trim(text);
-}
-
-std::optional<std::string_view> SectionName(std::string_view line)
-{
-    return CProfileSection::HeaderName(line);
-}
-
 // A read profile file: its text, where each section's lines lie, and the keys of the
 // sections asked for so far. Database files hold large raw blocks that are never read
 // as keys, so a section's keys are taken apart only on its first lookup.
@@ -38,8 +28,8 @@ public:
             size_t end = m_text.find('\n', start);
             if (end == std::string::npos)
                 end = m_text.size();
-            if (const auto name =
-                    SectionName(std::string_view(m_text).substr(start, end - start))) {
+            if (const auto name = CProfileSection::HeaderName(
+                    std::string_view(m_text).substr(start, end - start))) {
                 if (!current.empty())
                     m_sections[current].end = start;
                 current.clear();
@@ -202,7 +192,7 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
     // The first section of the name and the first line of the key in it.
     size_t sectionLine = lines.size(), keyLine = lines.size(), insertAt = lines.size();
     for (size_t i = 0; i < lines.size(); ++i) {
-        const auto name = SectionName(lines[i].text);
+        const auto name = CProfileSection::HeaderName(lines[i].text);
         if (sectionLine == lines.size()) {
             if (name && EqualsNoCase(*name, section)) {
                 sectionLine = i;
@@ -213,10 +203,11 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
         if (name)
             break;
         const std::string_view text = lines[i].text;
-        if (!Trim(text).empty())
+        if (!CProfileSection::Trim(text).empty())
             insertAt = i + 1;
         const size_t equals = text.find('=');
-        if (equals != std::string_view::npos && EqualsNoCase(Trim(text.substr(0, equals)), key)) {
+        if (equals != std::string_view::npos &&
+            EqualsNoCase(CProfileSection::Trim(text.substr(0, equals)), key)) {
             keyLine = i;
             break;
         }

@@ -19,6 +19,8 @@
 #include "ui/main/ErrorReportDlg.h"
 #include "ui/main/PeripheralSetupPage.h"
 
+#include <optional>
+
 namespace {
 
 constexpr int kPeripheralList = 1006;
@@ -47,22 +49,26 @@ std::string DatabaseFilePath()
 
 // The database file is read anew by every Generate; one that went missing is reported
 // here instead of ending the program with the user's set-up.
+std::optional<std::string> ExistingDatabaseFile()
+{
+    std::string path = DatabaseFilePath();
+    if (FileExists(path))
+        return path;
+    AfxMessageBox(MissingFileMessage(path));
+    return std::nullopt;
+}
+
 bool DatabaseFileIsThere()
 {
-    const std::string path = DatabaseFilePath();
-    if (FileExists(path))
-        return true;
-    AfxMessageBox(MissingFileMessage(path));
-    return false;
+    return ExistingDatabaseFile().has_value();
 }
 
 // Section "<name>_<group>" of the database file; false after a message when the file
 // is missing or cannot be read.
 bool ReadCodeSection(const std::string& name, std::string& text)
 {
-    if (!DatabaseFileIsThere())
-        return false;
-    return ReadSectionText(name + "_" + GroupName(), text, DatabaseFilePath()) == 0;
+    const std::optional<std::string> path = ExistingDatabaseFile();
+    return path && ReadSectionText(name + "_" + GroupName(), text, *path) == 0;
 }
 
 bool WriteGeneratedFile(const std::string& path, const std::string& text)

@@ -341,9 +341,6 @@ void CPeripheralSetupPage::ShowClockSummary()
     }
     state.flags = CurrentFamilyFlags();
 
-    // No page computes with a previous part's clock.
-    g_mainClockHz = 0.0;
-    g_subClockHz = 0.0;
     const ClockSummary summary = ComposeClockSummary(state);
     SetDlgItemText(kClockLine1, summary.line1);
     SetDlgItemText(kClockLine2, summary.line2);
