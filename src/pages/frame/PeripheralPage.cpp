@@ -613,16 +613,6 @@ void CPeripheralPage::ApplyEnableMask(std::span<const int> dependents, const std
 {
     if (mask.empty() && !m_policy.emptyMaskReruns)
         return;
-    const std::vector<const PageControl*> touched = ApplyEnableFlags(dependents, mask);
-    ++m_maskDepth;
-    for (const PageControl* control : touched)
-        RunHandler(*control);
-    --m_maskDepth;
-}
-
-std::vector<const PageControl*> CPeripheralPage::ApplyEnableFlags(std::span<const int> dependents,
-                                                                  const std::string& mask)
-{
     std::vector<const PageControl*> touched;
     for (int id : dependents) {
         const PageControl* control = FindControlOf(id);
@@ -631,7 +621,9 @@ std::vector<const PageControl*> CPeripheralPage::ApplyEnableFlags(std::span<cons
             touched.push_back(control);
     }
     SetEnableStates(dependents, mask);
-    return touched;
+    RefreshLock lock(*this);
+    for (const PageControl* control : touched)
+        RunHandler(*control);
 }
 
 void CPeripheralPage::SetEnableStates(std::span<const int> dependents, const std::string& mask)
@@ -1203,10 +1195,9 @@ void CPeripheralPage::ApplyMask(const MaskOperation& operation, const std::strin
         }
         item->EnableWindow(FALSE);
     }
-    ++m_maskDepth;
+    RefreshLock lock(*this);
     for (int id : operation.reruns)
         RunHandlerOf(id);
-    --m_maskDepth;
 }
 
 void CPeripheralPage::RunHandlerOf(int id)
@@ -1249,12 +1240,11 @@ void CPeripheralPage::FollowPanel(int mode)
 void CPeripheralPage::ApplyEnableMask(std::span<const int> dependents, const std::string& mask,
                                       std::span<const int> reruns)
 {
-    ApplyEnableFlags(dependents, mask);
-    ++m_maskDepth;
+    SetEnableStates(dependents, mask);
+    RefreshLock lock(*this);
     for (int id : reruns)
         if (const PageControl* control = id ? FindControlOf(id) : nullptr)
             RunHandler(*control);
-    --m_maskDepth;
 }
 
 bool CPeripheralPage::IsActiveControl(const PageControl& control) const

@@ -274,9 +274,6 @@ private:
     void MoveCtrlFocus();
     int SlotOf(const std::string& name) const;
     PageValues SnapshotFor(const PageControl& box, const std::string& text) const;
-    // The enable mask's flags alone; the controls it names, in mask order.
-    std::vector<const PageControl*> ApplyEnableFlags(std::span<const int> dependents,
-                                                     const std::string& mask);
 
     const PagePolicy& m_policy;
     std::span<const PageControl> m_controls;
