@@ -67,6 +67,12 @@ std::string PanelValue(const std::vector<std::string>& values, int index)
     return values[index].substr(0, kPanelValueLength);
 }
 
+// The radio a '0' of a mask checks.
+int MaskOptionOf(const PageControl& group)
+{
+    return group.maskOption >= 0 ? group.maskOption : group.defaultOption;
+}
+
 int AddListRow(CListCtrl& list, const std::string& text, const std::string& comment)
 {
     const int row = list.InsertItem(list.GetItemCount(), text);
@@ -635,7 +641,7 @@ void CPeripheralPage::SetEnableStates(std::span<const int> dependents, const std
             continue;
         const char flag = CharAt(mask, static_cast<int>(i));
         const bool isGroup = control->kind == PageControlKind::RadioGroup;
-        const int option = control->maskOption >= 0 ? control->maskOption : control->defaultOption;
+        const int option = MaskOptionOf(*control);
         if (flag == '1') {
             if (isGroup && m_policy.maskOneChecks)
                 CheckOption(*control, option);
@@ -1188,8 +1194,7 @@ void CPeripheralPage::ApplyMask(const MaskOperation& operation, const std::strin
                 CheckDlgButton(id, id == position.id ? BST_UNCHECKED : BST_CHECKED);
         } else if (position.zero == MaskZero::Reset) {
             if (control->kind == PageControlKind::RadioGroup)
-                CheckOption(*control, control->maskOption >= 0 ? control->maskOption
-                                                               : control->defaultOption);
+                CheckOption(*control, MaskOptionOf(*control));
             else if (auto* combo = dynamic_cast<CComboBox*>(item))
                 combo->SetCurSel(MaskDefaultItem(*control));
         }
@@ -1233,7 +1238,7 @@ bool CPeripheralPage::IsPanelForPage() const
 
 void CPeripheralPage::FollowPanel(int mode)
 {
-    if (CIntLevelPanel* panel = GetPanel(); panel && m_pParent->IsPanelForPage())
+    if (CIntLevelPanel* panel = GetPanel(); panel && IsPanelForPage())
         panel->ShowPanel(mode);
 }
 
