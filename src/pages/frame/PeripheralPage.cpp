@@ -509,11 +509,7 @@ void CPeripheralPage::ValueBoxChanged(const PageControl& box, UINT code)
     int firstSlot = -1;
     for (std::size_t i = 0; i < statements.size(); ++i) {
         const RegisterStatement& statement = statements[i];
-        const std::string name = GetKeyPart(statement.text);
-        const int current = SlotOf(name);
-        const std::string comment = statement.comment
-                                        ? *statement.comment
-                                        : (current >= 0 ? m_paramComments[current] : std::string());
+        const std::string comment = CommentOf(statement);
         const int slot = i == 1 ? StoreSecondStatement(statement.text, comment, firstSlot)
                                 : StoreStatement(statement.text, comment);
         if (i == 0)
@@ -1264,10 +1260,15 @@ std::string CPeripheralPage::ActiveNameOf(const PageControl& control) const
 
 int CPeripheralPage::StoreRegisterStatement(const RegisterStatement& statement)
 {
+    return StoreStatement(statement.text, CommentOf(statement));
+}
+
+std::string CPeripheralPage::CommentOf(const RegisterStatement& statement) const
+{
+    if (statement.comment)
+        return *statement.comment;
     const int current = SlotOf(GetKeyPart(statement.text));
-    return StoreStatement(statement.text, statement.comment
-                                              ? *statement.comment
-                                              : (current >= 0 ? m_paramComments[current] : ""));
+    return current >= 0 ? m_paramComments[current] : std::string();
 }
 
 void CPeripheralPage::PanelHeadClicked(int n)

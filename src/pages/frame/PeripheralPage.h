@@ -273,6 +273,8 @@ private:
     void MoveCtrlFocus();
     int SlotOf(const std::string& name) const;
     PageValues SnapshotFor(const PageControl& box, const std::string& text) const;
+    // The statement's own comment, else the one its register's slot has.
+    std::string CommentOf(const RegisterStatement& statement) const;
 
     const PagePolicy& m_policy;
     std::span<const PageControl> m_controls;
