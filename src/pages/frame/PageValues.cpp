@@ -2,7 +2,7 @@
 
 std::string PageValues::Cell(int column) const
 {
-    return column >= 0 && column < static_cast<int>(row.size()) ? row[column] : std::string();
+    return Row()[column];
 }
 
 std::string PageValues::Of(const std::string& key) const

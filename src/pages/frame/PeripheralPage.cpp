@@ -67,6 +67,12 @@ std::string PanelValue(const std::vector<std::string>& values, int index)
     return values[index].substr(0, kPanelValueLength);
 }
 
+// The radio a '0' of a mask checks.
+int MaskOptionOf(const PageControl& group)
+{
+    return group.maskOption >= 0 ? group.maskOption : group.defaultOption;
+}
+
 int AddListRow(CListCtrl& list, const std::string& text, const std::string& comment)
 {
     const int row = list.InsertItem(list.GetItemCount(), text);
@@ -503,11 +509,7 @@ void CPeripheralPage::ValueBoxChanged(const PageControl& box, UINT code)
     int firstSlot = -1;
     for (std::size_t i = 0; i < statements.size(); ++i) {
         const RegisterStatement& statement = statements[i];
-        const std::string name = GetKeyPart(statement.text);
-        const int current = SlotOf(name);
-        const std::string comment = statement.comment
-                                        ? *statement.comment
-                                        : (current >= 0 ? m_paramComments[current] : std::string());
+        const std::string comment = CommentOf(statement);
         const int slot = i == 1 ? StoreSecondStatement(statement.text, comment, firstSlot)
                                 : StoreStatement(statement.text, comment);
         if (i == 0)
@@ -613,16 +615,6 @@ void CPeripheralPage::ApplyEnableMask(std::span<const int> dependents, const std
 {
     if (mask.empty() && !m_policy.emptyMaskReruns)
         return;
-    const std::vector<const PageControl*> touched = ApplyEnableFlags(dependents, mask);
-    ++m_maskDepth;
-    for (const PageControl* control : touched)
-        RunHandler(*control);
-    --m_maskDepth;
-}
-
-std::vector<const PageControl*> CPeripheralPage::ApplyEnableFlags(std::span<const int> dependents,
-                                                                  const std::string& mask)
-{
     std::vector<const PageControl*> touched;
     for (int id : dependents) {
         const PageControl* control = FindControlOf(id);
@@ -631,7 +623,9 @@ std::vector<const PageControl*> CPeripheralPage::ApplyEnableFlags(std::span<cons
             touched.push_back(control);
     }
     SetEnableStates(dependents, mask);
-    return touched;
+    RefreshLock lock(*this);
+    for (const PageControl* control : touched)
+        RunHandler(*control);
 }
 
 void CPeripheralPage::SetEnableStates(std::span<const int> dependents, const std::string& mask)
@@ -643,7 +637,7 @@ void CPeripheralPage::SetEnableStates(std::span<const int> dependents, const std
             continue;
         const char flag = CharAt(mask, static_cast<int>(i));
         const bool isGroup = control->kind == PageControlKind::RadioGroup;
-        const int option = control->maskOption >= 0 ? control->maskOption : control->defaultOption;
+        const int option = MaskOptionOf(*control);
         if (flag == '1') {
             if (isGroup && m_policy.maskOneChecks)
                 CheckOption(*control, option);
@@ -1196,17 +1190,15 @@ void CPeripheralPage::ApplyMask(const MaskOperation& operation, const std::strin
                 CheckDlgButton(id, id == position.id ? BST_UNCHECKED : BST_CHECKED);
         } else if (position.zero == MaskZero::Reset) {
             if (control->kind == PageControlKind::RadioGroup)
-                CheckOption(*control, control->maskOption >= 0 ? control->maskOption
-                                                               : control->defaultOption);
+                CheckOption(*control, MaskOptionOf(*control));
             else if (auto* combo = dynamic_cast<CComboBox*>(item))
                 combo->SetCurSel(MaskDefaultItem(*control));
         }
         item->EnableWindow(FALSE);
     }
-    ++m_maskDepth;
+    RefreshLock lock(*this);
     for (int id : operation.reruns)
         RunHandlerOf(id);
-    --m_maskDepth;
 }
 
 void CPeripheralPage::RunHandlerOf(int id)
@@ -1242,19 +1234,18 @@ bool CPeripheralPage::IsPanelForPage() const
 
 void CPeripheralPage::FollowPanel(int mode)
 {
-    if (CIntLevelPanel* panel = GetPanel(); panel && m_pParent->IsPanelForPage())
+    if (CIntLevelPanel* panel = GetPanel(); panel && IsPanelForPage())
         panel->ShowPanel(mode);
 }
 
 void CPeripheralPage::ApplyEnableMask(std::span<const int> dependents, const std::string& mask,
                                       std::span<const int> reruns)
 {
-    ApplyEnableFlags(dependents, mask);
-    ++m_maskDepth;
+    SetEnableStates(dependents, mask);
+    RefreshLock lock(*this);
     for (int id : reruns)
         if (const PageControl* control = id ? FindControlOf(id) : nullptr)
             RunHandler(*control);
-    --m_maskDepth;
 }
 
 bool CPeripheralPage::IsActiveControl(const PageControl& control) const
@@ -1269,10 +1260,15 @@ std::string CPeripheralPage::ActiveNameOf(const PageControl& control) const
 
 int CPeripheralPage::StoreRegisterStatement(const RegisterStatement& statement)
 {
+    return StoreStatement(statement.text, CommentOf(statement));
+}
+
+std::string CPeripheralPage::CommentOf(const RegisterStatement& statement) const
+{
+    if (statement.comment)
+        return *statement.comment;
     const int current = SlotOf(GetKeyPart(statement.text));
-    return StoreStatement(statement.text, statement.comment
-                                              ? *statement.comment
-                                              : (current >= 0 ? m_paramComments[current] : ""));
+    return current >= 0 ? m_paramComments[current] : std::string();
 }
 
 void CPeripheralPage::PanelHeadClicked(int n)

@@ -151,8 +151,6 @@ protected:
     void ApplyEnableMask(std::span<const int> dependents, const std::string& mask);
     // The enable mask's characters alone, no handler run.
     void SetEnableStates(std::span<const int> dependents, const std::string& mask);
-    // Whether RefreshParameterList lists the control's registers: by default while any of
-    // its windows is enabled.
 
     // 'H' hides a dependent, 'S' shows it.
     void ApplyShowHideMask(const std::string& mask) { ApplyShowHideMask(kShowMask, mask); }
@@ -241,7 +239,8 @@ protected:
     // `reruns` (ids; 0 and unknown ids are passed over), whether the mask changed them or not.
     void ApplyEnableMask(std::span<const int> dependents, const std::string& mask,
                          std::span<const int> reruns);
-    // Whether a control fills its entries of m_activeParamNames, and with which caption.
+    // Whether a control fills its entries of m_activeParamNames (by default while any of its
+    // windows is enabled), and with which caption.
     virtual bool IsActiveControl(const PageControl& control) const;
     virtual std::string ActiveNameOf(const PageControl& control) const;
     // Stores a computed statement by the slot rule; without a comment of its own it keeps
@@ -274,9 +273,8 @@ private:
     void MoveCtrlFocus();
     int SlotOf(const std::string& name) const;
     PageValues SnapshotFor(const PageControl& box, const std::string& text) const;
-    // The enable mask's flags alone; the controls it names, in mask order.
-    std::vector<const PageControl*> ApplyEnableFlags(std::span<const int> dependents,
-                                                     const std::string& mask);
+    // The statement's own comment, else the one its register's slot has.
+    std::string CommentOf(const RegisterStatement& statement) const;
 
     const PagePolicy& m_policy;
     std::span<const PageControl> m_controls;
