@@ -160,24 +160,11 @@ RegisterStatements Listed(const std::optional<RegisterStatement>& statement)
 
 } // namespace
 
-double ApplyOscillatorDivision(double f, const ClockSnapshot& clock2,
-                               const OscillatorDivision& rule)
-{
-    const int checked = clock2.source;
-    if (checked == 0)
-        return f;
-    if (checked == rule.divideButton)
-        return std::trunc(f / clock2.oscdiv.value_or(1.0));
-    if (checked == rule.multiplyButton)
-        return std::min(std::trunc(f * clock2.pll.value_or(1.0)), rule.multiplyCap);
-    return f;
-}
-
 double SerialClockHz(const ClockPages& clocks, const OscillatorDivision& rule)
 {
     const ClockSnapshot& source = clocks.clock.present ? clocks.clock : clocks.clock2;
     const double f = std::trunc(source.clk.value_or(kDefaultClockHz));
-    return clocks.clock2.present ? ApplyOscillatorDivision(f, clocks.clock2, rule) : f;
+    return clocks.clock2.present ? AdjustClockForSource(clocks.clock2, f, rule) : f;
 }
 
 std::optional<RegisterStatement> ComputeSciBitRate(DefinitionRow row, SciRateBox box,
@@ -280,32 +267,6 @@ std::optional<RegisterStatement> ComputeSioTransferRegister(DefinitionRow row,
     if (!valid)
         return MakeStatement(name, kNullMarker, row[7]);
     return MakeStatement(name, "0B" + std::string(digits - bits.size(), '0') + bits, row[3]);
-}
-
-std::string Sci1CycleComment(const std::string& itemText, const std::string& head,
-                             double mainClockHz, double subClockHz)
-{
-    struct Divisor {
-        const char* text;
-        double divisor;
-        bool subClock;
-    };
-    static constexpr Divisor kDivisors[] = {
-        {"Divide by 1024", 1024, false}, {"Divide by 256", 256, false},
-        {"Divide by 64", 64, false},     {"Divide by 32", 32, false},
-        {"Divide by 16", 16, false},     {"Divide by 8", 8, false},
-        {"Divide by 4", 4, false},       {"Divide by 4(subclk)", 4, true},
-    };
-    double divisor = 1;
-    double clock = mainClockHz;
-    for (const Divisor& d : kDivisors)
-        if (itemText == d.text) {
-            divisor = d.divisor;
-            clock = d.subClock ? subClockHz : mainClockHz;
-        }
-    if (!IsUsableFactor(clock))
-        return head;
-    return head + ", Serial Clock Cycle = " + FormatFixed(divisor / clock * 1000000, 1) + "us";
 }
 
 std::optional<std::array<RegisterStatement, 2>>

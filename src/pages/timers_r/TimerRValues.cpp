@@ -71,9 +71,7 @@ RegisterStatements WholeNumberStatement(const std::string& text, const Definitio
 
 double ApplyOscillatorDivision(const ClockPages& clocks, double clock)
 {
-    if (clocks.clock2.source != kClockSourceThird)
-        return clock;
-    return std::trunc(clock / clocks.clock2.oscdiv.value_or(1.0));
+    return AdjustClockForSource(clocks.clock2, clock, kDivideOnThirdSource);
 }
 
 std::optional<std::string> FindCountSource(std::span<const std::string> slots)
