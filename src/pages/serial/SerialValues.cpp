@@ -14,16 +14,16 @@
 
 namespace {
 
+std::uint64_t WholeLimit(const std::string& text)
+{
+    return ReadLeadingNumber(TrimSpace(text), 10);
+}
+
 // A count limit of the database plus one, read in 64 bits so that 4294967295 + 1 does not
 // wrap to 0.
 double CountAfterLimit(const std::string& text)
 {
-    return static_cast<double>(ReadLeadingNumber(TrimSpace(text), 10)) + 1.0;
-}
-
-std::uint64_t WholeLimit(const std::string& text)
-{
-    return ReadLeadingNumber(TrimSpace(text), 10);
+    return static_cast<double>(WholeLimit(text)) + 1.0;
 }
 
 // The first cell of the row, up to cell `last`, that equals one of the names (case
@@ -76,9 +76,9 @@ std::optional<double> FindLineNumber(std::span<const std::string> lines, std::st
     return std::nullopt;
 }
 
-// The marker of a whole value outside limits the database gives as whole numbers: compared
-// exactly, since they are no computed figures.
-std::string WholeRangeMarker(std::uint64_t value, std::uint64_t low, std::uint64_t high)
+// The marker of a value outside limits the database gives as they are: compared exactly,
+// since they are no computed figures.
+template <typename Number> std::string ExactRangeMarker(Number value, Number low, Number high)
 {
     return value < low ? kMinMarker : value > high ? kMaxMarker : std::string();
 }
@@ -316,7 +316,7 @@ std::optional<RegisterStatement> ComputeLinBitRate(DefinitionRow row, const std:
     // A rate of 0, and a rate so high that the register would hold 0 or less, give no value.
     if (rate == 0 || !std::isfinite(value) || value <= 0)
         return MakeStatement(name, kNullMarker, rejected);
-    if (const std::string marker = WholeRangeMarker(rate, WholeLimit(row[5]), WholeLimit(row[6]));
+    if (const std::string marker = ExactRangeMarker(rate, WholeLimit(row[5]), WholeLimit(row[6]));
         !marker.empty())
         return MakeStatement(name, marker, rejected);
     return MakeStatement(name, FormatCount(value), row[3]);
@@ -328,11 +328,7 @@ std::optional<RegisterStatement> ComputeMultiMasterI2cRate(DefinitionRow row,
                                                            int slot, double clockHz)
 {
     const auto range = [](const std::string& value, DefinitionRow cells) -> std::string {
-        // The limits are the database's own figures, not computed ones: compared exactly.
-        const double v = ParseDouble(value);
-        const double low = ParseDouble(cells[5]);
-        const double high = ParseDouble(cells[6]);
-        return v < low ? kMinMarker : high < v ? kMaxMarker : "";
+        return ExactRangeMarker(ParseDouble(value), ParseDouble(cells[5]), ParseDouble(cells[6]));
     };
     const auto figure = [](const I2cLines& i2c, double f) {
         const float fast = ToFloat(
@@ -357,7 +353,7 @@ std::optional<RegisterStatement> ComputeMultiMasterI2cDelay(DefinitionRow row,
         const std::uint64_t count = ReadLeadingNumber(value, 10);
         if (count % 2 != 0)
             return kNullMarker;
-        return WholeRangeMarker(count, WholeLimit(cells[5]), WholeLimit(cells[6]));
+        return ExactRangeMarker(count, WholeLimit(cells[5]), WholeLimit(cells[6]));
     };
     const auto figure = [](const I2cLines& i2c, double f) {
         const double s2d0 =
