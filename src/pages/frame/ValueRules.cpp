@@ -14,11 +14,6 @@ namespace {
 
 constexpr double kLimitTolerance = 1e-9;
 
-bool IsCSpace(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
