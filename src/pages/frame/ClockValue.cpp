@@ -79,6 +79,12 @@ ClockPages ReadClockPages(const CPeripheralPage* clockPage, const CPeripheralPag
     return {ReadClockSnapshot(clockPage), ReadClockSnapshot(clock2Page)};
 }
 
+double ClockPageHz(const ClockPages& clocks)
+{
+    const ClockSnapshot& page = clocks.clock.present ? clocks.clock : clocks.clock2;
+    return page.clk.value_or(kDefaultClockHz);
+}
+
 double AdjustClockForSource(const ClockSnapshot& page, double hz, const OscillatorDivision& rule)
 {
     hz = std::trunc(hz);

@@ -62,6 +62,9 @@ struct ClockPages {
     ClockSnapshot clock2;
 };
 ClockPages ReadClockPages(const CPeripheralPage* clockPage, const CPeripheralPage* clock2Page);
+// The "clk" value of the Clock page when there is one, else of the Clock2 page; 125,000 Hz
+// without that value.
+double ClockPageHz(const ClockPages& clocks);
 
 // Which checked source radio of a Clock2 page divides the clock by its "oscdiv" value,
 // and which multiplies it by its "PLL" value up to the cap (0: the page tests no such

@@ -162,8 +162,7 @@ RegisterStatements Listed(const std::optional<RegisterStatement>& statement)
 
 double SerialClockHz(const ClockPages& clocks, const OscillatorDivision& rule)
 {
-    const ClockSnapshot& source = clocks.clock.present ? clocks.clock : clocks.clock2;
-    const double f = std::trunc(source.clk.value_or(kDefaultClockHz));
+    const double f = std::trunc(ClockPageHz(clocks));
     return clocks.clock2.present ? AdjustClockForSource(clocks.clock2, f, rule) : f;
 }
 

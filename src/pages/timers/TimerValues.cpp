@@ -88,8 +88,7 @@ std::optional<float> CountClockOf(const TimerXPeriodInput& in, bool ring)
         return clocks.clock.present && clocks.clock.source == kClockSourceThird
                    ? float(kRingClockHz)
                    : float(kDefaultClockHz);
-    const ClockSnapshot& page = clocks.clock.present ? clocks.clock : clocks.clock2;
-    float f = ToFloat(page.clk.value_or(kDefaultClockHz));
+    float f = ToFloat(ClockPageHz(clocks));
     if (clocks.clock2.present && std::isfinite(f))
         f = ToFloat(ApplyOscillatorDivision(std::trunc(double(f)), clocks.clock2, in.paramLines));
     if (!IsUsableFactor(f))

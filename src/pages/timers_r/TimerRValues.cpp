@@ -86,8 +86,7 @@ namespace {
 std::optional<float> TimerRaCountPeriod(const TimerRaPeriodState& state)
 {
     const ClockPages& clocks = state.clocks;
-    const ClockSnapshot& mainPage = clocks.clock.present ? clocks.clock : clocks.clock2;
-    const float clock = ToFloat(mainPage.clk.value_or(kDefaultClockHz));
+    const float clock = ToFloat(ClockPageHz(clocks));
     if (!IsUsableFactor(clock))
         return std::nullopt;
     const double divided = ApplyOscillatorDivision(clocks, std::trunc(double(clock)));
