@@ -50,6 +50,16 @@ int DefinitionRow::ColumnCount() const
     return m_table ? m_table->GetColumnCount() : 0;
 }
 
+int FindNameCell(const DefinitionRow& row, std::initializer_list<std::string_view> names, int last)
+{
+    const int end = std::min(last + 1, row.ColumnCount());
+    for (int c = 0; c < end; ++c)
+        for (std::string_view name : names)
+            if (EqualsNoCase(row[c], name))
+                return c;
+    return -1;
+}
+
 bool IsValueTextIgnored(std::string_view text)
 {
     return text.size() >= kIgnoredValueTextLength;

@@ -8,7 +8,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -24,18 +23,6 @@ std::uint64_t WholeLimit(const std::string& text)
 double CountAfterLimit(const std::string& text)
 {
     return static_cast<double>(WholeLimit(text)) + 1.0;
-}
-
-// The first cell of the row, up to cell `last`, that equals one of the names (case
-// ignored); -1 for none.
-int FindNameCell(DefinitionRow row, std::initializer_list<std::string_view> names, int last)
-{
-    const int end = std::min(last + 1, row.ColumnCount());
-    for (int c = 0; c < end; ++c)
-        for (std::string_view name : names)
-            if (EqualsNoCase(row[c], name))
-                return c;
-    return -1;
 }
 
 // How a register line of the page's slots is recognised by its word.

@@ -474,10 +474,8 @@ std::optional<RegisterStatement> ComputePwmDuty(const DefinitionRow& row, const 
 {
     if (IsValueTextIgnored(text))
         return std::nullopt;
-    int column = 0;
-    while (column < row.ColumnCount() && !EqualsNoCase(row[column], "PWM.PWDRL"))
-        ++column;
-    if (column == row.ColumnCount())
+    const int column = FindNameCell(row, {"PWM.PWDRL"}, row.ColumnCount() - 1);
+    if (column < 0)
         return std::nullopt;
     const std::string& name = row[column];
     const double min = ParseNumber(row[column + BoxColumn::kMin], 10);
