@@ -14,11 +14,6 @@
 
 namespace {
 
-bool IsCSpace(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
 bool StartsWithPrefix(const char* text, char letter)
 {
     return (text[0] == letter || text[0] == letter - 'A' + 'a') && text[1] == '\'';
@@ -31,6 +26,11 @@ locale_t CLocale()
 }
 
 } // namespace
+
+bool IsCSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 int DigitValue(char c)
 {

@@ -23,6 +23,10 @@ inline std::uint32_t ParseNumber(const std::string& text, int base)
     return ParseNumber(text.c_str(), base);
 }
 
+// Blank, tab, line break, vertical tab, form feed or carriage return: the white space
+// the number conversions skip.
+bool IsCSpace(char c);
+
 // The value of a digit of the bases up to 36 ("0" to "9", then the letters in either
 // case); 99 for any other character.
 int DigitValue(char c);

@@ -1,6 +1,7 @@
 #include "pages/analog/AnalogValues.h"
 
 #include "app/Helpers.h"
+#include "pages/frame/ClockValue.h"
 #include "pages/frame/PageControls.h"
 #include "platform/Text.h"
 
@@ -28,24 +29,6 @@ struct CycleCount {
 };
 constexpr CycleCount kCycleCounts[] = {{"AD.AMR.BIT.CKS=0", 62}, {"AD.AMR.BIT.CKS=1", 31}};
 
-struct SerialDivisor {
-    const char* itemText;
-    int divisor;
-    bool subClock;
-};
-constexpr SerialDivisor kSerialDivisors[] = {
-    {"Divide by 1024", 1024, false}, {"Divide by 256", 256, false},    {"Divide by 64", 64, false},
-    {"Divide by 32", 32, false},     {"Divide by 16", 16, false},      {"Divide by 8", 8, false},
-    {"Divide by 4", 4, false},       {"Divide by 4(subclk)", 4, true},
-};
-
-// Microseconds of a count of clock cycles; the product first, so that whole figures such
-// as 62 cycles at 5 MHz come out exact.
-double CyclesToUs(double cycles, double hz)
-{
-    return cycles * 1e6 / hz;
-}
-
 } // namespace
 
 std::string ConversionTimeComment(const std::string& registerText, const std::string& comment,
@@ -63,21 +46,6 @@ std::string ConversionTimeComment(const std::string& registerText, const std::st
         return comment + ", Conversion Times = " + FormatFixed(us, 1) + "us";
     }
     return comment;
-}
-
-std::string SerialClockCycleComment(const std::string& itemText, const std::string& comment,
-                                    double mainClockHz, double subClockHz)
-{
-    int divisor = 1;
-    double hz = mainClockHz;
-    for (const SerialDivisor& entry : kSerialDivisors)
-        if (itemText == entry.itemText) {
-            divisor = entry.divisor;
-            hz = entry.subClock ? subClockHz : mainClockHz;
-        }
-    if (!IsUsableFactor(hz))
-        return comment;
-    return comment + ", Serial Clock Cycle = " + FormatFixed(CyclesToUs(divisor, hz), 1) + "us";
 }
 
 std::optional<RegisterStatement> ComputeDacStatement(std::string_view text,

@@ -23,12 +23,6 @@
 std::string ConversionTimeComment(const std::string& registerText, const std::string& comment,
                                   double mainClockHz);
 
-// The comment of a serial-clock item ("Divide by 32"): the item's comment followed by
-// the time of one serial clock cycle, the divisor over the main clock, or over the sub
-// clock for "Divide by 4(subclk)". Without that clock, the item's comment alone.
-std::string SerialClockCycleComment(const std::string& itemText, const std::string& comment,
-                                    double mainClockHz, double subClockHz);
-
 // ---- D/A values ----
 
 // A D/A value box's statement for the typed text, from the box's definition row: column 2

@@ -15,6 +15,17 @@ namespace {
 constexpr int kClockSources[] = {kClockSourceDivided, kClockSourceDirect, kClockSourceThird,
                                  kClockSourcePll};
 
+struct SerialDivisor {
+    const char* itemText;
+    int divisor;
+    bool subClock;
+};
+constexpr SerialDivisor kSerialDivisors[] = {
+    {"Divide by 1024", 1024, false}, {"Divide by 256", 256, false},    {"Divide by 64", 64, false},
+    {"Divide by 32", 32, false},     {"Divide by 16", 16, false},      {"Divide by 8", 8, false},
+    {"Divide by 4", 4, false},       {"Divide by 4(subclk)", 4, true},
+};
+
 } // namespace
 
 std::optional<double> ClockNumber(const std::string& text)
@@ -68,12 +79,40 @@ ClockPages ReadClockPages(const CPeripheralPage* clockPage, const CPeripheralPag
     return {ReadClockSnapshot(clockPage), ReadClockSnapshot(clock2Page)};
 }
 
-double AdjustClockForSource(const ClockSnapshot& page, double hz)
+double ClockPageHz(const ClockPages& clocks)
+{
+    const ClockSnapshot& page = clocks.clock.present ? clocks.clock : clocks.clock2;
+    return page.clk.value_or(kDefaultClockHz);
+}
+
+double AdjustClockForSource(const ClockSnapshot& page, double hz, const OscillatorDivision& rule)
 {
     hz = std::trunc(hz);
-    if (page.source == kClockSourceDivided)
+    if (page.source == 0)
+        return hz;
+    if (page.source == rule.divideButton)
         return std::trunc(hz / page.oscdiv.value_or(1.0));
-    if (page.source == kClockSourcePll)
-        return std::min(std::trunc(hz * page.pll.value_or(1.0)), kPllCeilingHz);
+    if (page.source == rule.multiplyButton)
+        return std::min(std::trunc(hz * page.pll.value_or(1.0)), rule.multiplyCap);
     return hz;
+}
+
+double CyclesToUs(double cycles, double hz)
+{
+    return cycles * 1e6 / hz;
+}
+
+std::string SerialClockCycleComment(const std::string& itemText, const std::string& comment,
+                                    double mainClockHz, double subClockHz)
+{
+    int divisor = 1;
+    double hz = mainClockHz;
+    for (const SerialDivisor& entry : kSerialDivisors)
+        if (itemText == entry.itemText) {
+            divisor = entry.divisor;
+            hz = entry.subClock ? subClockHz : mainClockHz;
+        }
+    if (!IsUsableFactor(hz))
+        return comment;
+    return comment + ", Serial Clock Cycle = " + FormatFixed(CyclesToUs(divisor, hz), 1) + "us";
 }

@@ -62,8 +62,38 @@ struct ClockPages {
     ClockSnapshot clock2;
 };
 ClockPages ReadClockPages(const CPeripheralPage* clockPage, const CPeripheralPage* clock2Page);
+// The "clk" value of the Clock page when there is one, else of the Clock2 page; 125,000 Hz
+// without that value.
+double ClockPageHz(const ClockPages& clocks);
 
-// The clock truncated to whole hertz, then by the checked source: 1008 divides it by
-// "oscdiv", 1020 multiplies it by "PLL" up to 20,000,000 Hz, each factor 1 without its
-// line, truncated again; any other source leaves it.
-double AdjustClockForSource(const ClockSnapshot& page, double hz);
+// Which checked source radio of a Clock2 page divides the clock by its "oscdiv" value,
+// and which multiplies it by its "PLL" value up to the cap (0: the page tests no such
+// radio).
+struct OscillatorDivision {
+    int divideButton = 0;
+    int multiplyButton = 0;
+    double multiplyCap = 0;
+};
+
+// 1008 divides, 1020 multiplies up to 20,000,000 Hz.
+inline constexpr OscillatorDivision kDivideOrMultiply = {kClockSourceDivided, kClockSourcePll,
+                                                         kPllCeilingHz};
+// 1016 divides; nothing multiplies.
+inline constexpr OscillatorDivision kDivideOnThirdSource = {kClockSourceThird, 0, 0};
+
+// The clock truncated to whole hertz, then by the checked source as the rule says: divided
+// by "oscdiv" or multiplied by "PLL" up to the cap, each factor 1 without its line,
+// truncated again; any other source, or none, leaves it.
+double AdjustClockForSource(const ClockSnapshot& page, double hz,
+                            const OscillatorDivision& rule = kDivideOrMultiply);
+
+// Microseconds of a count of clock cycles; the product first, so that whole figures such
+// as 62 cycles at 5 MHz come out exact.
+double CyclesToUs(double cycles, double hz);
+
+// The comment of a serial-clock item ("Divide by 32"): the item's comment followed by
+// ", Serial Clock Cycle = ", the time of one serial clock cycle in microseconds and "us":
+// the divisor over the main clock, or over the sub clock for "Divide by 4(subclk)"; any
+// other text (compared exactly) divides by 1. Without that clock, the comment alone.
+std::string SerialClockCycleComment(const std::string& itemText, const std::string& comment,
+                                    double mainClockHz, double subClockHz);

@@ -14,11 +14,6 @@ namespace {
 
 constexpr double kLimitTolerance = 1e-9;
 
-bool IsCSpace(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -53,6 +48,16 @@ int DefinitionRow::ColumnCount() const
     if (m_cells)
         return static_cast<int>(m_cells->size());
     return m_table ? m_table->GetColumnCount() : 0;
+}
+
+int FindNameCell(const DefinitionRow& row, std::initializer_list<std::string_view> names, int last)
+{
+    const int end = std::min(last + 1, row.ColumnCount());
+    for (int c = 0; c < end; ++c)
+        for (std::string_view name : names)
+            if (EqualsNoCase(row[c], name))
+                return c;
+    return -1;
 }
 
 bool IsValueTextIgnored(std::string_view text)

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -59,6 +60,10 @@ private:
     int m_row = -1;
     const std::vector<std::string>* m_cells = nullptr;
 };
+
+// The first cell of the row, up to cell `last`, that equals one of the names (case
+// ignored); -1 for none.
+int FindNameCell(const DefinitionRow& row, std::initializer_list<std::string_view> names, int last);
 
 // ---- Texts
 

@@ -116,7 +116,7 @@ void CSci1Page::OnCombobox2SelChange()
     const std::string item = combo->GetLBText(combo->GetCurSel());
     const int row = FindControlRow(list);
     StoreListItem(list, 8,
-                  Sci1CycleComment(item, m_dbTable.Get(row, 16 + k), g_mainClockHz, g_subClockHz));
+                  SerialClockCycleComment(item, m_dbTable.Get(row, 16 + k), g_mainClockHz, g_subClockHz));
 }
 
 void CSci1Page::RestoreSettingsLine(std::string text, int instance)

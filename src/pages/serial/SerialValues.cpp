@@ -8,34 +8,21 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <initializer_list>
 #include <string_view>
 #include <vector>
 
 namespace {
-
-// A count limit of the database plus one, read in 64 bits so that 4294967295 + 1 does not
-// wrap to 0.
-double CountAfterLimit(const std::string& text)
-{
-    return static_cast<double>(ReadLeadingNumber(TrimSpace(text), 10)) + 1.0;
-}
 
 std::uint64_t WholeLimit(const std::string& text)
 {
     return ReadLeadingNumber(TrimSpace(text), 10);
 }
 
-// The first cell of the row, up to cell `last`, that equals one of the names (case
-// ignored); -1 for none.
-int FindNameCell(DefinitionRow row, std::initializer_list<std::string_view> names, int last)
+// A count limit of the database plus one, read in 64 bits so that 4294967295 + 1 does not
+// wrap to 0.
+double CountAfterLimit(const std::string& text)
 {
-    const int end = std::min(last + 1, row.ColumnCount());
-    for (int c = 0; c < end; ++c)
-        for (std::string_view name : names)
-            if (EqualsNoCase(row[c], name))
-                return c;
-    return -1;
+    return static_cast<double>(WholeLimit(text)) + 1.0;
 }
 
 // How a register line of the page's slots is recognised by its word.
@@ -76,9 +63,9 @@ std::optional<double> FindLineNumber(std::span<const std::string> lines, std::st
     return std::nullopt;
 }
 
-// The marker of a whole value outside limits the database gives as whole numbers: compared
-// exactly, since they are no computed figures.
-std::string WholeRangeMarker(std::uint64_t value, std::uint64_t low, std::uint64_t high)
+// The marker of a value outside limits the database gives as they are: compared exactly,
+// since they are no computed figures.
+template <typename Number> std::string ExactRangeMarker(Number value, Number low, Number high)
 {
     return value < low ? kMinMarker : value > high ? kMaxMarker : std::string();
 }
@@ -160,24 +147,10 @@ RegisterStatements Listed(const std::optional<RegisterStatement>& statement)
 
 } // namespace
 
-double ApplyOscillatorDivision(double f, const ClockSnapshot& clock2,
-                               const OscillatorDivision& rule)
-{
-    const int checked = clock2.source;
-    if (checked == 0)
-        return f;
-    if (checked == rule.divideButton)
-        return std::trunc(f / clock2.oscdiv.value_or(1.0));
-    if (checked == rule.multiplyButton)
-        return std::min(std::trunc(f * clock2.pll.value_or(1.0)), rule.multiplyCap);
-    return f;
-}
-
 double SerialClockHz(const ClockPages& clocks, const OscillatorDivision& rule)
 {
-    const ClockSnapshot& source = clocks.clock.present ? clocks.clock : clocks.clock2;
-    const double f = std::trunc(source.clk.value_or(kDefaultClockHz));
-    return clocks.clock2.present ? ApplyOscillatorDivision(f, clocks.clock2, rule) : f;
+    const double f = std::trunc(ClockPageHz(clocks));
+    return clocks.clock2.present ? AdjustClockForSource(clocks.clock2, f, rule) : f;
 }
 
 std::optional<RegisterStatement> ComputeSciBitRate(DefinitionRow row, SciRateBox box,
@@ -282,32 +255,6 @@ std::optional<RegisterStatement> ComputeSioTransferRegister(DefinitionRow row,
     return MakeStatement(name, "0B" + std::string(digits - bits.size(), '0') + bits, row[3]);
 }
 
-std::string Sci1CycleComment(const std::string& itemText, const std::string& head,
-                             double mainClockHz, double subClockHz)
-{
-    struct Divisor {
-        const char* text;
-        double divisor;
-        bool subClock;
-    };
-    static constexpr Divisor kDivisors[] = {
-        {"Divide by 1024", 1024, false}, {"Divide by 256", 256, false},
-        {"Divide by 64", 64, false},     {"Divide by 32", 32, false},
-        {"Divide by 16", 16, false},     {"Divide by 8", 8, false},
-        {"Divide by 4", 4, false},       {"Divide by 4(subclk)", 4, true},
-    };
-    double divisor = 1;
-    double clock = mainClockHz;
-    for (const Divisor& d : kDivisors)
-        if (itemText == d.text) {
-            divisor = d.divisor;
-            clock = d.subClock ? subClockHz : mainClockHz;
-        }
-    if (!IsUsableFactor(clock))
-        return head;
-    return head + ", Serial Clock Cycle = " + FormatFixed(divisor / clock * 1000000, 1) + "us";
-}
-
 std::optional<std::array<RegisterStatement, 2>>
 ComputeLinPrescalers(DefinitionRow row, const std::string& text, double clockHz)
 {
@@ -355,7 +302,7 @@ std::optional<RegisterStatement> ComputeLinBitRate(DefinitionRow row, const std:
     // A rate of 0, and a rate so high that the register would hold 0 or less, give no value.
     if (rate == 0 || !std::isfinite(value) || value <= 0)
         return MakeStatement(name, kNullMarker, rejected);
-    if (const std::string marker = WholeRangeMarker(rate, WholeLimit(row[5]), WholeLimit(row[6]));
+    if (const std::string marker = ExactRangeMarker(rate, WholeLimit(row[5]), WholeLimit(row[6]));
         !marker.empty())
         return MakeStatement(name, marker, rejected);
     return MakeStatement(name, FormatCount(value), row[3]);
@@ -367,11 +314,7 @@ std::optional<RegisterStatement> ComputeMultiMasterI2cRate(DefinitionRow row,
                                                            int slot, double clockHz)
 {
     const auto range = [](const std::string& value, DefinitionRow cells) -> std::string {
-        // The limits are the database's own figures, not computed ones: compared exactly.
-        const double v = ParseDouble(value);
-        const double low = ParseDouble(cells[5]);
-        const double high = ParseDouble(cells[6]);
-        return v < low ? kMinMarker : high < v ? kMaxMarker : "";
+        return ExactRangeMarker(ParseDouble(value), ParseDouble(cells[5]), ParseDouble(cells[6]));
     };
     const auto figure = [](const I2cLines& i2c, double f) {
         const float fast = ToFloat(
@@ -396,7 +339,7 @@ std::optional<RegisterStatement> ComputeMultiMasterI2cDelay(DefinitionRow row,
         const std::uint64_t count = ReadLeadingNumber(value, 10);
         if (count % 2 != 0)
             return kNullMarker;
-        return WholeRangeMarker(count, WholeLimit(cells[5]), WholeLimit(cells[6]));
+        return ExactRangeMarker(count, WholeLimit(cells[5]), WholeLimit(cells[6]));
     };
     const auto figure = [](const I2cLines& i2c, double f) {
         const double s2d0 =

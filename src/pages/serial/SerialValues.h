@@ -20,24 +20,10 @@ struct PageValues;
 // of 0 (or one that is no finite number) never yields a figure: the statement carries
 // "NULL" and the comment the box's rejected-value text without its figures.
 
-// Which checked source radio of the Clock2 page divides the clock by its "oscdiv" value,
-// and which multiplies it by its "PLL" value up to the cap (0: the page tests no such
-// radio).
-struct OscillatorDivision {
-    int divideButton = 0;
-    int multiplyButton = 0;
-    double multiplyCap = 0;
-};
-
-inline constexpr OscillatorDivision kSioOscillatorDivision = {kClockSourceDivided, kClockSourcePll,
-                                                              kPllCeilingHz};
-inline constexpr OscillatorDivision kLinOscillatorDivision = {kClockSourceThird, 0, 0};
-inline constexpr OscillatorDivision kMultiMasterI2cOscillatorDivision = kSioOscillatorDivision;
-
-// The whole hertz f after the Clock2 page's division or multiplication; a missing
-// "oscdiv" or "PLL" value counts as 1.
-double ApplyOscillatorDivision(double f, const ClockSnapshot& clock2,
-                               const OscillatorDivision& rule);
+// The Clock2 page's division as each serial page applies it.
+inline constexpr OscillatorDivision kSioOscillatorDivision = kDivideOrMultiply;
+inline constexpr OscillatorDivision kLinOscillatorDivision = kDivideOnThirdSource;
+inline constexpr OscillatorDivision kMultiMasterI2cOscillatorDivision = kDivideOrMultiply;
 
 // The clock a serial page computes with, in whole hertz: the "clk" value of the Clock page
 // when the page reads one and the group has it, else of the Clock2 page, else 125,000 Hz;
@@ -64,11 +50,6 @@ std::optional<RegisterStatement> ComputeSioBitRate(DefinitionRow row, const std:
 // digit template, padded with "0" on the left to L.
 std::optional<RegisterStatement> ComputeSioTransferRegister(DefinitionRow row,
                                                             const std::string& text);
-
-// The comment of the chosen serial clock divisor: its head, ", Serial Clock Cycle = ",
-// the cycle in microseconds and "us"; the head alone when the clock is 0.
-std::string Sci1CycleComment(const std::string& itemText, const std::string& head,
-                             double mainClockHz, double subClockHz);
 
 // The two 8-bit divider settings of one of the row's accepted values.
 std::optional<std::array<RegisterStatement, 2>>

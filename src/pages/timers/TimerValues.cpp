@@ -88,8 +88,7 @@ std::optional<float> CountClockOf(const TimerXPeriodInput& in, bool ring)
         return clocks.clock.present && clocks.clock.source == kClockSourceThird
                    ? float(kRingClockHz)
                    : float(kDefaultClockHz);
-    const ClockSnapshot& page = clocks.clock.present ? clocks.clock : clocks.clock2;
-    float f = ToFloat(page.clk.value_or(kDefaultClockHz));
+    float f = ToFloat(ClockPageHz(clocks));
     if (clocks.clock2.present && std::isfinite(f))
         f = ToFloat(ApplyOscillatorDivision(std::trunc(double(f)), clocks.clock2, in.paramLines));
     if (!IsUsableFactor(f))
@@ -475,10 +474,8 @@ std::optional<RegisterStatement> ComputePwmDuty(const DefinitionRow& row, const 
 {
     if (IsValueTextIgnored(text))
         return std::nullopt;
-    int column = 0;
-    while (column < row.ColumnCount() && !EqualsNoCase(row[column], "PWM.PWDRL"))
-        ++column;
-    if (column == row.ColumnCount())
+    const int column = FindNameCell(row, {"PWM.PWDRL"}, row.ColumnCount() - 1);
+    if (column < 0)
         return std::nullopt;
     const std::string& name = row[column];
     const double min = ParseNumber(row[column + BoxColumn::kMin], 10);

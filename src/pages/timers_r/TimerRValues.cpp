@@ -71,9 +71,7 @@ RegisterStatements WholeNumberStatement(const std::string& text, const Definitio
 
 double ApplyOscillatorDivision(const ClockPages& clocks, double clock)
 {
-    if (clocks.clock2.source != kClockSourceThird)
-        return clock;
-    return std::trunc(clock / clocks.clock2.oscdiv.value_or(1.0));
+    return AdjustClockForSource(clocks.clock2, clock, kDivideOnThirdSource);
 }
 
 std::optional<std::string> FindCountSource(std::span<const std::string> slots)
@@ -88,8 +86,7 @@ namespace {
 std::optional<float> TimerRaCountPeriod(const TimerRaPeriodState& state)
 {
     const ClockPages& clocks = state.clocks;
-    const ClockSnapshot& mainPage = clocks.clock.present ? clocks.clock : clocks.clock2;
-    const float clock = ToFloat(mainPage.clk.value_or(kDefaultClockHz));
+    const float clock = ToFloat(ClockPageHz(clocks));
     if (!IsUsableFactor(clock))
         return std::nullopt;
     const double divided = ApplyOscillatorDivision(clocks, std::trunc(double(clock)));

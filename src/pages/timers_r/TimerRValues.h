@@ -17,8 +17,8 @@
 
 // ---- Timer RA
 
-// With 1016 of the Clock2 page checked, the clock divided by its "oscdiv" (1 without one)
-// and truncated; else the clock unchanged.
+// The whole-hertz clock; with 1016 of the Clock2 page checked, divided by its "oscdiv" (1
+// without one) and truncated.
 double ApplyOscillatorDivision(const ClockPages& clocks, double clock);
 
 // The value after "=" of the first slot that begins with "div", letter case ignored.

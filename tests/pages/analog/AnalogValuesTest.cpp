@@ -1,4 +1,5 @@
 #include "pages/analog/AnalogValues.h"
+#include "pages/frame/ClockValue.h"
 
 #include "support/ValueFixtures.h"
 

@@ -282,7 +282,7 @@ TEST(SerialValuesTest, Sci1CommentTellsTheSerialClockCycle)
         {"Divide by 8", kNan, 32768, "//SMR"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Sci1CycleComment(c.item, "//SMR", c.mainHz, c.subHz), c.comment) << c.item;
+        EXPECT_EQ(SerialClockCycleComment(c.item, "//SMR", c.mainHz, c.subHz), c.comment) << c.item;
 }
 
 Cells LinPrescalerRow()
