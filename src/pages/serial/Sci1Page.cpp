@@ -115,8 +115,9 @@ void CSci1Page::OnCombobox2SelChange()
     const auto* combo = dynamic_cast<const CComboBox*>(GetDlgItem(list.ids[0]));
     const std::string item = combo->GetLBText(combo->GetCurSel());
     const int row = FindControlRow(list);
-    StoreListItem(list, 8,
-                  SerialClockCycleComment(item, m_dbTable.Get(row, 16 + k), g_mainClockHz, g_subClockHz));
+    StoreListItem(
+        list, 8,
+        SerialClockCycleComment(item, m_dbTable.Get(row, 16 + k), g_mainClockHz, g_subClockHz));
 }
 
 void CSci1Page::RestoreSettingsLine(std::string text, int instance)
