@@ -1,0 +1,157 @@
+#include "pages/frame/FrameInternals.h"
+#include "pages/frame/PeripheralPage.h"
+#include "platform/Button.h"
+#include "platform/ComboBox.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+
+const PageControl* CPeripheralPage::ControlOfRow(int row) const
+{
+    return m_dbTable.Has(row, 0) ? ControlCaptioned(m_dbTable.Get(row, 0)) : nullptr;
+}
+
+const PageControl* CPeripheralPage::ControlCaptioned(const std::string& text, bool radios) const
+{
+    for (const PageControl* control : m_flagOrder) {
+        if (!radios && control->kind == PageControlKind::RadioGroup)
+            continue;
+        const std::string caption = CaptionOf(*control);
+        if (!caption.empty() && EqualsNoCase(text, caption))
+            return control;
+    }
+    return nullptr;
+}
+
+const PageControl* CPeripheralPage::FindControl(PageControlKind kind, int number) const
+{
+    for (const PageControl& control : m_controls)
+        if (control.kind == kind && control.number == number)
+            return &control;
+    return nullptr;
+}
+
+const PageControl* CPeripheralPage::FindControl(const std::string& key) const
+{
+    for (const PageControl& control : m_controls)
+        if (!control.layout && EqualsNoCase(KeyOf(control), key))
+            return &control;
+    return nullptr;
+}
+
+const PageControl* CPeripheralPage::FindControlOf(int id) const
+{
+    for (const PageControl& control : m_controls) {
+        const auto ids = IdsOf(control);
+        if (std::find(ids.begin(), ids.end(), id) != ids.end())
+            return &control;
+    }
+    return nullptr;
+}
+
+std::string CPeripheralPage::KeyOf(const PageControl& control)
+{
+    return KeyPrefixOf(control.kind) + std::to_string(control.number);
+}
+
+std::string CPeripheralPage::CaptionOf(const PageControl& control) const
+{
+    const auto from = [&](const std::map<int, std::string>& captions) {
+        const auto caption = captions.find(control.number);
+        return caption == captions.end() ? std::string() : caption->second;
+    };
+    switch (control.kind) {
+    case PageControlKind::RadioGroup:
+        return from(m_strRadioboxCaption);
+    case PageControlKind::List:
+        return from(m_strComboboxCaption);
+    case PageControlKind::CheckBox:
+        if (control.groupCaption > 0) {
+            const auto caption = m_strCheckboxGroupCaption.find(control.groupCaption);
+            return caption == m_strCheckboxGroupCaption.end() ? std::string() : caption->second;
+        }
+        return from(m_strCheckboxText);
+    case PageControlKind::ValueBox:
+        return from(m_strComboEditboxCaption);
+    case PageControlKind::Label:
+        return from(m_strLabelText);
+    }
+    return {};
+}
+
+int CPeripheralPage::FindControlRow(const PageControl& control, int firstRow) const
+{
+    return m_dbTable.FindRow(CaptionOf(control), firstRow, m_dbTable.GetRowCount() - 1);
+}
+
+int CPeripheralPage::ItemColumnOf(const PageControl& control) const
+{
+    const auto* combo = dynamic_cast<const CComboBox*>(GetDlgItem(control.ids[0]));
+    const int row = FindControlRow(control);
+    if (!combo || row < 0 || combo->GetCurSel() < 0)
+        return 0;
+    const std::string item = combo->GetLBText(combo->GetCurSel());
+    for (int column = control.firstItemColumn; column < m_dbTable.GetColumnCount(); ++column)
+        if (m_dbTable.Has(row, column) && !m_dbTable.Get(row, column).empty() &&
+            EqualsNoCase(m_dbTable.Get(row, column), item))
+            return column;
+    return 0;
+}
+
+int CPeripheralPage::CheckedOptionOf(const PageControl& control) const
+{
+    const auto ids = IdsOf(control);
+    for (std::size_t k = 0; k < ids.size(); ++k)
+        if (IsDlgButtonChecked(ids[k]) == BST_CHECKED)
+            return static_cast<int>(k);
+    return -1;
+}
+
+int CPeripheralPage::AppliedOptionOf(const PageControl& control) const
+{
+    const auto ids = IdsOf(control);
+    if (control.apply == RadioApply::WhileGroupEnabled && !IsAnyEnabled(control))
+        return -1;
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+        if (IsDlgButtonChecked(ids[k]) != BST_CHECKED)
+            continue;
+        const CWnd* radio = GetDlgItem(ids[k]);
+        const bool admitted =
+            control.apply == RadioApply::Checked ||
+            control.apply == RadioApply::WhileGroupEnabled ||
+            (control.apply == RadioApply::WhileEnabled && radio && radio->IsWindowEnabled()) ||
+            (control.apply == RadioApply::WhileShownEnabled && IsShownAndEnabled(ids[k]));
+        if (admitted)
+            return static_cast<int>(k);
+    }
+    return -1;
+}
+
+bool CPeripheralPage::IsShownAndEnabled(int id) const
+{
+    const CWnd* item = GetDlgItem(id);
+    WINDOWPLACEMENT placement;
+    return item && item->IsWindowEnabled() && item->GetWindowPlacement(&placement) &&
+           placement.showCmd != SW_HIDE;
+}
+
+bool CPeripheralPage::IsAnyEnabled(const PageControl& control) const
+{
+    auto ids = IdsOf(control);
+    if (control.activeOptions > 0 && std::size_t(control.activeOptions) < ids.size())
+        ids = ids.first(std::size_t(control.activeOptions));
+    for (int id : ids)
+        if (const CWnd* item = GetDlgItem(id); item && item->IsWindowEnabled())
+            return true;
+    return false;
+}
+
+bool CPeripheralPage::IsActiveControl(const PageControl& control) const
+{
+    return IsAnyEnabled(control);
+}
+
+std::string CPeripheralPage::ActiveNameOf(const PageControl& control) const
+{
+    return CaptionOf(control);
+}

@@ -1,0 +1,71 @@
+#include "app/Helpers.h"
+#include "pages/frame/PeripheralPage.h"
+#include "pages/frame/SettingsLine.h"
+#include "platform/ComboBox.h"
+
+#include <cstdlib>
+#include <utility>
+
+void CPeripheralPage::SaveSettingsLine(std::string& text)
+{
+    WriteSettingFields(text, m_settings);
+}
+
+void CPeripheralPage::RestoreSettingsLine(std::string text, int instance)
+{
+    ReadSettingFields(std::move(text), instance, m_settings);
+}
+
+void CPeripheralPage::WriteSettingFields(std::string& text, std::span<const SettingField> settings)
+{
+    std::string fields;
+    for (const SettingField& field : settings) {
+        if (&field != settings.data())
+            fields += ' ';
+        switch (field.kind) {
+        case SettingKind::Check:
+            fields += std::to_string(IsDlgButtonChecked(field.id) == BST_CHECKED ? 1 : 0);
+            break;
+        case SettingKind::Selection: {
+            const auto* combo = dynamic_cast<const CComboBox*>(GetDlgItem(field.id));
+            fields += std::to_string(combo ? combo->GetCurSel() : CB_ERR);
+            break;
+        }
+        case SettingKind::Text: {
+            std::string box;
+            GetDlgItemText(field.id, box);
+            fields += SettingsFieldText(box);
+            break;
+        }
+        }
+    }
+    text += fields + m_policy.lineEnd;
+}
+
+void CPeripheralPage::ReadSettingFields(std::string text, int instance,
+                                        std::span<const SettingField> settings)
+{
+    const std::size_t fields =
+        FindSettingsFields(text, GetSettingsTag(instance),
+                           m_policy.numberedTag ? TagOccurrence::First : TagOccurrence::Last);
+    if (fields == std::string::npos)
+        return;
+    text.erase(0, fields);
+    for (const SettingField& field : settings) {
+        const std::string token = CutToken(text);
+        switch (field.kind) {
+        case SettingKind::Check:
+            CheckDlgButton(field.id, std::atoi(token.c_str()) ? BST_CHECKED : BST_UNCHECKED);
+            break;
+        case SettingKind::Selection:
+            if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(field.id)))
+                combo->SetCurSel(std::atoi(token.c_str()));
+            break;
+        case SettingKind::Text:
+            SetValueBoxText(field.id, token);
+            break;
+        }
+        if (field.control)
+            RunHandler(*field.control, field.set);
+    }
+}

@@ -1,0 +1,107 @@
+#include "app/Helpers.h"
+#include "pages/frame/PeripheralPage.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+
+void CPeripheralPage::AddParameterLine(const std::string& name, const std::string& value)
+{
+    const auto free = std::find(m_defaultParams.begin(), m_defaultParams.end(), std::string());
+    if (free != m_defaultParams.end())
+        *free = name + "=" + GetKeyPart(value).substr(0, m_policy.namePartLength);
+}
+
+int CPeripheralPage::SlotOf(const std::string& name) const
+{
+    for (std::size_t i = 0; i < m_paramLines.size(); ++i) {
+        const std::string& slot = m_paramLines[i];
+        if (slot.empty())
+            continue;
+        if (m_policy.slotName == SlotName::Prefix ? StartsWithNoCase(slot, name)
+                                                  : EqualsNoCase(GetKeyPart(slot), name))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int CPeripheralPage::FindSlot(const std::string& name) const
+{
+    const int count = static_cast<int>(m_paramLines.size());
+    const int own = SlotOf(name);
+    int free = -1;
+    if (m_policy.slotRule == SlotRule::FirstFit) {
+        for (int i = 0; i < count && free < 0; ++i)
+            if (m_paramLines[i].empty())
+                free = i;
+        if (own >= 0 && (free < 0 || own < free))
+            return own;
+    } else {
+        if (own >= 0)
+            return own;
+        for (int i = count - 1; i >= 0 && free < 0; --i)
+            if (m_paramLines[i].empty())
+                free = i;
+    }
+    // With every slot holding another register, the statement is dropped: no other
+    // register's line is ever overwritten.
+    return free;
+}
+
+int CPeripheralPage::StoreStatement(const std::string& text, const std::string& comment)
+{
+    if (text.empty() || (m_policy.statementNeedsEquals && text.find('=') == std::string::npos))
+        return -1;
+    const int slot = FindSlot(GetKeyPart(text));
+    if (slot >= 0) {
+        m_paramLines[slot] = text;
+        m_paramComments[slot] = comment;
+    }
+    return slot;
+}
+
+int CPeripheralPage::StoreSecondStatement(const std::string& text, const std::string& comment,
+                                          int firstSlot)
+{
+    if (text.empty())
+        return -1;
+    const int count = static_cast<int>(m_paramLines.size());
+    int slot = SlotOf(GetKeyPart(text));
+    if (slot < 0 && firstSlot >= 0 && firstSlot + 1 < count && m_paramLines[firstSlot + 1].empty())
+        slot = firstSlot + 1;
+    for (int i = 0; i < count && slot < 0; ++i)
+        if (m_paramLines[i].empty())
+            slot = i;
+    if (slot >= 0) {
+        m_paramLines[slot] = text;
+        m_paramComments[slot] = comment;
+    }
+    return slot;
+}
+
+void CPeripheralPage::ApplyRegisterSetting(int k, int g)
+{
+    const PageControl* group = FindControl(PageControlKind::RadioGroup, g);
+    if (!group || k < 0)
+        return;
+    const int row = FindControlRow(*group, 0);
+    if (row < 0)
+        return;
+    const std::string text = m_dbTable.Get(row, group->registerColumn + k);
+    if (text.empty() && m_policy.emptyRegisterRefreshes)
+        RefreshParameterList("");
+    if (StoreStatement(text, m_dbTable.Get(row, group->commentColumn + k)) >= 0)
+        RefreshParameterList(GetKeyPart(text));
+}
+
+int CPeripheralPage::StoreRegisterStatement(const RegisterStatement& statement)
+{
+    return StoreStatement(statement.text, CommentOf(statement));
+}
+
+std::string CPeripheralPage::CommentOf(const RegisterStatement& statement) const
+{
+    if (statement.comment)
+        return *statement.comment;
+    const int current = SlotOf(GetKeyPart(statement.text));
+    return current >= 0 ? m_paramComments[current] : std::string();
+}
