@@ -134,6 +134,11 @@ protected:
 
     // Stores option k (from 0) of radio group g in its slot and refreshes the list.
     virtual void ApplyRegisterSetting(int k, int g);
+    // The comment stored with option text `text` of radio group g; by default the row's.
+    virtual std::string OptionComment(int, const std::string&, std::string comment) const
+    {
+        return comment;
+    }
     // The slot a statement of the register takes; -1 when none may.
     virtual int FindSlot(const std::string& name) const;
     // Stores the statement and its comment by the slot rule; the slot, or -1 when the
