@@ -3,6 +3,7 @@
 #include "definitions/BuilderWords.h"
 #include "definitions/DefinitionParser.h"
 #include "definitions/PageBuilder.h"
+#include "pages/frame/PageDeclaration.h"
 #include "pages/timers_r/ThreePhaseMotorTimerPage.h"
 #include "pages/timers_r/TimerRaPage.h"
 
@@ -218,22 +219,14 @@ constexpr auto kTimerRfBoxes =
 
 // ---- Timer RC and Timer RD
 
-// The lists of "Combobox_1" to "Combobox_20", in key order.
-constexpr int kListIds[] = {1080, 1086, 1208, 1319, 1321, 1231, 1435, 1082, 1084, 1087,
-                            1091, 1094, 1089, 1092, 1234, 1235, 1236, 1237, 1238, 1239};
-// The boxes of "ComboEditbox_1" to "ComboEditbox_24", in key order.
-constexpr int kValueBoxIds[] = {1222, 1305, 1309, 1312, 1315, 1224, 1332, 1336,
-                                1230, 1339, 1225, 1228, 1235, 1227, 1237, 1240,
-                                1342, 1243, 1245, 1318, 1233, 1344, 1244, 1246};
-
 template <std::size_t Lists, std::size_t Boxes> constexpr auto RcRdBoxes()
 {
     int lists[Lists]{};
     int boxes[Boxes]{};
     for (std::size_t n = 0; n < Lists; ++n)
-        lists[n] = kListIds[n];
+        lists[n] = kComboboxIds[n + 1];
     for (std::size_t n = 0; n < Boxes; ++n)
-        boxes[n] = kValueBoxIds[n];
+        boxes[n] = kValueBoxIds[n + 1];
     return Joined(MaskedBoxes(lists), PresetBoxes(boxes));
 }
 
