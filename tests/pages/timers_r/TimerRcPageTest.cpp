@@ -238,3 +238,336 @@ TEST_F(TimerRcPageTest, TheModeGroupOpensTheInterruptTextsAndAppliesItsOwnMasks)
               "0 0 0 0 0 0 0 0 0 0 0 1.000 0.500 0.500 0.500 0.1 0.2 0 1 1 0 1 0 1 0 1 0 1 0 0 0 0 "
               "0 0  \n");
 }
+
+namespace {
+
+// The rows of the registers given, in list order.
+Rows RowsOf(const Rows& rows, const Texts& names)
+{
+    Rows picked;
+    for (const Texts& row : rows)
+        for (const std::string& name : names)
+            if (row.at(0).rfind(name + "=", 0) == 0)
+                picked.push_back(row);
+    return picked;
+}
+
+struct BoxStep {
+    std::string what;
+    UserAction action;
+    Rows rows;
+};
+
+} // namespace
+
+TEST_F(TimerRcPageTest, ThePeriodAndTheCompareTimesBecomeCountsOfTheCountSource)
+{
+    ASSERT_TRUE(Perform(m_page, Pick(1080, "Output compare")));
+    const Texts names = {"TRCCR1.TCK", "TRCGRA", "TRCGRB", "TRCGRC", "TRCGRD"};
+    const std::string periodHint = "//period out of range, 0.000 <= Value <= ";
+    const std::vector<BoxStep> steps = {
+        {"the shown maximum is inside, but its count does not fit the register",
+         Type(1315, "3.277"),
+         {{"TRCCR1.TCK=0", "//f1"},
+          {"TRCGRA=INVALID_MAX", periodHint + "3.277"},
+          {"TRCGRB=9999", "//compare b"},
+          {"TRCGRC=9999", "//compare c"},
+          {"TRCGRD=9999", "//compare d"}}},
+        {"a shorter period puts the compare times beyond it",
+         Type(1315, "0.4"),
+         {{"TRCCR1.TCK=0", "//f1"},
+          {"TRCGRA=7999", "//period"},
+          {"TRCGRB=INVALID_MAX", "//compare b out of range, 0.000 <= Value < 0.400"},
+          {"TRCGRC=INVALID_MAX", "//compare c out of range, 0.000 <= Value < 0.400"},
+          {"TRCGRD=INVALID_MAX", "//compare d out of range, 0.000 <= Value < 0.400"}}},
+        {"a compare time below it",
+         Type(1224, "0.3"),
+         {{"TRCCR1.TCK=0", "//f1"},
+          {"TRCGRA=7999", "//period"},
+          {"TRCGRB=5999", "//compare b"},
+          {"TRCGRC=INVALID_MAX", "//compare c out of range, 0.000 <= Value < 0.400"},
+          {"TRCGRD=INVALID_MAX", "//compare d out of range, 0.000 <= Value < 0.400"}}},
+        {"a malformed period is no count, yet bounds the times by what it reads",
+         Type(1315, "1.2.3"),
+         {{"TRCCR1.TCK=0", "//f1"},
+          {"TRCGRA=NULL", periodHint + "3.277"},
+          {"TRCGRB=5999", "//compare b"},
+          {"TRCGRC=9999", "//compare c"},
+          {"TRCGRD=9999", "//compare d"}}},
+        {"a period beyond the times' own bound leaves them that bound",
+         Type(1315, "5"),
+         {{"TRCCR1.TCK=0", "//f1"},
+          {"TRCGRA=INVALID_MAX", periodHint + "3.277"},
+          {"TRCGRB=5999", "//compare b"},
+          {"TRCGRC=9999", "//compare c"},
+          {"TRCGRD=9999", "//compare d"}}},
+        {"f8 counts an eighth as fast: every box again",
+         Pick(1086, "f8"),
+         {{"TRCCR1.TCK=3", "//f8"},
+          {"TRCGRA=12499", "//period"},
+          {"TRCGRB=749", "//compare b"},
+          {"TRCGRC=1249", "//compare c"},
+          {"TRCGRD=1249", "//compare d"}}},
+        {"40 MHz whatever the clock pages say",
+         Pick(1086, "fOCO40M"),
+         {{"TRCCR1.TCK=5", "//fOCO40M"},
+          {"TRCGRA=INVALID_MAX", periodHint + "1.638"},
+          {"TRCGRB=11999", "//compare b"},
+          {"TRCGRC=19999", "//compare c"},
+          {"TRCGRD=19999", "//compare d"}}},
+        {"a divider of 0 counts nothing",
+         Pick(1086, "fOCO-F"),
+         {{"TRCCR1.TCK=6", "//fOCO-F"},
+          {"TRCGRA=NULL", "//period out of range"},
+          {"TRCGRB=NULL", "//compare b out of range"},
+          {"TRCGRC=NULL", "//compare c out of range"},
+          {"TRCGRD=NULL", "//compare d out of range"}}},
+        {"back to f1",
+         Pick(1086, "f1"),
+         {{"TRCCR1.TCK=0", "//f1"},
+          {"TRCGRA=INVALID_MAX", periodHint + "3.277"},
+          {"TRCGRB=5999", "//compare b"},
+          {"TRCGRC=9999", "//compare c"},
+          {"TRCGRD=9999", "//compare d"}}},
+        {"typed a character at a time, the twentieth leaves what the nineteenth gave",
+         Type(1224, "0.1" + std::string(17, '0')),
+         {{"TRCCR1.TCK=0", "//f1"},
+          {"TRCGRA=INVALID_MAX", periodHint + "3.277"},
+          {"TRCGRB=1999", "//compare b"},
+          {"TRCGRC=9999", "//compare c"},
+          {"TRCGRD=9999", "//compare d"}}},
+        {"a preset counts at once",
+         Pick(1224, "0.250"),
+         {{"TRCCR1.TCK=0", "//f1"},
+          {"TRCGRA=INVALID_MAX", periodHint + "3.277"},
+          {"TRCGRB=4999", "//compare b"},
+          {"TRCGRC=9999", "//compare c"},
+          {"TRCGRD=9999", "//compare d"}}},
+    };
+    RunSteps<BoxStep>(m_page, steps, [&](const BoxStep& step) {
+        EXPECT_EQ(RowsOf(m_owner.Rows(), names), step.rows);
+    });
+    EXPECT_EQ(m_owner.m_currentTexts.back(), "TRCGRB=4999");
+}
+
+TEST_F(TimerRcPageTest, ThePwmTimeFollowsTheWaitTimeWithinThePeriod)
+{
+    ASSERT_TRUE(Perform(m_page, Pick(1080, "PWM")));
+    const Texts names = {"TRCGRA", "TRCWAIT", "TRCPWM"};
+    const std::vector<BoxStep> steps = {
+        {"a wait time beyond the period",
+         Type(1230, "1.5"),
+         {{"TRCGRA=19999", "//period"},
+          {"TRCWAIT=INVALID_MAX", "//wait out of range, 0.000 <= Value < 1.000"},
+          {"TRCPWM=NULL", "//No valid Wait Time, 0.000 <= Value < (1.000 - Wait Time)"}}},
+        {"a valid wait time again",
+         Type(1230, "0.1"),
+         {{"TRCGRA=19999", "//period"}, {"TRCWAIT=1999", "//wait"}, {"TRCPWM=5999", "//pwm time"}}},
+        {"the PWM time up to the period less the wait, excluded",
+         Type(1339, "0.900"),
+         {{"TRCGRA=19999", "//period"},
+          {"TRCWAIT=1999", "//wait"},
+          {"TRCPWM=INVALID_MAX", "//pwm time out of range, 0.000 <= Value < 0.900"}}},
+        {"a period beyond the box's times: the largest count's time bounds it",
+         Type(1315, "5"),
+         {{"TRCGRA=INVALID_MAX", "//period out of range, 0.000 <= Value <= 3.277"},
+          {"TRCWAIT=1999", "//wait"},
+          {"TRCPWM=19999", "//pwm time"}}},
+        {"a wait beyond its own times then",
+         Type(1230, "4"),
+         {{"TRCGRA=INVALID_MAX", "//period out of range, 0.000 <= Value <= 3.277"},
+          {"TRCWAIT=INVALID_MAX", "//wait out of range, 0.000 <= Value < 3.277"},
+          {"TRCPWM=NULL", "//No valid Wait Time, 0.000 <= Value < (PWM Period - Wait Time)"}}},
+    };
+    RunSteps<BoxStep>(m_page, steps, [&](const BoxStep& step) {
+        EXPECT_EQ(RowsOf(m_owner.Rows(), names), step.rows);
+    });
+}
+
+TEST_F(TimerRcPageTest, TheCountBoxesKeepWholeNumbersAsTyped)
+{
+    const std::vector<BoxStep> steps = {
+        {"leading zeros stay", Type(1222, "0012"), {{"TRCCNTA=0012", "//count a"}}},
+        {"blanks go", Type(1222, " 12 "), {{"TRCCNTA=12", "//count a"}}},
+        {"the maximum is inside", Type(1222, "9999"), {{"TRCCNTA=9999", "//count a"}}},
+        {"a letter", Type(1222, "12a"), {{"TRCCNTA=NULL", "//count a out of range"}}},
+        {"eleven digits",
+         Type(1222, "12345678901"),
+         {{"TRCCNTA=INVALID_MAX", "//count a out of range"}}},
+        {"nothing", Type(1222, ""), {{"TRCCNTA=NULL", "//count a out of range"}}},
+    };
+    RunSteps<BoxStep>(m_page, steps, [&](const BoxStep& step) {
+        EXPECT_EQ(RowsOf(m_owner.Rows(), {"TRCCNTA"}), step.rows);
+    });
+}
+
+TEST_F(TimerRcPageTest, AnEnableMaskPairChecksTheFirstRadioAndDisablesWhereItSaysZero)
+{
+    struct Case {
+        const char* mask;
+        bool firstEnabled;
+        bool secondEnabled;
+    };
+    const Case cases[] = {{"00", false, false},
+                          {"10", true, false},
+                          {"01", false, true},
+                          {"11", true, true},
+                          {"xy", true, true}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Perform(m_page, Click(1064)));
+        m_page.ApplyPageEnableMask(c.mask, CTimerRcPage::MaskCaller::ModeGroup);
+        const bool moved = c.mask[0] == '0' || c.mask[1] == '0';
+        EXPECT_EQ(Read(1062).check, moved ? BST_CHECKED : BST_UNCHECKED) << c.mask;
+        EXPECT_EQ(Read(1064).check, moved ? BST_UNCHECKED : BST_CHECKED) << c.mask;
+        EXPECT_EQ(Read(1062).enabled, c.firstEnabled) << c.mask;
+        EXPECT_EQ(Read(1064).enabled, c.secondEnabled) << c.mask;
+        m_page.ApplyPageEnableMask("11", CTimerRcPage::MaskCaller::ModeGroup);
+    }
+}
+
+TEST_F(TimerRcPageTest, AShowMaskPairShowsTheFrameWhileEitherRadioShows)
+{
+    struct Case {
+        const char* mask;
+        bool first;
+        bool second;
+        bool frame;
+    };
+    const Case cases[] = {{"HS", false, true, true},
+                          {"HH", false, false, false},
+                          {"xy", false, false, false},
+                          {"SH", true, false, true},
+                          {"Sx", true, false, true}};
+    for (const Case& c : cases) {
+        m_page.ApplyPageShowMask(c.mask, CTimerRcPage::MaskCaller::ModeList);
+        EXPECT_EQ(Read(1062).visible, c.first) << c.mask;
+        EXPECT_EQ(Read(1064).visible, c.second) << c.mask;
+        EXPECT_EQ(Read(1153).visible, c.frame) << c.mask;
+    }
+}
+
+TEST_F(TimerRcPageTest, OnlyTheModeGroupsMasksReachTheModeList)
+{
+    std::string mask(70, '-');
+    mask[28] = '0';
+    ASSERT_TRUE(Perform(m_page, Pick(1080, "PWM")));
+    m_page.ApplyPageEnableMask(mask, CTimerRcPage::MaskCaller::ModeList);
+    EXPECT_TRUE(Read(1080).enabled);
+    EXPECT_EQ(Read(1080).text, "PWM");
+    m_page.ApplyPageEnableMask(mask, CTimerRcPage::MaskCaller::ModeGroup);
+    EXPECT_FALSE(Read(1080).enabled);
+    EXPECT_EQ(Read(1080).text, "Timer");
+
+    mask[28] = 'H';
+    m_page.ApplyPageShowMask(mask, CTimerRcPage::MaskCaller::ModeList);
+    EXPECT_TRUE(Read(1080).visible);
+    m_page.ApplyPageShowMask(mask, CTimerRcPage::MaskCaller::ModeGroup);
+    EXPECT_FALSE(Read(1080).visible);
+    EXPECT_FALSE(Read(1168).visible);
+}
+
+TEST_F(TimerRcPageTest, AnEmptyModeListMaskReRunsEveryDependentUnderOneRefresh)
+{
+    // A slot changed behind the page's back is written again by its list's handler; the
+    // list is not rebuilt meanwhile.
+    for (std::string& line : m_page.m_paramLines)
+        if (line == "TRCCR1.CCLR=0")
+            line = "TRCCR1.CCLR=7";
+    m_page.RefreshParameterList("");
+    const Rows before = m_owner.Rows();
+    m_page.ApplyPageEnableMask("", CTimerRcPage::MaskCaller::ModeList);
+    EXPECT_EQ(m_owner.Rows(), before);
+    EXPECT_EQ(RowsOf(Slots(m_page), {"TRCCR1.CCLR"}), (Rows{{"TRCCR1.CCLR=0", "//free running"}}));
+
+    // A pick of the mode list re-runs them all and rebuilds the list once, at its end.
+    const std::size_t highlights = m_owner.m_currentTexts.size();
+    ASSERT_TRUE(Perform(m_page, Pick(1080, "Timer")));
+    EXPECT_EQ(m_owner.m_currentTexts.size(), highlights + 1);
+    EXPECT_EQ(m_owner.m_currentTexts.back(), "TRCMR.MODE=0");
+    EXPECT_EQ(m_owner.Rows(), kTimerLayout);
+}
+
+TEST_F(TimerRcPageTest, TheLevelGroupsAndThePinGroupDecideWhetherTheOutputPinListIsUsable)
+{
+    struct Step {
+        std::string what;
+        UserAction action;
+        bool pinList;
+        Rows rows;
+    };
+    const Texts names = {"TRCCR1.TOA", "TRCIOR1.PIN", "TRCIER.IMIEA", "TRCPSR0.TRCIOASEL"};
+    const std::vector<Step> steps = {
+        {"the pin group's second option sets the pin list to its first item and off",
+         Click(1107),
+         false,
+         {{"TRCCR1.TOA=0", "//A low"},
+          {"TRCIOR1.PIN=1", "//no pin"},
+          {"TRCIER.IMIEA=0", "//no interrupt"}}},
+        {"a level group's code 1 brings the pin list back",
+         Click(1077),
+         true,
+         {{"TRCCR1.TOA=1", "//A high"},
+          {"TRCIOR1.PIN=1", "//no pin"},
+          {"TRCIER.IMIEA=0", "//no interrupt"},
+          {"TRCPSR0.TRCIOASEL=1", "//pin p0_0"}}},
+        {"another pin",
+         Pick(1234, "P0_1"),
+         true,
+         {{"TRCCR1.TOA=1", "//A high"},
+          {"TRCIOR1.PIN=1", "//no pin"},
+          {"TRCIER.IMIEA=0", "//no interrupt"},
+          {"TRCPSR0.TRCIOASEL=2", "//pin p0_1"}}},
+        {"all four codes 0 again",
+         Click(1076),
+         false,
+         {{"TRCCR1.TOA=0", "//A low"},
+          {"TRCIOR1.PIN=1", "//no pin"},
+          {"TRCIER.IMIEA=0", "//no interrupt"}}},
+        {"the pin group's first option enables it, with the pin it kept",
+         Click(1105),
+         true,
+         {{"TRCCR1.TOA=0", "//A low"},
+          {"TRCIOR1.PIN=0", "//pin"},
+          {"TRCIER.IMIEA=0", "//no interrupt"},
+          {"TRCPSR0.TRCIOASEL=2", "//pin p0_1"}}},
+        {"the interrupt list turns the pin group off: the pin list goes with it",
+         Pick(1092, "Compare A"),
+         false,
+         {{"TRCCR1.TOA=0", "//A low"}, {"TRCIER.IMIEA=1", "//compare A irq"}}},
+    };
+    RunSteps<Step>(m_page, steps, [&](const Step& step) {
+        EXPECT_EQ(Read(1234).enabled, step.pinList);
+        EXPECT_EQ(RowsOf(m_owner.Rows(), names), step.rows);
+    });
+    EXPECT_EQ(Read(1234).text, "P0_0");
+    EXPECT_FALSE(Read(1105).enabled);
+    EXPECT_FALSE(Read(1107).enabled);
+}
+
+TEST_F(TimerRcPageTest, CodeRulesFollowTheGroupsListsAndBoxes)
+{
+    struct Step {
+        std::string what;
+        UserAction action;
+        std::string comment;
+    };
+    const std::vector<Step> steps = {
+        {"the sync group's second option", Click(1070), "sync on\n\tfree\n\tirq off"},
+        {"a list's rule takes the text at its item's column", Pick(1208, "Compare A"),
+         "sync on\n\tclear\n\tirq off"},
+        {"the buffer list turns the sync group off: its rule gives nothing", Pick(1231, "On"),
+         "clear\n\tirq off"},
+        // The buffer list is off in the PWM layout; PWM D's list gives the sync group back,
+        // with the first radio the buffer list checked.
+        {"the period box is on in the PWM layout", Pick(1080, "PWM"),
+         "sync off\n\tperiod set\n\tirq off"},
+        {"the condition holds while 1009 is checked", Click(1009),
+         "sync off\n\tstart with interrupt\n\tperiod set\n\tirq off"},
+        {"and only then", Click(1008), "sync off\n\tperiod set\n\tirq off"},
+    };
+    RunSteps<Step>(m_page, steps, [&](const Step& step) { EXPECT_EQ(Comment(), step.comment); });
+    // The rules are appended to what the caller passes.
+    std::string text = "before";
+    m_page.BuildExtraComment(text);
+    EXPECT_EQ(text, "before\n\tsync off\n\tperiod set\n\tirq off");
+}
