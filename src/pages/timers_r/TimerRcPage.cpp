@@ -544,8 +544,11 @@ void CTimerRcPage::OnCombobox2SelChange()
     const std::string second = m_dbTable.Get(row, kSourceFirstRegister + 2 * k + 1);
     const std::string comment = m_dbTable.Get(row, kSourceComment + k);
     const int slot = StoreStatement(first, comment);
+    // The item's second text replaces whichever item's second text the list wrote before.
     if (second.find('=') != std::string::npos)
-        StoreSecondStatement(second, comment, slot);
+        StoreSecondStatement(
+            second, comment, slot,
+            m_dbTable.GetEvery(row, kSourceFirstRegister + 3, 2, kListRules[2].options));
     {
         RefreshLock lock(*this);
         for (int n = 1; n <= 10; ++n)

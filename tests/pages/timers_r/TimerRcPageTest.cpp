@@ -571,3 +571,112 @@ TEST_F(TimerRcPageTest, CodeRulesFollowTheGroupsListsAndBoxes)
     m_page.BuildExtraComment(text);
     EXPECT_EQ(text, "before\n\tsync off\n\tperiod set\n\tirq off");
 }
+
+TEST_F(TimerRcPageTest, TheCountSourcesSecondTextReplacesWhicheverItemWroteItBefore)
+{
+    ASSERT_TRUE(Perform(m_page, Pick(1080, "Output compare")));
+    ASSERT_TRUE(Perform(m_page, Pick(1086, "f8")));
+    ASSERT_TRUE(Perform(m_page, Pick(1086, "f32")));
+    // "divs" takes the slot of "div": no second count source is left to shadow it.
+    EXPECT_EQ(RowsOf(Slots(m_page), {"div", "divs"}), (Rows{{"divs=32", "//f32"}}));
+    EXPECT_EQ(RowsOf(m_owner.Rows(), {"TRCCR1.TCK", "TRCGRA"}),
+              (Rows{{"TRCCR1.TCK=4", "//f32"}, {"TRCGRA=624", "//period"}}));
+    ASSERT_TRUE(Perform(m_page, Pick(1086, "f2")));
+    EXPECT_EQ(RowsOf(Slots(m_page), {"div", "divs"}), (Rows{{"div=2", "//f2"}}));
+    EXPECT_EQ(RowsOf(m_owner.Rows(), {"TRCCR1.TCK", "TRCGRA"}),
+              (Rows{{"TRCCR1.TCK=1", "//f2"}, {"TRCGRA=9999", "//period"}}));
+}
+
+TEST_F(TimerRcPageTest, TheSettingsLineHoldsItsFieldsInOrderAndRestoresByteForByte)
+{
+    // 45 states, the ten box texts, 17 states, each followed by a blank.
+    std::istringstream fields(kFreshLine.substr(std::string("TimerRC:").size()));
+    std::vector<std::string> read;
+    for (std::string field; fields >> field;)
+        read.push_back(field);
+    ASSERT_EQ(read.size(), 72u);
+    EXPECT_EQ(std::vector<std::string>(read.begin() + 45, read.begin() + 55),
+              (std::vector<std::string>{"0", "0", "0", "0", "1.000", "0.500", "0.500", "0.500",
+                                        "0.1", "0.2"}));
+
+    for (const UserAction& action :
+         {Pick(1080, "PWM"), Type(1315, "2.5"), Type(1230, "0.3"), Type(1339, "0012"),
+          Pick(1086, "f8"), Click(1070), Click(1009), Pick(1235, "Both"), Click(1385)})
+        ASSERT_TRUE(Perform(m_page, action));
+    const std::string changed = SettingsLine(m_page);
+    const Rows changedRows = m_owner.Rows();
+    EXPECT_EQ(changed, "TimerRC:0 1 2 1 0 0 1 1 0 1 0 1 0 1 0 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 "
+                       "3 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 2.5 0.500 0.500 0.500 0.3 0012 0 1 0 1 "
+                       "1 0 1 0 1 0 1 0 1 0 0 0 0  \n");
+    EXPECT_EQ(RowsOf(changedRows, {"TRCGRA", "TRCWAIT", "TRCPWM"}),
+              (Rows{{"TRCGRA=6249", "//period"},
+                    {"TRCWAIT=749", "//wait"},
+                    {"TRCPWM=INVALID_MAX", "//pwm time out of range, 0.000 <= Value < 2.200"}}));
+
+    // A text without the page's tag changes nothing.
+    m_page.RestoreSettingsLine("TimerRA:1 0 0 1 0  \n");
+    EXPECT_EQ(SettingsLine(m_page), changed);
+
+    // Replayed in the line's order, the level lists come after the interrupt list: their
+    // groups' code "0000" leaves the output pin list off, which the mode list's re-runs had
+    // turned on again through the interrupt list.
+    m_page.RestoreSettingsLine(kFreshLine);
+    EXPECT_EQ(SettingsLine(m_page), kFreshLine);
+    EXPECT_EQ(m_owner.Rows(), ChangedRows(kTimerLayout, {}, {"TRCPSR0.TRCIOASEL"}));
+
+    m_page.RestoreSettingsLine("Selection:1 2 3\n" + changed + "TimerRD:1 1\n");
+    EXPECT_EQ(SettingsLine(m_page), changed);
+    m_page.RefreshParameterList("");
+    EXPECT_EQ(m_owner.Rows(), changedRows);
+}
+
+TEST_F(TimerRcPageTest, GenerationTakesTheActiveRegistersTheRulesAndTheInterruptTexts)
+{
+    EXPECT_EQ(ValidatedBoxesOnThePage(PageType::TimerRc), 10);
+    EXPECT_EQ(InitBlockOf(PageType::TimerRc), 34);
+    const PresentPages present = [this](PageType type) { return Present(PageType::TimerRc, type); };
+    EXPECT_EQ(BuildHeaderBodyOf(present), "");
+    ASSERT_TRUE(Perform(m_page, Pick(1080, "PWM")));
+    ASSERT_TRUE(Perform(m_page, Click(1009)));
+    EXPECT_EQ(BuildHeaderBodyOf(present),
+              "\n\n#pragma interrupt _trc_isr(vect=7)\n\nvoid _trc_isr(void);");
+    EXPECT_EQ(BuildFunctionBodiesOf(present), "\n\nvoid _trc_isr(void)\n{\n\t\n}");
+    InitBodySource source;
+    source.presentPages = present;
+    std::string extra;
+    // The active registers in slot order: the mode's first, as its list stored it before
+    // re-running the others; the count source's "div" and the layouts' other registers are
+    // not generated.
+    const std::string lines[][2] = {
+        {"TRCMR.MODE=2", "//pwm"},
+        {"TRCMR.CTS=0", "//stopped"},
+        {"TRCCR2.CSEL=0", "//no sync"},
+        {"TRCPSR0.TRCIOASEL=1", "//pin p0_0"},
+        {"TRCIOR1.PIN=0", "//pin"},
+        {"TRCCR2.TCEG=1", "//event"},
+        {"TRCCR2.EDG=0", "//rising"},
+        {"TRCCR2.ESRC=0", "//pin"},
+        {"TRCMR.STP=0", "//run"},
+        {"TRCMR.DBG=0", "//run in debug"},
+        {"TRCIER.OVIE=0", "//no overflow irq"},
+        {"TRCCR1.TCK=0", "//f1"},
+        {"TRCIER.IMIEA=0", "//no interrupt"},
+        {"TRCCR2.CKEG=1", "//count rising"},
+        {"TRCDF.DFCK=0", "//filter f1"},
+        {"TRCCR1.INIT=0", "//init low"},
+        {"TRCPSR0.TRCIOBSEL=1", "//pin p0_2"},
+        {"TRCCR1.TOA2=0", "//start low"},
+        {"TRCCR2.POLB=0", "//pwm low"},
+        {"TRCGRA=19999", "//period"},
+        {"TRCWAIT=1999", "//wait"},
+        {"TRCPWM=5999", "//pwm time"},
+        {"TRCOER.PB=1", "//pwm B off"},
+        {"TRCOER.PC=1", "//pwm C off"},
+        {"TRCOER.PD=1", "//pwm D off"},
+    };
+    std::string expected =
+        "\n\n\tTimer RC\n\tsync off\n\tstart with interrupt\n\tperiod set\n\tirq off\n";
+    for (const auto& [statement, comment] : lines)
+        AppendCodeLine(statement, comment, expected);
+    EXPECT_EQ(AssembleInitBody(source, extra), expected + "\n\tTRCMR.CTS=1\n\tTRCIER.OVIE=1\n\t");
+}
