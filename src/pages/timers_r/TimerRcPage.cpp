@@ -15,9 +15,9 @@ constexpr int kFrameHeight = 28;
 constexpr int kRowPitch = 30;
 constexpr int kBottomTop = 150;
 constexpr std::array kColumnLeft = {0, 66, 143, 215, 293};
-constexpr std::array kColumnWidth = {64, 75, 70, 76, 72};
-constexpr int kBottomGroupWidth = 59;
-constexpr int kBottomGroupPitch = 61;
+constexpr std::array kColumnWidth = {64, 75, 70, 76, 59};
+constexpr int kBottomGroupWidth = 57;
+constexpr int kBottomGroupPitch = 59;
 
 constexpr PageRect FrameAt(int column, int row)
 {
@@ -290,8 +290,8 @@ constexpr PageControl Box(int n, int row, ValueCompute compute, PageHandler hand
     const PageRect frame = FrameAt(3, row);
     const auto k = std::size_t(n);
     PageControl box = UnitBox(n, kBoxIds[k].frame, frame, kValueBoxIds[n],
-                              {frame.x + 4, frame.y + 11, frame.cx - 30, 80}, kBoxIds[k].unit,
-                              {frame.x + frame.cx - 24, frame.y + 13, 22, 8}, compute);
+                              {frame.x + 4, frame.y + 11, frame.cx - 34, 80}, kBoxIds[k].unit,
+                              {frame.x + frame.cx - 28, frame.y + 13, 26, 8}, compute);
     box.enableColumn = 4;
     box.tooltip = 29 + n;
     box.activeEntry = 28 + n;

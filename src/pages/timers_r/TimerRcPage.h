@@ -14,7 +14,7 @@ class CTimerRcPage : public CPeripheralPage {
 public:
     static constexpr PagePolicy kPolicy = {
         .templateId = 252,
-        .width = 366,
+        .width = 353,
         .height = 180,
         .tag = "TimerRC",
         .rows = 100,
