@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 // The Timer RC page set up on the on-chip oscillator, generated into an empty folder and

@@ -680,3 +680,46 @@ TEST_F(TimerRcPageTest, GenerationTakesTheActiveRegistersTheRulesAndTheInterrupt
         AppendCodeLine(statement, comment, expected);
     EXPECT_EQ(AssembleInitBody(source, extra), expected + "\n\tTRCMR.CTS=1\n\tTRCIER.OVIE=1\n\t");
 }
+
+TEST_F(TimerRcPageTest, TheValidatorReportsTheMarkersOfTheEnabledBoxes)
+{
+    const PagesToValidate pages = [this](PageType type) {
+        return type == PageType::TimerRc ? std::vector<const CPeripheralPage*>{&m_page}
+                                         : std::vector<const CPeripheralPage*>{};
+    };
+    CCellTable errors(100, 60);
+    EXPECT_TRUE(ValidatePages(pages, errors));
+    ASSERT_TRUE(Perform(m_page, Type(1222, "12a")));
+    ASSERT_TRUE(Perform(m_page, Pick(1080, "Output compare")));
+    ASSERT_TRUE(Perform(m_page, Type(1315, "5")));
+    // Box 1 is off in this layout: its marker stays in its slot but is not reported.
+    EXPECT_EQ(RowsOf(Slots(m_page), {"TRCCNTA"}),
+              (Rows{{"TRCCNTA=NULL", "//count a out of range"}}));
+    CCellTable report(100, 60);
+    EXPECT_FALSE(ValidatePages(pages, report));
+    EXPECT_EQ(ErrorReportRows(report),
+              (std::vector<ErrorReportRow>{{"E53", "period too long", "type a shorter time"}}));
+}
+
+TEST_F(TimerRcPageTest, TheSourceClockIsTheClockPagesOrItsDefault)
+{
+    EXPECT_DOUBLE_EQ(m_page.GetSourceClockHz(), 20000000.0);
+    m_page.SetClockPage(nullptr);
+    EXPECT_DOUBLE_EQ(m_page.GetSourceClockHz(), 125000.0);
+    // Without a clock page the period counts 125 kHz: 1 ms is 124 counts.
+    ASSERT_TRUE(Perform(m_page, Pick(1080, "Output compare")));
+    ASSERT_TRUE(Perform(m_page, Type(1315, "1")));
+    EXPECT_EQ(RowsOf(m_owner.Rows(), {"TRCGRA"}), (Rows{{"TRCGRA=124", "//period"}}));
+}
+
+TEST_F(TimerRcPageTest, ClearingForgetsTheDefinitionTexts)
+{
+    m_page.ClearPageData();
+    const PresentPages present = [this](PageType type) { return Present(PageType::TimerRc, type); };
+    m_page.m_useFunctionTexts = 1;
+    EXPECT_EQ(BuildHeaderBodyOf(present), "");
+    EXPECT_EQ(m_page.m_strFileFunction[0], "");
+    EXPECT_EQ(m_page.m_strHeading, "");
+    EXPECT_EQ(m_page.m_strTitle, "");
+    EXPECT_EQ(Slots(m_page), Rows{});
+}
