@@ -542,20 +542,44 @@ TimeLimits TimeLimitsOf(const DefinitionRow& row, float hz)
     return {TimeOfCount(CountLimitOf(row, 5), hz), TimeOfCount(maxCount, hz), maxCount};
 }
 
-// A time below an upper bound that is excluded: boxes 6 to 9.
-RegisterStatements TimeBelow(const std::string& text, const DefinitionRow& row, float hz,
-                             const TimeLimits& limits, float upper)
+// The count of a time in milliseconds plus an offset, rounded half up.
+double CountFrom(float ms, float hz, double offset)
+{
+    return HalfUp(double(ms) * double(kMilli) * double(hz) + offset);
+}
+
+// A time box's statement: the count of its time (plus the offset) while the time lies
+// between the shown bounds, else its marker with the hint of those bounds; a count beyond
+// the row's largest count does not fit the register.
+RegisterStatements TimeStatement(const std::string& text, const DefinitionRow& row, float hz,
+                                 double maxCount, double low, double high, bool highInside,
+                                 double offset)
 {
     RegisterStatements out;
     const std::string trimmed = TrimSpace(text);
     const float time = TimeOf(trimmed);
-    const ShownBound low = Shown(limits.low);
-    const ShownBound high = Shown(upper);
-    const std::string hint = row[7] + ", " + low.text + " <= Value < " + high.text;
-    if (const char* marker = TimeMarker(trimmed, time, low.value, high.value, false))
+    const ShownBound shownLow = Shown(low);
+    const ShownBound shownHigh = Shown(high);
+    const std::string hint = row[7] + ", " + shownLow.text +
+                             (highInside ? " <= Value <= " : " <= Value < ") + shownHigh.text;
+    if (const char* marker = TimeMarker(trimmed, time, shownLow.value, shownHigh.value, highInside))
         Add(out, row[2], marker, hint);
     else
-        AddCount(out, row, CountOfTime(time, hz), limits.maxCount, hint);
+        AddCount(out, row, CountFrom(time, hz, offset), maxCount, hint);
+    return out;
+}
+
+// What a time box stores before it reads a time: nothing for a text it ignores, "NULL"
+// without a count-source frequency; none when it goes on.
+std::optional<RegisterStatements> WithoutTime(const std::string& text, const DefinitionRow& row,
+                                              std::optional<float> hz)
+{
+    if (IsValueTextIgnored(text))
+        return RegisterStatements{};
+    if (hz)
+        return std::nullopt;
+    RegisterStatements out;
+    Add(out, row[2], kNullMarker, row[7]);
     return out;
 }
 
@@ -592,82 +616,50 @@ float TimeOfCount(double count, float hz)
 
 double CountOfTime(float ms, float hz)
 {
-    return HalfUp(double(ms) * double(kMilli) * double(hz) - 1);
+    return CountFrom(ms, hz, -1);
 }
 
 RegisterStatements ComputeTimerRcPeriod(const std::string& text, const DefinitionRow& row,
                                         std::optional<float> hz)
 {
-    if (IsValueTextIgnored(text))
-        return {};
-    RegisterStatements out;
-    if (!hz) {
-        Add(out, row[2], kNullMarker, row[7]);
-        return out;
-    }
+    if (auto early = WithoutTime(text, row, hz))
+        return *early;
     const TimeLimits limits = TimeLimitsOf(row, *hz);
-    const std::string trimmed = TrimSpace(text);
-    const float time = TimeOf(trimmed);
-    const ShownBound low = Shown(limits.low);
-    const ShownBound high = Shown(limits.high);
-    const std::string hint = row[7] + ", " + low.text + " <= Value <= " + high.text;
-    if (const char* marker = TimeMarker(trimmed, time, low.value, high.value, true))
-        Add(out, row[2], marker, hint);
-    else
-        AddCount(out, row, CountOfTime(time, *hz), limits.maxCount, hint);
-    return out;
+    return TimeStatement(text, row, *hz, limits.maxCount, limits.low, limits.high, true, -1);
 }
 
 RegisterStatements ComputeTimerRcTime(const std::string& text, const std::string& periodText,
                                       const DefinitionRow& row, std::optional<float> hz)
 {
-    if (IsValueTextIgnored(text))
-        return {};
-    if (!hz) {
-        RegisterStatements out;
-        Add(out, row[2], kNullMarker, row[7]);
-        return out;
-    }
+    if (auto early = WithoutTime(text, row, hz))
+        return *early;
     const TimeLimits limits = TimeLimitsOf(row, *hz);
     const float period = TimeOf(periodText);
     const bool periodInside = limits.low <= period && period <= limits.high;
-    return TimeBelow(text, row, *hz, limits, periodInside ? period : limits.high);
+    return TimeStatement(text, row, *hz, limits.maxCount, limits.low,
+                         periodInside ? period : limits.high, false, -1);
 }
 
 RegisterStatements ComputeTimerRcPwmTime(const std::string& text, const std::string& waitText,
                                          const std::string& periodText, const DefinitionRow& row,
                                          std::optional<float> hz)
 {
-    if (IsValueTextIgnored(text))
-        return {};
-    RegisterStatements out;
-    if (!hz) {
-        Add(out, row[2], kNullMarker, row[7]);
-        return out;
-    }
+    if (auto early = WithoutTime(text, row, hz))
+        return *early;
     const TimeLimits limits = TimeLimitsOf(row, *hz);
     const float wait = TimeOf(waitText);
     const float period = TimeOf(periodText);
-    const double waitCount = CountOfTime(wait, *hz);
     const bool periodInside = limits.low <= period && period <= limits.high;
     const float end = periodInside ? period : TimeOfCount(limits.maxCount - 1, *hz);
     if (wait < limits.low || wait > (periodInside ? period : limits.high)) {
         const std::string shownEnd =
             periodInside ? FormatFixed(period, kTimeDecimals) : std::string("PWM Period");
+        RegisterStatements out;
         Add(out, row[2], kNullMarker,
             "//No valid Wait Time, " + FormatFixed(0, kTimeDecimals) + " <= Value < (" + shownEnd +
                 " - Wait Time)");
         return out;
     }
-    const std::string trimmed = TrimSpace(text);
-    const float time = TimeOf(trimmed);
-    const ShownBound low = Shown(0);
-    const ShownBound high = Shown(ToFloat(double(end) - double(wait)));
-    const std::string hint = row[7] + ", " + low.text + " <= Value < " + high.text;
-    if (const char* marker = TimeMarker(trimmed, time, low.value, high.value, false))
-        Add(out, row[2], marker, hint);
-    else
-        AddCount(out, row, HalfUp(double(time) * double(kMilli) * double(*hz) + waitCount),
-                 limits.maxCount, hint);
-    return out;
+    return TimeStatement(text, row, *hz, limits.maxCount, 0, ToFloat(double(end) - double(wait)),
+                         false, CountOfTime(wait, *hz));
 }

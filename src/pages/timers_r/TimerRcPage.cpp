@@ -503,15 +503,23 @@ void CTimerRcPage::ApplyRoutine(int routine, const std::string& mask)
         ApplyMask(kRoutines[routine].Operation(), mask);
 }
 
-void CTimerRcPage::MaskedListSelChange(int n)
+bool CTimerRcPage::FindSelectedOption(int n, int& row, int& k) const
 {
     const PageControl& list = *FindControl(PageControlKind::List, n);
     if (!IsAnyEnabled(list))
-        return;
-    const int row = FindControlRow(list);
-    const int k = ItemColumnOf(list);
-    // Without an item of the list's options nothing is stored and no mask applies.
-    if (row < 0 || k <= 0 || k > kLastOptionColumn)
+        return false;
+    row = FindControlRow(list);
+    k = ItemColumnOf(list);
+    return row >= 0 && k > 0 && k <= kLastOptionColumn;
+}
+
+void CTimerRcPage::MaskedListSelChange(int n)
+{
+    int row = -1;
+    int k = 0;
+    // A list that is off, or without an item of its options, stores nothing and applies no
+    // mask.
+    if (!FindSelectedOption(n, row, k))
         return;
     const ListRule& rule = kListRules[n];
     const int options = rule.options;
@@ -533,12 +541,9 @@ void CTimerRcPage::MaskedListSelChange(int n)
 // computed again against the new source.
 void CTimerRcPage::OnCombobox2SelChange()
 {
-    const PageControl& list = *FindControl(PageControlKind::List, 2);
-    if (!IsAnyEnabled(list))
-        return;
-    const int row = FindControlRow(list);
-    const int k = ItemColumnOf(list);
-    if (row < 0 || k <= 0 || k > kLastOptionColumn)
+    int row = -1;
+    int k = 0;
+    if (!FindSelectedOption(2, row, k))
         return;
     const std::string first = m_dbTable.Get(row, kSourceFirstRegister + 2 * k);
     const std::string second = m_dbTable.Get(row, kSourceFirstRegister + 2 * k + 1);

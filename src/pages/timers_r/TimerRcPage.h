@@ -68,6 +68,9 @@ public:
     void ComposeFourRadioCode();
 
 private:
+    // The row of list n and the option its item is; false while the list is off or its
+    // item is none of its options.
+    bool FindSelectedOption(int n, int& row, int& k) const;
     void MaskedListSelChange(int n);
     // One of the sixteen routines through which a list steers a group, a box or list 15.
     void ApplyRoutine(int routine, const std::string& mask);
