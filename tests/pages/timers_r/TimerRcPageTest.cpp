@@ -723,3 +723,20 @@ TEST_F(TimerRcPageTest, ClearingForgetsTheDefinitionTexts)
     EXPECT_EQ(m_page.m_strTitle, "");
     EXPECT_EQ(Slots(m_page), Rows{});
 }
+
+TEST_F(TimerRcPageTest, TheModeGroupWithNeitherRadioCheckedOnlyRefreshesTheList)
+{
+    ASSERT_TRUE(Perform(m_page, Pick(1080, "PWM")));
+    ASSERT_TRUE(Perform(m_page, Click(1009)));
+    m_page.CheckDlgButton(1009, BST_UNCHECKED);
+    const Rows before = m_owner.Rows();
+    m_page.RefreshPage();
+    EXPECT_EQ(m_page.m_useFunctionTexts, 1);
+    EXPECT_FALSE(Read(1500).enabled);
+    EXPECT_FALSE(Read(1239).visible);
+    EXPECT_EQ(m_owner.Rows(), before);
+    EXPECT_EQ(SettingsLine(m_page),
+              "TimerRC:0 0 2 1 0 1 0 1 0 1 0 1 0 1 0 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 0 0 "
+              "0 0 0 0 0 0 0 0 0 0 0 1.000 0.500 0.500 0.500 0.1 0.2 0 1 1 0 1 0 1 0 1 0 1 0 0 0 0 "
+              "0 0  \n");
+}
