@@ -449,10 +449,6 @@ template <int G> void CTimerRcPage::OnSecondWhenFirstOffClicked()
     RadioboxClicked(G);
 }
 
-template void CTimerRcPage::OnSecondWhenFirstOffClicked<16>();
-template void CTimerRcPage::OnSecondWhenFirstOffClicked<17>();
-template void CTimerRcPage::OnSecondWhenFirstOffClicked<18>();
-
 void CTimerRcPage::ComposeFourRadioCode()
 {
     std::string code;
