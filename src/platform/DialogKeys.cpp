@@ -1,5 +1,6 @@
 #include "platform/DialogKeys.h"
 
+#include "platform/ToolTipCtrl.h"
 #include "platform/Wnd.h"
 #include "platform/WndSupport.h"
 
@@ -227,4 +228,19 @@ QWidget* FirstTabStop(QWidget* window)
             return control;
     }
     return nullptr;
+}
+
+BOOL PreTranslateOwnKeys(MSG* pMsg, CToolTipCtrl* pToolTip, const std::function<void()>& moveFocus)
+{
+    if (pToolTip)
+        pToolTip->RelayEvent(pMsg);
+    if (pMsg->message != WM_KEYDOWN)
+        return FALSE;
+    if (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE)
+        return TRUE;
+    if (pMsg->wParam == VK_CONTROL) {
+        moveFocus();
+        return TRUE;
+    }
+    return FALSE;
 }

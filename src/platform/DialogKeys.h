@@ -2,6 +2,9 @@
 
 #include "platform/WinTypes.h"
 
+#include <functional>
+
+class CToolTipCtrl;
 class QWidget;
 
 // Key-downs in the layer's windows, as the dialogs expect them.
@@ -27,3 +30,9 @@ void InstallKeyboardHook();
 // The first control of the window (in tab order) that is a tab stop and can take the
 // focus, or null.
 QWidget* FirstTabStop(QWidget* window);
+
+// PreTranslateMessage of a window that keeps Enter and Escape from every dialog handling
+// and gives the Ctrl key a focus move of its own: the message goes to the tool tips
+// (when there are any), Enter and Escape are eaten, Ctrl runs moveFocus and is eaten.
+// FALSE for every other message, which the caller passes on.
+BOOL PreTranslateOwnKeys(MSG* pMsg, CToolTipCtrl* pToolTip, const std::function<void()>& moveFocus);
