@@ -274,6 +274,36 @@ TEST_F(GenerateCommandTest, GenerateDialogChoosesThePath)
     EXPECT_EQ(Host().m_openedInEditor, (Texts{out + "App.h", out + "App.c"}));
 }
 
+TEST_F(GenerateCommandTest, EnterInTheGenerateDialogWritesToTheTypedPathAndEscapeWritesNothing)
+{
+    WriteTavrel(Sections(kProtectOff), "1");
+    const std::string out = Folder("out");
+    Run([&](CPeripheralSetupPage& setup) {
+        // Escape: the dialog ends as Cancel does.
+        Host().ScriptModal([&](CDialog& dialog) {
+            EXPECT_EQ(TestDriver::FocusedControlId(), 1222);
+            TestDriver::TypeText(dialog, 1222, out + "Esc.c");
+            TestDriver::PressKey(VK_ESCAPE);
+            EXPECT_FALSE(dialog.IsModalRunning());
+        });
+        TestDriver::Click(setup, CPeripheralSetupPage::kGenerateButton);
+        // Enter in the path list presses OK, the default button.
+        Host().ScriptModal([&](CDialog& dialog) {
+            EXPECT_EQ(TestDriver::FocusedControlId(), 1222);
+            EXPECT_TRUE(TestDriver::ReadControl(dialog, IDOK).isDefault);
+            TestDriver::TypeText(dialog, 1222, out + "App.c");
+            TestDriver::PressKey(VK_RETURN);
+            EXPECT_FALSE(dialog.IsModalRunning());
+        });
+        TestDriver::Click(setup, CPeripheralSetupPage::kGenerateButton);
+    });
+    EXPECT_EQ(Host().m_modalRuns, (std::vector<int>{102, 103, 250, 250}));
+    EXPECT_EQ(Host().m_messages, Texts{});
+    EXPECT_FALSE(Exists(out + "Esc.c"));
+    EXPECT_EQ(Read(out + "App.c"), ExpectedConfigC("App.c", kProtectOff));
+    EXPECT_EQ(Host().m_openedInEditor, (Texts{out + "App.h", out + "App.c"}));
+}
+
 // The IDE's server, answering every call with success and noting the files added.
 class CRecordingServer : public IKestroTargetServer {
 public:
