@@ -258,6 +258,14 @@ std::deque<PostedKey>& PostedKeys()
     return keys;
 }
 
+int g_postedHolds = 0;
+
+void QueueDelivery()
+{
+    if (QCoreApplication* application = QCoreApplication::instance())
+        QMetaObject::invokeMethod(application, &DeliverPostedMessages, Qt::QueuedConnection);
+}
+
 class KeyboardHook final : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -316,12 +324,13 @@ bool DispatchKeyDown(QWidget* target, UINT vk, bool shift)
 void PostKeyDown(QWidget* target, UINT vk)
 {
     PostedKeys().push_back({target, vk});
-    if (QCoreApplication* application = QCoreApplication::instance())
-        QMetaObject::invokeMethod(application, &DeliverPostedMessages, Qt::QueuedConnection);
+    QueueDelivery();
 }
 
 void DeliverPostedMessages()
 {
+    if (g_postedHolds > 0)
+        return;
     std::deque<PostedKey>& keys = PostedKeys();
     while (!keys.empty()) {
         const PostedKey key = keys.front();
@@ -329,6 +338,17 @@ void DeliverPostedMessages()
         if (key.target)
             DispatchKeyDown(key.target, key.vk);
     }
+}
+
+HoldPostedMessages::HoldPostedMessages()
+{
+    ++g_postedHolds;
+}
+
+HoldPostedMessages::~HoldPostedMessages()
+{
+    if (--g_postedHolds == 0 && !PostedKeys().empty())
+        QueueDelivery();
 }
 
 void InstallKeyboardHook()

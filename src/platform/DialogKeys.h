@@ -23,6 +23,16 @@ bool DispatchKeyDown(QWidget* target, UINT vk, bool shift = false);
 void PostKeyDown(QWidget* target, UINT vk);
 void DeliverPostedMessages();
 
+// While one lives, posted key-downs wait: a handler that waits in a local event loop
+// must not see the keys meant for after it.
+class HoldPostedMessages {
+public:
+    HoldPostedMessages();
+    ~HoldPostedMessages();
+    HoldPostedMessages(const HoldPostedMessages&) = delete;
+    HoldPostedMessages& operator=(const HoldPostedMessages&) = delete;
+};
+
 // Sends the keyboard's key-downs in the layer's windows through DispatchKeyDown;
 // done once, when the first window is created.
 void InstallKeyboardHook();

@@ -76,6 +76,11 @@ void QtUiHost::Sleep(unsigned milliseconds)
     QThread::msleep(milliseconds);
 }
 
+void QtUiHost::RunTimedSteps(unsigned milliseconds, const std::function<bool()>& step)
+{
+    RunStepsFromTimer(milliseconds, step);
+}
+
 bool QtUiHost::OpenInTextEditor(const std::string& path)
 {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));

@@ -15,6 +15,7 @@ public:
     int MessageBox(const std::string& text, UINT type) override;
     [[noreturn]] void ExitProcess(int code) override;
     void Sleep(unsigned milliseconds) override;
+    void RunTimedSteps(unsigned milliseconds, const std::function<bool()>& step) override;
     bool OpenInTextEditor(const std::string& path) override;
     bool InitializeOle() override;
     int RunModal(CDialog& dialog) override;

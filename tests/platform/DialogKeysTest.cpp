@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace {
 
 std::vector<std::string> g_seen;
@@ -308,13 +310,12 @@ TEST_F(ModalKeysTest, TheFocusedPushButtonIsTheDefaultOneWhileItHasTheFocus)
 // The radios' checks and the focus, as "1008 1009* 1016": a star for a checked radio.
 std::string Radios(CWnd& dialog)
 {
-    std::string text;
+    std::ostringstream text;
     for (const int id : {1008, 1009, 1016}) {
-        text += (text.empty() ? "" : " ") + std::to_string(id);
-        if (TestDriver::ReadControl(dialog, id).check == BST_CHECKED)
-            text += "*";
+        text << id << (TestDriver::ReadControl(dialog, id).check == BST_CHECKED ? "* " : " ");
     }
-    return text + " focus " + std::to_string(TestDriver::FocusedControlId());
+    text << "focus " << TestDriver::FocusedControlId();
+    return text.str();
 }
 
 TEST_F(ModalKeysTest, ArrowsCheckEachRadioOfTheGroupInTurnAsAClickDoes)

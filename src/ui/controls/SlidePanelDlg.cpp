@@ -22,13 +22,23 @@ void CSlidePanelDlg::SlideOpen()
         return;
     TakeRectangles();
     const int width = m_rcPanel.Width();
-    // Out from under the owner's right edge, one step at a time.
+    // Out from under the owner's right edge, one step per tick, so both windows keep
+    // painting while it moves.
     int x = m_rcOwner.right + 2 - width;
-    for (int moved = 0; moved < width; moved += m_nStep, x += m_nStep) {
-        GetUiHost().Sleep(static_cast<unsigned>(m_nSleepMs));
-        SetWindowPos(m_pOwner, x, PanelTop(), width, PanelHeight(),
-                     SWP_SHOWWINDOW | SWP_NOACTIVATE);
+    int moved = 0;
+    if (moved < width) {
+        GetUiHost().RunTimedSteps(static_cast<unsigned>(m_nSleepMs), [&] {
+            if (!GetSafeHwnd())
+                return false;
+            SetWindowPos(m_pOwner, x, PanelTop(), width, PanelHeight(),
+                         SWP_SHOWWINDOW | SWP_NOACTIVATE);
+            moved += m_nStep;
+            x += m_nStep;
+            return moved < width;
+        });
     }
+    if (!GetSafeHwnd())
+        return;
     SetWindowPos(&wndTop, m_rcOwner.right, PanelTop(), width, PanelHeight(),
                  SWP_SHOWWINDOW | SWP_NOACTIVATE);
     // The owner keeps the keyboard: the panel is reached with Ctrl from the pages.
@@ -41,10 +51,17 @@ void CSlidePanelDlg::SlideClose()
         return;
     const int width = m_rcPanel.Width();
     int x = m_rcOwner.right - 2;
-    for (int moved = 0; moved <= width; moved += m_nStep, x -= m_nStep) {
-        GetUiHost().Sleep(static_cast<unsigned>(m_nSleepMs));
-        SetWindowPos(m_pOwner, x, PanelTop(), width, PanelHeight(),
-                     SWP_SHOWWINDOW | SWP_NOACTIVATE);
+    int moved = 0;
+    if (moved <= width) {
+        GetUiHost().RunTimedSteps(static_cast<unsigned>(m_nSleepMs), [&] {
+            if (!GetSafeHwnd())
+                return false;
+            SetWindowPos(m_pOwner, x, PanelTop(), width, PanelHeight(),
+                         SWP_SHOWWINDOW | SWP_NOACTIVATE);
+            moved += m_nStep;
+            x -= m_nStep;
+            return moved <= width;
+        });
     }
     ShowWindow(SW_HIDE);
 }

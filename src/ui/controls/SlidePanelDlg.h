@@ -4,8 +4,8 @@
 #include "platform/Rect.h"
 
 // A modeless pop-up that slides out of its owner's right edge and back behind it.
-// The owner is also the dialog's parent. Each animation step sleeps through the UI
-// host, so the tests slide at once.
+// The owner is also the dialog's parent. The steps run from a timer of the UI host, so
+// the windows keep painting while the panel moves and the tests slide at once.
 class CSlidePanelDlg : public CDialog {
 public:
     CSlidePanelDlg(const DialogTemplate& dialogTemplate, CWnd* pOwner);
