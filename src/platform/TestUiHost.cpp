@@ -68,7 +68,7 @@ void TestUiHost::RunTimedSteps(unsigned milliseconds, const std::function<bool()
 bool TestUiHost::OpenInTextEditor(const std::string& path)
 {
     m_openedInEditor.push_back(path);
-    return true;
+    return m_editorOpens;
 }
 
 bool TestUiHost::InitializeOle()

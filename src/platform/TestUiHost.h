@@ -62,6 +62,7 @@ public:
     std::vector<std::string> m_messages;
     std::vector<UINT> m_messageTypes;
     std::vector<std::string> m_openedInEditor;
+    bool m_editorOpens = true; // what OpenInTextEditor answers
     unsigned long long m_sleptMilliseconds = 0;
     bool m_oleSucceeds = true;
     std::vector<int> m_modalRuns; // template ids, in the order the runs began

@@ -173,6 +173,36 @@ TEST_F(GenerateCommandTest, FileThatCannotBeWrittenIsReportedAndNotOpened)
     EXPECT_EQ(Host().m_openedInEditor, Texts{out + "Config.c"});
 }
 
+TEST_F(GenerateCommandTest, WhenTheDesktopCannotOpenTheFilesTheMessageNamesFolderAndFiles)
+{
+    WriteTavrel();
+    const std::string out = Folder("out");
+    Host().m_editorOpens = false;
+    Run([&](CPeripheralSetupPage& setup) { Generate(setup, out + "Main.c"); });
+    EXPECT_EQ(Host().m_openedInEditor, (Texts{out + "Main.h", out + "Main.c"}));
+    EXPECT_EQ(Host().m_messages,
+              Texts{"The generated files could not be opened: the desktop has no program for "
+                    "them.\nThey were written to the folder \"" +
+                    out + "\":\nMain.h\nMain.c\nsfr_Tavrel1Aconfig.h"});
+    EXPECT_EQ(Read(out + "Main.c"), ExpectedConfigC("Main.c", kProtectOff));
+}
+
+TEST_F(GenerateCommandTest, AFileThatWasNotWrittenIsNotNamedAsWritten)
+{
+    WriteDatabase(
+        {{"3a.ini", MakeGeneratedGroupFile("Quend/3A Group", {kPort}, Sections(kInterruptsOff))}});
+    const std::string out = Folder("out");
+    std::filesystem::create_directory(out + "Config.h");
+    Host().m_editorOpens = false;
+    Run([&](CPeripheralSetupPage& setup) { Generate(setup, out + "Config.c"); });
+    EXPECT_EQ(Host().m_openedInEditor, Texts{out + "Config.c"});
+    EXPECT_EQ(Host().m_messages,
+              (Texts{"Error opening file: \"" + out + "Config.h\"",
+                     "The generated files could not be opened: the desktop has no program for "
+                     "them.\nThey were written to the folder \"" +
+                         out + "\":\nConfig.c\niodefine.h\nintprg.c"}));
+}
+
 TEST_F(GenerateCommandTest, FilesNamedByLinksAreWrittenWhereTheLinksPoint)
 {
     WriteTavrel();
