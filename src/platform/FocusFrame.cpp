@@ -25,9 +25,14 @@ public:
                      const QWidget* widget) const override
     {
         QProxyStyle::drawControl(element, WithFocus(option).get(), painter, widget);
-        if (element == CE_ShapedFrame && (option->state & State_HasFocus) &&
-            qobject_cast<const QAbstractItemView*>(widget))
+        if (!(option->state & State_HasFocus))
+            return;
+        if (element == CE_ShapedFrame && qobject_cast<const QAbstractItemView*>(widget))
             DrawViewFrame(option, painter);
+        // The default button looks the same with and without the focus: a dotted frame
+        // inside tells them apart.
+        if (element == CE_PushButton)
+            DrawButtonFocus(option, painter);
     }
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
@@ -76,6 +81,17 @@ private:
         if (const auto* o = qstyleoption_cast<const QStyleOptionComplex*>(option))
             return new QStyleOptionComplex(*o);
         return new QStyleOption(*option);
+    }
+
+    static void DrawButtonFocus(const QStyleOption* option, QPainter* painter)
+    {
+        painter->save();
+        QPen pen(option->palette.color(QPalette::ButtonText));
+        pen.setStyle(Qt::DotLine);
+        painter->setPen(pen);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option->rect.adjusted(3, 3, -4, -4));
+        painter->restore();
     }
 
     static void DrawViewFrame(const QStyleOption* option, QPainter* painter)

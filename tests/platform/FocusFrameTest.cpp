@@ -13,7 +13,8 @@
 
 namespace {
 
-// One control of each kind that can take the focus, and a button to hold it meanwhile.
+// One control of each kind that can take the focus (the default button among them), and a
+// check box to hold the focus meanwhile, so the default button is drawn as default before.
 const DialogTemplate kFocusDialog = {
     523,
     "Focus",
@@ -30,7 +31,9 @@ const DialogTemplate kFocusDialog = {
         {1005, ControlKind::ComboBox, kEditable | kTabStop, "", 10, 76, 80, 60},
         {1006, ControlKind::ListBox, kTabStop, "", 10, 94, 80, 40},
         {1007, ControlKind::ListView, kTabStop, "", 100, 94, 100, 40},
-        {1010, ControlKind::PushButton, kTabStop, "Elsewhere", 100, 10, 60, 14},
+        {1008, ControlKind::PushButton, kTabStop | kDefaultButton, "Default", 100, 30, 60, 14},
+        {1010, ControlKind::CheckBox, kAutoCheck | kTabStop | kGroupStart, "Elsewhere", 100, 10, 60,
+         10},
     }};
 
 // How many pixels differ between two pictures of the same size.
@@ -57,7 +60,7 @@ TEST(FocusFrameTest, EveryControlThatTakesTheFocusShowsIt)
     list->InsertItem(0, "row");
     const std::vector<std::pair<int, std::string>> controls = {
         {1001, "push"},      {1002, "radio"},    {1003, "check"},     {1004, "list"},
-        {1005, "edit list"}, {1006, "list box"}, {1007, "list view"},
+        {1005, "edit list"}, {1006, "list box"}, {1007, "list view"}, {1008, "default push"},
     };
     for (const auto& [id, name] : controls) {
         SCOPED_TRACE(name);
