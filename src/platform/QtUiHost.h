@@ -8,7 +8,7 @@
 class QEventLoop;
 
 // The real host: Qt message boxes with the caption "Varnetto", modal runs in nested
-// event loops, Qt file dialogs, the desktop's editor through QDesktopServices, a
+// event loops, Qt file dialogs, the desktop's editor through its opener (xdg-open), a
 // real sleep and a real process end.
 class QtUiHost final : public UiHost {
 public:
