@@ -13,8 +13,12 @@ class QWidget;
 // window's object and of every parent window up to the top-level window, innermost
 // first; the first that returns TRUE eats it. Otherwise the default dialog keys
 // apply: Tab (Shift+Tab) moves the focus to the next (previous) tab stop of the
-// top-level window, Enter presses the push button that has the focus, Escape does
-// nothing. Enter and Escape never close a window on their own: the windows decide.
+// top-level window, entering a radio group at its checked button; Enter presses the
+// push button that has the focus, else the default button (the template's, else OK);
+// Escape sends IDCANCEL to a dialog in its modal run (not while its Cancel button is
+// disabled); the arrow keys on a button move to the next or previous control of its
+// group that can take the focus, around, and a radio that takes it is clicked. A
+// window that must keep Enter or Escape eats them in PreTranslateMessage.
 // Returns true when the key was eaten or used.
 bool DispatchKeyDown(QWidget* target, UINT vk, bool shift = false);
 
