@@ -4,6 +4,7 @@
 #include "definitions/DefinitionParser.h"
 #include "definitions/PageBuilder.h"
 #include "pages/serial/SciPage.h"
+#include "pages/serial/SsuPage.h"
 #include "platform/Text.h"
 
 #include <algorithm>
@@ -118,7 +119,73 @@ constexpr ControlWord kMultiMasterI2cWords[] = {
     ValueBoxLine(2, 1, 8, 3, {{{0, 2}}}),
 };
 
+// "ExtraSetting_" keys that name "SSU" (this case) fill the page's clock-synchronous set;
+// "ExtraParameter" means nothing on the page.
+bool TakeSsuKeys(CSsuPage& page, const std::string& key, const std::string& value, BuildRun&)
+{
+    if (EqualsNoCase(key, "ExtraParameter"))
+        return true;
+    const auto setting = ReadExtraSettingKey(key);
+    if (!setting || key.find("SSU") == std::string::npos)
+        return false;
+    if (setting->kind == PageControlKind::CheckBox)
+        page.m_extraSettingCheckSsu[static_cast<std::size_t>(setting->index)] = value;
+    else if (setting->index < static_cast<int>(page.m_extraSettingComboSsu.size()))
+        page.m_extraSettingComboSsu[static_cast<std::size_t>(setting->index)] = value;
+    return true;
+}
+
+void MarkSsuLengthList(CSsuPage& page, int, const Pieces&, BuildRun&)
+{
+    page.m_hasCombobox6 = 1;
+}
+
+constexpr ControlWord kSsuWords[] = {
+    Radios(1, 5),
+    Radios(6, 6, {{{0, 3}, {0, 5}}}),
+    Radios(7, 20),
+    Radios(21, 22, {{{0, 4}}}, 3),
+    ListLine(1, ByPosition(1, 3, 1), {{{0, 4}}}),
+    ListLine(2, ByPosition(1, 8, 2), {{{0, 9}}}),
+    ListLine(3, ByPosition(1, 16, 3), {{{0, 17}}}),
+    ListLine(4, ByPosition(1, 4, 4), {{{0, 5}}}),
+    // The page offers list 5's candidates that Radiobox_14's mask admits.
+    ListLine(5, ByPosition(1, 16, 5, ItemStore::Page), {{{0, 17}}}),
+    [] {
+        ControlWord lengths = ListLine(6, ByPosition(2, 9, 6), {{{0, 11}}});
+        lengths.hook = PageHook<MarkSsuLengthList>;
+        return lengths;
+    }(),
+    ValueBoxLine(1, 1, 12, 7, {{{0, 2}, {0, 3}}}),
+    ValueBoxLine(2, 1, 12, 8, {{{0, 2}, {0, 3}}}),
+};
+constexpr BoxFill kSsuBoxes[] = {
+    {.id = 1080, .list = 1, .mode = FillMode::Refilled},
+    {.id = 1086, .list = 2, .mode = FillMode::Refilled},
+    {.id = 1208, .list = 3, .mode = FillMode::Refilled},
+    {.id = 1319, .list = 4, .mode = FillMode::Refilled},
+    {.id = 1321, .list = 5, .mode = FillMode::Refilled, .store = ItemStore::Page},
+    {.id = 1231, .list = 6, .mode = FillMode::Refilled},
+    {.id = 1222, .list = 7, .mode = FillMode::Refilled},
+    {.id = 1305, .list = 8, .mode = FillMode::Refilled},
+};
+
 } // namespace
+
+const BuilderTable kSsuBuilder = {
+    .dialogValues = {"SSU"},
+    .lastLine = 69,
+    .pieces = 70,
+    .overrunCode = 1256,
+    .prefixes = {"Radiobox", "Combobox", "ComboEditbox"},
+    .fileTexts = 1,
+    .errorRows = ErrorRows::FromRow0,
+    .presetDelimiter = ',',
+    .words = kSsuWords,
+    .keyHook = PageHook<TakeSsuKeys>,
+    .boxes = kSsuBoxes,
+    .closing = {Window, Refresh, Items, RefreshPage, Show},
+};
 
 const BuilderTable kCanBuilder = {
     .dialogValues = {"CAN"},
@@ -218,4 +285,12 @@ void BuildLinParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
 void BuildMultiMasterI2cParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
 {
     BuildParamList(kMultiMasterI2cBuilder, page, c, owner);
+}
+
+void BuildSsuParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    // Only a definition that gives the data-length list has it.
+    if (auto* ssu = dynamic_cast<CSsuPage*>(&page))
+        ssu->m_hasCombobox6 = 0;
+    BuildParamList(kSsuBuilder, page, c, owner);
 }

@@ -76,6 +76,10 @@ enum class RadioApply {
     WhileShownEnabled, // only while it is enabled and not hidden on the page
     // Checked, but nothing while every radio of the group is disabled.
     WhileGroupEnabled,
+    // Checked, but nothing while no radio of the group is shown or enabled.
+    WhileGroupShownOrEnabled,
+    // Checked, but nothing while no radio of the group is both shown and enabled.
+    WhileGroupShownAndEnabled,
 };
 
 // The masks a page applies to its dependents: the enable mask, the show mask and the
@@ -217,6 +221,8 @@ enum class MaskZero {
     Reset,
     DisableOnly, // '0' disables and changes no check or selection
     CheckSecond, // '0' checks the group's other radio, unchecks this one, disables this one
+    CheckOnly,   // '0' checks this radio and disables it, the group's others left as they are
+    UncheckOnly, // '0' unchecks this radio and disables it, the others left as they are
 };
 
 struct MaskDependent {

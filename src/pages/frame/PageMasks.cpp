@@ -146,7 +146,10 @@ void CPeripheralPage::ApplyMask(const MaskOperation& operation, const std::strin
         }
         if (flag != '0')
             continue;
-        if (position.zero == MaskZero::CheckSecond) {
+        if (position.zero == MaskZero::CheckOnly || position.zero == MaskZero::UncheckOnly) {
+            CheckDlgButton(position.id,
+                           position.zero == MaskZero::CheckOnly ? BST_CHECKED : BST_UNCHECKED);
+        } else if (position.zero == MaskZero::CheckSecond) {
             const auto ids = IdsOf(*control);
             for (int id : ids)
                 CheckDlgButton(id, id == position.id ? BST_UNCHECKED : BST_CHECKED);

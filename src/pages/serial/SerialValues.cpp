@@ -255,6 +255,46 @@ std::optional<RegisterStatement> ComputeSioTransferRegister(DefinitionRow row,
     return MakeStatement(name, "0B" + std::string(digits - bits.size(), '0') + bits, row[3]);
 }
 
+RegisterStatements ComputeSsuData(DefinitionRow row, const std::string& text,
+                                  const SsuDataForm& form)
+{
+    constexpr int kLastCell = 69;
+    constexpr std::size_t kSixteen = 16;
+    if (IsValueTextIgnored(text))
+        return {};
+    const int d = FindNameCell(row, {form.dataName}, kLastCell);
+    if (d < 0)
+        return {};
+    std::string flagName;
+    for (int c = 0; c <= kLastCell && flagName.empty(); ++c)
+        if (EqualsNoCase(GetKeyPart(row[c]), std::string(form.flagName)))
+            flagName = GetKeyPart(row[c]);
+    const std::string& name = row[d];
+    const std::size_t digits = form.sixteenBits
+                                   ? (form.lengthItem < 0 ? 0 : row[16 + form.lengthItem].size())
+                                   : row[d + 7].size();
+    const std::string bits = TrimSpace(text);
+    const bool valid =
+        !bits.empty() && bits.size() == digits && bits.find_first_not_of("01") == std::string::npos;
+    if (!valid)
+        return {MakeStatement(name, kNullMarker, row[10]), {row[3], row[11]}};
+    if (!form.sixteenBits)
+        return {MakeStatement(name, "0B" + bits, row[5]), {row[4], row[6]}};
+    std::string word = FitDataLength(bits, static_cast<int>(std::max(kSixteen, bits.size())));
+    word = word.substr(word.size() - kSixteen);
+    RegisterStatements statements = {MakeStatement(name, "0B" + word.substr(8), row[5])};
+    if (!row[14].empty())
+        statements.push_back(MakeStatement(row[14], "0B" + word.substr(0, 8), row[15]));
+    return statements;
+}
+
+std::string FitDataLength(const std::string& text, int bits)
+{
+    const std::size_t n = static_cast<std::size_t>(std::max(bits, 0));
+    return text.size() >= n ? text.substr(text.size() - n)
+                            : std::string(n - text.size(), '0') + text;
+}
+
 std::optional<std::array<RegisterStatement, 2>>
 ComputeLinPrescalers(DefinitionRow row, const std::string& text, double clockHz)
 {
@@ -398,4 +438,25 @@ RegisterStatements ComputeMultiMasterI2cDelayBox(const PageValues& values)
     return Listed(ComputeMultiMasterI2cDelay(
         row, values.text, values.lines, FirstFitSlot(values.lines, row[2]),
         SerialClockHz(values.clocks, kMultiMasterI2cOscillatorDivision)));
+}
+
+RegisterStatements ComputeSsuTransmitData(const PageValues& values)
+{
+    if (!values.enabled)
+        return {};
+    const auto flag = values.flags.find(kSsuSixteenBitsFlag);
+    const auto length = values.selections.find("Combobox_6");
+    return ComputeSsuData(values.Row(), values.text,
+                          {.dataName = "sstdr",
+                           .flagName = "tend_sssr",
+                           .sixteenBits = flag != values.flags.end() && flag->second != 0,
+                           .lengthItem = length == values.selections.end() ? -1 : length->second});
+}
+
+RegisterStatements ComputeSsuI2cData(const PageValues& values)
+{
+    if (!values.enabled)
+        return {};
+    return ComputeSsuData(values.Row(), values.text,
+                          {.dataName = "icdrt", .flagName = "tend_icsr"});
 }

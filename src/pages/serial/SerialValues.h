@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 struct PageValues;
 
@@ -51,6 +52,28 @@ std::optional<RegisterStatement> ComputeSioBitRate(DefinitionRow row, const std:
 std::optional<RegisterStatement> ComputeSioTransferRegister(DefinitionRow row,
                                                             const std::string& text);
 
+// The clock-synchronous serial page's data boxes: the data register named `dataName` in
+// the row (its digit template `dataName`'s column + 7) and the flag line named `flagName`.
+// Valid base-2 digits (exactly as many as the template has) write "0B" and the digits with
+// the comment of column 5 and the flag line of column 4 (comment 6); anything else
+// "NULL" (comment 10) and the flag line of column 3 (comment 11). In the 16-bit form the
+// template is column 16 + `lengthItem` (the data-length list's selected index); the digits
+// filled up to 16 write their low byte to the data register and their high byte to the
+// register named in column 14 (comment 15), the flag line staying as it is. Nothing for
+// an ignored text or a row without the data register.
+struct SsuDataForm {
+    std::string_view dataName;
+    std::string_view flagName;
+    bool sixteenBits = false;
+    int lengthItem = -1;
+};
+RegisterStatements ComputeSsuData(DefinitionRow row, const std::string& text,
+                                  const SsuDataForm& form);
+
+// A data box's digits fitted to `bits` digits: the last ones of a longer text, "0" put in
+// front of a shorter one.
+std::string FitDataLength(const std::string& text, int bits);
+
 // The two 8-bit divider settings of one of the row's accepted values.
 std::optional<std::array<RegisterStatement, 2>>
 ComputeLinPrescalers(DefinitionRow row, const std::string& text, double clockHz);
@@ -81,3 +104,7 @@ RegisterStatements ComputeLinBreak(const PageValues& values);
 RegisterStatements ComputeLinRate(const PageValues& values);
 RegisterStatements ComputeMultiMasterI2cRateBox(const PageValues& values);
 RegisterStatements ComputeMultiMasterI2cDelayBox(const PageValues& values);
+// The SSU page's flag that its definition has the data-length list (the 16-bit form).
+inline constexpr const char* kSsuSixteenBitsFlag = "m_hasCombobox6";
+RegisterStatements ComputeSsuTransmitData(const PageValues& values);
+RegisterStatements ComputeSsuI2cData(const PageValues& values);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,17 @@ class CVariantPage : public CPeripheralPage {
 public:
     CVariantPage();
 
+    using CPeripheralPage::ApplyMask;
     using CPeripheralPage::m_maskDepth;
     using CPeripheralPage::RefreshLock;
 
+    // A register the page lists beside its controls' own, as entry 1.
+    std::string m_ownName;
+
+protected:
+    std::string OwnActiveName(int entry) const override { return entry == 1 ? m_ownName : ""; }
+
+public:
     // The head group opens no panel and writes no register.
     bool m_maskHead = false;
 
@@ -179,6 +188,98 @@ TEST_F(PageVariantsTest, TheRefreshLockHoldsTheListBackWhileItLives)
     EXPECT_EQ(m_page.m_maskDepth, 0);
     m_page.RefreshParameterList("");
     EXPECT_EQ(m_owner.Rows(), (Rows{{"S=1", "//mid"}}));
+}
+
+TEST_F(PageVariantsTest, MaskRulesThatCheckOrUncheckOneRadioLeaveTheOthers)
+{
+    constexpr MaskDependent kPositions[] = {
+        {1062, MaskZero::CheckOnly}, {1064, MaskZero::UncheckOnly}, {1075, MaskZero::UncheckOnly}};
+    const MaskOperation operation{kPositions, {}};
+    struct Case {
+        const char* what;
+        std::vector<int> checked;
+        std::string mask;
+        std::vector<int> checkedAfter;
+        std::vector<bool> enabledAfter;
+    };
+    const Case cases[] = {
+        {"'0' everywhere", {0, 1, 0}, "000", {1, 0, 0}, {false, false, false}},
+        {"the first radio alone", {0, 1, 0}, "0", {1, 1, 0}, {false, true, true}},
+        {"the second radio alone", {0, 0, 1}, "x0x", {0, 0, 1}, {true, false, true}},
+        {"the checked radio unchecked: none is", {0, 1, 0}, "-0", {0, 0, 0}, {true, false, true}},
+        {"'1' enables and checks nothing", {0, 0, 0}, "111", {0, 0, 0}, {true, true, true}},
+    };
+    const int ids[] = {1062, 1064, 1075};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int k = 0; k < 3; ++k) {
+            m_page.CheckDlgButton(ids[k], c.checked[k] ? BST_CHECKED : BST_UNCHECKED);
+            m_page.GetDlgItem(ids[k])->EnableWindow(TRUE);
+        }
+        m_page.ApplyMask(operation, c.mask);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(Read(ids[k]).check, c.checkedAfter[k] ? BST_CHECKED : BST_UNCHECKED) << k;
+            EXPECT_EQ(Read(ids[k]).enabled, c.enabledAfter[k]) << k;
+        }
+    }
+}
+
+TEST_F(PageVariantsTest, APageNamesARegisterOfItsOwnAmongTheActiveOnes)
+{
+    m_page.m_paramLines[2] = "EXTRA=5";
+    m_page.m_paramComments[2] = "//extra";
+    m_page.RefreshParameterList("");
+    EXPECT_EQ(m_owner.Rows(), Rows{});
+    m_page.m_ownName = "EXTRA";
+    m_page.RefreshParameterList("");
+    EXPECT_EQ(m_owner.Rows(), (Rows{{"EXTRA=5", "//extra"}}));
+}
+
+// A group that acts while any of its radios is shown or enabled, or only while one is both.
+constexpr PageControl ApplyGroup(RadioApply apply)
+{
+    PageControl group = Radiobox(2, {4, 4, 100, 34}, {10, 14, 80, 10}, 11);
+    group.registerColumn = 4;
+    group.commentColumn = 7;
+    group.apply = apply;
+    return group;
+}
+const PageControl kShownOrEnabled[] = {ApplyGroup(RadioApply::WhileGroupShownOrEnabled)};
+const PageControl kShownAndEnabled[] = {ApplyGroup(RadioApply::WhileGroupShownAndEnabled)};
+
+TEST_F(PageVariantsTest, GroupsActWhileTheirRadiosAreShownOrEnabledAsTheirRuleSays)
+{
+    struct Case {
+        std::span<const PageControl> controls;
+        bool shown;
+        bool enabled;
+        bool writes;
+    };
+    const Case cases[] = {
+        {kShownOrEnabled, true, true, true},    {kShownOrEnabled, false, true, true},
+        {kShownOrEnabled, true, false, true},   {kShownOrEnabled, false, false, false},
+        {kShownAndEnabled, true, true, true},   {kShownAndEnabled, false, true, false},
+        {kShownAndEnabled, true, false, false}, {kShownAndEnabled, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.controls.data() == kShownOrEnabled ? "or" : "and") +
+                     (c.shown ? " shown" : " hidden") + (c.enabled ? " enabled" : " disabled"));
+        CPeripheralPage page(kVariantPolicy, c.controls);
+        page.m_pParent = &m_owner;
+        page.m_dbTable.Set(1, 0, "Speed");
+        page.m_dbTable.Set(1, 5, "S=1");
+        page.m_strRadioboxCaption = {{2, "Speed"}};
+        ASSERT_TRUE(page.Create(m_owner.GetDlgItem(1021)));
+        page.CheckDlgButton(1062, BST_UNCHECKED);
+        page.CheckDlgButton(1064, BST_CHECKED);
+        for (int id : {1062, 1064}) {
+            page.GetDlgItem(id)->ShowWindow(c.shown ? SW_SHOW : SW_HIDE);
+            page.GetDlgItem(id)->EnableWindow(c.enabled);
+        }
+        page.RefreshPage();
+        EXPECT_EQ(page.m_paramLines[0], c.writes ? "S=1" : "");
+        page.DestroyWindow();
+    }
 }
 
 } // namespace

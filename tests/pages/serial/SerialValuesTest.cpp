@@ -473,3 +473,89 @@ TEST(SerialValuesTest, MultiMasterI2cDelayTakesAnEvenCountAndShowsTheDelay)
 }
 
 } // namespace
+
+TEST(SerialValuesTest, SsuDataTakesExactlyTheTemplatesDigits)
+{
+    // The transmit box's row: data register in 2 (template in 9), flag lines in 3 and 4,
+    // comments in 5, 6, 10 and 11; the 16-bit form's second register in 14 (comment 15) and
+    // the templates of the data lengths from 16 on.
+    const Cells row = {
+        "Transmit Data",   "bin", "sstdr",  "tend_sssr=0", "tend_sssr=1",    "//Data",
+        "//End set",       "",    "",       "00000000",    "//Data invalid", "//End clear",
+        "10101010,",       "",    "sstdrh", "//Data high", "00000000",       "000000000",
+        "0000000000000000"};
+    const RegisterStatements valid8 = {{"sstdr=0B10101010", "//Data"},
+                                       {"tend_sssr=1", "//End set"}};
+    const RegisterStatements invalid = {{"sstdr=NULL", "//Data invalid"},
+                                        {"tend_sssr=0", "//End clear"}};
+    struct Case {
+        const char* what;
+        std::string text;
+        SsuDataForm form;
+        RegisterStatements expected;
+    };
+    const SsuDataForm eight = {"sstdr", "tend_sssr"};
+    const auto sixteen = [](int item) { return SsuDataForm{"sstdr", "tend_sssr", true, item}; };
+    const Case cases[] = {
+        {"eight digits", "10101010", eight, valid8},
+        {"blanks around them", " 10101010 ", eight, valid8},
+        {"too few digits", "1010", eight, invalid},
+        {"too many digits", "101010101", eight, invalid},
+        {"a letter", "1010101a", eight, invalid},
+        {"a 2", "10101012", eight, invalid},
+        {"an empty text", "", eight, invalid},
+        {"blanks only", "   ", eight, invalid},
+        {"19 characters are read", "1010101010101010101", eight, invalid},
+        {"20 characters change nothing", "10101010101010101010", eight, {}},
+        {"nine bits: seven zeros in front, high byte to the second register",
+         "101010101",
+         sixteen(1),
+         {{"sstdr=0B01010101", "//Data"}, {"sstdrh=0B00000001", "//Data high"}}},
+        {"sixteen bits",
+         "1111000010100101",
+         sixteen(2),
+         {{"sstdr=0B10100101", "//Data"}, {"sstdrh=0B11110000", "//Data high"}}},
+        {"eight bits of the 16-bit form",
+         "11001100",
+         sixteen(0),
+         {{"sstdr=0B11001100", "//Data"}, {"sstdrh=0B00000000", "//Data high"}}},
+        {"the length's digit count holds in the 16-bit form", "11001100", sixteen(1), invalid},
+        {"no length chosen", "11001100", sixteen(-1), invalid},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ComputeSsuData(Row(row), c.text, c.form), c.expected) << c.what;
+
+    // The names are found wherever the row holds them, whatever their case.
+    Cells moved = row;
+    moved[2] = "SSTDR";
+    moved[3] = "TEND_SSSR=0";
+    EXPECT_EQ(ComputeSsuData(Row(moved), "00001111", eight),
+              (RegisterStatements{{"SSTDR=0B00001111", "//Data"}, {"tend_sssr=1", "//End set"}}));
+    Cells other = row;
+    other[2] = "icdrt";
+    EXPECT_EQ(ComputeSsuData(Row(other), "10101010", eight), RegisterStatements{});
+    // Without a second register name the 16-bit form writes the low byte alone.
+    Cells single = row;
+    single[14] = "";
+    EXPECT_EQ(ComputeSsuData(Row(single), "101010101", sixteen(1)),
+              (RegisterStatements{{"sstdr=0B01010101", "//Data"}}));
+}
+
+TEST(SerialValuesTest, DataLengthKeepsTheLastDigitsOrFillsWithZeros)
+{
+    struct Case {
+        std::string text;
+        int bits;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"101010101010", 8, "10101010"},
+        {"101", 8, "00000101"},
+        {"10101010", 8, "10101010"},
+        {"", 9, "000000000"},
+        {"1", 0, ""},
+        {"11", -1, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FitDataLength(c.text, c.bits), c.expected) << c.text << " " << c.bits;
+}

@@ -61,7 +61,8 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
                                          PageType::Sci,
                                          PageType::Lin,
                                          PageType::MultiMasterI2c,
-                                         PageType::Can}));
+                                         PageType::Can,
+                                         PageType::Ssu}));
 }
 
 using PeripheralSelectionProgramTest = SettingsProgramTest;
