@@ -63,7 +63,7 @@ constexpr PageControl Group(int n, PageRect frame)
     group.registerColumn = threeWay ? 4 : 3;
     group.commentColumn = threeWay || n == 6 || n == 18 ? 7 : 5;
     group.tooltip = n + 6;
-    group.activeEntry = n <= 5 ? n - 1 : n <= 20 ? n : 9 + n;
+    group.activeEntry = n <= 5 ? n - 1 : n == 6 ? 5 : n <= 20 ? n : 9 + n;
     group.activeCount = n == 6 ? 2 : 1;
     group.saved = Saved::ByState;
     group.saveRank = threeWay ? 5 : 1;
@@ -525,16 +525,27 @@ bool CSsuPage::IsCaptionTextSelected(const std::string& caption, const std::stri
 
 void CSsuPage::RestoreSettingsLine(std::string text, int instance)
 {
-    CPeripheralPage::RestoreSettingsLine(text, instance);
+    constexpr std::size_t kTransmitField = 45;
+    constexpr std::size_t kLengthField = 53;
+    const std::size_t start = FindSettingsFields(text, GetSettingsTag(), TagOccurrence::Last);
+    if (start == std::string::npos)
+        return;
+    std::string rest = text.substr(start);
+    std::vector<std::string> fields;
+    while (fields.size() <= kLengthField)
+        fields.push_back(CutToken(rest));
+    const std::span<const SettingField> all = SettingFields();
+    ReadSettingFields(text, instance, all.first(kTransmitField));
+    // The saved digits are computed with their own data length, not with the one the page
+    // had: that would write a transmit-end flag line the saved set-up never had.
+    if (auto* lengths = dynamic_cast<CComboBox*>(GetDlgItem(kLengthList)))
+        lengths->SetCurSel(std::atoi(fields[kLengthField].c_str()));
+    std::string later = GetSettingsTag();
+    for (std::size_t i = kTransmitField; i < fields.size(); ++i)
+        later += fields[i] + " ";
+    ReadSettingFields(later, instance, all.subspan(kTransmitField));
     // The data length restored last fits the transmit box's digits to its bits: the saved
     // digits win.
-    constexpr int kTransmitField = 45;
-    std::size_t fields = FindSettingsFields(text, GetSettingsTag(), TagOccurrence::Last);
-    if (fields == std::string::npos)
-        return;
-    text.erase(0, fields);
-    for (int skipped = 0; skipped < kTransmitField; ++skipped)
-        CutToken(text);
-    SetValueBoxText(kTransmitBox, CutToken(text));
+    SetValueBoxText(kTransmitBox, fields[kTransmitField]);
     RunHandlerOf(kTransmitBox);
 }

@@ -353,6 +353,14 @@ TEST_F(SsuPageTest, GroupMasksCascadeAndTheirConditionsHoldThemBack)
     Do(Click(1009));
     EXPECT_TRUE(Read(1098).enabled);
     EXPECT_TRUE(Read(1107).enabled);
+    // Group 6's two registers stay listed beside group 7's.
+    Do(Click(1096));
+    const Rows rows = m_owner.Rows();
+    EXPECT_EQ(Rows(rows.begin() + 5, rows.begin() + 8),
+              (Rows{{"SSER.TE=1", "//Transmit on"},
+                    {"SSER.TIE=1", "//Transmit interrupt on"},
+                    {"SSER.RE=0", "//Receive off"}}));
+    Do(Click(1095));
     // Radiobox_2's second mask enables 1387 only while "Bit Order" shows "MSB first", 1388
     // always, list 1086 only while "Clock Polarity" shows "High"; a held-back '1' leaves
     // its control as it was.
@@ -450,9 +458,23 @@ TEST_F(SsuPageTest, SettingsLinesRoundTrip)
         RoundTrip<CSsuPage>(BuildSsuParamList, "SSU", "UART3:0 \n", line, m_page);
     }
     // A box text keeps its saved digits after the data length is restored.
-    const std::string sixteen = Line("1", "1 0 " + Repeat("1 0 ", 4) + "0 1 " + Repeat("1 0 ", 14),
-                                     "0 0 0 0 ", "101 1010 ", "1 0 0 1 0 0 1 ");
-    RoundTrip<CSsuPage>(BuildSsuParamList, "SSU16", "", sixteen, m_page);
+    const std::string groups = "1 0 " + Repeat("1 0 ", 4) + "0 1 " + Repeat("1 0 ", 14);
+    const std::string shortDigits = Line("1", groups, "0 0 0 0 ", "101 1010 ", "1 0 0 1 0 0 1 ");
+    RoundTrip<CSsuPage>(BuildSsuParamList, "SSU16", "", shortDigits, m_page);
+    // Nine saved digits are computed with the saved length only: no flag line appears that
+    // the set-up never wrote.
+    const std::string nineDigits =
+        Line("1", groups, "0 0 0 0 ", "101010101 1010 ", "1 0 0 1 0 0 1 ");
+    const Rows listed =
+        RoundTrip<CSsuPage>(BuildSsuParamList, "SSU16", "", nineDigits, m_page, [](CSsuPage& page) {
+            for (const Texts& slot : Slots(page))
+                EXPECT_NE(slot[0], "tend_sssr=0");
+        });
+    EXPECT_EQ(Rows(listed.end() - 4, listed.end()),
+              (Rows{{"sstdr=0B01010101", "//Transmit data"},
+                    {"SSMR.SMP=0", "//Sample on rising"},
+                    {"SSMR2.BL=1", "//9-bit data"},
+                    {"sstdrh=0B00000001", "//Transmit data high"}}));
 }
 
 TEST_F(SsuPageTest, ANewPartForgetsTheSixteenBitFormAndTheOtherSets)
