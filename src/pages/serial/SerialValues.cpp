@@ -209,24 +209,25 @@ std::optional<RegisterStatement> ComputeSciBitRate(DefinitionRow row, SciRateBox
     return MakeStatement(name, FormatCount(count), row[columns.valid]);
 }
 
-std::optional<RegisterStatement> ComputeSioBitRate(DefinitionRow row, const std::string& text,
+std::optional<RegisterStatement> ComputeSerialTime(DefinitionRow row, const std::string& text,
                                                    std::span<const std::string> paramLines,
-                                                   double clockHz)
+                                                   double clockHz, const SerialTimeBox& box)
 {
     if (IsValueTextIgnored(text))
         return std::nullopt;
-    const int c = FindNameCell(row, {"s3brg", "s4brg"}, 64);
+    const int c = FindNameCell(row, {box.names[0], box.names[1], box.names[2]}, box.lastCell);
     if (c < 0)
         return std::nullopt;
     const std::string& name = row[c];
-    const std::string& head = row[7];
+    const std::string& head = row[box.rejectedComment];
     const double div = FindLineNumber(paramLines, "div", LineMatch::PrefixNoCase).value_or(1.0);
     if (!IsUsableFactor(clockHz) || !IsUsableFactor(div))
         return MakeStatement(name, kNullMarker, head);
-    const double minUs = 2 * div * CountAfterLimit(row[c + 3]) / clockHz * 1000000;
-    const double maxUs = 2 * div * CountAfterLimit(row[c + 4]) / clockHz * 1000000;
+    const double minUs = 2 * div * CountAfterLimit(row[c + box.firstCount]) / clockHz * 1000000;
+    const double maxUs = 2 * div * CountAfterLimit(row[c + box.firstCount + 1]) / clockHz * 1000000;
 
-    const std::string hint = RangeHint(head, minUs, maxUs, row[1], row[0], 3);
+    const std::string hint =
+        RangeHint(head, minUs, maxUs, row[box.unit], row[box.label], 3, box.relation);
     const std::string cycle = TrimSpace(text);
     if (!IsDecimalText(cycle))
         return MakeStatement(name, kNullMarker, hint);
@@ -234,7 +235,76 @@ std::optional<RegisterStatement> ComputeSioBitRate(DefinitionRow row, const std:
     if (const std::string marker = RangeMarker(v, minUs, maxUs); !marker.empty())
         return MakeStatement(name, marker, hint);
     const double value = std::fabs(v * clockHz / div * 5e-7 - 1);
-    return MakeStatement(name, FormatCount(value), row[3]);
+    return MakeStatement(name, FormatCount(value), row[box.validComment]);
+}
+
+std::optional<RegisterStatement> ComputeSioBitRate(DefinitionRow row, const std::string& text,
+                                                   std::span<const std::string> paramLines,
+                                                   double clockHz)
+{
+    return ComputeSerialTime(row, text, paramLines, clockHz, kSioTimeBox);
+}
+
+std::optional<RegisterStatement> ComputeSerialRate(DefinitionRow row, const std::string& text,
+                                                   std::span<const std::string> paramLines,
+                                                   double clockHz, const SerialRateBox& box)
+{
+    if (IsValueTextIgnored(text))
+        return std::nullopt;
+    const int c = FindNameCell(row, {box.names[0], box.names[1], box.names[2]}, box.lastCell);
+    if (c < 0)
+        return std::nullopt;
+    const std::string& name = row[c];
+    const std::string& head = row[box.rejectedComment];
+    const double div = FindLineNumber(paramLines, "div", LineMatch::PrefixNoCase).value_or(1.0);
+    if (!IsUsableFactor(clockHz) || !IsUsableFactor(div))
+        return MakeStatement(name, kNullMarker, head);
+    const double x = clockHz * 0.0625 / div;
+    const double lower = std::ceil(x / CountAfterLimit(row[c + box.firstCount]));
+    const double upper = std::floor(x / CountAfterLimit(row[c + box.firstCount + 1]));
+    const std::string hint =
+        RangeHint(head, lower, upper, row[box.unit], row[box.label], 0, box.relation);
+    const std::string rateText = TrimSpace(text);
+    if (!IsDigitText(rateText))
+        return MakeStatement(name, kNullMarker, hint);
+    // Compared as whole numbers, so that no typed figure wraps into the range.
+    const std::uint64_t rate = ReadLeadingNumber(rateText, 10);
+    const std::string marker = static_cast<double>(rate) < lower   ? kMinMarker
+                               : static_cast<double>(rate) > upper ? kMaxMarker
+                                                                   : std::string();
+    if (!marker.empty() || rate == 0)
+        return MakeStatement(name, marker.empty() ? std::string(kMinMarker) : marker, hint);
+    const double value = std::fabs(x / static_cast<double>(rate) - 1);
+    return MakeStatement(name, FormatCount(value), row[box.validComment]);
+}
+
+std::optional<std::array<RegisterStatement, 2>>
+ComputeSerialTransmitBuffer(DefinitionRow row, const std::string& text,
+                            const SerialTransmitBuffer& buffer)
+{
+    constexpr std::size_t kLowDigits = 8;
+    if (IsValueTextIgnored(text))
+        return std::nullopt;
+    const auto& [highNames, lowNames, lastCell] = buffer;
+    const int h = FindNameCell(row, {highNames[0], highNames[1], highNames[2]}, lastCell);
+    const int l = FindNameCell(row, {lowNames[0], lowNames[1], lowNames[2]}, lastCell);
+    if (h < 0 || l < 0)
+        return std::nullopt;
+    const std::size_t shortest = row[h + 4].size();
+    const std::size_t longest = row[l + 4].size();
+    const std::string bits = TrimSpace(text);
+    const bool valid = !bits.empty() && bits.find_first_not_of("01") == std::string::npos &&
+                       bits.size() >= shortest && bits.size() <= longest;
+    if (!valid)
+        return std::array{MakeStatement(row[h], kNullMarker, row[8]),
+                          MakeStatement(row[l], kNullMarker, row[8])};
+    // All the digits make the high register's last bit and the low register's eight.
+    const bool full = bits.size() == longest;
+    const std::string high = std::string("0B0000000") + (full ? bits.front() : '0');
+    const std::string low =
+        full && bits.size() > kLowDigits ? bits.substr(bits.size() - kLowDigits) : bits;
+    return std::array{MakeStatement(row[h], high, row[4]),
+                      MakeStatement(row[l], "0B" + low, row[4])};
 }
 
 std::optional<RegisterStatement> ComputeSioTransferRegister(DefinitionRow row,
