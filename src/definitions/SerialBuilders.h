@@ -16,6 +16,8 @@ extern const BuilderTable kSioBuilder;
 extern const BuilderTable kLinBuilder;
 extern const BuilderTable kMultiMasterI2cBuilder;
 extern const BuilderTable kSsuBuilder;
+extern const BuilderTable kUart2Builder;
+extern const BuilderTable kUart3Builder;
 
 void BuildCanParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
 void BuildSciParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
@@ -24,3 +26,5 @@ void BuildSioParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
 void BuildLinParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
 void BuildMultiMasterI2cParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
 void BuildSsuParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
+void BuildUart2ParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
+void BuildUart3ParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
