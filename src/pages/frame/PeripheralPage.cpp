@@ -7,7 +7,6 @@
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
 #include "platform/DataExchange.h"
-#include "ui/controls/IntLevelPanel.h"
 
 #include <algorithm>
 
@@ -430,11 +429,8 @@ void CPeripheralPage::MoveCtrlFocus()
     if (!m_pParent)
         return;
     CWnd* target = m_pParent->GetCtrlTarget();
-    if (const CIntLevelPanel* panel = m_policy.ctrlToPanel ? GetPanel() : nullptr;
-        panel && panel->IsWindowVisible()) {
-        CWnd* level = panel->GetLevelCombo(1);
-        target = level && level->IsWindowVisible() ? level : panel->GetSourceCheck(1);
-    }
+    if (CWnd* panelTarget = m_policy.ctrlToPanel ? m_pParent->GetPanelFocusTarget() : nullptr)
+        target = panelTarget;
     if (target)
         target->SetFocus();
 }

@@ -304,7 +304,8 @@ protected:
     void MaskHeadClicked(int n);
 
 private:
-    CIntLevelPanel* GetPanel() const;
+    // The owner's panel control whose handler runs now; -1 for none or without owner.
+    int PanelActiveControl() const;
     void MirrorPanel(CListCtrl& list);
     void MoveCtrlFocus();
     int SlotOf(const std::string& name) const;

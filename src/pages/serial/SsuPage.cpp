@@ -292,7 +292,7 @@ void CSsuPage::OnCombobox1SelChange()
 
 void CSsuPage::FollowMode(int mode)
 {
-    if (!m_pParent || !m_pParent->GetIntLevelPanel() || !IsPanelForPage())
+    if (!m_pParent || !IsPanelForPage())
         return;
     if (mode == 1 || mode == 2) {
         m_pParent->FillPanelFor(*this, mode == 1 ? "SSU" : "IIC");
