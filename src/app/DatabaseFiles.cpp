@@ -5,8 +5,6 @@
 #include "platform/StdioFile.h"
 #include "platform/UiHost.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstring>
 #include <optional>
@@ -33,31 +31,8 @@ std::string OpenErrorMessage(const std::string& path)
     return "Error opening file: \"" + path + "\"";
 }
 
-// What tells a changed file from the one read before.
-struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = -1;
-    timespec modified{};
-
-    bool operator==(const FileIdentity& other) const
-    {
-        return device == other.device && inode == other.inode && size == other.size &&
-               modified.tv_sec == other.modified.tv_sec &&
-               modified.tv_nsec == other.modified.tv_nsec;
-    }
-};
-
-std::optional<FileIdentity> IdentityOf(const std::string& path)
-{
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
-        return std::nullopt;
-    return FileIdentity{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
-}
-
-// The group file read by section last: the generator reads the current group's code
-// sections from it without reading the file again.
+// The group file read last: the loader indexes it, and the generator reads the current
+// group's code sections from it, without reading the file again.
 struct GroupFile {
     std::string path;
     std::optional<FileIdentity> identity;
@@ -151,19 +126,28 @@ std::uint16_t TextChecksum(std::string_view text)
     return sum;
 }
 
-std::uint16_t ReadChecksummedText(const std::string& path, std::string& text)
+void ExitOnUnreadFile(const std::string& path)
 {
-    // Asked only when the reading fails: a file that reads is there.
-    if (!ReadFileBytes(path, text)) {
-        RequireFile(path);
-        // A sum of an unread file would pass for a real one: stop here.
-        AfxMessageBox(OpenErrorMessage(path));
-        AfxExitProcess(1);
-    }
+    // Asked only when the reading failed: a file that reads is there.
+    RequireFile(path);
+    // A sum of an unread file would pass for a real one: stop here.
+    AfxMessageBox(OpenErrorMessage(path));
+    AfxExitProcess(1);
+}
+
+std::uint16_t ChecksumInPlace(std::string& text)
+{
     if (const auto sum = PlainTextChecksum(text))
         return *sum;
     TranslateTextModeInPlace(text);
     return TextChecksum(text);
+}
+
+std::uint16_t ReadChecksummedText(const std::string& path, std::string& text)
+{
+    if (!ReadFileBytes(path, text))
+        ExitOnUnreadFile(path);
+    return ChecksumInPlace(text);
 }
 
 std::uint16_t ComputeFileChecksum(const std::string& path)
@@ -174,28 +158,40 @@ std::uint16_t ComputeFileChecksum(const std::string& path)
 
 namespace {
 
-// Reads the file afresh as the current group's, under the identity taken before reading:
-// a change while it is read makes the next use read again.
-const CDatabaseFileText* ReadGroupFileAs(const std::string& path,
-                                         const std::optional<FileIdentity>& identity)
+// The file as the current group's: the text kept from its last reading while the file
+// has not changed since (identity taken now), else read afresh.
+FileReadResult CurrentGroupFile(const std::string& path,
+                                const std::optional<FileIdentity>& identity)
 {
     GroupFile& last = LastGroupFile();
-    last.path.clear();
-    last.text = CDatabaseFileText();
+    if (identity && !last.path.empty() && last.path == path && last.identity == identity)
+        return FileReadResult::Read;
+    last = GroupFile();
     std::string text;
-    if (!ReadTextFile(path, text))
-        return nullptr;
-    last.text = CDatabaseFileText(std::move(text));
-    last.path = path;
-    last.identity = identity;
-    return &last.text;
+    FileIdentity read;
+    const FileReadResult result = ReadFile(path, text, &read);
+    if (result != FileReadResult::Read)
+        return result;
+    TranslateTextModeInPlace(text);
+    KeepGroupFile(path, read, std::move(text));
+    return result;
 }
 
 } // namespace
 
-const CDatabaseFileText* ReadGroupFile(const std::string& path)
+void KeepGroupFile(const std::string& path, const FileIdentity& identity, std::string text)
 {
-    return ReadGroupFileAs(path, IdentityOf(path));
+    GroupFile& last = LastGroupFile();
+    last.text = CDatabaseFileText(std::move(text));
+    last.path = path;
+    last.identity = identity;
+}
+
+const CDatabaseFileText* LoadGroupFile(const std::string& path, bool& opened)
+{
+    const FileReadResult result = CurrentGroupFile(path, IdentityOf(path));
+    opened = result != FileReadResult::NotOpened;
+    return result == FileReadResult::Read ? &LastGroupFile().text : nullptr;
 }
 
 int ReadSectionText(const std::string& section, std::string& text, const std::string& path)
@@ -204,14 +200,10 @@ int ReadSectionText(const std::string& section, std::string& text, const std::st
     const std::optional<FileIdentity> identity = IdentityOf(path);
     if (!identity)
         RequireFile(path);
-    const GroupFile& last = LastGroupFile();
-    const bool unchanged =
-        identity && !last.path.empty() && last.path == path && last.identity == identity;
-    const CDatabaseFileText* file = unchanged ? &last.text : ReadGroupFileAs(path, identity);
-    if (!file) {
+    if (CurrentGroupFile(path, identity) != FileReadResult::Read) {
         AfxMessageBox(OpenErrorMessage(path));
         return 1;
     }
-    file->AppendSection(section, text);
+    LastGroupFile().text.AppendSection(section, text);
     return 0;
 }
