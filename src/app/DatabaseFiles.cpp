@@ -5,6 +5,10 @@
 #include "platform/StdioFile.h"
 #include "platform/UiHost.h"
 
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstring>
 #include <optional>
@@ -82,12 +86,66 @@ SUM_LOOP_VERSIONS bool HoldsTextModeByte(std::string_view bytes)
     return least == 0;
 }
 
+#if defined(__GNUC__) && defined(__x86_64__)
+#define WIDE_PLAIN_SUM 1
+
+// The search and the sum in one pass, 64 bytes a step: the top bit of each byte
+// flipped (b + 128 for a signed byte b) and the bytes added up in 64-bit lanes; the
+// 128s come off with the caller's total. False when a byte is a zero, a carriage
+// return or a Ctrl-Z.
+__attribute__((target("avx512bw"))) bool PlainSumWide(std::string_view bytes,
+                                                      std::uint64_t& flipped)
+{
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i cr = _mm512_set1_epi8('\r');
+    const __m512i ctrlZ = _mm512_set1_epi8('\x1A');
+    const __m512i topBit = _mm512_set1_epi8(char(0x80));
+    __m512i sums = zero;
+    __mmask64 found = 0;
+    const size_t whole = bytes.size() / 64 * 64;
+    for (size_t at = 0; at < whole; at += 64) {
+        const __m512i v = _mm512_loadu_si512(bytes.data() + at);
+        found |= _mm512_cmpeq_epi8_mask(v, zero) | _mm512_cmpeq_epi8_mask(v, cr) |
+                 _mm512_cmpeq_epi8_mask(v, ctrlZ);
+        sums = _mm512_add_epi64(sums, _mm512_sad_epu8(_mm512_xor_si512(v, topBit), zero));
+    }
+    if (found)
+        return false;
+    alignas(64) std::uint64_t lanes[8];
+    _mm512_store_si512(lanes, sums);
+    for (const std::uint64_t lane : lanes)
+        flipped += lane;
+    for (size_t at = whole; at < bytes.size(); ++at) {
+        const auto b = static_cast<unsigned char>(bytes[at]);
+        if (b == 0 || b == '\r' || b == 0x1A)
+            return false;
+        flipped += b ^ 0x80u;
+    }
+    return true;
+}
+
+bool HasWidePlainSum()
+{
+    static const bool wide = __builtin_cpu_supports("avx512bw");
+    return wide;
+}
+#endif
+
 // The sum of bytes that hold no zero, Ctrl-Z or carriage return, whose text-mode
 // reading is therefore the bytes themselves; nothing when they hold one. Chunks that
 // stay in the first-level cache make the search and the sum one pass over memory.
 std::optional<std::uint16_t> PlainTextChecksum(std::string_view bytes)
 {
     constexpr size_t kChunk = 16384;
+#ifdef WIDE_PLAIN_SUM
+    if (HasWidePlainSum()) {
+        std::uint64_t flipped = 0;
+        for (size_t at = 0; at < bytes.size(); at += kChunk)
+            if (!PlainSumWide(bytes.substr(at, kChunk), flipped))
+                return std::nullopt;
+        return std::uint16_t(flipped - 128u * bytes.size());
+    }
+#endif
     std::uint16_t sum = 0;
     for (size_t at = 0; at < bytes.size(); at += kChunk) {
         const std::string_view chunk = bytes.substr(at, kChunk);
