@@ -164,17 +164,20 @@ CVarnettoApp::LocatedFile CVarnettoApp::ReadDatabaseFile(const std::string& name
     const std::string folder = GetProgramFolder();
     const std::string relative = WithSlashes(name);
     for (const std::string& shown : {"/IO Files/" + relative, "/" + relative}) {
-        const auto found = FindFileNoCase(folder + shown);
-        if (!found)
-            continue;
-        switch (ReadFile(*found, bytes, &identity)) {
-        case FileReadResult::Read:
-            return LocatedFile{*found, shown};
-        case FileReadResult::Unreadable:
-            ExitOnUnreadFile(*found);
-        case FileReadResult::NotOpened:
-            break;
+        // The name as listed first; another case only when it is not there as listed.
+        std::string path = folder + shown;
+        FileReadResult result = ReadFile(path, bytes, &identity);
+        if (result == FileReadResult::NotOpened) {
+            const auto found = FindFileNoCase(path);
+            if (!found || *found == path)
+                continue;
+            path = *found;
+            result = ReadFile(path, bytes, &identity);
         }
+        if (result == FileReadResult::Read)
+            return LocatedFile{path, shown};
+        if (result == FileReadResult::Unreadable)
+            ExitOnUnreadFile(path);
     }
     ExitWithMessage(MissingDatabaseFileMessage(name));
 }
@@ -299,8 +302,8 @@ int CVarnettoApp::LoadSeriesConfiguration(int group)
         const std::string& name = record.szConfiguration[size_t(k)];
         if (name.empty())
             continue;
-        std::string text;
-        groupFile->AppendSection(name + "_" + record.szGroup, text);
+        std::string built;
+        const std::string_view text = groupFile->Section(name + "_" + record.szGroup, built);
 
         std::vector<std::string>& lines = record.pszDefLine[size_t(k)];
         int j = 0;
