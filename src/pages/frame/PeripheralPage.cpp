@@ -105,8 +105,11 @@ void CPeripheralPage::ApplyStartFlags(const PageControl& control, int row)
             item->EnableWindow(flag == '1');
     };
     if (control.kind != PageControlKind::RadioGroup) {
-        for (int id : IdsOf(control))
-            applyEnable(GetDlgItem(id), CharAt(enable, 0));
+        // Controls that share the key share its row.
+        for (const PageControl& same : m_controls)
+            if (same.kind == control.kind && same.number == control.number && !same.layout)
+                for (int id : IdsOf(same))
+                    applyEnable(GetDlgItem(id), CharAt(enable, same.enableFlag));
         if (CharAt(show, 0) == 'H' || CharAt(show, 0) == 'S')
             ShowWithFrame(control, CharAt(show, 0) == 'S');
         return;
