@@ -74,7 +74,7 @@ constexpr SelectionRule kSelectionRules[] = {
      .build = BuildComparatorBParamList,
      .secondRefresh = true,
      .refreshPage = true},
-    {.type = Dtc, .secondRefresh = true, .refreshPage = true},
+    {.type = Dtc, .build = BuildDtcParamList, .secondRefresh = true, .refreshPage = true},
     {.type = Lcd, .build = BuildLcdParamList},
 };
 

@@ -39,6 +39,7 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
                                          PageType::KeyInputInterrupt,
                                          PageType::Wkp,
                                          PageType::Dma,
+                                         PageType::Dtc,
                                          PageType::TimerX,
                                          PageType::TimerA,
                                          PageType::TimerA2,
