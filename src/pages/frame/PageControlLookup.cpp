@@ -127,12 +127,17 @@ int CPeripheralPage::AppliedOptionOf(const PageControl& control) const
     return -1;
 }
 
-bool CPeripheralPage::IsShownAndEnabled(int id) const
+bool CPeripheralPage::IsShown(int id) const
 {
     const CWnd* item = GetDlgItem(id);
     WINDOWPLACEMENT placement;
-    return item && item->IsWindowEnabled() && item->GetWindowPlacement(&placement) &&
-           placement.showCmd != SW_HIDE;
+    return item && item->GetWindowPlacement(&placement) && placement.showCmd != SW_HIDE;
+}
+
+bool CPeripheralPage::IsShownAndEnabled(int id) const
+{
+    const CWnd* item = GetDlgItem(id);
+    return item && item->IsWindowEnabled() && IsShown(id);
 }
 
 bool CPeripheralPage::IsAnyEnabled(const PageControl& control) const

@@ -209,8 +209,13 @@ protected:
     // The option a click applies: the first checked radio as the group's RadioApply
     // admits it, -1 when none.
     int AppliedOptionOf(const PageControl& control) const;
-    // Enabled, and not hidden on the page (whatever the page's own visibility).
+    // Not hidden on the page (whatever the page's own visibility); false for a window the
+    // page lacks.
+    bool IsShown(int id) const;
+    // Enabled, and not hidden on the page.
     bool IsShownAndEnabled(int id) const;
+    // The slot that holds the register (its name by the policy's slotName), -1 when none.
+    int SlotOf(const std::string& name) const;
     // Checks option k of every set of the radio group and unchecks its other radios.
     void CheckOption(const PageControl& control, int k);
     bool IsAnyEnabled(const PageControl& control) const;
@@ -280,7 +285,6 @@ private:
     CIntLevelPanel* GetPanel() const;
     void MirrorPanel(CListCtrl& list);
     void MoveCtrlFocus();
-    int SlotOf(const std::string& name) const;
     // The windows of the page that a mask position rules.
     std::vector<int> MaskWindowsOf(const MaskDependent& position) const;
     // What a '0' does to one of them before it is disabled.

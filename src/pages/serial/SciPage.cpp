@@ -140,13 +140,6 @@ const PageControl CSciPage::kControls[] = {
 
 CSciPage::CSciPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, pOwner) {}
 
-bool CSciPage::IsShown(int id) const
-{
-    const CWnd* item = GetDlgItem(id);
-    WINDOWPLACEMENT placement;
-    return item && item->GetWindowPlacement(&placement) && placement.showCmd != SW_HIDE;
-}
-
 void CSciPage::ApplyStartFlags(const PageControl& control, int row)
 {
     if (control.kind != PageControlKind::ValueBox) {
@@ -286,9 +279,8 @@ void CSciPage::OnCombobox2SelChange()
     int own = -1;
     for (int item = 1; item <= 4 && own < 0 && !second.empty(); ++item) {
         const std::string name = GetKeyPart(cell(2 * item + 4));
-        for (std::size_t i = 0; i < m_paramLines.size() && own < 0 && !name.empty(); ++i)
-            if (EqualsNoCase(GetKeyPart(m_paramLines[i]), name))
-                own = static_cast<int>(i);
+        if (!name.empty())
+            own = SlotOf(name);
     }
     if (own >= 0) {
         m_paramLines[own] = second;

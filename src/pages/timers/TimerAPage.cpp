@@ -267,9 +267,8 @@ void CTimerAPage::OnCombobox2SelChange()
     for (int item = 1; item <= kSourceItems && slot < 0 && !second.empty(); ++item) {
         const std::string name =
             GetKeyPart(m_dbTable.Get(row, 2 * item + kSourceFirstRegister + 1));
-        for (std::size_t i = 0; i < m_paramLines.size() && slot < 0 && !name.empty(); ++i)
-            if (!m_paramLines[i].empty() && EqualsNoCase(GetKeyPart(m_paramLines[i]), name))
-                slot = static_cast<int>(i);
+        if (!name.empty())
+            slot = SlotOf(name);
     }
     if (slot >= 0) {
         m_paramLines[slot] = second;

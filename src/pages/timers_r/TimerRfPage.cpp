@@ -294,9 +294,7 @@ void CTimerRfPage::CheckboxClicked(int n)
 {
     const int id = kCheckboxIds[static_cast<std::size_t>(n - 1)];
     const CWnd* box = GetDlgItem(id);
-    WINDOWPLACEMENT placement;
-    if (!box || (!box->IsWindowEnabled() && box->GetWindowPlacement(&placement) &&
-                 placement.showCmd == SW_HIDE))
+    if (!box || (!box->IsWindowEnabled() && !IsShown(id)))
         return;
     UpdateRadioboxFromCheckboxes(n <= 3 ? 1 : 4);
     ApplyCheckboxSetting(n);
