@@ -123,7 +123,7 @@ int CAdc2Page::StoreListItem(int n, std::string& name)
     std::string comment = m_dbTable.Get(row, k + list->commentColumn);
     if (n == 2 && g_bQuendGroup)
         comment =
-            SerialClockCycleComment(m_dbTable.Get(row, k), comment, g_mainClockHz, g_subClockHz);
+            SerialClockCycleComment(m_dbTable.Get(row, k), comment, MainClockHz(), SubClockHz());
     StoreStatement(text, comment);
     name = GetKeyPart(text);
     return row;

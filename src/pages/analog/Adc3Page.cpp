@@ -63,7 +63,7 @@ void CAdc3Page::ApplyRegisterSetting(int k, int g)
     }
     std::string comment = m_dbTable.Get(row, group->commentColumn + k);
     if (g == kConversionClockGroup)
-        comment = ConversionTimeComment(text, comment, g_mainClockHz);
+        comment = ConversionTimeComment(text, comment, MainClockHz());
     if (StoreStatement(text, comment) >= 0)
         RefreshParameterList(GetKeyPart(text));
 }

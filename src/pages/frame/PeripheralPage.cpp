@@ -348,14 +348,24 @@ void CPeripheralPage::ValueBoxChanged(const PageControl& box, UINT code)
         RefreshParameterList(GetKeyPart(statements.front().text));
 }
 
+double CPeripheralPage::MainClockHz() const
+{
+    return g_mainClockHz;
+}
+
+double CPeripheralPage::SubClockHz() const
+{
+    return g_subClockHz;
+}
+
 PageValues CPeripheralPage::SnapshotFor(const PageControl& box, const std::string& text) const
 {
     PageValues values;
     values.text = text;
     values.lines = m_paramLines;
     values.clocks = ReadClockPages(m_pClockPage, m_pClock2Page);
-    values.mainClockHz = g_mainClockHz;
-    values.subClockHz = g_subClockHz;
+    values.mainClockHz = MainClockHz();
+    values.subClockHz = SubClockHz();
     values.title = m_strTitle;
     if (const CWnd* item = GetDlgItem(box.ids[0]))
         values.enabled = item->IsWindowEnabled();

@@ -214,6 +214,10 @@ protected:
     bool IsShown(int id) const;
     // Enabled, and not hidden on the page.
     bool IsShownAndEnabled(int id) const;
+    // The set-up page's main and sub clock in hertz, as the handlers and compute steps read
+    // them.
+    double MainClockHz() const;
+    double SubClockHz() const;
     // The slot that holds the register (its name by the policy's slotName), -1 when none.
     int SlotOf(const std::string& name) const;
     // Checks option k of every set of the radio group and unchecks its other radios.
