@@ -188,11 +188,11 @@ void CAdc4Page::OnRadiobox1Clicked()
     FollowPanel(option);
     m_useFunctionTexts = option == 1 ? 1 : 0;
     const int row = FindControlRow(head);
-    ApplyEnableMask(row < 0 ? std::string() : m_dbTable.Get(row, kMaskColumn + option));
+    ApplyModeMask(row < 0 ? std::string() : m_dbTable.Get(row, kMaskColumn + option));
     ApplyRegisterSetting(option, 1);
 }
 
-void CAdc4Page::ApplyEnableMask(const std::string& mask)
+void CAdc4Page::ApplyModeMask(const std::string& mask)
 {
     if (mask.empty())
         return;

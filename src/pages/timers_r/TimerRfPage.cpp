@@ -290,7 +290,7 @@ int CTimerRfPage::CheckboxRow() const
                : m_dbTable.FindRow(caption->second, 1, m_dbTable.GetRowCount() - 1);
 }
 
-void CTimerRfPage::CheckboxClicked(int n)
+void CTimerRfPage::OnCheckboxChanged(int n)
 {
     const int id = kCheckboxIds[static_cast<std::size_t>(n - 1)];
     const CWnd* box = GetDlgItem(id);

@@ -23,7 +23,7 @@ public:
     void OnCombobox1SelChange();
     void OnComboEditbox1EditChange();
     void OnComboEditbox2EditChange();
-    template <int N> void OnCheckboxClicked() { CheckboxClicked(N); }
+    template <int N> void OnCheckboxClicked() { OnCheckboxChanged(N); }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -39,7 +39,7 @@ protected:
 private:
     enum class MaskMode { FromRadiobox1, FromRadiobox2 };
     void ApplyRfEnableMask(const std::string& mask, MaskMode mode);
-    void CheckboxClicked(int n);
+    void OnCheckboxChanged(int n);
     // Radiobox_4 (boxes 1 to 3) or Radiobox_5 (boxes 4 to 6) follows its boxes' codes.
     void UpdateRadioboxFromCheckboxes(int firstBox);
     void ApplyCheckboxSetting(int n);
