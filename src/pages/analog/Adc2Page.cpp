@@ -96,7 +96,6 @@ CAdc2Page::CAdc2Page(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, p
 void CAdc2Page::ClearPageData()
 {
     CPeripheralPage::ClearPageData();
-    ClearDefinitionTexts();
     m_strComboItems.clear();
     m_combobox1Mask.clear();
     m_combobox2Mask.clear();

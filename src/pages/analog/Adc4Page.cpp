@@ -139,7 +139,6 @@ CAdc4Page::CAdc4Page(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, p
 void CAdc4Page::ClearPageData()
 {
     CPeripheralPage::ClearPageData();
-    ClearDefinitionTexts();
     m_strComboItems.clear();
 }
 

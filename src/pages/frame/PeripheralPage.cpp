@@ -70,6 +70,8 @@ void CPeripheralPage::ClearPageData()
     m_errNull.Clear();
     m_errMin.Clear();
     m_errMax.Clear();
+    // A part whose block lacks a text must show and generate none of the previous part's.
+    ClearDefinitionTexts();
 }
 
 BOOL CPeripheralPage::OnInitDialog()

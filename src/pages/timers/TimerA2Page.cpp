@@ -74,7 +74,6 @@ CTimerA2Page::CTimerA2Page(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kContr
 void CTimerA2Page::ClearPageData()
 {
     CPeripheralPage::ClearPageData();
-    ClearDefinitionTexts();
     g_bA2IntervalTimer = false;
     g_bA2RealTimeClock = false;
     g_bA2SystemClockOutput = false;

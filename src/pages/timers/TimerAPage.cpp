@@ -170,7 +170,6 @@ CTimerAPage::CTimerAPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControl
 void CTimerAPage::ClearPageData()
 {
     CPeripheralPage::ClearPageData();
-    ClearDefinitionTexts();
     g_bTimerAReloadMode = false;
     g_bTimerASubClock = false;
 }

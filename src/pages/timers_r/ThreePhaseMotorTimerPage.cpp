@@ -200,7 +200,6 @@ CThreePhaseMotorTimerPage::CThreePhaseMotorTimerPage(CPageOwner* pOwner)
 void CThreePhaseMotorTimerPage::ClearPageData()
 {
     CPeripheralPage::ClearPageData();
-    ClearDefinitionTexts();
     m_lastIdbButton = 0;
     m_itemButton1.fill(0);
     m_itemButton2.fill(0);

@@ -178,7 +178,6 @@ CTimerRaPage::CTimerRaPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kContr
 void CTimerRaPage::ClearPageData()
 {
     CPeripheralPage::ClearPageData();
-    ClearDefinitionTexts();
     m_bV131Layout = 0;
 }
 
