@@ -27,11 +27,15 @@ struct PageValues {
     std::string title;
     std::map<std::string, int> selections;
     bool enabled = true; // the box itself
+    // The other value boxes' rows by key, for a step that computes another box with its own.
+    std::map<std::string, std::vector<std::string>> boxRows;
 
     // Column `column` of the row, "" outside it.
     std::string Cell(int column) const;
     // The row as the value computations read it; valid while this snapshot lives.
     DefinitionRow Row() const { return DefinitionRow(row); }
+    // Another value box's row; an empty row for a key the page does not have.
+    DefinitionRow RowOf(const std::string& key) const;
     // The control's value, "" for a key the page does not have.
     std::string Of(const std::string& key) const;
 };

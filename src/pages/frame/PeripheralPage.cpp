@@ -316,6 +316,8 @@ BOOL CPeripheralPage::OnCmdMsg(UINT message, UINT code, int id, NMHDR* pHeader, 
         if (code != CBN_SELCHANGE && code != CBN_EDITCHANGE && code != CBN_CLOSEUP &&
             code != CBN_KILLFOCUS)
             return FALSE;
+        if (code == CBN_KILLFOCUS && m_policy.boxesIgnoreKillFocus)
+            return TRUE;
         if (control->handler)
             (this->*control->handler)();
         else
@@ -341,8 +343,9 @@ void CPeripheralPage::ValueBoxChanged(const PageControl& box, UINT code)
     for (std::size_t i = 0; i < statements.size(); ++i) {
         const RegisterStatement& statement = statements[i];
         const std::string comment = CommentOf(statement);
-        const int slot = i == 1 ? StoreSecondStatement(statement.text, comment, firstSlot)
-                                : StoreStatement(statement.text, comment);
+        const int slot = i == 1 && !m_policy.boxStatementsBySlotRule
+                             ? StoreSecondStatement(statement.text, comment, firstSlot)
+                             : StoreStatement(statement.text, comment);
         if (i == 0)
             firstSlot = slot;
     }
@@ -371,13 +374,17 @@ PageValues CPeripheralPage::SnapshotFor(const PageControl& box, const std::strin
     values.title = m_strTitle;
     if (const CWnd* item = GetDlgItem(box.ids[0]))
         values.enabled = item->IsWindowEnabled();
-    if (const int row = FindControlRow(box); row >= 0) {
-        int end = m_dbTable.GetColumnCount();
+    // A row up to its last non-empty cell.
+    const auto cellsOf = [this](int row) {
+        std::vector<std::string> cells;
+        int end = row < 0 ? 0 : m_dbTable.GetColumnCount();
         while (end > 0 && m_dbTable.Get(row, end - 1).empty())
             --end;
         for (int column = 0; column < end; ++column)
-            values.row.push_back(m_dbTable.Get(row, column));
-    }
+            cells.push_back(m_dbTable.Get(row, column));
+        return cells;
+    };
+    values.row = cellsOf(FindControlRow(box));
     for (const PageControl& control : m_controls) {
         if (control.layout || &control == &box)
             continue;
@@ -398,6 +405,7 @@ PageValues CPeripheralPage::SnapshotFor(const PageControl& box, const std::strin
             break;
         case PageControlKind::ValueBox:
             GetDlgItemText(control.ids[0], value);
+            values.boxRows[KeyOf(control)] = cellsOf(FindControlRow(control));
             break;
         case PageControlKind::Label:
             continue;

@@ -64,6 +64,20 @@ constexpr PagePolicy kBoxRulesPolicy = [] {
     return policy;
 }();
 
+// The same page whose boxes do nothing when they lose the focus.
+constexpr PagePolicy kNoKillFocusPolicy = [] {
+    PagePolicy policy = kFramePolicy;
+    policy.boxesIgnoreKillFocus = true;
+    return policy;
+}();
+
+// The same page whose box stores its second statement by the slot rule.
+constexpr PagePolicy kSlotRulePolicy = [] {
+    PagePolicy policy = kFramePolicy;
+    policy.boxStatementsBySlotRule = true;
+    return policy;
+}();
+
 // The mode's options enable or disable the interrupt box and the period box.
 const PageControl kFrameControls[] = {
     [] {
@@ -212,6 +226,57 @@ TEST_F(FixturePageTest, AValueBoxRuleYieldsItsTextWhileTheBoxIsListedWhereThePol
     m_owner.m_pages[1] = &m_page;
     ASSERT_TRUE(TestDriver::Click(m_page, 1009));
     EXPECT_EQ(rules(m_page), "TMR_START()");
+}
+
+TEST_F(FixturePageTest, LosingTheFocusComputesTheBoxUnlessThePolicySaysNot)
+{
+    CPeripheralPage quiet(kNoKillFocusPolicy, kFrameControls);
+    const struct {
+        const char* what;
+        CPeripheralPage& page;
+        std::vector<std::string> refreshes;
+    } cases[] = {
+        {"the box computes again and highlights its register", m_page, {"before", "TPR=10"}},
+        {"nothing happens", quiet, {"before"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Build(c.page);
+        ASSERT_TRUE(TestDriver::Click(c.page, 1009));
+        ASSERT_TRUE(TestDriver::SetFocus(c.page, 1222));
+        m_owner.m_currentTexts = {"before"};
+        ASSERT_TRUE(TestDriver::SetFocus(c.page, 1013));
+        EXPECT_EQ(m_owner.m_currentTexts, c.refreshes);
+    }
+    m_owner.m_pages[1] = &m_page;
+}
+
+TEST_F(FixturePageTest, ABoxsSecondStatementGoesByTheSecondTextRuleUnlessThePolicySaysNot)
+{
+    CPeripheralPage bySlotRule(kSlotRulePolicy, kFrameControls);
+    const struct {
+        const char* what;
+        CPeripheralPage& page;
+        Rows stored;
+    } cases[] = {
+        {"the prescaler stays in its own slot",
+         m_page,
+         {kCounting, {"TPR=300", "//Period count"}, {"", ""}, kPrescaler}},
+        {"the prescaler takes the first empty slot",
+         bySlotRule,
+         {kCounting, {"TPR=300", "//Period count"}, kPrescaler, kNoPrescaler}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Build(c.page);
+        ASSERT_TRUE(TestDriver::Click(c.page, 1009));
+        // A part whose slots hold the count, an empty slot, then the prescaler.
+        c.page.m_paramLines = {kCounting[0], "TPR=10", "", kNoPrescaler[0], "", ""};
+        c.page.m_paramComments = {kCounting[1], "//Period count", "", kNoPrescaler[1], "", ""};
+        ASSERT_TRUE(TestDriver::TypeText(c.page, 1222, "300"));
+        EXPECT_EQ(Slots(c.page), c.stored);
+    }
+    m_owner.m_pages[1] = &m_page;
 }
 
 TEST_F(FixturePageTest, ClicksPicksAndTypedValuesGoThroughTheFrame)
