@@ -36,6 +36,24 @@ std::string ConversionTimeComment(const std::string& registerText, const std::st
 std::optional<RegisterStatement> ComputeDacStatement(std::string_view text,
                                                      const DefinitionRow& row);
 
+// ---- DMA values ----
+
+// The DMA transfer count box's statements for the typed text, from the box's row: the
+// count register is the first cell equal to "tcr0" or "tcr1" (case ignored; its limits 7
+// and 8 cells further), the companion register the first cell whose name is "dmae_dm0con"
+// or "dmae_dm1con". The register holds the count minus one: digits only within the limits
+// give the count statement (comment column 5) and the companion line of column 3 (comment
+// column 6); any other text the marker with comment column 10 and the companion line of
+// column 2 (comment column 4). None for a row without count register or a text the box
+// ignores; the count statement alone for a row without companion.
+RegisterStatements ComputeDmaCount(std::string_view text, const DefinitionRow& row);
+
+// The two hexadecimal boxes under the DMA's "ComboEditbox_2" (box 0 and box 1): register
+// name in column 5 + box, valid comment 7 + box, limits in 10 + 2 box and 11 + 2 box, the
+// marker comment in column 14. None for a text the box ignores.
+std::optional<RegisterStatement> ComputeDmaHexBox(int box, std::string_view text,
+                                                  const DefinitionRow& row);
+
 // ---- Item masks ----
 
 // A list refilled by an item mask over the page's kept items: none when the mask is empty

@@ -93,6 +93,9 @@ struct PagePolicy {
     // Every statement of a value box's step goes by the slot rule, the second one too (not
     // by the second-text rule).
     bool boxStatementsBySlotRule = false;
+    // A code rule's left side has a condition only when it holds an apostrophe (which is
+    // no part of a key); otherwise all of it names the control, so a comma names none.
+    bool ruleConditionNeedsApostrophe = false;
     // The highlighted register text comes from the first this many slots (0: every slot); a
     // register stored further down is listed without a highlight.
     int highlightSlots = 0;

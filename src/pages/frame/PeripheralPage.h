@@ -134,6 +134,11 @@ protected:
 
     // Stores option k (from 0) of radio group g in its slot and refreshes the list.
     virtual void ApplyRegisterSetting(int k, int g);
+    // The comment stored with option text `text` of radio group g; by default the row's.
+    virtual std::string OptionComment(int, const std::string&, std::string comment) const
+    {
+        return comment;
+    }
     // The slot a statement of the register takes; -1 when none may.
     virtual int FindSlot(const std::string& name) const;
     // Stores the statement and its comment by the slot rule; the slot, or -1 when the
@@ -286,7 +291,8 @@ protected:
     void MaskHeadClicked(int n);
 
 private:
-    CIntLevelPanel* GetPanel() const;
+    // The owner's panel control whose handler runs now; -1 for none or without owner.
+    int PanelActiveControl() const;
     void MirrorPanel(CListCtrl& list);
     void MoveCtrlFocus();
     // The windows of the page that a mask position rules.
