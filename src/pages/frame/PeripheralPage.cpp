@@ -334,13 +334,22 @@ BOOL CPeripheralPage::OnCmdMsg(UINT message, UINT code, int id, NMHDR* pHeader, 
 void CPeripheralPage::ValueBoxChanged(const PageControl& box, UINT code)
 {
     const auto* combo = dynamic_cast<const CComboBox*>(GetDlgItem(box.ids[0]));
-    if (!combo || !box.compute || (m_policy.boxesOnlyEnabled && !combo->IsWindowEnabled()))
+    if (!combo || (!box.compute && !box.flaggedCompute) ||
+        (m_policy.boxesOnlyEnabled && !combo->IsWindowEnabled()))
         return;
     // A pick raises its notification before the edit field takes the item's text.
     const int selection = combo->GetCurSel();
     const std::string text = code == CBN_SELCHANGE && selection >= 0 ? combo->GetLBText(selection)
                                                                      : combo->GetWindowText();
-    const RegisterStatements statements = box.compute(SnapshotFor(box, text));
+    const PageValues values = SnapshotFor(box, text);
+    FlaggedStatements result;
+    if (box.flaggedCompute)
+        result = box.flaggedCompute(values);
+    else
+        result.statements = box.compute(values);
+    if (result.flag && box.flag)
+        *box.flag = *result.flag;
+    const RegisterStatements& statements = result.statements;
     int firstSlot = -1;
     for (std::size_t i = 0; i < statements.size(); ++i) {
         const RegisterStatement& statement = statements[i];

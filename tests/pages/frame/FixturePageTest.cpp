@@ -117,6 +117,26 @@ const PageControl kFrameControls[] = {
      .compute = ComputePeriod},
 };
 
+// Whether the last valid count took the prescaler, as the flagged step decides it.
+bool g_prescaled = false;
+
+FlaggedStatements ComputePrescaledPeriod(const PageValues& values)
+{
+    FlaggedStatements result{ComputePeriod(values), std::nullopt};
+    if (result.statements.size() > 1)
+        result.flag = result.statements[1].text == "TMR.BIT.PRE=1";
+    return result;
+}
+
+// The same controls whose value box decides the page's flag.
+const PageControl kFlaggedControls[] = {kFrameControls[0], kFrameControls[1], [] {
+                                            PageControl box = kFrameControls[2];
+                                            box.compute = nullptr;
+                                            box.flaggedCompute = ComputePrescaledPeriod;
+                                            box.flag = &g_prescaled;
+                                            return box;
+                                        }()};
+
 using enum PageControlKind;
 using enum ClosingStep;
 
@@ -275,6 +295,42 @@ TEST_F(FixturePageTest, ABoxsSecondStatementGoesByTheSecondTextRuleUnlessThePoli
         c.page.m_paramComments = {kCounting[1], "//Period count", "", kNoPrescaler[1], "", ""};
         ASSERT_TRUE(TestDriver::TypeText(c.page, 1222, "300"));
         EXPECT_EQ(Slots(c.page), c.stored);
+    }
+    m_owner.m_pages[1] = &m_page;
+}
+
+TEST_F(FixturePageTest, AFlaggedStepSetsItsFlagWithItsStatements)
+{
+    CPeripheralPage page(kFramePolicy, kFlaggedControls);
+    Build(page);
+    ASSERT_TRUE(TestDriver::Click(page, 1009));
+    const struct {
+        const char* what;
+        const char* text;
+        bool flag;
+        Rows stored;
+    } cases[] = {
+        {"a count above 255 sets it",
+         "300",
+         true,
+         {kCounting, kNoInterrupt, {"TPR=300", "//Period count"}, kPrescaler}},
+        {"no number leaves it",
+         "x",
+         true,
+         {kCounting, kNoInterrupt, {"TPR=NULL", "//Period count"}, kPrescaler}},
+        {"a smaller one clears it",
+         "100",
+         false,
+         {kCounting, kNoInterrupt, {"TPR=100", "//Period count"}, kNoPrescaler}},
+    };
+    g_prescaled = true;
+    ASSERT_TRUE(TestDriver::TypeText(page, 1222, "10"));
+    EXPECT_FALSE(g_prescaled);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(TestDriver::TypeText(page, 1222, c.text));
+        EXPECT_EQ(g_prescaled, c.flag);
+        EXPECT_EQ(Slots(page), c.stored);
     }
     m_owner.m_pages[1] = &m_page;
 }
