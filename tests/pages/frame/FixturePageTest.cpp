@@ -50,33 +50,21 @@ constexpr PagePolicy kFramePolicy = {
     .tooltipCount = 3,
 };
 
-// The same page whose boxes compute only while enabled.
-constexpr PagePolicy kEnabledBoxesPolicy = [] {
+// The same page with one policy value set.
+constexpr PagePolicy FramePolicyWith(bool PagePolicy::*value)
+{
     PagePolicy policy = kFramePolicy;
-    policy.boxesOnlyEnabled = true;
+    policy.*value = true;
     return policy;
-}();
+}
 
-// The same page whose value box's rule yields its text while the box is listed.
-constexpr PagePolicy kBoxRulesPolicy = [] {
-    PagePolicy policy = kFramePolicy;
-    policy.boxRulesWhileListed = true;
-    return policy;
-}();
-
-// The same page whose boxes do nothing when they lose the focus.
-constexpr PagePolicy kNoKillFocusPolicy = [] {
-    PagePolicy policy = kFramePolicy;
-    policy.boxesIgnoreKillFocus = true;
-    return policy;
-}();
-
-// The same page whose box stores its second statement by the slot rule.
-constexpr PagePolicy kSlotRulePolicy = [] {
-    PagePolicy policy = kFramePolicy;
-    policy.boxStatementsBySlotRule = true;
-    return policy;
-}();
+// Boxes compute only while enabled; a box's rule yields its text while the box is listed;
+// boxes do nothing when they lose the focus; a box stores its second statement by the slot
+// rule.
+constexpr PagePolicy kEnabledBoxesPolicy = FramePolicyWith(&PagePolicy::boxesOnlyEnabled);
+constexpr PagePolicy kBoxRulesPolicy = FramePolicyWith(&PagePolicy::boxRulesWhileListed);
+constexpr PagePolicy kNoKillFocusPolicy = FramePolicyWith(&PagePolicy::boxesIgnoreKillFocus);
+constexpr PagePolicy kSlotRulePolicy = FramePolicyWith(&PagePolicy::boxStatementsBySlotRule);
 
 // The mode's options enable or disable the interrupt box and the period box.
 const PageControl kFrameControls[] = {
