@@ -5,6 +5,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct PageValues {
     std::string title;
     std::map<std::string, int> selections;
     bool enabled = true; // the box itself
+    // The page's radios that are checked and enabled, by id.
+    std::set<int> activeRadios;
     // The other value boxes' rows by key, for a step that computes another box with its own.
     std::map<std::string, std::vector<std::string>> boxRows;
 

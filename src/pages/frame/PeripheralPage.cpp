@@ -364,6 +364,11 @@ void CPeripheralPage::ValueBoxChanged(const PageControl& box, UINT code)
         RefreshParameterList(GetKeyPart(statements.front().text));
 }
 
+int CPeripheralPage::ValueBoxRow(const PageControl& box) const
+{
+    return FindControlRow(box);
+}
+
 double CPeripheralPage::MainClockHz() const
 {
     return g_mainClockHz;
@@ -395,7 +400,7 @@ PageValues CPeripheralPage::SnapshotFor(const PageControl& box, const std::strin
             cells.push_back(m_dbTable.Get(row, column));
         return cells;
     };
-    values.row = cellsOf(FindControlRow(box));
+    values.row = cellsOf(ValueBoxRow(box));
     for (const PageControl& control : m_controls) {
         if (control.layout || &control == &box)
             continue;
@@ -403,6 +408,10 @@ PageValues CPeripheralPage::SnapshotFor(const PageControl& box, const std::strin
         switch (control.kind) {
         case PageControlKind::RadioGroup:
             value = std::to_string(CheckedOptionOf(control) + 1);
+            for (int id : IdsOf(control))
+                if (const CWnd* radio = GetDlgItem(id);
+                    radio && radio->IsWindowEnabled() && IsDlgButtonChecked(id) == BST_CHECKED)
+                    values.activeRadios.insert(id);
             break;
         case PageControlKind::List:
             if (const auto* list = dynamic_cast<const CComboBox*>(GetDlgItem(control.ids[0]))) {

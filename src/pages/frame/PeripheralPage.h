@@ -191,6 +191,8 @@ protected:
     // A value box's change: its value (the selected item's text after a pick, else its
     // text) goes through its compute step into the slots, then the list is refreshed.
     void ValueBoxChanged(const PageControl& box, UINT code);
+    // The row a value box's compute step reads (by default the row of its caption).
+    virtual int ValueBoxRow(const PageControl& box) const;
     // Sets a value box's text; the box then selects no item but one equal to the text.
     void SetValueBoxText(int id, const std::string& text);
     // The control's own handler, or the shared one of its kind; `set` picks the handler of

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,42 @@ const PageControl kFlaggedControls[] = {kFrameControls[0], kFrameControls[1], []
                                             box.flag = &g_prescaled;
                                             return box;
                                         }()};
+
+// What the last snapshot gave its step: the row's caption and the active radios.
+std::string g_seenRow;
+std::set<int> g_seenRadios;
+
+RegisterStatements RecordSnapshot(const PageValues& values)
+{
+    g_seenRow = values.Cell(0);
+    g_seenRadios = values.activeRadios;
+    return {};
+}
+
+// The fixture page whose value box reads another row than its caption's.
+class CRowPage : public CPeripheralPage {
+public:
+    CRowPage();
+
+    int m_boxRow = -1; // -1: the caption's row
+
+protected:
+    int ValueBoxRow(const PageControl& box) const override
+    {
+        return m_boxRow < 0 ? CPeripheralPage::ValueBoxRow(box) : m_boxRow;
+    }
+
+private:
+    static const PageControl kRecordingControls[];
+};
+
+const PageControl CRowPage::kRecordingControls[] = {kFrameControls[0], kFrameControls[1], [] {
+                                                        PageControl box = kFrameControls[2];
+                                                        box.compute = RecordSnapshot;
+                                                        return box;
+                                                    }()};
+
+CRowPage::CRowPage() : CPeripheralPage(kFramePolicy, kRecordingControls) {}
 
 using enum PageControlKind;
 using enum ClosingStep;
@@ -319,6 +356,36 @@ TEST_F(FixturePageTest, AFlaggedStepSetsItsFlagWithItsStatements)
         ASSERT_TRUE(TestDriver::TypeText(page, 1222, c.text));
         EXPECT_EQ(g_prescaled, c.flag);
         EXPECT_EQ(Slots(page), c.stored);
+    }
+    m_owner.m_pages[1] = &m_page;
+}
+
+TEST_F(FixturePageTest, TheSnapshotGivesTheBoxsRowAndTheCheckedEnabledRadios)
+{
+    CRowPage page;
+    Build(page);
+    const int modeRow = page.m_dbTable.FindRow("Mode", 1, 19);
+    const struct {
+        const char* what;
+        std::vector<UserAction> actions;
+        int boxRow;
+        std::string row;
+        std::set<int> radios;
+    } cases[] = {
+        {"the caption's row, the second radio", {Click(1009)}, -1, "Period", {1009}},
+        {"the row the page gives", {}, modeRow, "Mode", {1009}},
+        {"a checked radio that is disabled is none", {}, -1, "Period", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const UserAction& action : c.actions)
+            ASSERT_TRUE(Perform(page, action));
+        if (c.radios.empty())
+            page.GetDlgItem(1009)->EnableWindow(FALSE);
+        page.m_boxRow = c.boxRow;
+        ASSERT_TRUE(TestDriver::TypeText(page, 1222, "5"));
+        EXPECT_EQ(g_seenRow, c.row);
+        EXPECT_EQ(g_seenRadios, c.radios);
     }
     m_owner.m_pages[1] = &m_page;
 }
