@@ -32,6 +32,8 @@ struct PageValues {
     std::set<int> activeRadios;
     // The other value boxes' rows by key, for a step that computes another box with its own.
     std::map<std::string, std::vector<std::string>> boxRows;
+    // Flags of the page's own that decide how the box computes, by the page's names.
+    std::map<std::string, int> flags;
 
     // Column `column` of the row, "" outside it.
     std::string Cell(int column) const;

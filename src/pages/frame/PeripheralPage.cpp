@@ -7,6 +7,7 @@
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
 #include "platform/DataExchange.h"
+#include "platform/DialogKeys.h"
 
 #include <algorithm>
 
@@ -174,7 +175,8 @@ void CPeripheralPage::DoDataExchange(CDataExchange* pDX)
             DDX_Text(pDX, control.frameId, m_strComboboxCaption[n]);
             break;
         case PageControlKind::CheckBox:
-            DDX_Text(pDX, control.ids[0], m_strCheckboxText[n]);
+            if (*control.text == '\0')
+                DDX_Text(pDX, control.ids[0], m_strCheckboxText[n]);
             if (control.groupCaption > 0 && control.frameId)
                 DDX_Text(pDX, control.frameId, m_strCheckboxGroupCaption[control.groupCaption]);
             break;
@@ -334,13 +336,16 @@ BOOL CPeripheralPage::OnCmdMsg(UINT message, UINT code, int id, NMHDR* pHeader, 
 void CPeripheralPage::ValueBoxChanged(const PageControl& box, UINT code)
 {
     const auto* combo = dynamic_cast<const CComboBox*>(GetDlgItem(box.ids[0]));
-    if (!combo || (!box.compute && !box.flaggedCompute) ||
-        (m_policy.boxesOnlyEnabled && !combo->IsWindowEnabled()))
+    if (!combo)
         return;
     // A pick raises its notification before the edit field takes the item's text.
     const int selection = combo->GetCurSel();
     const std::string text = code == CBN_SELCHANGE && selection >= 0 ? combo->GetLBText(selection)
                                                                      : combo->GetWindowText();
+    ValueBoxTextChanged(box, text);
+    if ((!box.compute && !box.flaggedCompute) ||
+        (m_policy.boxesOnlyEnabled && !combo->IsWindowEnabled()))
+        return;
     const PageValues values = SnapshotFor(box, text);
     FlaggedStatements result;
     if (box.flaggedCompute)
@@ -432,6 +437,7 @@ PageValues CPeripheralPage::SnapshotFor(const PageControl& box, const std::strin
         }
         values.controls[KeyOf(control)] = value;
     }
+    AddValueFlags(values);
     return values;
 }
 
@@ -448,17 +454,8 @@ void CPeripheralPage::SetValueBoxText(int id, const std::string& text)
 
 BOOL CPeripheralPage::PreTranslateMessage(MSG* pMsg)
 {
-    if (m_pToolTip)
-        m_pToolTip->RelayEvent(pMsg);
-    if (pMsg->message == WM_KEYDOWN) {
-        if (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE)
-            return TRUE;
-        if (pMsg->wParam == VK_CONTROL) {
-            MoveCtrlFocus();
-            return TRUE;
-        }
-    }
-    return CDialog::PreTranslateMessage(pMsg);
+    return PreTranslateOwnKeys(pMsg, m_pToolTip.get(), [this] { MoveCtrlFocus(); }) ||
+           CDialog::PreTranslateMessage(pMsg);
 }
 
 void CPeripheralPage::MoveCtrlFocus()
@@ -495,6 +492,11 @@ void CPeripheralPage::ClearDefinitionTexts()
     for (auto* texts : {&m_strFilePragma, &m_strFileFunctionDecl, &m_strFileFunction})
         texts->fill(std::string());
     std::fill(m_tooltipTexts.begin(), m_tooltipTexts.end(), std::string());
+    ClearPanelTexts();
+}
+
+void CPeripheralPage::ClearPanelTexts()
+{
     m_extraSettingCombo.fill(std::string());
     m_extraSettingCheck.fill(std::string());
 }
