@@ -139,9 +139,12 @@ protected:
     // Stores the statement and its comment by the slot rule; the slot, or -1 when the
     // statement is empty or no slot may take it.
     int StoreStatement(const std::string& text, const std::string& comment);
-    // A list item's second register text: into the slot that holds that register, else the
-    // slot after `firstSlot` when it is empty, else the first empty slot; else dropped.
-    int StoreSecondStatement(const std::string& text, const std::string& comment, int firstSlot);
+    // A list item's second register text: into the slot that holds that register or, given
+    // the second texts of every item of the list, the first slot that holds any of them
+    // ("subdiv" replaces "div"); else the slot after `firstSlot` when it is empty, else the
+    // first empty slot; else dropped.
+    int StoreSecondStatement(const std::string& text, const std::string& comment, int firstSlot,
+                             std::span<const std::string> listSecondTexts = {});
 
     // '0' resets a dependent to its default and disables it, '1' enables it; then the
     // dependents' handlers run once each. The dependents are those the declaration places
