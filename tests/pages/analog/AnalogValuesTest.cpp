@@ -199,13 +199,16 @@ TEST(AnalogValuesTest, TheFocoItemIsParkedAndPutBack)
 }
 
 // The ids of the steps, "-" before a reset.
-std::vector<int> Steps(std::span<const MaskPosition> positions, const std::string& mask)
+std::vector<int> Steps(std::span<const MaskDependent> positions, const std::string& mask)
 {
     std::vector<int> ids;
-    for (const MaskStep& step : ReadMask(positions, mask))
-        for (const int id : step.position->ids)
+    for (const MaskStep& step : ReadMask(positions, mask)) {
+        std::vector<int> windows = {step.position->id};
+        windows.insert(windows.end(), step.position->alike.begin(), step.position->alike.end());
+        for (const int id : windows)
             if (id != 0)
                 ids.push_back(step.reset ? -id : id);
+    }
     return ids;
 }
 
@@ -213,7 +216,7 @@ TEST(AnalogValuesTest, MaskCharactersRuleTheirPositions)
 {
     const struct {
         const char* what;
-        std::span<const MaskPosition> positions;
+        std::span<const MaskDependent> positions;
         const char* mask;
         std::vector<int> steps;
     } cases[] = {
@@ -245,9 +248,9 @@ TEST(AnalogValuesTest, MaskCharactersRuleTheirPositions)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Steps(c.positions, c.mask), c.steps) << c.what;
-    EXPECT_EQ(ReadMask(kAdc2Combobox3OptionMask, "0").front().position->reset,
-              MaskReset::OtherRadio);
-    EXPECT_EQ(ReadMask(kComparatorEnableMask, "00").back().position->reset, MaskReset::OwnRadio);
+    EXPECT_EQ(ReadMask(kAdc2Combobox3OptionMask, "0").front().position->zero,
+              MaskZero::CheckSecond);
+    EXPECT_EQ(ReadMask(kComparatorEnableMask, "00").back().position->zero, MaskZero::UncheckOnly);
 }
 
 } // namespace
