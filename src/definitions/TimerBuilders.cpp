@@ -86,6 +86,18 @@ constexpr BoxFill kPwmBoxes[] = {
     {.id = 1222, .list = 2},
 };
 
+// Items kept as the line gives them, empty ones too.
+constexpr ControlWord kTimerGWords[] = {
+    Radios(1, 1, {}),
+    Radios(2, 3),
+    OwnItemsList(1, 4, {{{0, 5}}}),
+    OwnItemsList(2, 4, {{{0, 5}}}),
+};
+constexpr BoxFill kTimerGBoxes[] = {
+    {.id = 1080, .list = 1},
+    {.id = 1086, .list = 2},
+};
+
 } // namespace
 
 const BuilderTable kTimerXBuilder = {
@@ -197,6 +209,8 @@ const BuilderTable kTimerGBuilder = {
     .prefixes = {"Radiobox", "Combobox"},
     .fileTexts = 1,
     .initialValueOnce = false,
+    .words = kTimerGWords,
+    .boxes = kTimerGBoxes,
     .closing = {Window, Refresh, Items, Show},
 };
 
@@ -231,4 +245,9 @@ void BuildTimerA2ParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
 void BuildPwmParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
 {
     BuildParamList(kPwmBuilder, page, c, owner);
+}
+
+void BuildTimerGParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    BuildParamList(kTimerGBuilder, page, c, owner);
 }

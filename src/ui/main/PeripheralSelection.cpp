@@ -34,7 +34,7 @@ constexpr SelectionRule kSelectionRules[] = {
     {.type = TimerF},
     {.type = Pwm, .build = BuildPwmParamList},
     {.type = TimerC2},
-    {.type = TimerG},
+    {.type = TimerG, .build = BuildTimerGParamList},
     {.type = ThreePhaseMotorTimer,
      .build = BuildThreePhaseMotorTimerParamList,
      .secondRefresh = true},

@@ -42,6 +42,7 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
                                          PageType::TimerA,
                                          PageType::TimerA2,
                                          PageType::Pwm,
+                                         PageType::TimerG,
                                          PageType::TimerRf,
                                          PageType::Comparator,
                                          PageType::ComparatorB,
