@@ -98,6 +98,20 @@ constexpr BoxFill kTimerGBoxes[] = {
     {.id = 1086, .list = 2},
 };
 
+// Empty items are left out.
+constexpr ControlWord kTimerC2Words[] = {
+    Radios(1, 1, {}),
+    Radios(2, 4),
+    OwnItemsList(1, 3, {{{0, 4}}}),
+    OwnItemsList(2, 7, {{{0, 8}}}),
+    ValueBoxLine(1, 1, 8, 3),
+};
+constexpr BoxFill kTimerC2Boxes[] = {
+    {.id = 1080, .list = 1, .mode = FillMode::NonEmpty},
+    {.id = 1086, .list = 2, .mode = FillMode::NonEmpty},
+    {.id = 1222, .list = 3, .mode = FillMode::NonEmpty},
+};
+
 } // namespace
 
 const BuilderTable kTimerXBuilder = {
@@ -198,6 +212,8 @@ const BuilderTable kTimerC2Builder = {
     .fileTexts = 1,
     .initialValueOnce = false,
     .errorRows = ErrorRows::Appended,
+    .words = kTimerC2Words,
+    .boxes = kTimerC2Boxes,
     .closing = {Window, ClockPage, Clock2Page, Refresh, Items, Show},
 };
 
@@ -250,4 +266,9 @@ void BuildPwmParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
 void BuildTimerGParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
 {
     BuildParamList(kTimerGBuilder, page, c, owner);
+}
+
+void BuildTimerC2ParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    BuildParamList(kTimerC2Builder, page, c, owner);
 }

@@ -29,3 +29,4 @@ void BuildTimerAParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
 void BuildTimerA2ParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
 void BuildPwmParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
 void BuildTimerGParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
+void BuildTimerC2ParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);

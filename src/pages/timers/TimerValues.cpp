@@ -496,3 +496,94 @@ std::optional<RegisterStatement> ComputePwmDuty(const DefinitionRow& row, const 
         return MakeStatement(name, *duty, row[BoxColumn::kComment]);
     return MakeStatement(name, kMaxMarker);
 }
+
+// ---- Shared by Timer C2, Y and Z ----
+
+bool IsDigitsAndDotText(std::string_view text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= '0' && c <= '9') || c == '.';
+    }) && std::count(text.begin(), text.end(), '.') <= 1;
+}
+
+// ---- Timer C2 ----
+
+namespace {
+
+namespace C2Column {
+constexpr int kCaption = 0;
+constexpr int kUnit = 1;
+constexpr int kComment = 3;
+constexpr int kRangeLead = 7;
+// After the register's column.
+constexpr int kLowest = 3;
+constexpr int kHighest = 4;
+} // namespace C2Column
+
+constexpr double kByteMax = 255;
+
+} // namespace
+
+std::optional<TimerC2Value> ComputeTimerC2Value(const TimerC2Input& in)
+{
+    if (IsValueTextIgnored(in.text))
+        return std::nullopt;
+    const DefinitionRow& row = in.row;
+    const int column = FindNameCell(row, {"TMRC.TCC", "PWDRL"}, 64);
+    if (column < 0)
+        return std::nullopt;
+    const std::string& name = row[column];
+    // The limits count one more than the register's; in 64 bits, so 4294967295 + 1 stays.
+    const double lo = double(std::uint64_t(ParseNumber(row[column + C2Column::kLowest], 10)) + 1);
+    const double hi = double(std::uint64_t(ParseNumber(row[column + C2Column::kHighest], 10)) + 1);
+
+    const bool clock2 = in.clocks.clock2.present;
+    TimerC2Value result{{}, in.subClock};
+    std::optional<std::string> divText = FindLineValue(in.paramLines, "div");
+    if (divText && clock2) {
+        result.subClock = false;
+    } else if (!divText && clock2) {
+        divText = FindLineValue(in.paramLines, "subdiv");
+        if (divText)
+            result.subClock = true;
+    }
+    const double div = divText ? ParseDouble(*divText) : 1.0;
+    const double clockHz = clock2 ? std::trunc(result.subClock ? in.subClockHz : in.mainClockHz)
+                                  : ClockPageHz(in.clocks);
+    const bool usable = IsUsableFactor(div) && IsUsableFactor(clockHz);
+
+    double tmin = lo;
+    double tmax = hi;
+    if (clock2) {
+        tmin = div * lo / clockHz * 1000;
+        tmax = div * hi / clockHz * 1000;
+    }
+    const std::string& unit = row[C2Column::kUnit];
+    const std::string& lead = row[C2Column::kRangeLead];
+    const std::string hint =
+        usable ? RangeHint(lead, tmin, tmax, unit, row[C2Column::kCaption], 4) : lead;
+
+    const std::string text = TrimSpace(in.text);
+    const double t = ParseDouble(text);
+    const char* marker = nullptr;
+    if (!usable || !IsDigitsAndDotText(text))
+        marker = kNullMarker;
+    else if (IsBelowLimit(t, tmin))
+        marker = kMinMarker;
+    else if (IsAboveLimit(t, tmax))
+        marker = kMaxMarker;
+    if (!marker) {
+        // The register is rounded first, then held to its byte.
+        const double count = t * clockHz / div * 0.001;
+        const std::optional<double> value = RoundCount(in.reloadMode ? 256 - count : count - 1);
+        if (!value || *value > kByteMax)
+            marker = kMaxMarker;
+        else if (*value < 0)
+            marker = in.reloadMode ? kMaxMarker : kMinMarker;
+        else
+            result.statement = MakeStatement(name, FormatCount(*value), row[C2Column::kComment]);
+    }
+    if (marker)
+        result.statement = MakeStatement(name, marker, hint);
+    return result;
+}

@@ -33,7 +33,7 @@ constexpr SelectionRule kSelectionRules[] = {
     {.type = TimerA2, .build = BuildTimerA2ParamList},
     {.type = TimerF},
     {.type = Pwm, .build = BuildPwmParamList},
-    {.type = TimerC2},
+    {.type = TimerC2, .build = BuildTimerC2ParamList},
     {.type = TimerG, .build = BuildTimerGParamList},
     {.type = ThreePhaseMotorTimer,
      .build = BuildThreePhaseMotorTimerParamList,

@@ -43,6 +43,7 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
                                          PageType::TimerA2,
                                          PageType::Pwm,
                                          PageType::TimerG,
+                                         PageType::TimerC2,
                                          PageType::TimerRf,
                                          PageType::Comparator,
                                          PageType::ComparatorB,
