@@ -171,6 +171,9 @@ struct PageControl {
     // A value box's first further text that its statics show: two boxes under one key
     // show the key's texts from their own place on.
     int firstExtraText = 0;
+    // Value boxes: the number of the list whose row the compute step reads as well
+    // (PageValues::listRow); 0 for none.
+    int readsListRow = 0;
 };
 
 // The number of options of a control: its ids up to the first 0.

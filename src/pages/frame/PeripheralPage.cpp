@@ -359,13 +359,19 @@ PageValues CPeripheralPage::SnapshotFor(const PageControl& box, const std::strin
     values.title = m_strTitle;
     if (const CWnd* item = GetDlgItem(box.ids[0]))
         values.enabled = item->IsWindowEnabled();
-    if (const int row = FindControlRow(box); row >= 0) {
+    const auto copyRow = [this](const PageControl* control, std::vector<std::string>& cells) {
+        const int row = control ? FindControlRow(*control) : -1;
+        if (row < 0)
+            return;
         int end = m_dbTable.GetColumnCount();
         while (end > 0 && m_dbTable.Get(row, end - 1).empty())
             --end;
         for (int column = 0; column < end; ++column)
-            values.row.push_back(m_dbTable.Get(row, column));
-    }
+            cells.push_back(m_dbTable.Get(row, column));
+    };
+    copyRow(&box, values.row);
+    if (box.readsListRow > 0)
+        copyRow(FindControl(PageControlKind::List, box.readsListRow), values.listRow);
     for (const PageControl& control : m_controls) {
         if (control.layout || &control == &box)
             continue;

@@ -372,4 +372,80 @@ TEST_F(MaskRulesTest, TheRerunsRunAfterTheMaskAndOnAnEmptyMaskOnlyWhereTheOperat
     }
 }
 
+// A value box whose computation reads the row of a list besides its own: the list's
+// divisor for the selected item.
+RegisterStatements ComputeFromListRow(const PageValues& values)
+{
+    const auto selected = values.selections.find("Combobox_1");
+    const int item = selected == values.selections.end() ? -1 : selected->second;
+    const std::size_t column = static_cast<std::size_t>(3 + item);
+    const std::string divisor =
+        item >= 0 && column < values.listRow.size() ? values.listRow[column] : std::string("none");
+    return {{values.Cell(1) + "=" + values.text + "/" + divisor, "//" + values.Cell(0)}};
+}
+
+class CListRowPage : public CPeripheralPage {
+public:
+    CListRowPage();
+
+    static const PageControl kControls[];
+};
+
+const PageControl CListRowPage::kControls[] = {
+    [] {
+        // Its items write no register.
+        PageControl list = Combobox(1, {4, 4, 80, 60});
+        list.registerColumn = 5;
+        return list;
+    }(),
+    {.kind = PageControlKind::ValueBox,
+     .number = 1,
+     .ids = {1222},
+     .rects = {PageRect{100, 4, 60, 60}},
+     .compute = ComputeFromListRow,
+     .readsListRow = 1},
+    {.kind = PageControlKind::ValueBox,
+     .number = 2,
+     .ids = {1286},
+     .rects = {PageRect{100, 30, 60, 60}},
+     .compute = ComputeFromListRow},
+};
+
+CListRowPage::CListRowPage() : CPeripheralPage(kVariantPolicy, kControls) {}
+
+TEST(ListRowTest, AValueBoxReadsTheRowOfTheListItDeclares)
+{
+    CTestBuilderOwner owner;
+    ASSERT_TRUE(owner.Create());
+    owner.ShowWindow(SW_SHOW);
+    CListRowPage page;
+    page.m_pParent = &owner;
+    const std::vector<std::vector<std::string>> rows = {
+        {"Source", "f1", "f8", "1", "8"}, {"Period", "P"}, {"Width", "W"}};
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            page.m_dbTable.Set(int(r) + 1, int(c), rows[r][c]);
+    page.m_strComboboxCaption = {{1, "Source"}};
+    page.m_strComboEditboxCaption = {{1, "Period"}, {2, "Width"}};
+    ASSERT_TRUE(page.Create(owner.GetDlgItem(1021)));
+    page.ShowWindow(SW_SHOW);
+    auto* list = static_cast<CComboBox*>(page.GetDlgItem(1080));
+    for (const char* item : {"f1", "f8"})
+        list->AddString(item);
+    const struct {
+        UserAction action;
+        Rows stored;
+    } steps[] = {
+        {Type(1222, "5"), {{"P=5/none", "//Period"}}},
+        {Pick(1080, "f8"), {{"P=5/none", "//Period"}}},
+        {Type(1222, "6"), {{"P=6/8", "//Period"}}},
+        // A box that declares no list reads none.
+        {Type(1286, "7"), {{"P=6/8", "//Period"}, {"W=7/none", "//Width"}}},
+    };
+    for (const auto& step : steps) {
+        ASSERT_TRUE(Perform(page, step.action));
+        EXPECT_EQ(Slots(page), step.stored) << step.action.text;
+    }
+}
+
 } // namespace
