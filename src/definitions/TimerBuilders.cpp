@@ -2,6 +2,7 @@
 
 #include "definitions/BuilderWords.h"
 #include "definitions/PageBuilder.h"
+#include "pages/frame/PeripheralPage.h"
 
 namespace {
 
@@ -112,6 +113,49 @@ constexpr BoxFill kTimerC2Boxes[] = {
     {.id = 1222, .list = 3, .mode = FillMode::NonEmpty},
 };
 
+// Timer Y and Z: one list of every list's texts in line order, the presets counted per
+// preset piece and handed to the boxes by their counts.
+constexpr int kCombinedList = 0;
+constexpr int kPresetsM1 = 1;
+constexpr int kPresetsM2 = 2;
+constexpr int kPresetsM3 = 3;
+
+// The Timer Y page rebuilds its count-source list from its four items later.
+void KeepSourceItems(CPeripheralPage& page, int, const Pieces&, BuildRun& run)
+{
+    std::vector<std::string> texts = run.lists[kCombinedList].texts;
+    texts.resize(4);
+    page.m_strComboItems[1] = texts;
+}
+
+constexpr ControlWord kTimerYWords[] = {
+    Radios(1, 1, {}),
+    Radios(2, 6),
+    {.kind = List,
+     .items = {.first = 1, .count = 4, .list = kCombinedList},
+     .defaults = {{{0, 5}}},
+     .hook = KeepSourceItems},
+    {.kind = ValueBox,
+     .firstText = 1,
+     .textCount = 1,
+     .presets = {{{.piece = 11, .list = kCombinedList, .counter = kPresetsM1}}},
+     .defaults = {{{0, 2}, {0, 3}}}},
+    {.kind = ValueBox,
+     .first = 2,
+     .last = 2,
+     .firstText = 1,
+     .textCount = 4,
+     .presets = {{{.piece = 15, .list = kCombinedList, .counter = kPresetsM2},
+                  {.piece = 16, .list = kCombinedList, .counter = kPresetsM3}}},
+     .defaults = {{{0, 5}, {0, 6}, {0, 7}}}},
+};
+constexpr BoxFill kTimerYBoxes[] = {
+    {.id = 1080, .list = kCombinedList, .first = 0, .count = 4},
+    {.id = 1222, .list = kCombinedList, .first = 4, .countOf = kPresetsM1},
+    {.id = 1286, .list = kCombinedList, .countOf = kPresetsM2},
+    {.id = 1288, .list = kCombinedList, .countOf = kPresetsM3},
+};
+
 } // namespace
 
 const BuilderTable kTimerXBuilder = {
@@ -179,6 +223,9 @@ const BuilderTable kTimerYBuilder = {
     .fileTexts = 1,
     .initialValueOnce = false,
     .errorRows = ErrorRows::FromRow0,
+    .presetDelimiter = ',',
+    .words = kTimerYWords,
+    .boxes = kTimerYBoxes,
     .closing = {Window, Refresh, ClockPage, Clock2Page, Items, Show},
 };
 
@@ -271,4 +318,9 @@ void BuildTimerGParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
 void BuildTimerC2ParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
 {
     BuildParamList(kTimerC2Builder, page, c, owner);
+}
+
+void BuildTimerYParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    BuildParamList(kTimerYBuilder, page, c, owner);
 }

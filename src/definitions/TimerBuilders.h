@@ -30,3 +30,4 @@ void BuildTimerA2ParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
 void BuildPwmParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
 void BuildTimerGParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
 void BuildTimerC2ParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
+void BuildTimerYParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);

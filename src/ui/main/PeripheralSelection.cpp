@@ -25,7 +25,7 @@ constexpr SelectionRule kSelectionRules[] = {
     {.type = KeyInputInterrupt, .build = BuildKeyInputInterruptParamList},
     {.type = Wkp, .build = BuildWkpParamList},
     {.type = TimerX, .build = BuildTimerXParamList, .refreshPage = true},
-    {.type = TimerY, .refreshPage = true},
+    {.type = TimerY, .build = BuildTimerYParamList, .refreshPage = true},
     {.type = TimerZ, .refreshPage = true},
     {.type = TimerC, .secondRefresh = true, .refreshPage = true},
     {.type = TimerA, .build = BuildTimerAParamList, .refreshPage = true},

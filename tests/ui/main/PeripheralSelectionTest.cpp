@@ -44,6 +44,7 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
                                          PageType::Pwm,
                                          PageType::TimerG,
                                          PageType::TimerC2,
+                                         PageType::TimerY,
                                          PageType::TimerRf,
                                          PageType::Comparator,
                                          PageType::ComparatorB,
