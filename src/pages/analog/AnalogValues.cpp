@@ -75,6 +75,65 @@ std::optional<RegisterStatement> ComputeDacStatement(std::string_view text,
     return MakeStatement(name, marker, markerComment);
 }
 
+RegisterStatements ComputeDmaCount(std::string_view text, const DefinitionRow& row)
+{
+    constexpr int kLastColumn = 129;
+    if (IsValueTextIgnored(text))
+        return {};
+    const int count = FindNameCell(row, {"tcr0", "tcr1"}, kLastColumn);
+    if (count < 0)
+        return {};
+    int companion = -1;
+    for (int column = 0; column <= kLastColumn && companion < 0; ++column)
+        if (const std::string key = GetKeyPart(row[column]);
+            EqualsNoCase(key, "dmae_dm0con") || EqualsNoCase(key, "dmae_dm1con"))
+            companion = column;
+    const std::uint64_t minimum = ParseNumber(row[count + 7], 10);
+    const std::uint64_t maximum = ParseNumber(row[count + 8], 10);
+    // The register holds the count minus one: a count of 0 lies below every limit.
+    const std::string digits = TrimSpace(text);
+    const std::uint64_t number = ReadLeadingNumber(digits, 10);
+    const char* marker = !IsDigitText(digits)                  ? kNullMarker
+                         : number == 0 || number - 1 < minimum ? kMinMarker
+                         : number - 1 > maximum                ? kMaxMarker
+                                                               : nullptr;
+    RegisterStatements out;
+    if (marker)
+        out.push_back(MakeStatement(row[count], marker, row[10]));
+    else
+        out.push_back(MakeStatement(row[count], std::to_string(number - 1), row[5]));
+    if (companion >= 0)
+        out.push_back({row[marker ? 2 : 3], row[marker ? 4 : 6]});
+    return out;
+}
+
+std::optional<RegisterStatement> ComputeDmaHexBox(int box, std::string_view text,
+                                                  const DefinitionRow& row)
+{
+    if (IsValueTextIgnored(text))
+        return std::nullopt;
+    return HexValueStatement(row[5 + box], text, ParseNumber(row[10 + 2 * box], 10),
+                             ParseNumber(row[11 + 2 * box], 10), row[7 + box], row[14]);
+}
+
+DtcRegisterLayout DtcRegisterLayoutOf(int position)
+{
+    constexpr int kBits[] = {5, 8, 6, 8, 2, 1, 3};
+    if (position < 0 || position >= static_cast<int>(std::size(kBits)))
+        return {};
+    const int bits = kBits[position];
+    return {bits, bits + 1, 2 * bits, 1 + 5 * bits};
+}
+
+std::optional<RegisterStatement> ComputeDtcValue(std::string_view vector, std::string_view text,
+                                                 const DefinitionRow& row)
+{
+    if (IsValueTextIgnored(text))
+        return std::nullopt;
+    return HexValueStatement(std::string(vector) + row[2], text, ParseNumber(row[5], 10),
+                             ParseNumber(row[6], 10), row[3], row[7]);
+}
+
 std::optional<std::vector<std::string>> MaskRefill(std::span<const std::string> items,
                                                    const std::string& mask,
                                                    const std::string& remembered)

@@ -36,6 +36,45 @@ std::string ConversionTimeComment(const std::string& registerText, const std::st
 std::optional<RegisterStatement> ComputeDacStatement(std::string_view text,
                                                      const DefinitionRow& row);
 
+// ---- DMA values ----
+
+// The DMA transfer count box's statements for the typed text, from the box's row: the
+// count register is the first cell equal to "tcr0" or "tcr1" (case ignored; its limits 7
+// and 8 cells further), the companion register the first cell whose name is "dmae_dm0con"
+// or "dmae_dm1con". The register holds the count minus one: digits only within the limits
+// give the count statement (comment column 5) and the companion line of column 3 (comment
+// column 6); any other text the marker with comment column 10 and the companion line of
+// column 2 (comment column 4). None for a row without count register or a text the box
+// ignores; the count statement alone for a row without companion.
+RegisterStatements ComputeDmaCount(std::string_view text, const DefinitionRow& row);
+
+// The two hexadecimal boxes under the DMA's "ComboEditbox_2" (box 0 and box 1): register
+// name in column 5 + box, valid comment 7 + box, limits in 10 + 2 box and 11 + 2 box, the
+// marker comment in column 14. None for a text the box ignores.
+std::optional<RegisterStatement> ComputeDmaHexBox(int box, std::string_view text,
+                                                  const DefinitionRow& row);
+
+// ---- DTC values ----
+
+// Where enable register `position` (0 to 6 in the register list) keeps its texts in its
+// row: its bits, the column of bit 1's text for a cleared bit (the set bit's follows each),
+// how far each comment stands from its text, and the column of its show mask (-1: none).
+// Other positions take three bits from column 4 and no show mask.
+struct DtcRegisterLayout {
+    int bits = 3;
+    int firstText = 4;
+    int commentDistance = 6;
+    int showMask = -1;
+    bool operator==(const DtcRegisterLayout&) const = default;
+};
+DtcRegisterLayout DtcRegisterLayoutOf(int position);
+
+// A DTC value box's statement: the vector's item text followed by the key of column 2 as
+// the name, the typed hexadecimal digits within the limits of columns 5 and 6 (comment 3),
+// else a marker (comment 7). None for a text the box ignores.
+std::optional<RegisterStatement> ComputeDtcValue(std::string_view vector, std::string_view text,
+                                                 const DefinitionRow& row);
+
 // ---- Item masks ----
 
 // A list refilled by an item mask over the page's kept items: none when the mask is empty

@@ -128,7 +128,10 @@ struct PageControl {
     // column of the selected item. Check box: the unchecked one (checked adds 1).
     int registerColumn = -1;
     int commentColumn = -1;
-    int enableColumn = -1;   // start flags: '0' disables (one character per radio)
+    int enableColumn = -1; // start flags: '0' disables (one character per radio)
+    // Lists, check boxes and value boxes: their character of the enable cell, for boxes
+    // that share a key and its row.
+    int enableFlag = 0;
     int showColumn = -1;     // start flags: 'H' hides, 'S' shows (one character per radio)
     int maskColumn = -1;     // radio: option 1's enable mask, applied before its register
     int firstItemColumn = 1; // lists: where the item texts begin in the row
@@ -153,7 +156,8 @@ struct PageControl {
     PageHandler setHandler = nullptr;
     ValueCompute compute = nullptr; // value boxes
     // A window of the layout only (a heading or a frame that no key names): its window
-    // is the frame, with this fixed text.
+    // is the frame, with this fixed text. A check box with a text of its own shows it
+    // rather than a text of the database.
     bool layout = false;
     const char* text = "";
     // Radios its active name and its code rule look at, the first ones; 0: all of them.

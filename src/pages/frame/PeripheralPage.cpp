@@ -7,7 +7,6 @@
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
 #include "platform/DataExchange.h"
-#include "ui/controls/IntLevelPanel.h"
 
 #include <algorithm>
 
@@ -105,8 +104,11 @@ void CPeripheralPage::ApplyStartFlags(const PageControl& control, int row)
             item->EnableWindow(flag == '1');
     };
     if (control.kind != PageControlKind::RadioGroup) {
-        for (int id : IdsOf(control))
-            applyEnable(GetDlgItem(id), CharAt(enable, 0));
+        // Controls that share the key share its row.
+        for (const PageControl& same : m_controls)
+            if (same.kind == control.kind && same.number == control.number && !same.layout)
+                for (int id : IdsOf(same))
+                    applyEnable(GetDlgItem(id), CharAt(enable, same.enableFlag));
         if (CharAt(show, 0) == 'H' || CharAt(show, 0) == 'S')
             ShowWithFrame(control, CharAt(show, 0) == 'S');
         return;
@@ -170,7 +172,8 @@ void CPeripheralPage::DoDataExchange(CDataExchange* pDX)
             DDX_Text(pDX, control.frameId, m_strComboboxCaption[n]);
             break;
         case PageControlKind::CheckBox:
-            DDX_Text(pDX, control.ids[0], m_strCheckboxText[n]);
+            if (*control.text == '\0')
+                DDX_Text(pDX, control.ids[0], m_strCheckboxText[n]);
             if (control.groupCaption > 0 && control.frameId)
                 DDX_Text(pDX, control.frameId, m_strCheckboxGroupCaption[control.groupCaption]);
             break;
@@ -328,12 +331,15 @@ BOOL CPeripheralPage::OnCmdMsg(UINT message, UINT code, int id, NMHDR* pHeader, 
 void CPeripheralPage::ValueBoxChanged(const PageControl& box, UINT code)
 {
     const auto* combo = dynamic_cast<const CComboBox*>(GetDlgItem(box.ids[0]));
-    if (!combo || !box.compute || (m_policy.boxesOnlyEnabled && !combo->IsWindowEnabled()))
+    if (!combo)
         return;
     // A pick raises its notification before the edit field takes the item's text.
     const int selection = combo->GetCurSel();
     const std::string text = code == CBN_SELCHANGE && selection >= 0 ? combo->GetLBText(selection)
                                                                      : combo->GetWindowText();
+    ValueBoxTextChanged(box, text);
+    if (!box.compute || (m_policy.boxesOnlyEnabled && !combo->IsWindowEnabled()))
+        return;
     const RegisterStatements statements = box.compute(SnapshotFor(box, text));
     int firstSlot = -1;
     for (std::size_t i = 0; i < statements.size(); ++i) {
@@ -432,11 +438,8 @@ void CPeripheralPage::MoveCtrlFocus()
     if (!m_pParent)
         return;
     CWnd* target = m_pParent->GetCtrlTarget();
-    if (const CIntLevelPanel* panel = m_policy.ctrlToPanel ? GetPanel() : nullptr;
-        panel && panel->IsWindowVisible()) {
-        CWnd* level = panel->GetLevelCombo(1);
-        target = level && level->IsWindowVisible() ? level : panel->GetSourceCheck(1);
-    }
+    if (CWnd* panelTarget = m_policy.ctrlToPanel ? m_pParent->GetPanelFocusTarget() : nullptr)
+        target = panelTarget;
     if (target)
         target->SetFocus();
 }

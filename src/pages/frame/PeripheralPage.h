@@ -134,6 +134,11 @@ protected:
 
     // Stores option k (from 0) of radio group g in its slot and refreshes the list.
     virtual void ApplyRegisterSetting(int k, int g);
+    // The comment stored with option text `text` of radio group g; by default the row's.
+    virtual std::string OptionComment(int, const std::string&, std::string comment) const
+    {
+        return comment;
+    }
     // The slot a statement of the register takes; -1 when none may.
     virtual int FindSlot(const std::string& name) const;
     // Stores the statement and its comment by the slot rule; the slot, or -1 when the
@@ -255,6 +260,11 @@ protected:
     // windows is enabled), and with which caption.
     virtual bool IsActiveControl(const PageControl& control) const;
     virtual std::string ActiveNameOf(const PageControl& control) const;
+    // The register name of an entry of m_activeParamNames that no control fills, "" for
+    // none: a register the page writes beside a control's own.
+    virtual std::string OwnActiveName(int /*entry*/) const { return {}; }
+    // A value box's value reached the page, whether the box computes it or not.
+    virtual void ValueBoxTextChanged(const PageControl& /*box*/, const std::string& /*text*/) {}
     // Stores a computed statement by the slot rule; without a comment of its own it keeps
     // the comment its register's slot has.
     int StoreRegisterStatement(const RegisterStatement& statement);
@@ -280,7 +290,8 @@ protected:
     void MaskHeadClicked(int n);
 
 private:
-    CIntLevelPanel* GetPanel() const;
+    // The owner's panel control whose handler runs now; -1 for none or without owner.
+    int PanelActiveControl() const;
     void MirrorPanel(CListCtrl& list);
     void MoveCtrlFocus();
     int SlotOf(const std::string& name) const;

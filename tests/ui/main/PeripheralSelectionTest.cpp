@@ -38,6 +38,8 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
                                          PageType::Interrupt,
                                          PageType::KeyInputInterrupt,
                                          PageType::Wkp,
+                                         PageType::Dma,
+                                         PageType::Dtc,
                                          PageType::TimerX,
                                          PageType::TimerA,
                                          PageType::TimerA2,
