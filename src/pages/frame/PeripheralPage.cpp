@@ -7,6 +7,7 @@
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
 #include "platform/DataExchange.h"
+#include "platform/DialogKeys.h"
 
 #include <algorithm>
 
@@ -420,17 +421,8 @@ void CPeripheralPage::SetValueBoxText(int id, const std::string& text)
 
 BOOL CPeripheralPage::PreTranslateMessage(MSG* pMsg)
 {
-    if (m_pToolTip)
-        m_pToolTip->RelayEvent(pMsg);
-    if (pMsg->message == WM_KEYDOWN) {
-        if (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE)
-            return TRUE;
-        if (pMsg->wParam == VK_CONTROL) {
-            MoveCtrlFocus();
-            return TRUE;
-        }
-    }
-    return CDialog::PreTranslateMessage(pMsg);
+    return PreTranslateOwnKeys(pMsg, m_pToolTip.get(), [this] { MoveCtrlFocus(); }) ||
+           CDialog::PreTranslateMessage(pMsg);
 }
 
 void CPeripheralPage::MoveCtrlFocus()

@@ -41,7 +41,7 @@ constexpr SelectionRule kSelectionRules[] = {
     {.type = TimerRa, .build = BuildTimerRaParamList, .refreshPage = true},
     {.type = TimerRe, .build = BuildTimerReParamList, .refreshPage = true},
     {.type = TimerRd, .refreshPage = true},
-    {.type = TimerRc, .refreshPage = true},
+    {.type = TimerRc, .build = BuildTimerRcParamList, .refreshPage = true},
     {.type = TimerRf, .build = BuildTimerRfParamList, .refreshPage = true},
     {.type = Uart2, .refreshPage = true},
     {.type = Ssu, .secondRefresh = true, .panelOnSelect = true},

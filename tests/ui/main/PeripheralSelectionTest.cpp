@@ -66,7 +66,8 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
                                          PageType::Sci,
                                          PageType::Lin,
                                          PageType::MultiMasterI2c,
-                                         PageType::Can}));
+                                         PageType::Can,
+                                         PageType::TimerRc}));
 }
 
 using PeripheralSelectionProgramTest = SettingsProgramTest;
