@@ -226,7 +226,8 @@ void CPeripheralPage::RadioboxClicked(int n)
         return;
     if (group->maskColumn >= 0) {
         const int row = FindControlRow(*group);
-        ApplyEnableMask(row < 0 ? std::string() : m_dbTable.Get(row, group->maskColumn + k));
+        ApplyEnableMask(group->maskIndex,
+                        row < 0 ? std::string() : m_dbTable.Get(row, group->maskColumn + k));
     }
     ApplyRegisterSetting(k, n);
 }

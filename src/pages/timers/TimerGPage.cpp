@@ -27,9 +27,12 @@ const PageControl CTimerGPage::kControls[] = {
         return head;
     }(),
     [] {
-        PageControl group = RegisterRadios(2, {5, 51, 135, 35}, {12, 59, 120, 11}, 13, 1, 0,
-                                           PageHandlerOf(&CTimerGPage::OnRadiobox2Clicked));
+        // Its own mask, whose dependents' handlers run also after an empty mask, then its
+        // register.
+        PageControl group = RegisterRadios(2, {5, 51, 135, 35}, {12, 59, 120, 11}, 13, 1, 0);
         group.apply = RadioApply::WhileGroupEnabled;
+        group.maskColumn = kMaskColumn;
+        group.maskIndex = kRadiobox2Mask;
         group.maskAt[kEnableMask] = 0;
         return group;
     }(),
@@ -67,20 +70,6 @@ void CTimerGPage::ClearPageData()
 void CTimerGPage::OnRadiobox1Clicked()
 {
     MaskHeadClicked(1);
-}
-
-// Group 2's mask, whose dependents' handlers run also after an empty mask, then its
-// register.
-void CTimerGPage::OnRadiobox2Clicked()
-{
-    const PageControl& group = kControls[1];
-    const int option = AppliedOptionOf(group);
-    if (option < 0)
-        return;
-    const int row = FindControlRow(group);
-    ApplyEnableMask(kRadiobox2Mask,
-                    row < 0 ? std::string() : m_dbTable.Get(row, kMaskColumn + option));
-    ApplyRegisterSetting(option, 2);
 }
 
 // Each item writes two registers under one comment; the second takes the first's slot

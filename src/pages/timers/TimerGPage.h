@@ -25,7 +25,6 @@ public:
 
 private:
     void OnRadiobox1Clicked();
-    void OnRadiobox2Clicked();
     void OnCombobox1SelChange();
 
     static const PageControl kControls[];

@@ -448,4 +448,65 @@ TEST(ListRowTest, AValueBoxReadsTheRowOfTheListItDeclares)
     }
 }
 
+// A group whose options' masks rule the dependents of a mask of its own, not the enable
+// mask's.
+template <int MaskIndex> class CMaskIndexPage : public CPeripheralPage {
+public:
+    CMaskIndexPage() : CPeripheralPage(kVariantPolicy, kControls) {}
+
+    static constexpr PageControl kControls[] = {
+        [] {
+            PageControl head = Radiobox(1, {4, 4, 100, 34}, {10, 14, 80, 10}, 11);
+            head.registerColumn = 3;
+            head.commentColumn = 5;
+            head.maskColumn = 8;
+            head.maskIndex = MaskIndex;
+            return head;
+        }(),
+        [] {
+            // In the enable mask at 1, in mask 2 at 0.
+            PageControl group = Radiobox(2, {110, 4, 100, 34}, {116, 14, 80, 10}, 11);
+            group.registerColumn = 3;
+            group.commentColumn = 5;
+            group.maskAt[kEnableMask] = 1;
+            group.maskAt[2] = 0;
+            return group;
+        }(),
+    };
+};
+
+template <int MaskIndex> std::string EnabledAfterTheSecondOption()
+{
+    CTestBuilderOwner owner;
+    EXPECT_TRUE(owner.Create());
+    owner.ShowWindow(SW_SHOW);
+    CMaskIndexPage<MaskIndex> page;
+    page.m_pParent = &owner;
+    const std::vector<std::vector<std::string>> rows = {
+        {"Mode", "Off", "On", "M=0", "M=1", "//off", "//on", "", "", "00"},
+        {"Speed", "Low", "High", "S=0", "S=1", "//low", "//high"},
+    };
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            page.m_dbTable.Set(int(r) + 1, int(c), rows[r][c]);
+    page.m_strRadioboxCaption = {{1, "Mode"}, {2, "Speed"}};
+    EXPECT_TRUE(page.Create(owner.GetDlgItem(1021)));
+    page.ShowWindow(SW_SHOW);
+    EXPECT_TRUE(TestDriver::Click(page, 1009));
+    std::string enabled;
+    for (int id : {1062, 1064})
+        enabled += TestDriver::ReadControl(page, id).enabled ? '1' : '0';
+    EXPECT_EQ(page.m_paramLines[1], "M=1");
+    return enabled + " " + page.m_paramLines[0];
+}
+
+TEST(MaskIndexTest, AGroupsMasksRuleTheDependentsOfTheMaskItNames)
+{
+    // "00" in the enable mask's places: the second group's first radio only (its second
+    // stands past the mask). The dependent's handler runs, then the group's register.
+    EXPECT_EQ(EnabledAfterTheSecondOption<kEnableMask>(), "01 S=0");
+    // In mask 2's places: both radios of the second group.
+    EXPECT_EQ(EnabledAfterTheSecondOption<2>(), "00 S=0");
+}
+
 } // namespace
