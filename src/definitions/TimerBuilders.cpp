@@ -2,6 +2,7 @@
 
 #include "definitions/BuilderWords.h"
 #include "definitions/PageBuilder.h"
+#include "pages/frame/PeripheralPage.h"
 
 namespace {
 
@@ -86,6 +87,75 @@ constexpr BoxFill kPwmBoxes[] = {
     {.id = 1222, .list = 2},
 };
 
+// Items kept as the line gives them, empty ones too.
+constexpr ControlWord kTimerGWords[] = {
+    Radios(1, 1, {}),
+    Radios(2, 3),
+    OwnItemsList(1, 4, {{{0, 5}}}),
+    OwnItemsList(2, 4, {{{0, 5}}}),
+};
+constexpr BoxFill kTimerGBoxes[] = {
+    {.id = 1080, .list = 1},
+    {.id = 1086, .list = 2},
+};
+
+// Empty items are left out.
+constexpr ControlWord kTimerC2Words[] = {
+    Radios(1, 1, {}),
+    Radios(2, 4),
+    OwnItemsList(1, 3, {{{0, 4}}}),
+    OwnItemsList(2, 7, {{{0, 8}}}),
+    ValueBoxLine(1, 1, 8, 3),
+};
+constexpr BoxFill kTimerC2Boxes[] = {
+    {.id = 1080, .list = 1, .mode = FillMode::NonEmpty},
+    {.id = 1086, .list = 2, .mode = FillMode::NonEmpty},
+    {.id = 1222, .list = 3, .mode = FillMode::NonEmpty},
+};
+
+// Timer Y and Z: one list of every list's texts in line order, the presets counted per
+// preset piece and handed to the boxes by their counts.
+constexpr int kCombinedList = 0;
+constexpr int kPresetsM1 = 1;
+constexpr int kPresetsM2 = 2;
+constexpr int kPresetsM3 = 3;
+
+// The Timer Y page rebuilds its count-source list from its four items later.
+void KeepSourceItems(CPeripheralPage& page, int, const Pieces&, BuildRun& run)
+{
+    std::vector<std::string> texts = run.lists[kCombinedList].texts;
+    texts.resize(4);
+    page.m_strComboItems[1] = texts;
+}
+
+constexpr ControlWord kTimerYWords[] = {
+    Radios(1, 1, {}),
+    Radios(2, 6),
+    {.kind = List,
+     .items = {.first = 1, .count = 4, .list = kCombinedList},
+     .defaults = {{{0, 5}}},
+     .hook = KeepSourceItems},
+    {.kind = ValueBox,
+     .firstText = 1,
+     .textCount = 1,
+     .presets = {{{.piece = 11, .list = kCombinedList, .counter = kPresetsM1}}},
+     .defaults = {{{0, 2}, {0, 3}}}},
+    {.kind = ValueBox,
+     .first = 2,
+     .last = 2,
+     .firstText = 1,
+     .textCount = 4,
+     .presets = {{{.piece = 15, .list = kCombinedList, .counter = kPresetsM2},
+                  {.piece = 16, .list = kCombinedList, .counter = kPresetsM3}}},
+     .defaults = {{{0, 5}, {0, 6}, {0, 7}}}},
+};
+constexpr BoxFill kTimerYBoxes[] = {
+    {.id = 1080, .list = kCombinedList, .first = 0, .count = 4},
+    {.id = 1222, .list = kCombinedList, .first = 4, .countOf = kPresetsM1},
+    {.id = 1286, .list = kCombinedList, .countOf = kPresetsM2},
+    {.id = 1288, .list = kCombinedList, .countOf = kPresetsM3},
+};
+
 } // namespace
 
 const BuilderTable kTimerXBuilder = {
@@ -153,6 +223,9 @@ const BuilderTable kTimerYBuilder = {
     .fileTexts = 1,
     .initialValueOnce = false,
     .errorRows = ErrorRows::FromRow0,
+    .presetDelimiter = ',',
+    .words = kTimerYWords,
+    .boxes = kTimerYBoxes,
     .closing = {Window, Refresh, ClockPage, Clock2Page, Items, Show},
 };
 
@@ -186,6 +259,8 @@ const BuilderTable kTimerC2Builder = {
     .fileTexts = 1,
     .initialValueOnce = false,
     .errorRows = ErrorRows::Appended,
+    .words = kTimerC2Words,
+    .boxes = kTimerC2Boxes,
     .closing = {Window, ClockPage, Clock2Page, Refresh, Items, Show},
 };
 
@@ -197,6 +272,8 @@ const BuilderTable kTimerGBuilder = {
     .prefixes = {"Radiobox", "Combobox"},
     .fileTexts = 1,
     .initialValueOnce = false,
+    .words = kTimerGWords,
+    .boxes = kTimerGBoxes,
     .closing = {Window, Refresh, Items, Show},
 };
 
@@ -231,4 +308,19 @@ void BuildTimerA2ParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
 void BuildPwmParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
 {
     BuildParamList(kPwmBuilder, page, c, owner);
+}
+
+void BuildTimerGParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    BuildParamList(kTimerGBuilder, page, c, owner);
+}
+
+void BuildTimerC2ParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    BuildParamList(kTimerC2Builder, page, c, owner);
+}
+
+void BuildTimerYParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    BuildParamList(kTimerYBuilder, page, c, owner);
 }

@@ -28,3 +28,6 @@ void BuildTimerXParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
 void BuildTimerAParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
 void BuildTimerA2ParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
 void BuildPwmParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
+void BuildTimerGParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
+void BuildTimerC2ParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
+void BuildTimerYParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);

@@ -194,6 +194,9 @@ const std::map<PageType, std::vector<UserStep>> kUserSteps = {
      {{1009}, {1064}, {1070}, {1083}, {1107}, {1080, 0}, {1086, 1}, {1222, 0}, {1305, 1}}},
     {PageType::TimerA2, {{1009}, {1080, 0}, {1086, 1}, {1222, 2}}},
     {PageType::Pwm, {{1009}, {1064}, {1080, 2}, {1222, 2}}},
+    {PageType::TimerG, {{1009}, {1064}, {1070}, {1080, 2}, {1086, 1}}},
+    {PageType::TimerC2, {{1009}, {1064}, {1070}, {1086, 1}, {1222, 2}}},
+    {PageType::TimerY, {{1009}, {1077}, {1080, 1}, {1222, 2}, {1286, 1}}},
     {PageType::TimerRa, {{1009}, {1080, 1}, {1101}, {1086, 1}, {1222, 2}}},
     {PageType::TimerRc, {{1009}, {1080, 2}, {1086, 3}, {1315, 1}, {1230, 1}, {1070}}},
     // The idb bytes are not saved: a reload replays the last pair's second button only.

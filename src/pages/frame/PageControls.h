@@ -145,10 +145,11 @@ struct PageControl {
     // Lists, check boxes and value boxes: their character of the enable cell, for boxes
     // that share a key and its row.
     int enableFlag = 0;
-    int showColumn = -1;     // start flags: 'H' hides, 'S' shows (one character per radio)
-    int maskColumn = -1;     // radio: option 1's enable mask, applied before its register
-    int firstItemColumn = 1; // lists: where the item texts begin in the row
-    int tooltip = -1;        // the entry of m_tooltipTexts its controls show
+    int showColumn = -1;         // start flags: 'H' hides, 'S' shows (one character per radio)
+    int maskColumn = -1;         // radio: option 1's enable mask, applied before its register
+    int maskIndex = kEnableMask; // radio: the mask whose dependents those masks rule
+    int firstItemColumn = 1;     // lists: where the item texts begin in the row
+    int tooltip = -1;            // the entry of m_tooltipTexts its controls show
     // The entries of m_activeParamNames the control fills while enabled (-1: none), and
     // how many registers it writes.
     int activeEntry = -1;
@@ -193,6 +194,9 @@ struct PageControl {
     // plain function.
     FlaggedCompute flaggedCompute = nullptr;
     bool* flag = nullptr;
+    // Value boxes: the number of the list whose row the compute step reads as well
+    // (PageValues::listRow); 0 for none.
+    int readsListRow = 0;
 };
 
 // The number of options of a control: its ids up to the first 0.

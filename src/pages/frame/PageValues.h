@@ -14,6 +14,8 @@
 struct PageValues {
     std::string text;             // the box's value: its text
     std::vector<std::string> row; // the box's row, column 0 its caption; "" past its end
+    // The row of the list the box declares it reads (readsListRow), the same way.
+    std::vector<std::string> listRow;
     // The other keyed controls by key ("Radiobox_1"): a radio group's checked option (from
     // 1, "0" for none), a list's selected item text, a check box "1" or "0", a value box
     // its text.

@@ -228,7 +228,8 @@ void CPeripheralPage::RadioboxClicked(int n)
         return;
     if (group->maskColumn >= 0) {
         const int row = FindControlRow(*group);
-        ApplyEnableMask(row < 0 ? std::string() : m_dbTable.Get(row, group->maskColumn + k));
+        ApplyEnableMask(group->maskIndex,
+                        row < 0 ? std::string() : m_dbTable.Get(row, group->maskColumn + k));
     }
     ApplyRegisterSetting(k, n);
 }
@@ -406,6 +407,9 @@ PageValues CPeripheralPage::SnapshotFor(const PageControl& box, const std::strin
         return cells;
     };
     values.row = cellsOf(ValueBoxRow(box));
+    if (const PageControl* list =
+            box.readsListRow > 0 ? FindControl(PageControlKind::List, box.readsListRow) : nullptr)
+        values.listRow = cellsOf(FindControlRow(*list));
     for (const PageControl& control : m_controls) {
         if (control.layout || &control == &box)
             continue;

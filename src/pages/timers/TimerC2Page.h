@@ -2,7 +2,13 @@
 
 #include "pages/frame/PeripheralPage.h"
 
-// The Timer C2 page of the third family.
+// Whether the value list counts the sub clock (a "subdiv" line chose it), and whether its
+// register takes 256 - count (else count - 1). Reset for every new part.
+extern bool g_bTimerC2SubClock;
+extern bool g_bTimerC2ReloadMode;
+
+// The Timer C2 page of the third family: four radio groups, two lists and a list of times
+// whose chosen entry becomes the count of the one-byte register the row names.
 class CTimerC2Page : public CPeripheralPage {
 public:
     static constexpr PagePolicy kPolicy = {
@@ -14,7 +20,25 @@ public:
         .tooltipCount = 15,
         .ruleItems = 20,
         .ruleTexts = 5,
+        .emptyMaskReruns = false,
+        .emptyRegisterRefreshes = true,
     };
 
     explicit CTimerC2Page(CPageOwner* pOwner = nullptr);
+
+    void ClearPageData() override;
+    // The page has no head handler to replay on a later selection.
+    void RefreshPage() override {}
+
+    // The clock the count runs on, from whole hertz.
+    static double EffectiveClockHz(long long wholeHz) { return static_cast<double>(wholeHz); }
+
+private:
+    void OnRadiobox1Clicked();
+    void OnRadiobox2Clicked();
+    void OnRadiobox3Clicked();
+    void OnCombobox1SelChange();
+    void OnCombobox2SelChange();
+
+    static const PageControl kControls[];
 };

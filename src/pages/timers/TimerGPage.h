@@ -2,7 +2,9 @@
 
 #include "pages/frame/PeripheralPage.h"
 
-// The Timer G page: three radio groups and two lists.
+// The Timer G page: three radio groups and two lists. Group 1 writes no register: its
+// option decides the File texts and enables the rest; group 2's option enables group 3
+// and the lists. No value box, no clock.
 class CTimerGPage : public CPeripheralPage {
 public:
     static constexpr PagePolicy kPolicy = {
@@ -16,4 +18,14 @@ public:
     };
 
     explicit CTimerGPage(CPageOwner* pOwner = nullptr);
+
+    void ClearPageData() override;
+    // The page has no head handler to replay on a later selection.
+    void RefreshPage() override {}
+
+private:
+    void OnRadiobox1Clicked();
+    void OnCombobox1SelChange();
+
+    static const PageControl kControls[];
 };

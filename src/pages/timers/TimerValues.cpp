@@ -496,3 +496,227 @@ std::optional<RegisterStatement> ComputePwmDuty(const DefinitionRow& row, const 
         return MakeStatement(name, *duty, row[BoxColumn::kComment]);
     return MakeStatement(name, kMaxMarker);
 }
+
+// ---- Shared by Timer C2, Y and Z ----
+
+bool IsDigitsAndDotText(std::string_view text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= '0' && c <= '9') || c == '.';
+    }) && std::count(text.begin(), text.end(), '.') <= 1;
+}
+
+// ---- Timer C2 ----
+
+namespace {
+
+namespace C2Column {
+constexpr int kCaption = 0;
+constexpr int kUnit = 1;
+constexpr int kComment = 3;
+constexpr int kRangeLead = 7;
+// After the register's column.
+constexpr int kLowest = 3;
+constexpr int kHighest = 4;
+} // namespace C2Column
+
+constexpr double kByteMax = 255;
+
+} // namespace
+
+std::optional<TimerC2Value> ComputeTimerC2Value(const TimerC2Input& in)
+{
+    if (IsValueTextIgnored(in.text))
+        return std::nullopt;
+    const DefinitionRow& row = in.row;
+    const int column = FindNameCell(row, {"TMRC.TCC", "PWDRL"}, 64);
+    if (column < 0)
+        return std::nullopt;
+    const std::string& name = row[column];
+    // The limits count one more than the register's; in 64 bits, so 4294967295 + 1 stays.
+    const double lo = double(std::uint64_t(ParseNumber(row[column + C2Column::kLowest], 10)) + 1);
+    const double hi = double(std::uint64_t(ParseNumber(row[column + C2Column::kHighest], 10)) + 1);
+
+    const bool clock2 = in.clocks.clock2.present;
+    TimerC2Value result{{}, in.subClock};
+    std::optional<std::string> divText = FindLineValue(in.paramLines, "div");
+    if (divText && clock2) {
+        result.subClock = false;
+    } else if (!divText && clock2) {
+        divText = FindLineValue(in.paramLines, "subdiv");
+        if (divText)
+            result.subClock = true;
+    }
+    const double div = divText ? ParseDouble(*divText) : 1.0;
+    const double clockHz = clock2 ? std::trunc(result.subClock ? in.subClockHz : in.mainClockHz)
+                                  : ClockPageHz(in.clocks);
+    const bool usable = IsUsableFactor(div) && IsUsableFactor(clockHz);
+
+    double tmin = lo;
+    double tmax = hi;
+    if (clock2) {
+        tmin = div * lo / clockHz * 1000;
+        tmax = div * hi / clockHz * 1000;
+    }
+    const std::string& unit = row[C2Column::kUnit];
+    const std::string& lead = row[C2Column::kRangeLead];
+    const std::string hint =
+        usable ? RangeHint(lead, tmin, tmax, unit, row[C2Column::kCaption], 4) : lead;
+
+    const std::string text = TrimSpace(in.text);
+    const double t = ParseDouble(text);
+    const char* marker = nullptr;
+    if (!usable || !IsDigitsAndDotText(text))
+        marker = kNullMarker;
+    else if (IsBelowLimit(t, tmin))
+        marker = kMinMarker;
+    else if (IsAboveLimit(t, tmax))
+        marker = kMaxMarker;
+    if (!marker) {
+        // The register is rounded first, then held to its byte.
+        const double count = t * clockHz / div * 0.001;
+        const std::optional<double> value = RoundCount(in.reloadMode ? 256 - count : count - 1);
+        if (!value || *value > kByteMax)
+            marker = kMaxMarker;
+        else if (*value < 0)
+            marker = in.reloadMode ? kMaxMarker : kMinMarker;
+        else
+            result.statement = MakeStatement(name, FormatCount(*value), row[C2Column::kComment]);
+    }
+    if (marker)
+        result.statement = MakeStatement(name, marker, hint);
+    return result;
+}
+
+// ---- Timer Y and Timer Z ----
+
+namespace {
+
+namespace PairColumn {
+constexpr int kFirstName = 2;
+constexpr int kSecondName = 3;
+constexpr int kComment = 4;
+constexpr int kFirstAccepted = 6;
+constexpr int kAcceptedCount = 4;
+constexpr int kRejectedComment = 10;
+} // namespace PairColumn
+
+namespace PeriodColumn2 {
+constexpr int kFixedLine = 5;
+constexpr int kFirstName = 6;
+constexpr int kFirstLowest = 9;
+constexpr int kLead = 13;
+constexpr int kFixedComment = 14;
+} // namespace PeriodColumn2
+
+// The Timer Y divisor table's columns.
+constexpr int kFirstDivisorColumn = 30;
+constexpr int kSecondListDivisorColumn = 50;
+constexpr int kDivisorsPerSource = 5;
+
+} // namespace
+
+std::optional<RegisterStatements> ComputePrescalerPairLines(const std::string& text,
+                                                            const DefinitionRow& row,
+                                                            double countPeriod, bool search)
+{
+    if (IsValueTextIgnored(text))
+        return std::nullopt;
+    const std::string first = row[PairColumn::kFirstName];
+    const std::string second = row[PairColumn::kSecondName];
+    const std::string trimmed = TrimSpace(text);
+    const float v = ToFloat(ParseDouble(trimmed));
+    bool accepted = false;
+    for (int i = 0; i < PairColumn::kAcceptedCount; ++i)
+        accepted = accepted || ToFloat(ParseDouble(row[PairColumn::kFirstAccepted + i])) == v;
+    const float t = ToFloat(countPeriod);
+    // An empty text is never a value, though 0 may be accepted.
+    if (!accepted || !IsDigitsAndDotText(trimmed) || !IsUsableFactor(t)) {
+        const std::string& comment = row[PairColumn::kRejectedComment];
+        return RegisterStatements{MakeStatement(first, kNullMarker, comment),
+                                  MakeStatement(second, kNullMarker, comment)};
+    }
+    unsigned a = 0;
+    unsigned b = 0;
+    if (search)
+        FindPrescalerPair(a, b, v, t);
+    const std::string& comment = row[PairColumn::kComment];
+    return RegisterStatements{MakeStatement(first, std::to_string(a), comment),
+                              MakeStatement(second, std::to_string(b), comment)};
+}
+
+std::optional<RegisterStatements> ComputePeriodCountLines(const std::string& text,
+                                                          const DefinitionRow& row, bool second,
+                                                          double countHz)
+{
+    if (IsValueTextIgnored(text))
+        return std::nullopt;
+    const int shift = second ? 1 : 0;
+    const std::string name = row[PeriodColumn2::kFirstName + shift];
+    const std::string& fixed = row[PeriodColumn2::kFixedLine];
+    const std::size_t equals = fixed.find('=');
+    // In 64 bits, so the largest prescaler value plus one does not wrap.
+    const std::uint64_t prescale =
+        std::uint64_t(
+            ParseNumber(equals == std::string::npos ? fixed : fixed.substr(equals + 1), 10)) +
+        1;
+    const double lo = ParseNumber(row[PeriodColumn2::kFirstLowest + 2 * shift], 10);
+    const double hi = ParseNumber(row[PeriodColumn2::kFirstLowest + 2 * shift + 1], 10);
+    const std::string& lead = row[PeriodColumn2::kLead];
+
+    const std::string trimmed = TrimSpace(text);
+    const bool valid = IsDigitsAndDotText(trimmed);
+    const float v = ToFloat(ParseDouble(trimmed));
+    const float f = ToFloat(countHz);
+    const float p = ToFloat(double(prescale));
+    const float count = ToFloat(double(f) * v / p * kMilli - 1);
+
+    RegisterStatement line;
+    if (!IsUsableFactor(f) || !std::isfinite(count) || !valid) {
+        line = MakeStatement(name, kNullMarker, lead + "0%");
+    } else if (IsBelowLimit(count, lo)) {
+        line = MakeStatement(name, kMinMarker, lead + "0%");
+    } else if (IsAboveLimit(count, hi)) {
+        line = MakeStatement(name, kMaxMarker, lead + "0%");
+    } else {
+        const double n = std::trunc(double(count));
+        std::string share = "0";
+        if (v > 0) {
+            const double e = std::trunc(100 - (v - (n + 1) * p * 1000 / f) / v * 100);
+            if (e > 0)
+                share = FormatFixed(e, 0);
+        }
+        line = MakeStatement(name, FormatFixed(n + 0.0, 0), lead + share + "%");
+    }
+    return RegisterStatements{line, {fixed, row[PeriodColumn2::kFixedComment]}};
+}
+
+double TimerYSourceDivisor(const DefinitionRow& sourceRow, int sourcePosition,
+                           const ClockSnapshot& clockPage)
+{
+    const int s = std::max(sourcePosition, 0);
+    int column = kFirstDivisorColumn;
+    const ClockListState& first = clockPage.frequencyLists[0];
+    const ClockListState& second = clockPage.frequencyLists[1];
+    if (first.enabled)
+        column = kFirstDivisorColumn + kDivisorsPerSource * s + std::max(first.selected, 0);
+    else if (second.enabled)
+        column = kSecondListDivisorColumn + kDivisorsPerSource * s + std::max(second.selected, 0);
+    const std::string& cell = sourceRow[column];
+    if (cell.empty())
+        return 1;
+    const std::size_t equals = cell.find('=');
+    return ParseNumber(equals == std::string::npos ? cell : cell.substr(equals + 1), 10);
+}
+
+double MclkDivisor(std::span<const std::string> lines)
+{
+    for (const std::string& line : lines)
+        if (StartsWithNoCase(line, "mcl")) {
+            if (line.find("mclk") == std::string::npos)
+                return 1;
+            const std::size_t equals = line.find('=');
+            return ToFloat(ParseDouble(equals == std::string::npos ? "" : line.substr(equals + 1)));
+        }
+    return 1;
+}

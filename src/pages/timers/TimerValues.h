@@ -108,3 +108,59 @@ RegisterStatement ComputeTimerA2Value(const DefinitionRow& row, bool enabled,
 // The duty statement; a marker keeps the slot's comment. None for a text too long to
 // be a value or a row without the low-byte register.
 std::optional<RegisterStatement> ComputePwmDuty(const DefinitionRow& row, const std::string& text);
+
+// ---- Shared by Timer C2, Y and Z ----
+
+// Not empty, nothing but decimal digits and ".", at most one "." (so "." alone reads 0).
+bool IsDigitsAndDotText(std::string_view text);
+
+// ---- Timer C2 ----
+
+struct TimerC2Input {
+    std::string text;  // the value list's entry: a time
+    DefinitionRow row; // the value list's row
+    std::span<const std::string> paramLines;
+    ClockPages clocks;
+    double mainClockHz = 0;
+    double subClockHz = 0;
+    bool reloadMode = false; // the register takes 256 - count, else count - 1
+    bool subClock = false;   // the count clock is the sub clock
+};
+struct TimerC2Value {
+    RegisterStatement statement;
+    bool subClock = false; // what the count clock is from now on
+};
+// The register statement of the value list: with the Clock2 page the time's count of the
+// main (or, through a "subdiv" line, the sub) clock within the time limits of the row's
+// counts; with the Clock page its "clk" clock, the time checked against the counts
+// themselves. The register is one byte: a rounded value outside 0 to 255 is a marker.
+// None for a text too long to be a value or a row without the register.
+std::optional<TimerC2Value> ComputeTimerC2Value(const TimerC2Input& input);
+
+// ---- Timer Y and Timer Z ----
+// Values held in single precision, as these pages hold them: products and quotients in
+// double precision, each named result rounded to single precision.
+
+// The value list's two lines: the pair of register values (first one less than a, second
+// one less than b) whose product a x b comes nearest the count of the entry's time in
+// `countPeriod`-second periods. The entry must be one of the row's four accepted values;
+// otherwise, or without a usable period, both lines are "NULL". Without `search` the pair
+// is 0 and 0. None for a text too long to be a value.
+std::optional<RegisterStatements> ComputePrescalerPairLines(const std::string& text,
+                                                            const DefinitionRow& row,
+                                                            double countPeriod, bool search = true);
+
+// A period box of the two-box rows: its count line (the second box of the row when
+// `second`) at the count clock `countHz`, with the share of the typed time the count
+// achieves in its comment, then the row's fixed prescaler line. None for a text too long
+// to be a value.
+std::optional<RegisterStatements> ComputePeriodCountLines(const std::string& text,
+                                                          const DefinitionRow& row, bool second,
+                                                          double countHz);
+
+// Timer Y's count-source divisor: the cell of the count-source row's divisor table for the
+// source list's position and the Clock page's frequency list in use; 1 for an empty cell.
+double TimerYSourceDivisor(const DefinitionRow& sourceRow, int sourcePosition,
+                           const ClockSnapshot& clockPage);
+// The first "mcl" line's value when it holds "mclk"; 1 otherwise.
+double MclkDivisor(std::span<const std::string> lines);

@@ -2,7 +2,11 @@
 
 #include "pages/frame/PeripheralPage.h"
 
-// The Timer Y page: its prescaler pair and period counts.
+#include <string>
+
+// The Timer Y page: six radio groups, the count-source list, a list of accepted times
+// that becomes a prescaler pair and two period boxes that become counts. The count-source
+// list offers the items the source option's item mask admits for the Clock page's source.
 class CTimerYPage : public CPeripheralPage {
 public:
     static constexpr PagePolicy kPolicy = {
@@ -16,4 +20,23 @@ public:
     };
 
     explicit CTimerYPage(CPageOwner* pOwner = nullptr);
+
+    void ClearPageData() override;
+
+    // The item mask the count-source list was last rebuilt by.
+    std::string m_lastCombobox1Mask;
+
+protected:
+    // The row of the two period boxes holds one start flag for each.
+    void ApplyStartFlags(const PageControl& control, int row) override;
+
+private:
+    void OnRadiobox1Clicked();
+    void OnRadiobox2Clicked();
+    void OnCombobox1SelChange();
+    // Refills the count-source list with the items the mask admits, unless the mask is
+    // empty or the one applied last.
+    void RebuildCombobox1List(const std::string& mask);
+
+    static const PageControl kControls[];
 };

@@ -439,4 +439,141 @@ TEST_F(MaskRulesTest, TheRerunsRunAfterTheMaskAndOnAnEmptyMaskOnlyWhereTheOperat
     }
 }
 
+// A value box whose computation reads the row of a list besides its own: the list's
+// divisor for the selected item.
+RegisterStatements ComputeFromListRow(const PageValues& values)
+{
+    const auto selected = values.selections.find("Combobox_1");
+    const int item = selected == values.selections.end() ? -1 : selected->second;
+    const std::size_t column = static_cast<std::size_t>(3 + item);
+    const std::string divisor =
+        item >= 0 && column < values.listRow.size() ? values.listRow[column] : std::string("none");
+    return {{values.Cell(1) + "=" + values.text + "/" + divisor, "//" + values.Cell(0)}};
+}
+
+class CListRowPage : public CPeripheralPage {
+public:
+    CListRowPage();
+
+    static const PageControl kControls[];
+};
+
+const PageControl CListRowPage::kControls[] = {
+    [] {
+        // Its items write no register.
+        PageControl list = Combobox(1, {4, 4, 80, 60});
+        list.registerColumn = 5;
+        return list;
+    }(),
+    {.kind = PageControlKind::ValueBox,
+     .number = 1,
+     .ids = {1222},
+     .rects = {PageRect{100, 4, 60, 60}},
+     .compute = ComputeFromListRow,
+     .readsListRow = 1},
+    {.kind = PageControlKind::ValueBox,
+     .number = 2,
+     .ids = {1286},
+     .rects = {PageRect{100, 30, 60, 60}},
+     .compute = ComputeFromListRow},
+};
+
+CListRowPage::CListRowPage() : CPeripheralPage(kVariantPolicy, kControls) {}
+
+TEST(ListRowTest, AValueBoxReadsTheRowOfTheListItDeclares)
+{
+    CTestBuilderOwner owner;
+    ASSERT_TRUE(owner.Create());
+    owner.ShowWindow(SW_SHOW);
+    CListRowPage page;
+    page.m_pParent = &owner;
+    const std::vector<std::vector<std::string>> rows = {
+        {"Source", "f1", "f8", "1", "8"}, {"Period", "P"}, {"Width", "W"}};
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            page.m_dbTable.Set(int(r) + 1, int(c), rows[r][c]);
+    page.m_strComboboxCaption = {{1, "Source"}};
+    page.m_strComboEditboxCaption = {{1, "Period"}, {2, "Width"}};
+    ASSERT_TRUE(page.Create(owner.GetDlgItem(1021)));
+    page.ShowWindow(SW_SHOW);
+    auto* list = static_cast<CComboBox*>(page.GetDlgItem(1080));
+    for (const char* item : {"f1", "f8"})
+        list->AddString(item);
+    const struct {
+        UserAction action;
+        Rows stored;
+    } steps[] = {
+        {Type(1222, "5"), {{"P=5/none", "//Period"}}},
+        {Pick(1080, "f8"), {{"P=5/none", "//Period"}}},
+        {Type(1222, "6"), {{"P=6/8", "//Period"}}},
+        // A box that declares no list reads none.
+        {Type(1286, "7"), {{"P=6/8", "//Period"}, {"W=7/none", "//Width"}}},
+    };
+    for (const auto& step : steps) {
+        ASSERT_TRUE(Perform(page, step.action));
+        EXPECT_EQ(Slots(page), step.stored) << step.action.text;
+    }
+}
+
+// A group whose options' masks rule the dependents of a mask of its own, not the enable
+// mask's.
+template <int MaskIndex> class CMaskIndexPage : public CPeripheralPage {
+public:
+    CMaskIndexPage() : CPeripheralPage(kVariantPolicy, kControls) {}
+
+    static constexpr PageControl kControls[] = {
+        [] {
+            PageControl head = Radiobox(1, {4, 4, 100, 34}, {10, 14, 80, 10}, 11);
+            head.registerColumn = 3;
+            head.commentColumn = 5;
+            head.maskColumn = 8;
+            head.maskIndex = MaskIndex;
+            return head;
+        }(),
+        [] {
+            // In the enable mask at 1, in mask 2 at 0.
+            PageControl group = Radiobox(2, {110, 4, 100, 34}, {116, 14, 80, 10}, 11);
+            group.registerColumn = 3;
+            group.commentColumn = 5;
+            group.maskAt[kEnableMask] = 1;
+            group.maskAt[2] = 0;
+            return group;
+        }(),
+    };
+};
+
+template <int MaskIndex> std::string EnabledAfterTheSecondOption()
+{
+    CTestBuilderOwner owner;
+    EXPECT_TRUE(owner.Create());
+    owner.ShowWindow(SW_SHOW);
+    CMaskIndexPage<MaskIndex> page;
+    page.m_pParent = &owner;
+    const std::vector<std::vector<std::string>> rows = {
+        {"Mode", "Off", "On", "M=0", "M=1", "//off", "//on", "", "", "00"},
+        {"Speed", "Low", "High", "S=0", "S=1", "//low", "//high"},
+    };
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            page.m_dbTable.Set(int(r) + 1, int(c), rows[r][c]);
+    page.m_strRadioboxCaption = {{1, "Mode"}, {2, "Speed"}};
+    EXPECT_TRUE(page.Create(owner.GetDlgItem(1021)));
+    page.ShowWindow(SW_SHOW);
+    EXPECT_TRUE(TestDriver::Click(page, 1009));
+    std::string enabled;
+    for (int id : {1062, 1064})
+        enabled += TestDriver::ReadControl(page, id).enabled ? '1' : '0';
+    EXPECT_EQ(page.m_paramLines[1], "M=1");
+    return enabled + " " + page.m_paramLines[0];
+}
+
+TEST(MaskIndexTest, AGroupsMasksRuleTheDependentsOfTheMaskItNames)
+{
+    // "00" in the enable mask's places: the second group's first radio only (its second
+    // stands past the mask). The dependent's handler runs, then the group's register.
+    EXPECT_EQ(EnabledAfterTheSecondOption<kEnableMask>(), "01 S=0");
+    // In mask 2's places: both radios of the second group.
+    EXPECT_EQ(EnabledAfterTheSecondOption<2>(), "00 S=0");
+}
+
 } // namespace
