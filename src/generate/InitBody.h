@@ -14,7 +14,8 @@ class CPeripheralPage;
 using PresentPages = std::function<std::vector<CPeripheralPage*>(PageType)>;
 
 // One statement line of init: "\n\t", the statement, ";", blanks that fill statement and
-// blanks to 40 bytes, then the comment as it is.
+// blanks to 40 bytes, then the comment; a comment that does not open with "//" or "/*"
+// (blanks aside) gets "//" in front.
 void AppendCodeLine(const std::string& statement, const std::string& comment, std::string& out);
 
 // The line "//" and 38 asterisks by which the pages' headings mark their code blocks.

@@ -20,9 +20,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QProcess>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,7 +28,6 @@
 #include <functional>
 #include <map>
 #include <set>
-#include <sstream>
 
 namespace {
 
@@ -235,45 +232,6 @@ void SetPanel(CPeripheralSetupPage& setup, bool close = true)
     }
     if (close)
         panel.ShowPanel(0);
-}
-
-// The C compiler of the system, found through the PATH, checks a generated file. Its
-// messages, empty when the file is clean.
-std::string CompilerMessages(const std::string& path)
-{
-    const QString compiler = QStandardPaths::findExecutable("cc");
-    if (compiler.isEmpty())
-        return "no C compiler \"cc\" on the PATH";
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(compiler, {"-std=c99", "-Wall", "-Wextra", "-Wno-unknown-pragmas",
-                             "-fsyntax-only", QString::fromStdString(path)});
-    if (!process.waitForFinished(60000))
-        return "the compiler did not finish";
-    std::string messages = process.readAll().toStdString();
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        messages += "exit code " + std::to_string(process.exitCode());
-    return messages;
-}
-
-std::vector<std::string> LinesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-// The lines of the init function's body.
-std::vector<std::string> InitBodyLines(const std::string& configC)
-{
-    const std::vector<std::string> lines = LinesOf(configC);
-    const auto start = std::find(lines.begin(), lines.end(), "void init(void)");
-    if (start == lines.end() || start + 1 == lines.end())
-        return {};
-    const auto end = std::find(start + 2, lines.end(), "}");
-    return {start + 2, end};
 }
 
 // A user sets up every page of the group, with a few options and the panel changed, and
