@@ -534,6 +534,50 @@ TEST_F(GenerateProgramTest, TheShippedThirdFamilySerialPagesFollowTheirOptions)
               (Texts{"1 SIO3 Interrupt Level:" + levels, "1 SIO4 Interrupt Level:" + levels}));
 }
 
+// On the shipped third-family SCI3 page, its asynchronous mode made to leave the
+// synchronous box enabled, the user types an asynchronous bit rate, then clicks into the
+// synchronous box and away again without typing: the typed rate's count stays, in the
+// list and in Config.c.
+TEST_F(GenerateProgramTest, LeavingAnUntouchedBitRateBoxKeepsTheTypedRate)
+{
+    std::string bytes;
+    ASSERT_TRUE(
+        ReadFileBytes(std::string(VARNETTO_SOURCE_DIR) + "/data/IO Files/Quend_3X.ini", bytes));
+    const std::string asynchronousMask = ";1111111111111111111111110;";
+    const size_t mask = bytes.find(asynchronousMask, bytes.find("[SCI3_1_Quend/3X Group]"));
+    ASSERT_NE(mask, std::string::npos);
+    bytes[mask + asynchronousMask.size() - 2] = '1';
+    WriteDatabase({{"Quend_3X.ini", bytes}});
+    const std::string out = Folder("out");
+    Texts brr;
+    const auto readBrr = [&](CPeripheralSetupPage& setup) {
+        for (const Texts& row : TestDriver::ReadControl(setup, 1054).rows)
+            if (row.at(0).starts_with("SCI31.BRR="))
+                brr.push_back(row.at(0) + " " + row.at(1));
+    };
+    Run([&](CPeripheralSetupPage& setup) {
+        TestDriver::PickItem(setup, 1006, "SCI3_1");
+        CPeripheralPage& sci = *setup.PageOf(setup.m_curSel);
+        TestDriver::PickItem(sci, 1080, "Asynchronous");
+        TestDriver::PickItem(sci, 1086, "fMAIN/4");
+        TestDriver::TypeText(sci, 1223, "4800");
+        readBrr(setup);
+        EXPECT_TRUE(TestDriver::SetFocus(sci, 1302));
+        EXPECT_TRUE(TestDriver::SetFocus(sci, 1086));
+        readBrr(setup);
+        Generate(setup, out + "Config.c");
+    });
+    EXPECT_EQ(Host().m_messages, Texts{});
+    EXPECT_EQ(brr, (Texts{"SCI31.BRR=25 //Bit rate, asynchronous",
+                          "SCI31.BRR=25 //Bit rate, asynchronous"}));
+    Texts written;
+    for (const std::string& line : LinesOf(Read(out + "Config.c")))
+        if (line.starts_with("\tSCI31.BRR="))
+            written.push_back(line);
+    EXPECT_EQ(written,
+              Texts{"\tSCI31.BRR=25;" + std::string(28, ' ') + "//Bit rate, asynchronous"});
+}
+
 Texts SampleGroupFiles()
 {
     Texts names;

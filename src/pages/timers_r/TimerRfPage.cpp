@@ -152,14 +152,11 @@ void CTimerRfPage::DoDataExchange(CDataExchange* pDX)
 
 BOOL CTimerRfPage::OnCmdMsg(UINT message, UINT code, int id, NMHDR* pHeader, LRESULT* pResult)
 {
-    // The value boxes answer a pick with the picked item and have no kill-focus step.
+    // The value boxes answer a pick with the picked item.
     if (message == WM_COMMAND && (id == 1222 || id == 1305) &&
-        (code == CBN_SELCHANGE || code == CBN_EDITCHANGE || code == CBN_CLOSEUP ||
-         code == CBN_KILLFOCUS)) {
-        if (code != CBN_KILLFOCUS) {
-            const std::string text = BoxText(GetDlgItem(id), code);
-            id == 1222 ? Box1Changed(text) : Box2Changed(text);
-        }
+        (code == CBN_SELCHANGE || code == CBN_EDITCHANGE || code == CBN_CLOSEUP)) {
+        const std::string text = BoxText(GetDlgItem(id), code);
+        id == 1222 ? Box1Changed(text) : Box2Changed(text);
         return TRUE;
     }
     return CPeripheralPage::OnCmdMsg(message, code, id, pHeader, pResult);
