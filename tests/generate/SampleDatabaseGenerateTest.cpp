@@ -11,12 +11,14 @@
 #include "platform/ComboBox.h"
 #include "platform/Files.h"
 #include "platform/Static.h"
+#include "platform/StdioFile.h"
 #include "platform/TestDriver.h"
 #include "platform/Text.h"
 #include "support/GoldenFiles.h"
 #include "ui/main/McuSelectPage.h"
 #include "ui/main/PeripheralSelection.h"
 #include "ui/main/PeripheralSetupPage.h"
+#include "ui/main/SettingsFile.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -576,6 +578,73 @@ TEST_F(GenerateProgramTest, LeavingAnUntouchedBitRateBoxKeepsTheTypedRate)
             written.push_back(line);
     EXPECT_EQ(written,
               Texts{"\tSCI31.BRR=25;" + std::string(28, ' ') + "//Bit rate, asynchronous"});
+}
+
+// The settings text of a saved file.
+std::string SavedSettings(const std::string& bytes)
+{
+    return SplitSettingsFile(TranslateTextMode(bytes)).settings;
+}
+
+// A settings file edited by hand, its checksum made valid again: the Timer RF line loses
+// its closing blank, so its last token runs into the next line, or a field holds a NUL.
+// Loaded, the box shows its own value alone; saved, the file is the one first saved, and
+// Generate reports nothing.
+TEST_F(GenerateProgramTest, AHandEditedPageLineRestoresAndSavesWhole)
+{
+    std::string bytes;
+    ASSERT_TRUE(
+        ReadFileBytes(std::string(VARNETTO_SOURCE_DIR) + "/data/IO Files/Tavrel_26.ini", bytes));
+    WriteDatabase({{"Tavrel_26.ini", bytes}});
+    const std::string first = Folder("first") + "setup.vto";
+    Run([&](CPeripheralSetupPage& setup) {
+        TestDriver::PickItem(setup, 1006, "Timer RF");
+        CPeripheralPage& page = *setup.PageOf(setup.m_curSel);
+        TestDriver::Click(page, 1009);
+        TestDriver::TypeText(page, 1222, "200");
+        TestDriver::TypeText(page, 1305, "300");
+        TestDriver::PickItem(setup, 1006, "Comparator B");
+        Save(setup, first);
+    });
+    const std::string saved = SavedSettings(Read(first));
+    const size_t line = saved.find("TimerRF:");
+    ASSERT_NE(line, std::string::npos);
+    const size_t end = saved.find('\n', line);
+    ASSERT_EQ(saved.substr(end - 5, 6), " 300 \n");
+    ASSERT_TRUE(saved.substr(end + 1).starts_with("ComparatorB:")) << saved;
+
+    struct Edit {
+        std::string what;
+        std::string settings;
+    };
+    const std::vector<Edit> edits = {
+        {"no closing blank", saved.substr(0, end - 1) + saved.substr(end)},
+        {"no closing blank, CR LF kept", saved.substr(0, end - 1) + "\r" + saved.substr(end)},
+        {"a NUL inside a field", saved.substr(0, end - 3) +
+                                     std::string("\0"
+                                                 "7 ",
+                                                 3) +
+                                     saved.substr(end)},
+    };
+    for (const Edit& edit : edits) {
+        const std::string again = Folder("again") + "setup.vto";
+        const std::string out = Folder("out");
+        const std::string edited =
+            m_program.m_folder.Write("edited.vto", MakeSettingsFileBytes(edit.settings));
+        std::string boxText;
+        RunWithSettingsFile(edited, [&](CPeripheralSetupPage& setup) {
+            TestDriver::PickItem(setup, 1006, "Timer RF");
+            boxText = TestDriver::ReadControl(*setup.PageOf(setup.m_curSel), 1305).text;
+            Save(setup, again);
+            Generate(setup, out + "Config.c");
+        });
+        EXPECT_EQ(boxText, edit.what == "a NUL inside a field" ? "3" : "300") << edit.what;
+        const std::string expected = edit.what == "a NUL inside a field"
+                                         ? saved.substr(0, end - 3) + " " + saved.substr(end)
+                                         : saved;
+        EXPECT_EQ(SavedSettings(Read(again)), expected) << edit.what;
+        EXPECT_EQ(Host().m_messages, Texts{}) << edit.what;
+    }
 }
 
 Texts SampleGroupFiles()
