@@ -128,6 +128,33 @@ TEST_P(SampleDatabaseGenerateTest, EverySerialAndTimerReButtonTextFitsItsControl
     EXPECT_EQ(clipped, Texts{});
 }
 
+// Each page of the group, its entry selected and the page put to use, shows no control
+// that is blank: every visible control has a caption, a text or items, or is one the
+// definition gives a row (a unit static waiting for its hint).
+TEST_P(SampleDatabaseGenerateTest, EveryPageShowsNoBlankControl)
+{
+    Texts blank;
+    Run([&](CPeripheralSetupPage& setup) {
+        for (int p = 0; p < setup.GetPositionCount(); ++p) {
+            Select(setup, p);
+            CPeripheralPage& page = *setup.PageOf(p);
+            const std::string entry = TestDriver::ReadControl(setup, 1006).items[size_t(p)];
+            const auto check = [&](const std::string& when) {
+                for (int id = 1000; id < 1600; ++id) {
+                    const ControlState control = TestDriver::ReadControl(page, id);
+                    if (control.exists && control.visible && control.text.empty() &&
+                        control.items.empty() && !page.HasDefinitionRow(id))
+                        blank.push_back(entry + " " + when + std::to_string(id));
+                }
+            };
+            check("");
+            if (TestDriver::ReadControl(page, 1009).enabled && TestDriver::Click(page, 1009))
+                check("used: ");
+        }
+    });
+    EXPECT_EQ(blank, Texts{});
+}
+
 // Whenever a click on a page's radio button opens the interrupt-level panel, the panel
 // offers its first level list with the levels: the page's panel lines reach it.
 TEST_P(SampleDatabaseGenerateTest, EveryPanelAPageOpensOffersALevelList)

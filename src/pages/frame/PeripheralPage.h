@@ -51,6 +51,10 @@ public:
     // controls.
     virtual void RefreshPage();
 
+    // Whether the definition gives a row to the declared control that owns the window
+    // (its own ids, its frame or its statics).
+    bool HasDefinitionRow(int id) const;
+
     void BuildExtraComment(std::string& out);
     void BuildExtraParameter(std::string& out) const;
     virtual void SaveSettingsLine(std::string& text);
