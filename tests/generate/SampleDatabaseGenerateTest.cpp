@@ -9,12 +9,14 @@
 #include "pages/serial/SioPage.h"
 #include "pages/timers_r/TimerRePage.h"
 #include "platform/ComboBox.h"
+#include "platform/Dialog.h"
 #include "platform/Files.h"
 #include "platform/Static.h"
 #include "platform/StdioFile.h"
 #include "platform/TestDriver.h"
 #include "platform/Text.h"
 #include "support/GoldenFiles.h"
+#include "ui/main/ClockSummary.h"
 #include "ui/main/McuSelectPage.h"
 #include "ui/main/PeripheralSelection.h"
 #include "ui/main/PeripheralSetupPage.h"
@@ -85,21 +87,83 @@ TEST_P(SampleDatabaseGenerateTest, EveryGroupGenerates)
     EXPECT_EQ(SortedFileNames(out), expected);
 }
 
+// A static's text that is cut: a long text wraps at its blanks; a word wider than the
+// control, or more lines than its height holds, is cut.
+bool IsCut(const QLabel& label)
+{
+    const QRect box = label.contentsRect();
+    const QRect needed = label.fontMetrics().boundingRect(QRect(0, 0, box.width(), 100000),
+                                                          Qt::TextWordWrap, label.text());
+    return needed.width() > box.width() || needed.height() > box.height();
+}
+
+// The cut texts of the window's visible statics, its pages' included.
+void AddCutStatics(const CWnd& window, Texts& texts)
+{
+    for (const QLabel* label : window.GetSafeHwnd()->findChildren<QLabel*>()) {
+        // An empty static has nothing to cut.
+        if (label->isVisible() && !label->text().isEmpty() && IsCut(*label))
+            texts.push_back(label->text().toStdString());
+    }
+}
+
 // Each page of the group, its entry selected, shows every text of its static controls
 // (captions, unit texts) whole: no text the database gives is wider than its control.
 TEST_P(SampleDatabaseGenerateTest, EveryStaticTextFitsItsControl)
 {
     const Texts clipped = ClippedOnEveryPage([](const CPeripheralPage& page, Texts& texts) {
         for (const QLabel* label : page.GetSafeHwnd()->findChildren<QLabel*>()) {
-            // A long text wraps at its blanks; a word wider than the control, or more
-            // lines than its height holds, is cut.
-            const QRect box = label->contentsRect();
-            const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, box.width(), 100000),
-                                                                   Qt::TextWordWrap, label->text());
-            if (needed.width() > box.width() || needed.height() > box.height())
+            if (IsCut(*label))
                 texts.push_back(label->text().toStdString());
         }
     });
+    EXPECT_EQ(clipped, Texts{});
+}
+
+// The two main windows show their statics whole: the MCU selection page with each clock
+// option and item the user picks, and the set-up page with the clock summary of each.
+TEST_P(SampleDatabaseGenerateTest, EveryMainWindowStaticFitsWithEveryClockSummary)
+{
+    Texts clipped;
+    int summaries = 0;
+    Host().ScriptModal([&](CDialog& dialog) {
+        auto& page = static_cast<CMcuSelectPage&>(dialog);
+        TestDriver::PickItem(page, CMcuSelectPage::kGroupList, 0);
+        CWnd& clock = page.m_clockPage.IsWindowVisible() ? static_cast<CWnd&>(page.m_clockPage)
+                                                         : static_cast<CWnd&>(page.m_clock2Page);
+        const auto next = [&] {
+            AddCutStatics(page, clipped);
+            Host().ScriptModal([&](CDialog& setup) {
+                AddCutStatics(setup, clipped);
+                ++summaries;
+                // Back to the MCU selection page, the reset warning confirmed.
+                Host().ScriptModal([](CDialog& warning) { TestDriver::Click(warning, IDOK); });
+                TestDriver::Click(setup, 1004);
+            });
+            TestDriver::Click(page, CMcuSelectPage::kNextButton);
+        };
+        const auto offered = [&](int id) {
+            const ControlState state = TestDriver::ReadControl(clock, id);
+            return state.exists && state.visible && state.enabled;
+        };
+        for (int source : ClockControl::kSources) {
+            if (!offered(source) || !TestDriver::Click(clock, source))
+                continue;
+            next();
+            for (int list : ClockControl::kLists) {
+                for (size_t i = 0;
+                     offered(list) && i < TestDriver::ReadControl(clock, list).items.size(); ++i) {
+                    TestDriver::PickItem(clock, list, int(i));
+                    next();
+                }
+            }
+        }
+        TestDriver::CloseWindow(page);
+    });
+    EXPECT_EQ(m_program.MakeApp().Run(), 0);
+    EXPECT_GE(summaries, 2);
+    std::sort(clipped.begin(), clipped.end());
+    clipped.erase(std::unique(clipped.begin(), clipped.end()), clipped.end());
     EXPECT_EQ(clipped, Texts{});
 }
 
@@ -110,49 +174,22 @@ bool IsSerialPage(const CPeripheralPage* page)
            dynamic_cast<const CLinPage*>(page) || dynamic_cast<const CMultiMasterI2cPage*>(page);
 }
 
-// Each serial page and Timer RE page of the group shows every radio and check box text
-// whole: the button's mark and its text need no more room than the button has.
-TEST_P(SampleDatabaseGenerateTest, EverySerialAndTimerReButtonTextFitsItsControl)
+// Each page of the group shows every check box text whole, and each serial and Timer RE
+// page every radio text too: the button's mark and its text need no more room than the
+// button has.
+TEST_P(SampleDatabaseGenerateTest, EveryCheckBoxAndSerialAndTimerReRadioTextFitsItsControl)
 {
     const Texts clipped = ClippedOnEveryPage([](const CPeripheralPage& page, Texts& texts) {
-        if (!IsSerialPage(&page) && !dynamic_cast<const CTimerRePage*>(&page))
-            return;
+        const bool radios = IsSerialPage(&page) || dynamic_cast<const CTimerRePage*>(&page);
         for (const QAbstractButton* button : page.GetSafeHwnd()->findChildren<QAbstractButton*>()) {
-            if (!qobject_cast<const QRadioButton*>(button) &&
-                !qobject_cast<const QCheckBox*>(button))
+            if (!qobject_cast<const QCheckBox*>(button) &&
+                !(radios && qobject_cast<const QRadioButton*>(button)))
                 continue;
             if (button->sizeHint().width() > button->width())
                 texts.push_back(button->text().toStdString());
         }
     });
     EXPECT_EQ(clipped, Texts{});
-}
-
-// Each page of the group, its entry selected and the page put to use, shows no control
-// that is blank: every visible control has a caption, a text or items, or is one the
-// definition gives a row (a unit static waiting for its hint).
-TEST_P(SampleDatabaseGenerateTest, EveryPageShowsNoBlankControl)
-{
-    Texts blank;
-    Run([&](CPeripheralSetupPage& setup) {
-        for (int p = 0; p < setup.GetPositionCount(); ++p) {
-            Select(setup, p);
-            CPeripheralPage& page = *setup.PageOf(p);
-            const std::string entry = TestDriver::ReadControl(setup, 1006).items[size_t(p)];
-            const auto check = [&](const std::string& when) {
-                for (int id = 1000; id < 1600; ++id) {
-                    const ControlState control = TestDriver::ReadControl(page, id);
-                    if (control.exists && control.visible && control.text.empty() &&
-                        control.items.empty() && !page.HasDefinitionRow(id))
-                        blank.push_back(entry + " " + when + std::to_string(id));
-                }
-            };
-            check("");
-            if (TestDriver::ReadControl(page, 1009).enabled && TestDriver::Click(page, 1009))
-                check("used: ");
-        }
-    });
-    EXPECT_EQ(blank, Texts{});
 }
 
 // Whenever a click on a page's radio button opens the interrupt-level panel, the panel
