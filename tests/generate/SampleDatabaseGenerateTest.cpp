@@ -23,8 +23,11 @@
 #include "ui/main/SettingsFile.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -174,10 +177,10 @@ bool IsSerialPage(const CPeripheralPage* page)
            dynamic_cast<const CLinPage*>(page) || dynamic_cast<const CMultiMasterI2cPage*>(page);
 }
 
-// Each page of the group shows every check box text whole, and each serial and Timer RE
-// page every radio text too: the button's mark and its text need no more room than the
-// button has.
-TEST_P(SampleDatabaseGenerateTest, EveryCheckBoxAndSerialAndTimerReRadioTextFitsItsControl)
+// Each page of the group shows every check box text and every item of its drop-down lists
+// whole, and each serial and Timer RE page every radio text too: the button's mark and its
+// text, the list's item beside its arrow, need no more room than the control has.
+TEST_P(SampleDatabaseGenerateTest, EveryCheckBoxListItemAndSerialAndTimerReRadioTextFits)
 {
     const Texts clipped = ClippedOnEveryPage([](const CPeripheralPage& page, Texts& texts) {
         const bool radios = IsSerialPage(&page) || dynamic_cast<const CTimerRePage*>(&page);
@@ -187,6 +190,19 @@ TEST_P(SampleDatabaseGenerateTest, EveryCheckBoxAndSerialAndTimerReRadioTextFits
                 continue;
             if (button->sizeHint().width() > button->width())
                 texts.push_back(button->text().toStdString());
+        }
+        for (const QComboBox* list : page.GetSafeHwnd()->findChildren<QComboBox*>()) {
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            option.editable = list->isEditable();
+            const int room = list->style()
+                                 ->subControlRect(QStyle::CC_ComboBox, &option,
+                                                  QStyle::SC_ComboBoxEditField, list)
+                                 .width();
+            for (int i = 0; i < list->count(); ++i) {
+                if (list->fontMetrics().horizontalAdvance(list->itemText(i)) > room)
+                    texts.push_back(list->itemText(i).toStdString());
+            }
         }
     });
     EXPECT_EQ(clipped, Texts{});
