@@ -3,12 +3,13 @@
 #include "app/DatabaseFileText.h"
 #include "app/DatabaseFiles.h"
 #include "app/Helpers.h"
+#include "app/MainWindow.h"
+#include "platform/Dialog.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
 #include "platform/StdioFile.h"
 #include "platform/Text.h"
 #include "platform/UiHost.h"
-#include "ui/main/McuSelectPage.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -118,11 +119,10 @@ bool CVarnettoApp::InitInstance()
     ParseCommandLine(commandLine);
     m_strCmdLineFile = commandLine.m_strFileName;
 
-    // The page holds every other page object, several megabytes: not on the stack.
-    auto mcuSelectPage = std::make_unique<CMcuSelectPage>();
-    m_pMainWnd = mcuSelectPage.get();
-    mcuSelectPage->DoModal();
-    mcuSelectPage.reset();
+    std::unique_ptr<CDialog> mainWindow = CreateMainWindow();
+    m_pMainWnd = mainWindow.get();
+    mainWindow->DoModal();
+    mainWindow.reset();
     m_pMainWnd = nullptr;
 
     m_nExitCode = 0;

@@ -4,6 +4,7 @@
 #include "definitions/DefinitionParser.h"
 #include "definitions/PageBuilder.h"
 #include "pages/frame/PeripheralPage.h"
+#include "platform/ComboBox.h"
 #include "platform/Text.h"
 
 #include <initializer_list>
@@ -191,6 +192,60 @@ void BuildWithFreshItems(const BuilderTable& table, CPeripheralPage& page, int c
 
 } // namespace
 
+// The DMA's value boxes keep their presets in lists of their own.
+constexpr int kCountPresets = 11;
+constexpr int kFirstHexPresets = 12;
+constexpr int kSecondHexPresets = 13;
+
+constexpr ControlWord kDmaWords[] = {
+    Radios(1, 1, {}),
+    Radios(2, 3, DefaultsOf({3})),
+    Radios(4, 4, DefaultsOf({4}), 3),
+    OwnItemsList(1, 28, DefaultsOf({29})),
+    // The count register and its companion: piece 1 names the first, piece 2 the second.
+    ValueBoxLine(1, 0, 11, kCountPresets, DefaultsOf({1, 2})),
+    // One caption and four label texts for the two hexadecimal boxes, a preset piece each.
+    {.kind = PageControlKind::ValueBox,
+     .first = 2,
+     .last = 2,
+     .firstText = 1,
+     .textCount = 4,
+     .presets = {{{.piece = 15, .list = kFirstHexPresets},
+                  {.piece = 16, .list = kSecondHexPresets}}},
+     .defaults = DefaultsOf({5, 6})},
+};
+constexpr BoxFill kDmaBoxes[] = {
+    {.id = 1222, .list = kCountPresets, .mode = All},
+    {.id = 1286, .list = kFirstHexPresets, .mode = All},
+    {.id = 1288, .list = kSecondHexPresets, .mode = All},
+};
+
+// The request-source list takes, from the items of "Combobox_1", those that the item mask
+// (cell 86) of every row captioned "DMA Request Cause" or "Analog Input Pin" admits, row
+// after row; then its first item is selected.
+void FillDmaRequestSources(CPeripheralPage& page, const BuildRun& run, CBuilderOwner&)
+{
+    constexpr int kMaskColumn = 86;
+    auto* box = dynamic_cast<CComboBox*>(page.GetDlgItem(1080));
+    if (!box)
+        return;
+    box->ResetContent();
+    const auto list = run.lists.find(1);
+    int inserted = 0;
+    for (int row = 1; row < page.m_dbTable.GetRowCount() && list != run.lists.end(); ++row) {
+        const std::string& caption = page.m_dbTable.Get(row, 0);
+        if (!EqualsNoCase(caption, "DMA Request Cause") &&
+            !EqualsNoCase(caption, "Analog Input Pin"))
+            continue;
+        const std::string& mask = page.m_dbTable.Get(row, kMaskColumn);
+        const std::vector<std::string>& items = list->second.texts;
+        for (std::size_t i = 0; i < mask.size() && i < items.size(); ++i)
+            if (mask[i] == '1' && !items[i].empty())
+                box->InsertString(inserted++, items[i]);
+    }
+    box->SetCurSel(0);
+}
+
 const BuilderTable kAdcBuilder = {
     .dialogValues = {"ADC"},
     .pieces = 70,
@@ -258,6 +313,19 @@ const BuilderTable kDacBuilder = {
     .words = kDacWords,
     .boxes = kDacBoxes,
     .closing = {Window, Refresh, Items, Show},
+};
+
+const BuilderTable kDmaBuilder = {
+    .dialogValues = {"DMA"},
+    .pieces = 130,
+    .overrunCode = 1269,
+    .prefixes = {"Radiobox", "Combobox", "ComboEditbox"},
+    .fileTexts = 1,
+    .errorRows = ErrorRows::FromRow0,
+    .words = kDmaWords,
+    .boxes = kDmaBoxes,
+    .closing = {Window, Refresh, Clock2Page, Hook, Items, Show},
+    .closingHook = FillDmaRequestSources,
 };
 
 const BuilderTable kComparatorBuilder = {
@@ -334,6 +402,11 @@ void BuildAecParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
 void BuildDacParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
 {
     BuildParamList(kDacBuilder, page, c, owner);
+}
+
+void BuildDmaParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    BuildParamList(kDmaBuilder, page, c, owner);
 }
 
 void BuildComparatorParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)

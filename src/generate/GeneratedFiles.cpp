@@ -1,6 +1,10 @@
 #include "generate/GeneratedFiles.h"
 
-#include "generate/InitBody.h"
+namespace {
+
+constexpr size_t kCodeColumn = 40;
+
+} // namespace
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to)
 {
@@ -37,6 +41,21 @@ std::string SfrHeaderName(const std::string& group, bool thirdFamily)
     const std::string shortName =
         blank == std::string::npos ? std::string() : ReplaceAll(group.substr(0, blank), "/", "");
     return "sfr_" + shortName + "config.h";
+}
+
+void AppendCodeLine(const std::string& statement, const std::string& comment, std::string& out)
+{
+    out += "\n\t";
+    out += statement;
+    out += ';';
+    if (statement.size() < kCodeColumn)
+        out.append(kCodeColumn - statement.size(), ' ');
+    // Some pages use a row's caption as the comment: bare text there would not compile.
+    const size_t start = comment.find_first_not_of(" \t");
+    if (start != std::string::npos && comment.compare(start, 2, "//") != 0 &&
+        comment.compare(start, 2, "/*") != 0)
+        out += "//";
+    out += comment;
 }
 
 std::string ClockAnchorOf(bool thirdFamily)

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr size_t kCodeColumn = 40;
 constexpr const char* kWaitLoop = "for(i=0; i<10; i++)";
 
 constexpr SectionParts kFull = {};
@@ -101,21 +100,6 @@ const std::array<InitBlockKind, kInitBlockCount + 1> kInitBlockKinds = {{
     {40, PageType::ComparatorB, kNoRows},
 }};
 // clang-format on
-
-void AppendCodeLine(const std::string& statement, const std::string& comment, std::string& out)
-{
-    out += "\n\t";
-    out += statement;
-    out += ';';
-    if (statement.size() < kCodeColumn)
-        out.append(kCodeColumn - statement.size(), ' ');
-    // Some pages use a row's caption as the comment: bare text there would not compile.
-    const size_t start = comment.find_first_not_of(" \t");
-    if (start != std::string::npos && comment.compare(start, 2, "//") != 0 &&
-        comment.compare(start, 2, "/*") != 0)
-        out += "//";
-    out += comment;
-}
 
 std::string BuildPageSection(CPeripheralPage& page, const SectionParts& parts)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/PageTypes.h"
+#include "generate/GeneratedFiles.h" // the statement line the sections are written in
 
 #include <array>
 #include <functional>
@@ -12,11 +13,6 @@ class CPeripheralPage;
 // The pages of a kind that take part in generation (their windows exist), in instance
 // order. The set-up page gives its own; tests give page objects of their own.
 using PresentPages = std::function<std::vector<CPeripheralPage*>(PageType)>;
-
-// One statement line of init: "\n\t", the statement, ";", blanks that fill statement and
-// blanks to 40 bytes, then the comment; a comment that does not open with "//" or "/*"
-// (blanks aside) gets "//" in front.
-void AppendCodeLine(const std::string& statement, const std::string& comment, std::string& out);
 
 // The line "//" and 38 asterisks by which the pages' headings mark their code blocks.
 inline constexpr const char* kBannerLine = "//**************************************";

@@ -1,12 +1,12 @@
 #include "generate/NoWorkspaceDlg.h"
 
 #include "platform/Static.h"
-#include "ui/Resources.h"
+
+#include <utility>
 
 namespace {
 
 constexpr int kWarningPicture = 1345;
-constexpr int kWarningBitmap = 188;
 
 // Cancel, the default button, comes first in tab order and so takes the focus.
 const DialogTemplate kTemplate271 = {
@@ -27,13 +27,16 @@ const DialogTemplate kTemplate271 = {
 
 } // namespace
 
-CNoWorkspaceDlg::CNoWorkspaceDlg(CWnd* pParent) : CDialog(kTemplate271, pParent) {}
+CNoWorkspaceDlg::CNoWorkspaceDlg(CWnd* pParent, QImage warningSign)
+    : CDialog(kTemplate271, pParent), m_warningSign(std::move(warningSign))
+{
+}
 
 BOOL CNoWorkspaceDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     if (auto* picture = static_cast<CStatic*>(GetDlgItem(kWarningPicture)))
-        picture->SetBitmap(LoadDialogBitmap(kWarningBitmap));
+        picture->SetBitmap(m_warningSign);
     return TRUE;
 }
 

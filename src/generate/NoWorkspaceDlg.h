@@ -2,11 +2,15 @@
 
 #include "platform/Dialog.h"
 
+#include <QImage>
+
 // Dialog 271: the IDE runs but shows no workspace; "Invoke Kestro" (OK) asks for the
 // IDE to be started, Cancel drops the Generate command.
 class CNoWorkspaceDlg : public CDialog {
 public:
-    explicit CNoWorkspaceDlg(CWnd* pParent = nullptr);
+    // The warning sign comes from the window that owns the dialog, where the program's
+    // pictures are; without one the dialog shows its text alone.
+    explicit CNoWorkspaceDlg(CWnd* pParent = nullptr, QImage warningSign = {});
 
     // Set by "Invoke Kestro"; never reset.
     int m_bInvoke = 0;
@@ -14,4 +18,7 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
+
+private:
+    QImage m_warningSign;
 };

@@ -9,6 +9,9 @@
 // An id without a picture gives a null image.
 QImage LoadBitmapResource(int id);
 
+// The warning sign of the warning dialogs.
+constexpr int kWarningSignBitmap = 188;
+
 // The picture as a dialog shows it: its black surroundings in the window's own colour.
 QImage LoadDialogBitmap(int id);
 

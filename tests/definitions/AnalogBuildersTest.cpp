@@ -12,6 +12,7 @@
 #include "pages/analog/ComparatorPage.h"
 #include "pages/analog/ComparatorVdcPage.h"
 #include "pages/analog/DacPage.h"
+#include "pages/analog/DmaPage.h"
 #include "pages/analog/LcdPage.h"
 #include "platform/TestDriver.h"
 
@@ -59,6 +60,7 @@ std::vector<BuilderCase> AllBuilders()
     cases.push_back({&kAdc4Builder, std::make_unique<CAdc4Page>(), "ADC4"});
     cases.push_back({&kAecBuilder, std::make_unique<CAecPage>(), "AEC"});
     cases.push_back({&kDacBuilder, std::make_unique<CDacPage>(), "DAC"});
+    cases.push_back({&kDmaBuilder, std::make_unique<CDmaPage>(), "DMA"});
     cases.push_back({&kComparatorBuilder, std::make_unique<CComparatorPage>(), "Comparator"});
     cases.push_back(
         {&kComparatorVdcBuilder, std::make_unique<CComparatorVdcPage>(), "ComparatorVDC"});
@@ -69,8 +71,9 @@ std::vector<BuilderCase> AllBuilders()
 
 TEST(AnalogBuildersTest, EachBuilderOpensOnItsOwnDialogValueOnly)
 {
-    const std::string values[] = {"ADC", "ADC2",       "ADC3",          "ADC4",        "AEC",
-                                  "DAC", "Comparator", "ComparatorVDC", "ComparatorB", "LCD_Quend"};
+    const std::string values[] = {"ADC",           "ADC2",        "ADC3",     "ADC4",
+                                  "AEC",           "DAC",         "DMA",      "Comparator",
+                                  "ComparatorVDC", "ComparatorB", "LCD_Quend"};
     for (BuilderCase& c : AllBuilders())
         for (const std::string& value : values) {
             c.page->ClearPageData();
@@ -97,6 +100,7 @@ TEST(AnalogBuildersTest, AnOverlongLineShowsEachBuildersCodeOnceAndTheLcdCutsItS
         {"ADC4", {"String Buffer over-run!!!,\n\n1259"}, 2500},
         {"AEC", {"String Buffer over-run!!!,\n\n1258"}, 2500},
         {"DAC", {"String Buffer over-run!!!,\n\n1245"}, 2500},
+        {"DMA", {"String Buffer over-run!!!,\n\n1269"}, 2500},
         {"Comparator", {"String Buffer over-run!!!,\n\n1245"}, 2500},
         {"ComparatorVDC", {"String Buffer over-run!!!,\n\n1245"}, 2500},
         {"ComparatorB", {"String Buffer over-run!!!,\n\n1245"}, 2500},
@@ -121,11 +125,12 @@ TEST(AnalogBuildersTest, LinesAndPiecesEachBuilderReads)
         int lastLine;
         int pieces;
     } cases[] = {
-        {&kAdcBuilder, 64, 70},         {&kAdc2Builder, 64, 70},
-        {&kAdc3Builder, 19, 65},        {&kAdc4Builder, 64, 65},
-        {&kAecBuilder, 19, 20},         {&kDacBuilder, 64, 65},
-        {&kComparatorBuilder, 64, 65},  {&kComparatorVdcBuilder, 64, 65},
-        {&kComparatorBBuilder, 64, 65}, {&kLcdBuilder, 64, 65},
+        {&kAdcBuilder, 64, 70},           {&kAdc2Builder, 64, 70},
+        {&kAdc3Builder, 19, 65},          {&kAdc4Builder, 64, 65},
+        {&kAecBuilder, 19, 20},           {&kDacBuilder, 64, 65},
+        {&kDmaBuilder, 64, 130},          {&kComparatorBuilder, 64, 65},
+        {&kComparatorVdcBuilder, 64, 65}, {&kComparatorBBuilder, 64, 65},
+        {&kLcdBuilder, 64, 65},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.table->lastLine, c.lastLine) << c.table->dialogValues[0];
@@ -244,6 +249,39 @@ TEST(AnalogBuildersTest, TheDacValueBoxesTakeTheirPresetsAndErrorRows)
     EXPECT_EQ(page.m_errMin.Get(1, 1), "DA1");
     EXPECT_EQ(page.m_errMin.Get(1, 2), "Output 1 too small");
     EXPECT_FALSE(page.m_dbTable.Has(5, 0));
+}
+
+TEST(AnalogBuildersTest, TheDmaVocabularyAndItsErrorRowsFromRowZero)
+{
+    CDmaPage page;
+    const std::string list = Pieces("Combobox_1=Request", 30);
+    const BuildRun run = ParseDefinition(
+        kDmaBuilder,
+        Lines{"Dialog=DMA", "Radiobox_1=Channel;Off;On;EN=0;EN=1",
+              "Radiobox_2=Clock;a;b;CKS=0;CKS=1", "Radiobox_4=Mode;x;y;z;MD=0;MD=1;MD=2", list,
+              "ComboEditbox_1=Count;tcr0;dm0=0;dm0=1;;;;1;0;65535;;1|16|256|",
+              "ComboEditbox_2=Addresses;Src;Hex;Dst;Hex;sar0;dar0;;;11;0;255;0;255;;A|B|;C|",
+              "initial_value=EN=0//off", "initial_value=EN=1//second",
+              "Error_Max=x,ComboEdit_1,E1;y,ComboEdit_2,E2;z,ComboEdit_2,E3",
+              "Error_Max=u,ComboEdit_1,E4;v,ComboEdit_2,E5;w,ComboEdit_2,E6"},
+        "DMA1", page);
+    EXPECT_EQ(page.m_strTitle, "DMA1");
+    EXPECT_EQ(page.m_strRadioText[4], (Texts{"x", "y", "z"}));
+    EXPECT_EQ(page.m_strComboEditboxText[2], (Texts{"Src", "Hex", "Dst", "Hex"}));
+    // Items 1 to 28 for the request-source list; each box its own presets.
+    EXPECT_EQ(run.lists.at(1).texts.size(), 28u);
+    EXPECT_EQ(run.lists.at(1).texts.back(), "p28");
+    EXPECT_EQ(run.lists.at(11).texts, (Texts{"1", "16", "256"}));
+    EXPECT_EQ(run.lists.at(12).texts, (Texts{"A", "B"}));
+    EXPECT_EQ(run.lists.at(13).texts, (Texts{"C"}));
+    EXPECT_EQ(Defaults(page), (Texts{"Clock=CKS", "Mode=MD", "Request=p29", "Count=tcr0",
+                                     "Count=dm0", "Addresses=sar0", "Addresses=dar0"}));
+    ASSERT_EQ(run.rows.size(), 2u);
+    EXPECT_EQ(run.rows[1].statement, "EN=1");
+    // Every error line writes its rows from row 0.
+    EXPECT_EQ(page.m_errMax.Get(0, 0), "u");
+    EXPECT_EQ(page.m_errMax.Get(2, 2), "E6");
+    EXPECT_EQ(page.m_errMax.Get(3, 0), "");
 }
 
 TEST(AnalogBuildersTest, TheComparatorsReadNoInitialValuesAndFillTheirDefaultSlots)

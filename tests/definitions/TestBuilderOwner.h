@@ -1,10 +1,9 @@
 #pragma once
 
 #include "definitions/BuilderOwner.h"
-#include "pages/frame/PageOwner.h"
 #include "platform/Dialog.h"
 #include "support/TestProgramFolder.h"
-#include "ui/controls/IntLevelPanelOwner.h"
+#include "ui/controls/PanelPageOwner.h"
 
 #include <map>
 #include <memory>
@@ -18,10 +17,7 @@ class CPeripheralPage;
 // The window the builders' tests build pages into, standing in for the set-up page: a
 // tab control (1021) the pages live in, the parameter list (1054), the Generate button
 // (1005) and, on demand, the interrupt-level panel.
-class CTestBuilderOwner : public CDialog,
-                          public CPageOwner,
-                          public CBuilderOwner,
-                          public CIntLevelPanelOwner {
+class CTestBuilderOwner : public CDialog, public CPanelPageOwner, public CBuilderOwner {
 public:
     CTestBuilderOwner();
     ~CTestBuilderOwner() override;

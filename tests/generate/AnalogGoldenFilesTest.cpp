@@ -144,4 +144,34 @@ TEST_F(AnalogGoldenFilesTest, MorrikConverter)
     ExpectGolden(out, "MorrikConverter", {"Config.c", "Config.h", "sfr_Morrik2ADconfig.h"});
 }
 
+// Both DMA channels of the third family on a 4 MHz main clock: request sources, counts with
+// their companions, addresses, the conversion time and a panel level.
+TEST_F(AnalogGoldenFilesTest, QuendTransfer)
+{
+    WriteDatabase({{"Quend_3DM.ini", FixtureText("Quend_3DM.ini")}});
+    const std::string out = Folder("out");
+    Run([](CMcuSelectPage& page) { TestDriver::PickItem(page.m_clock2Page, 1208, "4"); },
+        [&](CPeripheralSetupPage& setup) {
+            // Channel 0: level 1 on the panel; used, the fast conversion clock, 16-bit
+            // block transfers started by the A/D converter, 256 of them, typed addresses.
+            Select(setup, 0);
+            setup.m_pIntLevelPanel->ShowPanel(1);
+            TestDriver::PickItem(*setup.m_pIntLevelPanel, 1221, 1);
+            CDmaPage& dma0 = setup.m_dmaPages[0];
+            for (int id : {1009, 1064, 1070, 1077})
+                TestDriver::Click(dma0, id);
+            TestDriver::PickItem(dma0, 1080, "INTAD");
+            TestDriver::TypeText(dma0, 1222, "256");
+            TestDriver::TypeText(dma0, 1286, "ff10");
+            // Channel 1: used, its presets, started by ANI5.
+            Select(setup, 1);
+            CDmaPage& dma1 = setup.m_dmaPages[1];
+            TestDriver::Click(dma1, 1009);
+            TestDriver::PickItem(dma1, 1080, "ANI5");
+            TestDriver::PickItem(dma1, 1288, "FE20");
+            Generate(setup, out + "Config.c");
+        });
+    ExpectGolden(out, "QuendTransfer", {"Config.c", "Config.h", "intprg.c", "iodefine.h"});
+}
+
 } // namespace

@@ -3,13 +3,18 @@
 #include "generate/IdeProjectDlg.h"
 #include "generate/KestroTargetServer.h"
 #include "generate/NoWorkspaceDlg.h"
+#include "platform/Static.h"
 #include "platform/TestDriver.h"
 #include "platform/TestUiHost.h"
 #include "support/TestProgramFolder.h"
+#include "ui/Resources.h"
 #include "ui/main/PeripheralSetupPage.h"
 #include "ui/main/Screenshots.h"
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPalette>
 
 #include <deque>
 #include <filesystem>
@@ -364,6 +369,25 @@ TEST_F(IdeHandOffTest, ScreenshotsOfBothDialogs)
     Run();
     for (const char* name : {"/NoWorkspace.png", "/IdeProject.png"})
         EXPECT_GT(ScreenshotColourCount(folder + name), 8u) << name;
+}
+
+TEST(IdeServerTest, TheSetupPagesNoWorkspaceDialogShowsTheWarningSign)
+{
+    TestProgramFolder program;
+    program.MakeApp();
+    CPeripheralSetupPage setup;
+    QImage sign;
+    program.m_host.ScriptModal([&sign](CDialog& dialog) {
+        sign = static_cast<CStatic*>(dialog.GetDlgItem(1345))->GetBitmap();
+        TestDriver::Click(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(setup.m_noWorkspaceDlg.DoModal(), IDCANCEL);
+    ASSERT_EQ(sign.size(), QSize(32, 32));
+    const QImage expected = LoadDialogBitmap(kWarningSignBitmap);
+    EXPECT_TRUE(sign.convertToFormat(QImage::Format_ARGB32) ==
+                expected.convertToFormat(QImage::Format_ARGB32));
+    const QColor face = QApplication::palette().color(QPalette::Active, QPalette::Window);
+    EXPECT_EQ(sign.pixelColor(0, 0), face);
 }
 
 TEST(IdeServerTest, TheSetupPageTakesTheServerFromTheRegistry)

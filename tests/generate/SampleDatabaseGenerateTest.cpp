@@ -254,6 +254,7 @@ const std::map<PageType, std::vector<UserStep>> kUserSteps = {
     {PageType::ComparatorB, {{1009}, {1064}, {1070}}},
     {PageType::Adc, {{1009}, {1064}, {1070}, {1077}, {1083}, {1080, 1}}},
     {PageType::Adc3, {{1009}, {1064}, {1080, 2}, {1086, 3}}},
+    {PageType::Dma, {{1009}, {1064}, {1070}, {1077}, {1080, 1}}},
     {PageType::TimerRe, {{1009}, {1070}, {1077}, {1096}, {1080, 2}}},
     {PageType::TimerRf, {{1009}, {1198}, {1077}, {1080, 1}, {1070}}},
     {PageType::ComparatorVdc,

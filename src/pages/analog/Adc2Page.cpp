@@ -3,7 +3,6 @@
 #include "app/FamilyFlags.h"
 #include "app/Helpers.h"
 #include "pages/analog/AnalogControls.h"
-#include "pages/analog/AnalogMasks.h"
 #include "pages/analog/GridLayout.h"
 #include "pages/frame/ClockValue.h"
 #include "platform/ComboBox.h"
@@ -194,14 +193,14 @@ void CAdc2Page::ParkFocoItem()
 
 void CAdc2Page::ApplyCombobox3OptionMask(const std::string& mask)
 {
-    ApplyMaskPositions(*this, kAdc2Combobox3OptionMask, mask);
-    for (const int id : kOptionMaskReruns)
-        RunHandlerOf(id);
+    ApplyMask(
+        {.positions = kAdc2Combobox3OptionMask, .reruns = kOptionMaskReruns, .emptyReruns = true},
+        mask);
 }
 
 void CAdc2Page::ApplyRadiobox2Mask(const std::string& mask)
 {
-    ApplyMaskPositions(*this, kAdc2Radiobox2Mask, mask);
+    ApplyMask(kAdc2Radiobox2Mask, mask);
 }
 
 void CAdc2Page::FillComboboxFromMask(int n, const std::string& mask)

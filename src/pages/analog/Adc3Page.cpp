@@ -50,20 +50,8 @@ void CAdc3Page::OnRadiobox1Clicked()
     MaskHeadClicked(1);
 }
 
-void CAdc3Page::ApplyRegisterSetting(int k, int g)
+std::string CAdc3Page::OptionComment(int g, const std::string& text, std::string comment) const
 {
-    const PageControl* group = FindControl(PageControlKind::RadioGroup, g);
-    const int row = group && k >= 0 ? FindControlRow(*group, 0) : -1;
-    if (row < 0)
-        return;
-    const std::string text = m_dbTable.Get(row, group->registerColumn + k);
-    if (text.empty()) {
-        RefreshParameterList("");
-        return;
-    }
-    std::string comment = m_dbTable.Get(row, group->commentColumn + k);
-    if (g == kConversionClockGroup)
-        comment = ConversionTimeComment(text, comment, g_mainClockHz);
-    if (StoreStatement(text, comment) >= 0)
-        RefreshParameterList(GetKeyPart(text));
+    return g == kConversionClockGroup ? ConversionTimeComment(text, comment, g_mainClockHz)
+                                      : comment;
 }

@@ -16,13 +16,15 @@ public:
         .slotCount = 10,
         .ruleItems = 20,
         .lineEnd = "   \n",
+        .emptyRegisterRefreshes = true,
     };
 
     explicit CAdc3Page(CPageOwner* pOwner = nullptr);
 
 protected:
     // Group 2's comment states the conversion time of its clock.
-    void ApplyRegisterSetting(int k, int g) override;
+    // Group 2's option comment adds the conversion time at the main clock.
+    std::string OptionComment(int g, const std::string& text, std::string comment) const override;
 
 private:
     void OnRadiobox1Clicked();

@@ -2,7 +2,6 @@
 
 #include "app/Helpers.h"
 #include "pages/analog/AnalogControls.h"
-#include "pages/analog/AnalogMasks.h"
 #include "pages/analog/AnalogValues.h"
 #include "pages/analog/GridLayout.h"
 #include "platform/ComboBox.h"
@@ -23,6 +22,8 @@ constexpr int kFilteredListNumber = 3;
 
 constexpr int kBoxes[] = {1041, 1198, 1323, 1324, 1200, 1201, 1327, 1328, 1329, 1330, 1520, 1055};
 constexpr int kFirstBlockBoxes = 4;
+// What list 1's item mask re-runs.
+constexpr int kList1ItemReruns[] = {kGroup4First, kGroup5First, kFilteredList, kComboboxIds[5]};
 
 // Group n in cell n-1: register texts from column 3, group 5's from column 4.
 PageControl Group(int n, PageHandler handler = nullptr)
@@ -195,7 +196,7 @@ void CAdc4Page::ApplyEnableMask(const std::string& mask)
 {
     if (mask.empty())
         return;
-    ApplyMaskPositions(*this, kAdc4EnableMask, mask);
+    ApplyMask(kAdc4EnableMask, mask);
     RefreshLock lock(*this);
     for (const PageControl& control : Controls())
         if (control.kind != PageControlKind::RadioGroup || control.number > 1)
@@ -264,20 +265,12 @@ void CAdc4Page::ApplyListSetting(int n)
 
 void CAdc4Page::ApplyList1ItemMask(const std::string& mask)
 {
-    if (mask.empty())
-        return;
-    ApplyMaskPositions(*this, kAdc4List1ItemMask, mask);
-    RerunLocked({kGroup4First, kGroup5First, kFilteredList, kComboboxIds[5]});
+    ApplyMask({.positions = kAdc4List1ItemMask, .reruns = kList1ItemReruns}, mask);
 }
 
 void CAdc4Page::ApplyList6ItemMask(const std::string& mask)
 {
-    if (mask.empty())
-        return;
-    ApplyMaskPositions(*this, kAdc4List6ItemMask, mask);
-    RefreshLock lock(*this);
-    for (const int id : kBoxes)
-        RunHandlerOf(id);
+    ApplyMask({.positions = kAdc4List6ItemMask, .reruns = kBoxes}, mask);
 }
 
 void CAdc4Page::FilterList3Items(const std::string& mask)

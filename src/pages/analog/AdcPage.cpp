@@ -3,7 +3,7 @@
 #include "app/FamilyFlags.h"
 #include "app/Helpers.h"
 #include "pages/analog/AnalogControls.h"
-#include "pages/analog/AnalogMasks.h"
+#include "pages/analog/AnalogValues.h"
 #include "pages/frame/PageDeclaration.h"
 
 namespace {
@@ -107,7 +107,7 @@ void CAdcPage::OnRadiobox2Clicked()
 
 void CAdcPage::ApplyRadiobox4Mask(const std::string& mask)
 {
-    ApplyMaskPositions(*this, kAdcRadiobox4Mask, mask);
+    ApplyMask(kAdcRadiobox4Mask, mask);
 }
 
 void CAdcPage::OnCombobox1SelChange()

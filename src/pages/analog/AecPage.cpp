@@ -1,7 +1,7 @@
 #include "pages/analog/AecPage.h"
 
 #include "pages/analog/AnalogControls.h"
-#include "pages/analog/AnalogMasks.h"
+#include "pages/analog/AnalogValues.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ void CAecPage::OnRadiobox2Clicked()
 
 void CAecPage::ApplyRadiobox2Mask(const std::string& mask)
 {
-    ApplyMaskPositions(*this, kAecRadiobox2Mask, mask);
+    ApplyMask(kAecRadiobox2Mask, mask);
     for (const int n : {3, 4})
         RunHandler(*FindControl(PageControlKind::RadioGroup, n));
 }

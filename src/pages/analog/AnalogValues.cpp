@@ -75,6 +75,47 @@ std::optional<RegisterStatement> ComputeDacStatement(std::string_view text,
     return MakeStatement(name, marker, markerComment);
 }
 
+RegisterStatements ComputeDmaCount(std::string_view text, const DefinitionRow& row)
+{
+    constexpr int kLastColumn = 129;
+    if (IsValueTextIgnored(text))
+        return {};
+    const int count = FindNameCell(row, {"tcr0", "tcr1"}, kLastColumn);
+    if (count < 0)
+        return {};
+    int companion = -1;
+    for (int column = 0; column <= kLastColumn && companion < 0; ++column)
+        if (const std::string key = GetKeyPart(row[column]);
+            EqualsNoCase(key, "dmae_dm0con") || EqualsNoCase(key, "dmae_dm1con"))
+            companion = column;
+    const std::uint64_t minimum = ParseNumber(row[count + 7], 10);
+    const std::uint64_t maximum = ParseNumber(row[count + 8], 10);
+    // The register holds the count minus one: a count of 0 lies below every limit.
+    const std::string digits = TrimSpace(text);
+    const std::uint64_t number = ReadLeadingNumber(digits, 10);
+    const char* marker = !IsDigitText(digits)                  ? kNullMarker
+                         : number == 0 || number - 1 < minimum ? kMinMarker
+                         : number - 1 > maximum                ? kMaxMarker
+                                                               : nullptr;
+    RegisterStatements out;
+    if (marker)
+        out.push_back(MakeStatement(row[count], marker, row[10]));
+    else
+        out.push_back(MakeStatement(row[count], std::to_string(number - 1), row[5]));
+    if (companion >= 0)
+        out.push_back({row[marker ? 2 : 3], row[marker ? 4 : 6]});
+    return out;
+}
+
+std::optional<RegisterStatement> ComputeDmaHexBox(int box, std::string_view text,
+                                                  const DefinitionRow& row)
+{
+    if (IsValueTextIgnored(text))
+        return std::nullopt;
+    return HexValueStatement(row[5 + box], text, ParseNumber(row[10 + 2 * box], 10),
+                             ParseNumber(row[11 + 2 * box], 10), row[7 + box], row[14]);
+}
+
 std::optional<std::vector<std::string>> MaskRefill(std::span<const std::string> items,
                                                    const std::string& mask,
                                                    const std::string& remembered)
@@ -117,159 +158,138 @@ ParkingMove PlanFocoParking(std::span<const std::string> items, int selection,
     return {};
 }
 
-std::vector<MaskStep> ReadMask(std::span<const MaskPosition> positions, const std::string& mask)
-{
-    std::vector<MaskStep> steps;
-    if (mask.empty())
-        return steps;
-    for (std::size_t i = 0; i < positions.size(); ++i) {
-        const MaskPosition& position = positions[i];
-        if (position.ids[0] == 0)
-            continue;
-        const char c = CharAt(mask, static_cast<long long>(i));
-        if (c == '0')
-            steps.push_back({&position, true});
-        else if (c == '1' || position.anyEnables)
-            steps.push_back({&position, false});
-    }
-    return steps;
-}
-
 namespace {
 
-// One control that a "0" resets with its group.
-constexpr MaskPosition Reset(int id)
+using enum MaskZero;
+
+// A radio of a shared pair, reset through the pair.
+constexpr MaskDependent Pair(int first, int second = 0)
 {
-    return {.ids = {id}};
+    return {.id = first, .zero = ResetPair, .alike = {second}};
 }
-// One radio that a "0" checks or unchecks alone.
-constexpr MaskPosition Own(int id)
+// A list or value box, reset to its first item.
+constexpr MaskDependent List(int id)
 {
-    return {.ids = {id}, .reset = MaskReset::OwnRadio};
+    return {.id = id, .zero = FirstItem};
 }
+// A group's radios one by one: the first checked, the second unchecked.
+constexpr MaskDependent Check(int id)
+{
+    return {.id = id, .zero = CheckOnly};
+}
+constexpr MaskDependent Uncheck(int id)
+{
+    return {.id = id, .zero = UncheckOnly};
+}
+
+// The check-box blocks of the fourth converter, unchecked by a "0".
+constexpr std::array<int, 7> kFirstBlockAlike = {1198, 1323, 1324};
+constexpr std::array<int, 7> kSecondBlockAlike = {1201, 1327, 1328, 1329, 1330, 1520, 1055};
 
 } // namespace
 
-const std::array<MaskPosition, 11> kAdcEnableMask = {
-    Reset(1062), Reset(1064), Reset(1068), Reset(1070), Reset(1075), Reset(1088),
-    Reset(1076), Reset(1077), Reset(1081), Reset(1083), Reset(1080),
-};
-const std::array<MaskPosition, 2> kAdcRadiobox4Mask = {{
-    {.ids = {1076}, .anyEnables = true},
-    {.ids = {1077}, .anyEnables = true},
+const std::array<MaskDependent, 2> kAdcRadiobox4Mask = {{
+    {.id = 1076, .zero = ResetPair, .anyEnables = true},
+    {.id = 1077, .zero = ResetPair, .anyEnables = true},
 }};
-const std::array<MaskPosition, 11> kAdc2EnableMask = {
-    Reset(1062), Reset(1064), Reset(1068), Reset(1070), Reset(1080), Reset(1086),
-    Reset(1208), Reset(1319), Reset(1321), Reset(1231), Reset(1435),
-};
-const std::array<MaskPosition, 6> kAdc2Combobox3OptionMask = {{
-    {.ids = {1068}, .reset = MaskReset::OtherRadio},
-    {.ids = {1070}, .reset = MaskReset::OtherRadio},
-    Reset(1086),
-    Reset(1321),
-    Reset(1231),
-    Reset(1435),
+const std::array<MaskDependent, 6> kAdc2Combobox3OptionMask = {{
+    {.id = 1068, .zero = CheckSecond},
+    {.id = 1070, .zero = CheckSecond},
+    List(1086),
+    List(1321),
+    List(1231),
+    List(1435),
 }};
-const std::array<MaskPosition, 2> kAdc2Radiobox2Mask = {Reset(1062), Reset(1064)};
-const std::array<MaskPosition, 4> kAdc3EnableMask = {Reset(1062), Reset(1064), Reset(1080),
-                                                     Reset(1086)};
-const std::array<MaskPosition, 22> kAdc4EnableMask = {{
-    {.ids = {1062, 1064}},
+const std::array<MaskDependent, 2> kAdc2Radiobox2Mask = {Pair(1062), Pair(1064)};
+const std::array<MaskDependent, 22> kAdc4EnableMask = {{
+    Pair(1062, 1064),
     {},
-    Own(1068),
-    Own(1070),
-    {.ids = {1076, 1077}},
+    Check(1068),
+    Uncheck(1070),
+    Pair(1076, 1077),
     {},
-    {.ids = {1081, 1083}},
+    Pair(1081, 1083),
     {},
-    {.ids = {1095, 1096}},
+    Pair(1095, 1096),
     {},
-    {.ids = {1098, 1101}},
+    Pair(1098, 1101),
     {},
-    {.ids = {1105, 1107}},
+    Pair(1105, 1107),
     {},
-    Reset(1080),
-    Reset(1086),
-    Reset(1208),
-    Reset(1319),
-    Reset(1321),
-    Reset(1231),
-    {.ids = {1041, 1198, 1323, 1324}, .reset = MaskReset::Uncheck, .anyEnables = true},
-    {.ids = {1200, 1201, 1327, 1328, 1329, 1330, 1520, 1055},
-     .reset = MaskReset::Uncheck,
-     .anyEnables = true},
+    List(1080),
+    List(1086),
+    List(1208),
+    List(1319),
+    List(1321),
+    List(1231),
+    {.id = 1041, .zero = UncheckOnly, .anyEnables = true, .alike = kFirstBlockAlike},
+    {.id = 1200, .zero = UncheckOnly, .anyEnables = true, .alike = kSecondBlockAlike},
 }};
-const std::array<MaskPosition, 4> kAdc4List1ItemMask = {{
-    {.ids = {1081}, .reset = MaskReset::OtherRadio},
-    {.ids = {1083, 1077}, .reset = MaskReset::OtherRadio},
-    Reset(1208),
-    Reset(1321),
+const std::array<MaskDependent, 4> kAdc4List1ItemMask = {{
+    {.id = 1081, .zero = CheckSecond},
+    {.id = 1083, .zero = CheckSecond, .alike = {1077}},
+    List(1208),
+    List(1321),
 }};
-const std::array<MaskPosition, 2> kAdc4List6ItemMask = {{
-    {.ids = {1041, 1198, 1323, 1324}, .reset = MaskReset::Uncheck},
-    {.ids = {1200, 1201, 1327, 1328, 1329, 1330, 1520, 1055}, .reset = MaskReset::Uncheck},
+const std::array<MaskDependent, 2> kAdc4List6ItemMask = {{
+    {.id = 1041, .zero = UncheckOnly, .alike = kFirstBlockAlike},
+    {.id = 1200, .zero = UncheckOnly, .alike = kSecondBlockAlike},
 }};
-const std::array<MaskPosition, 15> kComparatorEnableMask = {{
-    Own(1062),
-    Own(1064),
-    Own(1068),
-    Own(1070),
-    Own(1076),
-    Own(1077),
-    Own(1081),
-    Own(1083),
-    Own(1095),
-    Own(1096),
-    Own(1098),
-    Own(1101),
-    Reset(1080),
-    Reset(1086),
-    {.ids = {1041, 1198}, .reset = MaskReset::Uncheck},
+const std::array<MaskDependent, 15> kComparatorEnableMask = {{
+    Check(1062),
+    Uncheck(1064),
+    Check(1068),
+    Uncheck(1070),
+    Check(1076),
+    Uncheck(1077),
+    Check(1081),
+    Uncheck(1083),
+    Check(1095),
+    Uncheck(1096),
+    Check(1098),
+    Uncheck(1101),
+    List(1080),
+    List(1086),
+    {.id = 1041, .zero = UncheckOnly, .alike = {1198}},
 }};
-const std::array<MaskPosition, 29> kComparatorVdcEnableMask = {{
-    Own(1062),
-    Own(1064),
-    Own(1068),
-    Own(1070),
-    Own(1076),
-    Own(1077),
-    Own(1081),
-    Own(1083),
-    Own(1095),
-    Own(1096),
-    Own(1098),
-    Own(1101),
-    Own(1105),
-    Own(1107),
-    Own(1176),
-    Own(1177),
-    Own(1529),
-    Own(1530),
-    Own(1281),
-    Own(1282),
-    Own(1372),
-    Own(1374),
-    Own(1348),
-    Own(1370),
-    Own(1376),
-    Own(1377),
-    Reset(1080),
-    Reset(1086),
-    {.ids = {1041, 1198}, .reset = MaskReset::Uncheck},
+const std::array<MaskDependent, 29> kComparatorVdcEnableMask = {{
+    Check(1062),
+    Uncheck(1064),
+    Check(1068),
+    Uncheck(1070),
+    Check(1076),
+    Uncheck(1077),
+    Check(1081),
+    Uncheck(1083),
+    Check(1095),
+    Uncheck(1096),
+    Check(1098),
+    Uncheck(1101),
+    Check(1105),
+    Uncheck(1107),
+    Check(1176),
+    Uncheck(1177),
+    Check(1529),
+    Uncheck(1530),
+    Check(1281),
+    Uncheck(1282),
+    Check(1372),
+    Uncheck(1374),
+    Check(1348),
+    Uncheck(1370),
+    Check(1376),
+    Uncheck(1377),
+    List(1080),
+    List(1086),
+    {.id = 1041, .zero = UncheckOnly, .alike = {1198}},
 }};
-const std::array<MaskPosition, 1> kComparatorVdcCombo1Mask = {Reset(1080)};
-const std::array<MaskPosition, 1> kComparatorVdcCombo2Mask = {Reset(1086)};
-const std::array<MaskPosition, 4> kComparatorBEnableMask = {Own(1062), Own(1064), Own(1068),
-                                                            Own(1070)};
-const std::array<MaskPosition, 6> kDacEnableMask = {Reset(1062), Reset(1064), Reset(1068),
-                                                    Reset(1070), Reset(1222), Reset(1305)};
-const std::array<MaskPosition, 1> kDacBox1Mask = {Reset(1222)};
-const std::array<MaskPosition, 1> kDacBox2Mask = {Reset(1305)};
-const std::array<MaskPosition, 6> kAecEnableMask = {Reset(1062), Reset(1064), Reset(1068),
-                                                    Reset(1070), Reset(1076), Reset(1077)};
-const std::array<MaskPosition, 4> kAecRadiobox2Mask = {Reset(1068), Reset(1070), Reset(1076),
-                                                       Reset(1077)};
-const std::array<MaskPosition, 12> kLcdEnableMask = {
-    Reset(1062), Reset(1064), Reset(1068), Reset(1070), Reset(1076), Reset(1077),
-    Reset(1081), Reset(1083), Reset(1080), Reset(1086), Reset(1208), Reset(1319),
-};
+const std::array<MaskDependent, 1> kComparatorVdcCombo1Mask = {List(1080)};
+const std::array<MaskDependent, 1> kComparatorVdcCombo2Mask = {List(1086)};
+const std::array<MaskDependent, 4> kComparatorBEnableMask = {Check(1062), Uncheck(1064),
+                                                             Check(1068), Uncheck(1070)};
+const std::array<MaskDependent, 6> kDacEnableMask = {Pair(1062), Pair(1064), Pair(1068),
+                                                     Pair(1070), List(1222), List(1305)};
+const std::array<MaskDependent, 1> kDacBox1Mask = {List(1222)};
+const std::array<MaskDependent, 1> kDacBox2Mask = {List(1305)};
+const std::array<MaskDependent, 4> kAecRadiobox2Mask = {Pair(1068), Pair(1070), Pair(1076),
+                                                        Pair(1077)};

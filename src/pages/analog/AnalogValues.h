@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/frame/PageControls.h"
 #include "pages/frame/ValueRules.h"
 
 #include <array>
@@ -34,6 +35,24 @@ std::string ConversionTimeComment(const std::string& registerText, const std::st
 // box ignores (20 characters or more) gives none.
 std::optional<RegisterStatement> ComputeDacStatement(std::string_view text,
                                                      const DefinitionRow& row);
+
+// ---- DMA values ----
+
+// The DMA transfer count box's statements for the typed text, from the box's row: the
+// count register is the first cell equal to "tcr0" or "tcr1" (case ignored; its limits 7
+// and 8 cells further), the companion register the first cell whose name is "dmae_dm0con"
+// or "dmae_dm1con". The register holds the count minus one: digits only within the limits
+// give the count statement (comment column 5) and the companion line of column 3 (comment
+// column 6); any other text the marker with comment column 10 and the companion line of
+// column 2 (comment column 4). None for a row without count register or a text the box
+// ignores; the count statement alone for a row without companion.
+RegisterStatements ComputeDmaCount(std::string_view text, const DefinitionRow& row);
+
+// The two hexadecimal boxes under the DMA's "ComboEditbox_2" (box 0 and box 1): register
+// name in column 5 + box, valid comment 7 + box, limits in 10 + 2 box and 11 + 2 box, the
+// marker comment in column 14. None for a text the box ignores.
+std::optional<RegisterStatement> ComputeDmaHexBox(int box, std::string_view text,
+                                                  const DefinitionRow& row);
 
 // ---- Item masks ----
 
@@ -85,50 +104,23 @@ ParkingMove PlanFocoParking(std::span<const std::string> items, int selection,
 
 // ---- Mask positions ----
 
-// What a "0" does to the controls of one mask position; a "1" enables them.
-enum class MaskReset {
-    Group,      // radios: their group back to its first option; lists: item 0; then disabled
-    OwnRadio,   // the radio alone: a group's first radio checked, a later one unchecked
-    OtherRadio, // the check moves to the group's other radio
-    Uncheck,    // check boxes unchecked
-};
-
-// The controls that one character of a mask rules; no ids: a position no one reads.
-struct MaskPosition {
-    std::array<int, 8> ids{};
-    MaskReset reset = MaskReset::Group;
-    // Any character but "0", the end of the mask too, enables the controls.
-    bool anyEnables = false;
-};
-
-struct MaskStep {
-    const MaskPosition* position = nullptr;
-    bool reset = false; // "0": reset and disable; otherwise enable
-};
-
-// The steps a mask makes over the positions, in position order; none for an empty mask.
-std::vector<MaskStep> ReadMask(std::span<const MaskPosition> positions, const std::string& mask);
-
-// Each page's masks, position by position.
-extern const std::array<MaskPosition, 11> kAdcEnableMask;
-extern const std::array<MaskPosition, 2> kAdcRadiobox4Mask;
-extern const std::array<MaskPosition, 11> kAdc2EnableMask;
-extern const std::array<MaskPosition, 6> kAdc2Combobox3OptionMask;
-extern const std::array<MaskPosition, 2> kAdc2Radiobox2Mask;
-extern const std::array<MaskPosition, 4> kAdc3EnableMask;
-extern const std::array<MaskPosition, 22> kAdc4EnableMask;
-extern const std::array<MaskPosition, 4> kAdc4List1ItemMask;
-extern const std::array<MaskPosition, 2> kAdc4List6ItemMask;
+// Each page's masks, position by position (the frame's MaskDependent rules). A radio of a
+// shared pair is reset through its pair, a list or value box to its first item, a check
+// box unchecked; the comparators' groups are checked or unchecked radio by radio.
+extern const std::array<MaskDependent, 2> kAdcRadiobox4Mask;
+extern const std::array<MaskDependent, 6> kAdc2Combobox3OptionMask;
+extern const std::array<MaskDependent, 2> kAdc2Radiobox2Mask;
+extern const std::array<MaskDependent, 22> kAdc4EnableMask;
+extern const std::array<MaskDependent, 4> kAdc4List1ItemMask;
+extern const std::array<MaskDependent, 2> kAdc4List6ItemMask;
 // The comparators' check-box masks rule the first 14 (comparator) or 28 (voltage-detection
 // comparator) positions of the enable mask, by the box's state.
-extern const std::array<MaskPosition, 15> kComparatorEnableMask;
-extern const std::array<MaskPosition, 29> kComparatorVdcEnableMask;
-extern const std::array<MaskPosition, 1> kComparatorVdcCombo1Mask;
-extern const std::array<MaskPosition, 1> kComparatorVdcCombo2Mask;
-extern const std::array<MaskPosition, 4> kComparatorBEnableMask;
-extern const std::array<MaskPosition, 6> kDacEnableMask;
-extern const std::array<MaskPosition, 1> kDacBox1Mask;
-extern const std::array<MaskPosition, 1> kDacBox2Mask;
-extern const std::array<MaskPosition, 6> kAecEnableMask;
-extern const std::array<MaskPosition, 4> kAecRadiobox2Mask;
-extern const std::array<MaskPosition, 12> kLcdEnableMask;
+extern const std::array<MaskDependent, 15> kComparatorEnableMask;
+extern const std::array<MaskDependent, 29> kComparatorVdcEnableMask;
+extern const std::array<MaskDependent, 1> kComparatorVdcCombo1Mask;
+extern const std::array<MaskDependent, 1> kComparatorVdcCombo2Mask;
+extern const std::array<MaskDependent, 4> kComparatorBEnableMask;
+extern const std::array<MaskDependent, 6> kDacEnableMask;
+extern const std::array<MaskDependent, 1> kDacBox1Mask;
+extern const std::array<MaskDependent, 1> kDacBox2Mask;
+extern const std::array<MaskDependent, 4> kAecRadiobox2Mask;

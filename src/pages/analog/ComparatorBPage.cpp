@@ -1,6 +1,5 @@
 #include "pages/analog/ComparatorBPage.h"
 
-#include "pages/analog/AnalogMasks.h"
 #include "pages/analog/ComparatorControls.h"
 #include "platform/Static.h"
 
@@ -56,7 +55,7 @@ void CComparatorBPage::OnRadiobox1Clicked()
     const std::string mask =
         option < 0 || row < 0 ? std::string() : m_dbTable.Get(row, kModeMaskColumn + option);
     if (!mask.empty()) {
-        ApplyMaskPositions(*this, kComparatorBEnableMask, mask);
+        ApplyMask(kComparatorBEnableMask, mask);
         RerunDependents();
     }
     RefreshParameterList("");

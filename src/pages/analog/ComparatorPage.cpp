@@ -1,7 +1,6 @@
 #include "pages/analog/ComparatorPage.h"
 
 #include "app/Helpers.h"
-#include "pages/analog/AnalogMasks.h"
 #include "pages/analog/ComparatorControls.h"
 #include "platform/ComboBox.h"
 #include "platform/Text.h"
@@ -124,11 +123,10 @@ void CComparatorPage::OnRadiobox1Clicked()
 
 void CComparatorPage::ApplyEnableMask(const std::string& mask)
 {
-    ApplyMaskPositions(*this, m_shape.enableMask, mask);
-    ++m_maskDepth;
+    ApplyMask(m_shape.enableMask, mask);
+    RefreshLock lock(*this);
     OnCheckbox1Clicked();
     OnCheckbox2Clicked();
-    --m_maskDepth;
 }
 
 void CComparatorPage::OnCheckboxClicked(int box)
@@ -155,9 +153,7 @@ void CComparatorPage::ApplyCheckboxMask(const std::string& mask, int state)
             const bool enable = std::find(either.begin(), either.end(), i) != either.end()
                                     ? eitherChecked
                                     : state != 0;
-            for (int id : m_shape.enableMask[std::size_t(i)].ids)
-                if (CWnd* item = id ? GetDlgItem(id) : nullptr)
-                    item->EnableWindow(enable);
+            EnableMaskPosition(m_shape.enableMask[std::size_t(i)], enable);
         }
     }
     RerunDependents();
@@ -165,12 +161,11 @@ void CComparatorPage::ApplyCheckboxMask(const std::string& mask, int state)
 
 void CComparatorPage::RerunDependents()
 {
-    ++m_maskDepth;
+    RefreshLock lock(*this);
     for (const PageControl& control : Controls())
         if ((control.kind == PageControlKind::RadioGroup && control.number >= 2) ||
             control.kind == PageControlKind::List)
             RunHandler(control);
-    --m_maskDepth;
 }
 
 void CComparatorPage::ApplyCheckboxSetting(int box)

@@ -32,7 +32,7 @@ public:
 protected:
     // What sets the comparator pages apart.
     struct Shape {
-        std::span<const MaskPosition> enableMask;
+        std::span<const MaskDependent> enableMask;
         // The check boxes' masks rule this many first positions of the enable mask.
         int boxMaskPositions = 0;
         // Positions whose controls are enabled while either box is checked.

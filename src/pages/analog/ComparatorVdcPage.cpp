@@ -1,7 +1,6 @@
 #include "pages/analog/ComparatorVdcPage.h"
 
 #include "app/Helpers.h"
-#include "pages/analog/AnalogMasks.h"
 #include "pages/analog/ComparatorControls.h"
 
 namespace {
@@ -94,10 +93,9 @@ void CComparatorVdcPage::EnableCombo(int n, const std::string& mask)
 {
     if (mask.empty())
         return;
-    ApplyMaskPositions(*this,
-                       n == 1 ? std::span<const MaskPosition>(kComparatorVdcCombo1Mask)
-                              : std::span<const MaskPosition>(kComparatorVdcCombo2Mask),
-                       mask);
+    ApplyMask(n == 1 ? std::span<const MaskDependent>(kComparatorVdcCombo1Mask)
+                     : std::span<const MaskDependent>(kComparatorVdcCombo2Mask),
+              mask);
     RefreshLock lock(*this);
     RunHandler(*FindControl(PageControlKind::List, n));
 }

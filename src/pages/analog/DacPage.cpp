@@ -1,7 +1,6 @@
 #include "pages/analog/DacPage.h"
 
 #include "pages/analog/AnalogControls.h"
-#include "pages/analog/AnalogMasks.h"
 #include "pages/analog/AnalogValues.h"
 #include "pages/frame/PageValues.h"
 
@@ -68,8 +67,8 @@ void CDacPage::OnRadiobox1Clicked()
         const int row = FindControlRow(mode);
         m_useFunctionTexts = option;
         // Also an empty mask re-runs the handlers of the groups and the boxes.
-        ApplyMaskPositions(*this, kDacEnableMask,
-                           row < 0 ? std::string() : m_dbTable.Get(row, kMaskColumn + option));
+        ApplyMask(kDacEnableMask,
+                  row < 0 ? std::string() : m_dbTable.Get(row, kMaskColumn + option));
         for (const PageControl& control : Controls())
             if (&control != &mode)
                 RunHandler(control);
@@ -85,10 +84,9 @@ void CDacPage::OnBoxGroupClicked(int g)
         return;
     const int row = FindControlRow(group);
     const std::string mask = row < 0 ? std::string() : m_dbTable.Get(row, kMaskColumn + option);
-    ApplyMaskPositions(*this,
-                       g == 2 ? std::span<const MaskPosition>(kDacBox1Mask)
-                              : std::span<const MaskPosition>(kDacBox2Mask),
-                       mask);
+    ApplyMask(g == 2 ? std::span<const MaskDependent>(kDacBox1Mask)
+                     : std::span<const MaskDependent>(kDacBox2Mask),
+              mask);
     RunHandler(*FindControl(PageControlKind::ValueBox, g - 1));
     ApplyRegisterSetting(option, g);
 }

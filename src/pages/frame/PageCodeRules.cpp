@@ -61,7 +61,12 @@ void CPeripheralPage::EvaluateExtraCommentItem(std::size_t equals, const std::st
 {
     if (equals == std::string::npos || equals >= item.size())
         return;
-    const std::string left = item.substr(0, equals);
+    std::string left = item.substr(0, equals);
+    if (m_policy.ruleConditionNeedsApostrophe) {
+        if (left.find('\'') == std::string::npos && left.find(',') != std::string::npos)
+            return;
+        std::erase(left, '\'');
+    }
     const std::size_t comma = left.find(',');
     const std::string key = left.substr(0, comma);
     std::string conditionKey;

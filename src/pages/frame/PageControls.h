@@ -128,7 +128,10 @@ struct PageControl {
     // column of the selected item. Check box: the unchecked one (checked adds 1).
     int registerColumn = -1;
     int commentColumn = -1;
-    int enableColumn = -1;   // start flags: '0' disables (one character per radio)
+    int enableColumn = -1; // start flags: '0' disables (one character per radio)
+    // Lists, check boxes and value boxes: their character of the enable cell, for boxes
+    // that share a key and its row.
+    int enableFlag = 0;
     int showColumn = -1;     // start flags: 'H' hides, 'S' shows (one character per radio)
     int maskColumn = -1;     // radio: option 1's enable mask, applied before its register
     int firstItemColumn = 1; // lists: where the item texts begin in the row
@@ -210,19 +213,29 @@ struct SettingField {
     int set = 0;
 };
 
-// A dependent of a named mask operation and what its character does: '0' resets it (a
-// radio group to its mask option, a list to its default item) and disables it, '1'
-// enables it; other rules as named.
+// A dependent of a named mask operation and what its character does: '1' enables it, '0'
+// disables it after the step its rule names. A window no control of the page declares is
+// passed over.
 enum class MaskZero {
-    Reset,
-    DisableOnly, // '0' disables and changes no check or selection
-    CheckSecond, // '0' checks the group's other radio, unchecks this one, disables this one
+    Reset,       // a radio group to its mask option, a list to its default item
+    DisableOnly, // no check or selection changes
+    CheckSecond, // the group's other radios checked, this one unchecked
+    FirstItem,   // a list to its first item, whatever its default item
+    ResetPair,   // the shared radio pair (kRadioboxIds) that holds it back to its first radio
+    CheckOnly,   // this radio checked, the others of its group left as they are
+    UncheckOnly, // this radio or check box unchecked, the others left as they are
 };
 
 struct MaskDependent {
+    static constexpr int kMaxAlike = 7;
+
     int id = 0;
     MaskZero zero = MaskZero::Reset;
     int alsoEnables = 0; // '1' enables this control first
+    // Any character but '0', the mask's end too, enables it.
+    bool anyEnables = false;
+    // Further controls the same character rules by the same rule, 0 ends.
+    std::array<int, kMaxAlike> alike{};
 };
 
 // One of a page's named mask operations: its dependents by position, the controls whose
@@ -233,3 +246,15 @@ struct MaskOperation {
     std::span<const int> reruns;
     bool emptyReruns = false;
 };
+
+// One step a mask makes: '0' zeroes the position's controls by its rule and disables them,
+// otherwise it enables them.
+struct MaskStep {
+    const MaskDependent* position = nullptr;
+    bool reset = false;
+};
+
+// The steps a mask makes over the positions, in position order: '0' resets, '1' enables,
+// and so does any other character (the mask's end too) at a position that says so; an
+// empty mask makes none.
+std::vector<MaskStep> ReadMask(std::span<const MaskDependent> positions, const std::string& mask);

@@ -1,4 +1,5 @@
 #include "pages/frame/FrameInternals.h"
+#include "pages/frame/PageDeclaration.h"
 #include "pages/frame/PeripheralPage.h"
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
@@ -14,6 +15,21 @@ int MaskOptionOf(const PageControl& group)
 }
 
 } // namespace
+
+std::vector<MaskStep> ReadMask(std::span<const MaskDependent> positions, const std::string& mask)
+{
+    std::vector<MaskStep> steps;
+    if (mask.empty())
+        return steps;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const char flag = CharAt(mask, static_cast<long long>(i));
+        if (flag == '0')
+            steps.push_back({&positions[i], true});
+        else if (flag == '1' || positions[i].anyEnables)
+            steps.push_back({&positions[i], false});
+    }
+    return steps;
+}
 
 std::span<const int> CPeripheralPage::MaskDependents(int maskIndex) const
 {
@@ -127,36 +143,77 @@ void CPeripheralPage::ApplyShowHideMask(std::span<const int> dependents, const s
     Invalidate();
 }
 
+std::vector<int> CPeripheralPage::MaskWindowsOf(const MaskDependent& position) const
+{
+    std::vector<int> ids = {position.id};
+    for (int id : position.alike) {
+        if (id == 0)
+            break;
+        ids.push_back(id);
+    }
+    std::erase_if(ids, [&](int id) { return !FindControlOf(id) || !GetDlgItem(id); });
+    return ids;
+}
+
+void CPeripheralPage::EnableMaskPosition(const MaskDependent& position, bool enable)
+{
+    for (int id : MaskWindowsOf(position))
+        GetDlgItem(id)->EnableWindow(enable ? TRUE : FALSE);
+}
+
+void CPeripheralPage::ZeroMaskDependent(MaskZero zero, int id)
+{
+    const PageControl& control = *FindControlOf(id);
+    auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(id));
+    switch (zero) {
+    case MaskZero::Reset:
+        if (control.kind == PageControlKind::RadioGroup)
+            CheckOption(control, MaskOptionOf(control));
+        else if (combo)
+            combo->SetCurSel(MaskDefaultItem(control));
+        break;
+    case MaskZero::DisableOnly:
+        break;
+    case MaskZero::CheckSecond:
+        for (int radio : IdsOf(control))
+            CheckDlgButton(radio, radio == id ? BST_UNCHECKED : BST_CHECKED);
+        break;
+    case MaskZero::FirstItem:
+        if (combo)
+            combo->SetCurSel(0);
+        break;
+    case MaskZero::ResetPair:
+        if (const RadioboxIds* pair = RadioPairOf(id)) {
+            CheckDlgButton(pair->first, BST_CHECKED);
+            CheckDlgButton(pair->second, BST_UNCHECKED);
+        }
+        break;
+    case MaskZero::CheckOnly:
+        CheckDlgButton(id, BST_CHECKED);
+        break;
+    case MaskZero::UncheckOnly:
+        CheckDlgButton(id, BST_UNCHECKED);
+        break;
+    }
+}
+
 void CPeripheralPage::ApplyMask(const MaskOperation& operation, const std::string& mask)
 {
     if (mask.empty() && !operation.emptyReruns)
         return;
-    for (std::size_t i = 0; i < operation.positions.size(); ++i) {
-        const MaskDependent& position = operation.positions[i];
-        const PageControl* control = FindControlOf(position.id);
-        CWnd* item = GetDlgItem(position.id);
-        if (!control || !item)
-            continue;
-        const char flag = CharAt(mask, static_cast<long long>(i));
-        if (flag == '1') {
-            if (CWnd* also = position.alsoEnables ? GetDlgItem(position.alsoEnables) : nullptr)
-                also->EnableWindow(TRUE);
-            item->EnableWindow(TRUE);
+    for (const MaskStep& step : ReadMask(operation.positions, mask)) {
+        const std::vector<int> ids = MaskWindowsOf(*step.position);
+        if (step.reset) {
+            for (int id : ids) {
+                ZeroMaskDependent(step.position->zero, id);
+                GetDlgItem(id)->EnableWindow(FALSE);
+            }
             continue;
         }
-        if (flag != '0')
-            continue;
-        if (position.zero == MaskZero::CheckSecond) {
-            const auto ids = IdsOf(*control);
-            for (int id : ids)
-                CheckDlgButton(id, id == position.id ? BST_UNCHECKED : BST_CHECKED);
-        } else if (position.zero == MaskZero::Reset) {
-            if (control->kind == PageControlKind::RadioGroup)
-                CheckOption(*control, MaskOptionOf(*control));
-            else if (auto* combo = dynamic_cast<CComboBox*>(item))
-                combo->SetCurSel(MaskDefaultItem(*control));
-        }
-        item->EnableWindow(FALSE);
+        const int also = step.position->alsoEnables;
+        if (also && GetDlgItem(also) && !ids.empty() && ids.front() == step.position->id)
+            GetDlgItem(also)->EnableWindow(TRUE);
+        EnableMaskPosition(*step.position, true);
     }
     RefreshLock lock(*this);
     for (int id : operation.reruns)

@@ -3,7 +3,6 @@
 #include <span>
 #include <string>
 
-class CIntLevelPanel;
 class CListCtrl;
 class CPeripheralPage;
 class CWnd;
@@ -16,8 +15,6 @@ public:
     virtual CListCtrl& GetParamList() = 0;
     // The list draws the row whose text equals this one as the current row; "" none.
     virtual void SetCurrentText(const std::string& text) = 0;
-    // The interrupt-level panel, null when the owner has none.
-    virtual CIntLevelPanel* GetIntLevelPanel() = 0;
     // The interrupt-level choices of the page's own list position (entries 1 to 4 the
     // level lists, 5 to 20 the source boxes); empty when the owner uses no panel. The
     // page lists and generates these, whatever the panel window shows or whether it
@@ -31,6 +28,16 @@ public:
     // Whether the page's mode radios open and close the interrupt-level panel: set while
     // the owner uses the panel for the page shown.
     virtual bool IsPanelForPage() const { return false; }
+
+    // What a page asks of the interrupt-level panel; an owner without the panel keeps
+    // these answers. The panel control whose handler runs now (1 to 4 a level list, 5 to
+    // 20 a source check box), -1 for none.
+    virtual int GetPanelActiveControl() { return -1; }
+    // Opens (1) or closes (0) the panel.
+    virtual void ShowPanelForPage(int /*mode*/) {}
+    // Where Ctrl sends the focus while the panel is open: its first level list when that
+    // is shown, else its first source check box; null while the panel is closed.
+    virtual CWnd* GetPanelFocusTarget() { return nullptr; }
 
 protected:
     ~CPageOwner() = default;

@@ -3,7 +3,6 @@
 #include "pages/frame/PeripheralPage.h"
 #include "platform/ListCtrl.h"
 #include "platform/Text.h"
-#include "ui/controls/IntLevelPanel.h"
 
 #include <algorithm>
 
@@ -100,9 +99,9 @@ void CPeripheralPage::RefreshParameterList(const std::string& name)
     Highlight(list, name);
 }
 
-CIntLevelPanel* CPeripheralPage::GetPanel() const
+int CPeripheralPage::PanelActiveControl() const
 {
-    return m_pParent ? m_pParent->GetIntLevelPanel() : nullptr;
+    return m_pParent ? m_pParent->GetPanelActiveControl() : -1;
 }
 
 void CPeripheralPage::MirrorPanel(CListCtrl& list)
@@ -112,10 +111,10 @@ void CPeripheralPage::MirrorPanel(CListCtrl& list)
     if (row.empty())
         return;
     const auto entry = [&row](int k) { return size_t(k) < row.size() ? row[size_t(k)] : 0; };
-    const CIntLevelPanel* panel = GetPanel();
+    const int activeControl = PanelActiveControl();
     const auto addPanelRow = [&](int control, const std::string& text, const std::string& comment) {
         const int listRow = AddListRow(list, text, comment);
-        if (panel && panel->m_nActiveControl == control) {
+        if (activeControl == control) {
             list.EnsureVisible(listRow, FALSE);
             m_pParent->SetCurrentText(text);
         }
@@ -157,8 +156,7 @@ void CPeripheralPage::Highlight(CListCtrl& list, const std::string& name)
     if (row < 0)
         return;
     // While the panel shows a change, its row keeps the highlight.
-    if (const CIntLevelPanel* panel = m_policy.highlightOverPanel ? nullptr : GetPanel();
-        panel && panel->m_nActiveControl != -1)
+    if (!m_policy.highlightOverPanel && PanelActiveControl() != -1)
         return;
     list.EnsureVisible(row, FALSE);
     int slot = name.empty() ? -1 : SlotOf(name);
@@ -174,8 +172,8 @@ bool CPeripheralPage::IsPanelForPage() const
 
 void CPeripheralPage::FollowPanel(int mode)
 {
-    if (CIntLevelPanel* panel = GetPanel(); panel && IsPanelForPage())
-        panel->ShowPanel(mode);
+    if (IsPanelForPage())
+        m_pParent->ShowPanelForPage(mode);
 }
 
 void CPeripheralPage::PanelHeadClicked(int n)

@@ -88,6 +88,9 @@ struct PagePolicy {
     // A value box's code rule yields its first text while the box is listed, and so is its
     // option selected; without this a box's rules yield nothing.
     bool boxRulesWhileListed = false;
+    // A code rule's left side has a condition only when it holds an apostrophe (which is
+    // no part of a key); otherwise all of it names the control, so a comma names none.
+    bool ruleConditionNeedsApostrophe = false;
     // The highlighted register text comes from the first this many slots (0: every slot); a
     // register stored further down is listed without a highlight.
     int highlightSlots = 0;

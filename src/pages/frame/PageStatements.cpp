@@ -89,7 +89,8 @@ void CPeripheralPage::ApplyRegisterSetting(int k, int g)
     const std::string text = m_dbTable.Get(row, group->registerColumn + k);
     if (text.empty() && m_policy.emptyRegisterRefreshes)
         RefreshParameterList("");
-    if (StoreStatement(text, m_dbTable.Get(row, group->commentColumn + k)) >= 0)
+    if (StoreStatement(text,
+                       OptionComment(g, text, m_dbTable.Get(row, group->commentColumn + k))) >= 0)
         RefreshParameterList(GetKeyPart(text));
 }
 

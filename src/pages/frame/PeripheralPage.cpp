@@ -7,7 +7,6 @@
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
 #include "platform/DataExchange.h"
-#include "ui/controls/IntLevelPanel.h"
 
 #include <algorithm>
 
@@ -105,8 +104,11 @@ void CPeripheralPage::ApplyStartFlags(const PageControl& control, int row)
             item->EnableWindow(flag == '1');
     };
     if (control.kind != PageControlKind::RadioGroup) {
-        for (int id : IdsOf(control))
-            applyEnable(GetDlgItem(id), CharAt(enable, 0));
+        // Controls that share the key share its row.
+        for (const PageControl& same : m_controls)
+            if (same.kind == control.kind && same.number == control.number && !same.layout)
+                for (int id : IdsOf(same))
+                    applyEnable(GetDlgItem(id), CharAt(enable, same.enableFlag));
         if (CharAt(show, 0) == 'H' || CharAt(show, 0) == 'S')
             ShowWithFrame(control, CharAt(show, 0) == 'S');
         return;
@@ -426,11 +428,8 @@ void CPeripheralPage::MoveCtrlFocus()
     if (!m_pParent)
         return;
     CWnd* target = m_pParent->GetCtrlTarget();
-    if (const CIntLevelPanel* panel = m_policy.ctrlToPanel ? GetPanel() : nullptr;
-        panel && panel->IsWindowVisible()) {
-        CWnd* level = panel->GetLevelCombo(1);
-        target = level && level->IsWindowVisible() ? level : panel->GetSourceCheck(1);
-    }
+    if (CWnd* panelTarget = m_policy.ctrlToPanel ? m_pParent->GetPanelFocusTarget() : nullptr)
+        target = panelTarget;
     if (target)
         target->SetFocus();
 }

@@ -138,6 +138,11 @@ protected:
 
     // Stores option k (from 0) of radio group g in its slot and refreshes the list.
     virtual void ApplyRegisterSetting(int k, int g);
+    // The comment stored with option text `text` of radio group g; by default the row's.
+    virtual std::string OptionComment(int, const std::string&, std::string comment) const
+    {
+        return comment;
+    }
     // The slot a statement of the register takes; -1 when none may.
     virtual int FindSlot(const std::string& name) const;
     // Stores the statement and its comment by the slot rule; the slot, or -1 when the
@@ -226,8 +231,17 @@ protected:
 
     int m_maskDepth = 0;
 
-    // Applies one of the page's named mask operations.
+    // Applies one of the page's named mask operations; an empty mask does nothing unless
+    // the operation says its reruns still run.
     void ApplyMask(const MaskOperation& operation, const std::string& mask);
+    // A mask over positions that re-runs no handler.
+    void ApplyMask(std::span<const MaskDependent> positions, const std::string& mask)
+    {
+        ApplyMask(MaskOperation{.positions = positions, .reruns = {}}, mask);
+    }
+    // Enables or disables the controls of one position of a mask operation, for a page
+    // that decides a position by more than its character.
+    void EnableMaskPosition(const MaskDependent& position, bool enable);
     // Runs the handler of the control that holds the id; a value box as if its text changed.
     void RunHandlerOf(int id);
     // Empties the texts a definition block gives (captions, option and box texts, title,
@@ -272,10 +286,15 @@ protected:
     void MaskHeadClicked(int n);
 
 private:
-    CIntLevelPanel* GetPanel() const;
+    // The owner's panel control whose handler runs now; -1 for none or without owner.
+    int PanelActiveControl() const;
     void MirrorPanel(CListCtrl& list);
     void MoveCtrlFocus();
     int SlotOf(const std::string& name) const;
+    // The windows of the page that a mask position rules.
+    std::vector<int> MaskWindowsOf(const MaskDependent& position) const;
+    // What a '0' does to one of them before it is disabled.
+    void ZeroMaskDependent(MaskZero zero, int id);
     PageValues SnapshotFor(const PageControl& box, const std::string& text) const;
     // The statement's own comment, else the one its register's slot has.
     std::string CommentOf(const RegisterStatement& statement) const;

@@ -205,3 +205,20 @@ std::string ValueStatement(const std::string& name, const std::string& text, dou
     const std::string marker = RangeMarker(*number, minimum, maximum);
     return name + "=" + (marker.empty() ? TrimSpace(text) : marker);
 }
+
+RegisterStatement HexValueStatement(std::string_view name, std::string_view text,
+                                    std::uint64_t minimum, std::uint64_t maximum,
+                                    const std::string& validComment,
+                                    const std::string& markerComment)
+{
+    constexpr std::uint64_t kWidestRegister = 0xFFFFFFFF;
+    const std::string digits = TrimSpace(text);
+    if (!IsHexDigitText(digits))
+        return MakeStatement(name, kNullMarker, markerComment);
+    const std::uint64_t value = ReadLeadingNumber(digits, 16);
+    if (value < minimum)
+        return MakeStatement(name, kMinMarker, markerComment);
+    if (value > maximum || value > kWidestRegister)
+        return MakeStatement(name, kMaxMarker, markerComment);
+    return MakeStatement(name, "0x" + digits, validComment);
+}

@@ -140,3 +140,15 @@ std::string RangeMarker(double value, double minimum, double maximum);
 // the text without its blanks, or "NULL" for no number, or the range's marker.
 std::string ValueStatement(const std::string& name, const std::string& text, double minimum,
                            double maximum);
+
+// ---- Value boxes whose register takes hexadecimal digits
+
+// The value of a box typed as hexadecimal digits, blanks around it ignored: name "=0x" and
+// the digits as typed (case and leading zeros kept) with the valid comment; "NULL" for an
+// empty text or any other character ("0x" included), "INVALID_MIN" below the minimum and
+// "INVALID_MAX" above the maximum, each with the marker comment. Every digit counts, so a
+// value wider than 32 bits is "INVALID_MAX" whatever the maximum.
+RegisterStatement HexValueStatement(std::string_view name, std::string_view text,
+                                    std::uint64_t minimum, std::uint64_t maximum,
+                                    const std::string& validComment,
+                                    const std::string& markerComment);

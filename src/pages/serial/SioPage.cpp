@@ -129,16 +129,3 @@ void CSioPage::OnCombobox1SelChange()
     RunHandler(*FindControl(PageControlKind::ValueBox, 1));
     RefreshParameterList(GetKeyPart(first));
 }
-
-void CSioPage::EvaluateExtraCommentItem(std::size_t equals, const std::string& item,
-                                        std::string& result)
-{
-    // Only a left side with an apostrophe has a condition; without one the whole left side
-    // names the control, and a comma makes it none.
-    std::string left = item.substr(0, equals);
-    if (left.find(',') != std::string::npos && left.find('\'') == std::string::npos)
-        return;
-    std::erase(left, '\'');
-    const std::string rest = equals < item.size() ? item.substr(equals) : std::string();
-    CPeripheralPage::EvaluateExtraCommentItem(left.size(), left + rest, result);
-}

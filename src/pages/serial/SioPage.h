@@ -20,14 +20,13 @@ public:
         .emptyMaskReruns = false,
         .boxesOnlyEnabled = true,
         .boxRulesWhileListed = true,
+        .ruleConditionNeedsApostrophe = true,
     };
 
     explicit CSioPage(CPageOwner* pOwner = nullptr);
 
 protected:
     void ApplyRegisterSetting(int k, int g) override;
-    void EvaluateExtraCommentItem(std::size_t equals, const std::string& item,
-                                  std::string& result) override;
 
 private:
     void OnRadiobox1Clicked();

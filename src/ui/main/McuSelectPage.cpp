@@ -1,6 +1,7 @@
 #include "ui/main/McuSelectPage.h"
 
 #include "app/FamilyFlags.h"
+#include "app/MainWindow.h"
 #include "app/PageTypes.h"
 #include "app/VarnettoApp.h"
 #include "definitions/BuilderOwner.h"
@@ -441,4 +442,10 @@ BOOL CMcuSelectPage::PreTranslateMessage(MSG* pMsg)
 void CMcuSelectPage::CreateToolTips()
 {
     m_pToolTip = MakeToolTips(*this, kToolTips);
+}
+
+std::unique_ptr<CDialog> CreateMainWindow()
+{
+    // The page holds every other page object, several megabytes: not on the stack.
+    return std::make_unique<CMcuSelectPage>();
 }

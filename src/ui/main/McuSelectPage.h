@@ -38,7 +38,6 @@ public:
     // What the clock pages use of their owner.
     CListCtrl& GetParamList() override { return m_listParams; }
     void SetCurrentText(const std::string& text) override { m_listParams.SetCurrentText(text); }
-    CIntLevelPanel* GetIntLevelPanel() override { return nullptr; }
     std::span<const int> GetPanelRow(const CPeripheralPage&) override { return {}; }
     // The clock pages never take the user back from here.
     void OnBack() override {}

@@ -59,7 +59,7 @@ constexpr SelectionRule kSelectionRules[] = {
     {.type = Adc2, .build = BuildAdc2ParamList, .secondRefresh = true, .refreshPage = true},
     {.type = Adc3, .build = BuildAdc3ParamList, .secondRefresh = true},
     {.type = Adc4, .build = BuildAdc4ParamList, .secondRefresh = true, .refreshPage = true},
-    {.type = Dma, .refreshPage = true},
+    {.type = Dma, .build = BuildDmaParamList, .refreshPage = true},
     {.type = Aec, .build = BuildAecParamList},
     {.type = Dac, .build = BuildDacParamList, .secondRefresh = true},
     {.type = Comparator,

@@ -7,6 +7,7 @@
 #include "platform/ComboBox.h"
 #include "platform/DataExchange.h"
 #include "platform/ListBox.h"
+#include "ui/Resources.h"
 #include "ui/controls/PanelLines.h"
 #include "ui/main/ClockSummary.h"
 #include "ui/main/McuSelectPage.h"
@@ -127,6 +128,7 @@ END_MESSAGE_MAP()
 CPeripheralSetupPage::CPeripheralSetupPage(CWnd* pParent)
     : CDialog(kTemplate103, pParent), m_pMcuSelectPage(dynamic_cast<CMcuSelectPage*>(pParent)),
       m_errorReportDlg(this, &m_rectPage), m_resetWarningDlg(this),
+      m_noWorkspaceDlg(nullptr, LoadDialogBitmap(kWarningSignBitmap)),
       m_outputPath(GetProgramFolder() + "/Generated/"), m_errorTable(100, 60)
 {
     g_pPeripheralPage = this;

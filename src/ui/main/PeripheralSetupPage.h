@@ -18,7 +18,6 @@
 #include "pages/analog/DtcPage.h"
 #include "pages/analog/LcdPage.h"
 #include "pages/frame/CellTable.h"
-#include "pages/frame/PageOwner.h"
 #include "pages/serial/CanPage.h"
 #include "pages/serial/LinPage.h"
 #include "pages/serial/MultiMasterI2cPage.h"
@@ -53,7 +52,7 @@
 #include "platform/ToolTipCtrl.h"
 #include "ui/controls/ColorListCtrl.h"
 #include "ui/controls/IntLevelPanel.h"
-#include "ui/controls/IntLevelPanelOwner.h"
+#include "ui/controls/PanelPageOwner.h"
 #include "ui/main/ErrorReportDlg.h"
 #include "ui/main/PageBinding.h"
 #include "ui/main/PageTabCtrl.h"
@@ -77,8 +76,7 @@ class CMcuSelectPage;
 // of the program and owns every peripheral page object; its window exists only while
 // the MCU selection page's Next runs it modally.
 class CPeripheralSetupPage : public CDialog,
-                             public CPageOwner,
-                             public CIntLevelPanelOwner,
+                             public CPanelPageOwner,
                              public CBuilderOwner,
                              public CGenerateOwner {
 public:

@@ -7,7 +7,6 @@ namespace {
 
 constexpr int kWarningPicture = 1345;
 constexpr int kDontShowAgainBox = 1013;
-constexpr int kWarningBitmap = 188;
 
 // Cancel is the first tab stop: the dialog must be tabbed to OK (see OnInitDialog).
 const DialogTemplate kTemplate186 = {
@@ -36,7 +35,7 @@ BOOL CResetWarningDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     if (auto* picture = static_cast<CStatic*>(GetDlgItem(kWarningPicture)))
-        picture->SetBitmap(LoadDialogBitmap(kWarningBitmap));
+        picture->SetBitmap(LoadDialogBitmap(kWarningSignBitmap));
     // Once the dialog runs the focus moves on from Cancel to OK, so Enter goes on.
     PostMessage(WM_KEYDOWN, VK_TAB);
     return TRUE;

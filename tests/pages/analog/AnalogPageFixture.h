@@ -19,8 +19,9 @@ using PageBuild = void (*)(CPeripheralPage& page, int c, CBuilderOwner& owner);
 // selection: builder, restore of the loaded settings, the page's refresh.
 template <class Page> class AnalogPageFixture : public ::testing::Test {
 protected:
-    AnalogPageFixture(PageBuild build, const char* configuration)
-        : m_build(build), m_configuration(configuration)
+    AnalogPageFixture(PageBuild build, const char* configuration,
+                      const char* group = "AnalogSetupPages.ini")
+        : m_build(build), m_configuration(configuration), m_group(group)
     {
     }
 
@@ -31,12 +32,15 @@ protected:
         Build(m_page);
     }
 
-    void Build(Page& page, const std::string& settings = "")
+    // The configuration's page; a page of several instances restores the line of its own.
+    void Build(Page& page, const std::string& settings = "", const char* configuration = nullptr,
+               int instance = 0)
     {
         m_owner.m_curSel = 1;
         m_owner.m_pages[1] = &page;
-        m_build(page, m_group.ConfigurationIndex(m_configuration), m_owner);
-        page.RestoreSettingsLine(settings);
+        m_build(page, m_group.ConfigurationIndex(configuration ? configuration : m_configuration),
+                m_owner);
+        page.RestoreSettingsLine(settings, instance);
         if (m_refreshPage)
             page.RefreshPage();
     }
@@ -95,7 +99,7 @@ protected:
     PageBuild m_build;
     const char* m_configuration;
     bool m_refreshPage = true;
-    CFixtureGroup m_group{"AnalogSetupPages.ini"};
+    CFixtureGroup m_group;
     CTestBuilderOwner m_owner;
     Page m_page;
 };

@@ -116,6 +116,65 @@ TEST(AnalogValuesTest, DacStatements)
     }
 }
 
+// The count box's row: its count register's limits stand 7 and 8 cells after its name,
+// wherever that is; the companion is found by its name.
+TEST(AnalogValuesTest, DmaCounts)
+{
+    const RowFixture standard({{0, "Count"},
+                               {1, "TCR1"},
+                               {2, "dmae_dm1con=0x00"},
+                               {3, "dmae_dm1con=0x01"},
+                               {4, "//c4"},
+                               {5, "//c5"},
+                               {6, "//c6"},
+                               {8, "0"},
+                               {9, "65535"},
+                               {10, "//c10"}});
+    // The name stands further on: its limits move with it.
+    const RowFixture moved({{0, "Count"},
+                            {2, "dmae_dm0con=0"},
+                            {3, "dmae_dm0con=1"},
+                            {5, "//c5"},
+                            {6, "//c6"},
+                            {11, "tcr0"},
+                            {18, "5"},
+                            {19, "9"}});
+    const RowFixture noCount({{0, "Count"}, {2, "dmae_dm0con=0x00"}, {8, "0"}, {9, "65535"}});
+    const RowFixture noCompanion({{0, "Count"}, {1, "tcr0"}, {5, "//c5"}, {8, "1"}, {9, "255"}});
+    const struct {
+        const char* what;
+        const RowFixture& row;
+        const char* text;
+        RegisterStatements statements;
+    } cases[] = {
+        {"valid", standard, "256", {{"TCR1=255", "//c5"}, {"dmae_dm1con=0x01", "//c6"}}},
+        {"the count the register's maximum holds",
+         standard,
+         "65536",
+         {{"TCR1=65535", "//c5"}, {"dmae_dm1con=0x01", "//c6"}}},
+        {"one more",
+         standard,
+         "65537",
+         {{"TCR1=INVALID_MAX", "//c10"}, {"dmae_dm1con=0x00", "//c4"}}},
+        {"zero", standard, "0", {{"TCR1=INVALID_MIN", "//c10"}, {"dmae_dm1con=0x00", "//c4"}}},
+        {"a sign", standard, "+1", {{"TCR1=NULL", "//c10"}, {"dmae_dm1con=0x00", "//c4"}}},
+        {"ignored", standard, "00000000000000000001", {}},
+        {"the name in column 11, within its limits",
+         moved,
+         "7",
+         {{"tcr0=6", "//c5"}, {"dmae_dm0con=1", "//c6"}}},
+        {"the name in column 11, above its maximum",
+         moved,
+         "11",
+         {{"tcr0=INVALID_MAX", ""}, {"dmae_dm0con=0", ""}}},
+        {"a row without count register", noCount, "5", {}},
+        // Without a companion the count stands alone.
+        {"a row without companion", noCompanion, "3", {{"tcr0=2", "//c5"}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ComputeDmaCount(c.text, c.row.Row()), c.statements) << c.what;
+}
+
 TEST(AnalogValuesTest, MaskRefills)
 {
     const Texts items = {"i1", "i2", "i3", "i4"};
@@ -199,13 +258,16 @@ TEST(AnalogValuesTest, TheFocoItemIsParkedAndPutBack)
 }
 
 // The ids of the steps, "-" before a reset.
-std::vector<int> Steps(std::span<const MaskPosition> positions, const std::string& mask)
+std::vector<int> Steps(std::span<const MaskDependent> positions, const std::string& mask)
 {
     std::vector<int> ids;
-    for (const MaskStep& step : ReadMask(positions, mask))
-        for (const int id : step.position->ids)
+    for (const MaskStep& step : ReadMask(positions, mask)) {
+        std::vector<int> windows = {step.position->id};
+        windows.insert(windows.end(), step.position->alike.begin(), step.position->alike.end());
+        for (const int id : windows)
             if (id != 0)
                 ids.push_back(step.reset ? -id : id);
+    }
     return ids;
 }
 
@@ -213,7 +275,7 @@ TEST(AnalogValuesTest, MaskCharactersRuleTheirPositions)
 {
     const struct {
         const char* what;
-        std::span<const MaskPosition> positions;
+        std::span<const MaskDependent> positions;
         const char* mask;
         std::vector<int> steps;
     } cases[] = {
@@ -245,9 +307,9 @@ TEST(AnalogValuesTest, MaskCharactersRuleTheirPositions)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Steps(c.positions, c.mask), c.steps) << c.what;
-    EXPECT_EQ(ReadMask(kAdc2Combobox3OptionMask, "0").front().position->reset,
-              MaskReset::OtherRadio);
-    EXPECT_EQ(ReadMask(kComparatorEnableMask, "00").back().position->reset, MaskReset::OwnRadio);
+    EXPECT_EQ(ReadMask(kAdc2Combobox3OptionMask, "0").front().position->zero,
+              MaskZero::CheckSecond);
+    EXPECT_EQ(ReadMask(kComparatorEnableMask, "00").back().position->zero, MaskZero::UncheckOnly);
 }
 
 } // namespace

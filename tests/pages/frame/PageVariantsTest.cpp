@@ -2,6 +2,7 @@
 
 #include "definitions/TestBuilderOwner.h"
 #include "pages/frame/PageDeclaration.h"
+#include "platform/ComboBox.h"
 #include "platform/TestDriver.h"
 #include "support/PageSteps.h"
 #include "ui/controls/IntLevelPanel.h"
@@ -179,6 +180,196 @@ TEST_F(PageVariantsTest, TheRefreshLockHoldsTheListBackWhileItLives)
     EXPECT_EQ(m_page.m_maskDepth, 0);
     m_page.RefreshParameterList("");
     EXPECT_EQ(m_owner.Rows(), (Rows{{"S=1", "//mid"}}));
+}
+
+// A page whose check box applies a mask operation the test names, to a three-radio group
+// (mask option the third), a second group of two, a list whose default item is the third
+// and a second check box.
+class CMaskRulesPage : public CPeripheralPage {
+public:
+    CMaskRulesPage();
+
+    MaskOperation m_operation;
+    std::string m_mask;
+
+private:
+    void OnCheckbox1Clicked() { ApplyMask(m_operation, m_mask); }
+
+    static const PageControl kControls[];
+};
+
+const PageControl CMaskRulesPage::kControls[] = {
+    {.kind = PageControlKind::CheckBox,
+     .number = 1,
+     .ids = {1013},
+     .rects = {PageRect{4, 4, 80, 10}},
+     .handler = PageHandlerOf(&CMaskRulesPage::OnCheckbox1Clicked)},
+    [] {
+        PageControl group = Radiobox(2, {4, 18, 100, 46}, {10, 28, 80, 10}, 11, {1075});
+        group.registerColumn = 4;
+        group.commentColumn = 7;
+        group.maskOption = 2;
+        return group;
+    }(),
+    Radiobox(3, {110, 18, 100, 34}, {116, 28, 80, 10}, 11),
+    [] {
+        PageControl list = Combobox(1, {4, 68, 80, 60});
+        list.defaultOption = 2;
+        return list;
+    }(),
+    {.kind = PageControlKind::CheckBox,
+     .number = 2,
+     .ids = {1198},
+     .rects = {PageRect{110, 56, 80, 10}}},
+};
+
+CMaskRulesPage::CMaskRulesPage() : CPeripheralPage(kVariantPolicy, kControls) {}
+
+class MaskRulesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_owner.Create());
+        m_owner.ShowWindow(SW_SHOW);
+        m_page.m_pParent = &m_owner;
+        const std::vector<std::string> speed = {"Speed", "Low", "Mid", "High", "S=0", "S=1", "S=2"};
+        for (std::size_t c = 0; c < speed.size(); ++c)
+            m_page.m_dbTable.Set(1, int(c), speed[c]);
+        m_page.m_strRadioboxCaption = {{2, "Speed"}};
+    }
+
+    // Opens the page afresh for a case.
+    void Open()
+    {
+        ASSERT_TRUE(m_page.Create(m_owner.GetDlgItem(1021)));
+        m_page.ShowWindow(SW_SHOW);
+        auto* list = static_cast<CComboBox*>(m_page.GetDlgItem(1080));
+        for (const char* item : {"A", "B", "C"})
+            list->AddString(item);
+        // The start: group 2 on its second radio, group 3 on its first, the list on its
+        // second item, box 2 checked; group 3's second radio and box 2 disabled.
+        list->SetCurSel(1);
+        for (int id : {1062, 1064, 1075, 1068, 1070, 1198})
+            m_page.CheckDlgButton(id, id == 1064 || id == 1068 || id == 1198 ? BST_CHECKED
+                                                                             : BST_UNCHECKED);
+        for (int id : {1070, 1198})
+            m_page.GetDlgItem(id)->EnableWindow(FALSE);
+    }
+
+    // Each radio and box as its check and "e" or "d", the list as its selection: group 2,
+    // group 3, the list, box 2.
+    std::string States()
+    {
+        std::string text;
+        for (int id : {1062, 1064, 1075, 0, 1068, 1070, 0, 1080, 0, 1198}) {
+            if (id == 0) {
+                text += "| ";
+                continue;
+            }
+            const ControlState state = TestDriver::ReadControl(m_page, id);
+            text += std::to_string(id == 1080 ? state.selection : state.check);
+            text += state.enabled ? "e " : "d ";
+        }
+        return text;
+    }
+
+    CFixtureGroup m_group{"FramePages.ini"};
+    CTestBuilderOwner m_owner;
+    CMaskRulesPage m_page;
+};
+
+TEST_F(MaskRulesTest, EachRuleSetsItsDependentsAsItSays)
+{
+    using enum MaskZero;
+    const std::string start = "0e 1e 0e | 1e 0d | 1e | 1d ";
+    const struct {
+        const char* what;
+        std::vector<MaskDependent> positions;
+        std::string mask;
+        std::string states;
+    } cases[] = {
+        {"0 resets a group to its mask option", {{1064}}, "0", "0e 0d 1e | 1e 0d | 1e | 1d "},
+        {"0 resets a list to its default item", {{1080}}, "0", "0e 1e 0e | 1e 0d | 2d | 1d "},
+        {"0 changes nothing but the enable flag",
+         {{1064, DisableOnly}},
+         "0",
+         "0e 1d 0e | 1e 0d | 1e | 1d "},
+        {"0 moves the check to the group's other radio",
+         {{1068, CheckSecond}},
+         "0",
+         "0e 1e 0e | 0d 1d | 1e | 1d "},
+        {"0 selects a list's first item", {{1080, FirstItem}}, "0", "0e 1e 0e | 1e 0d | 0d | 1d "},
+        {"0 resets the radio pair alone, the group's third radio as it is",
+         {{1075, ResetPair}},
+         "0",
+         "0e 1e 0d | 1e 0d | 1e | 1d "},
+        {"... and checks the pair's first radio",
+         {{1064, ResetPair}},
+         "0",
+         "1e 0d 0e | 1e 0d | 1e | 1d "},
+        {"0 checks this radio only", {{1070, CheckOnly}}, "0", "0e 1e 0e | 1e 1d | 1e | 1d "},
+        {"0 unchecks this radio only", {{1068, UncheckOnly}}, "0", "0e 1e 0e | 0d 0d | 1e | 1d "},
+        {"0 unchecks a check box", {{1198, UncheckOnly}}, "0", "0e 1e 0e | 1e 0d | 1e | 0d "},
+        {"1 enables", {{1070}, {1198}}, "1x", "0e 1e 0e | 1e 0e | 1e | 1d "},
+        {"1 enables another control first",
+         {{1068, Reset, 1198}},
+         "1",
+         "0e 1e 0e | 1e 0d | 1e | 1e "},
+        {"any character but 0 enables where the position says so",
+         {{1070, Reset, 0, true}, {1198, Reset, 0, true}},
+         "x",
+         "0e 1e 0e | 1e 0e | 1e | 1e "},
+        {"... the mask's end too, and 0 still resets",
+         {{1064}, {1198, UncheckOnly, 0, true}, {1070, Reset, 0, true}},
+         "10",
+         "0e 1e 0e | 1e 0e | 1e | 0d "},
+        {"one character rules the controls alike",
+         {{1068, UncheckOnly, 0, false, {1198, 1064}}},
+         "0",
+         "0e 0d 0e | 0d 0d | 1e | 0d "},
+        {"an empty mask makes no step", {{1070, Reset, 0, true}}, "", start},
+        {"a window no control declares is passed over",
+         {{1153}, {1999}, {1064}},
+         "000",
+         "0e 0d 1e | 1e 0d | 1e | 1d "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open();
+        EXPECT_EQ(States(), start);
+        m_page.m_operation = {.positions = c.positions, .reruns = {}};
+        m_page.m_mask = c.mask;
+        ASSERT_TRUE(TestDriver::Click(m_page, 1013));
+        EXPECT_EQ(States(), c.states);
+        m_page.DestroyWindow();
+    }
+}
+
+TEST_F(MaskRulesTest, TheRerunsRunAfterTheMaskAndOnAnEmptyMaskOnlyWhereTheOperationSaysSo)
+{
+    const MaskDependent positions[] = {{1064}};
+    const int reruns[] = {1062};
+    const struct {
+        const char* what;
+        std::string mask;
+        bool emptyReruns;
+        Rows stored;
+    } cases[] = {
+        {"after the mask, with what it set", "0", false, {{"S=2", ""}}},
+        {"an empty mask does nothing", "", false, {}},
+        {"unless the operation says so", "", true, {{"S=1", ""}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open();
+        m_page.m_operation = {
+            .positions = positions, .reruns = reruns, .emptyReruns = c.emptyReruns};
+        m_page.m_mask = c.mask;
+        ASSERT_TRUE(TestDriver::Click(m_page, 1013));
+        EXPECT_EQ(Slots(m_page), c.stored);
+        m_page.DestroyWindow();
+        m_page.m_paramLines.assign(m_page.m_paramLines.size(), "");
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/TestDriver.h"
 #include "platform/TestUiHost.h"
 #include "ui/controls/IntLevelPanel.h"
+#include "ui/controls/PanelPageOwner.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ const DialogTemplate kOwnerTemplate = {
         {1005, ControlKind::PushButton, kTabStop, "&Generate", 350, 160, 60, 14},
     }};
 
-class CTestOwner : public CDialog, public CPageOwner, public CIntLevelPanelOwner {
+class CTestOwner : public CDialog, public CPanelPageOwner {
 public:
     CTestOwner() : CDialog(kOwnerTemplate) {}
 

@@ -291,4 +291,34 @@ TEST(ValueRulesTest, RangeHints)
         EXPECT_EQ(test.hint, test.expected);
 }
 
+TEST(ValueRulesTest, HexadecimalValues)
+{
+    const struct {
+        const char* text;
+        std::uint64_t minimum;
+        std::uint64_t maximum;
+        RegisterStatement statement;
+    } cases[] = {
+        {"ff", 0, 255, {"R=0xff", "//ok"}},
+        {" 1a ", 0, 255, {"R=0x1a", "//ok"}},
+        {"00FF", 0, 255, {"R=0x00FF", "//ok"}},
+        {"100", 0, 255, {"R=INVALID_MAX", "//bad"}},
+        {"F", 16, 255, {"R=INVALID_MIN", "//bad"}},
+        {"10", 16, 255, {"R=0x10", "//ok"}},
+        {"0x10", 0, 255, {"R=NULL", "//bad"}},
+        {"H'10", 0, 255, {"R=NULL", "//bad"}},
+        {"1 0", 0, 255, {"R=NULL", "//bad"}},
+        {"-1", 0, 255, {"R=NULL", "//bad"}},
+        {"", 0, 255, {"R=NULL", "//bad"}},
+        // Every digit counts: nothing wider than 32 bits is a register value.
+        {"FFFFFFFF", 0, 4294967295, {"R=0xFFFFFFFF", "//ok"}},
+        {"100000000", 0, 4294967295, {"R=INVALID_MAX", "//bad"}},
+        {"100000000", 0, 0xFFFFFFFFFF, {"R=INVALID_MAX", "//bad"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HexValueStatement("R", c.text, c.minimum, c.maximum, "//ok", "//bad"),
+                  c.statement)
+            << '"' << c.text << '"';
+}
+
 } // namespace

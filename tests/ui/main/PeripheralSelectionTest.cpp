@@ -38,6 +38,7 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
                                          PageType::Interrupt,
                                          PageType::KeyInputInterrupt,
                                          PageType::Wkp,
+                                         PageType::Dma,
                                          PageType::TimerX,
                                          PageType::TimerA,
                                          PageType::TimerA2,

@@ -1,0 +1,132 @@
+#include "layers/LayerCheck.h"
+
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+using Files = std::map<std::string, std::string>; // path under the root, text
+
+const std::string kSources = std::string(VARNETTO_SOURCE_DIR) + "/src";
+
+// A small tree that keeps every rule: the layers include downwards, a page family
+// includes another, a file includes its neighbour by its bare name, and system headers
+// and a commented-out include are not ours.
+const Files kCleanTree = {
+    {"main.cpp", "#include \"app/VarnettoApp.h\"\n#include \"ui/main/McuSelectPage.h\"\n"},
+    {"platform/Text.h", "#include <string>\n"},
+    {"platform/Text.cpp", "#include \"Text.h\"\n"},
+    {"platform/Wnd.h", "#include \"platform/Text.h\"\n#include <QWidget>\n"},
+    {"app/Helpers.h", "#include \"platform/Text.h\"\n"},
+    {"app/VarnettoApp.h", "#include \"platform/Wnd.h\"\n"},
+    {"app/VarnettoApp.cpp",
+     "#include \"app/VarnettoApp.h\"\n\n#include \"app/Helpers.h\"\n"
+     "// #include \"ui/main/McuSelectPage.h\" is what the main window's hook replaces\n"},
+    {"definitions/ClockBuilders.cpp",
+     "#include \"app/Helpers.h\"\n#include \"pages/system/ClockPage.h\"\n"},
+    {"generate/NoWorkspaceDlg.cpp", "#include \"platform/Wnd.h\"\n"},
+    {"generate/InitBody.cpp", "#include \"pages/frame/PeripheralPage.h\"\n"},
+    {"pages/frame/PageOwner.h", ""},
+    {"pages/frame/PeripheralPage.h",
+     "#include \"pages/frame/PageOwner.h\"\n#include \"platform/Wnd.h\"\n"},
+    {"pages/frame/PeripheralPage.cpp",
+     "#include \"pages/frame/PeripheralPage.h\"\n\n#include \"app/Helpers.h\"\n"},
+    {"pages/system/ClockPage.h", "#include \"pages/frame/PeripheralPage.h\"\n"},
+    {"pages/timers/TimerAPage.h",
+     "#include \"pages/frame/PeripheralPage.h\"\n#include \"pages/system/ClockPage.h\"\n"},
+    {"ui/Resources.h", "#include <QImage>\n"},
+    {"ui/controls/IntLevelPanel.h", "#include \"pages/frame/PageOwner.h\"\n"},
+    {"ui/main/McuSelectPage.h",
+     "#include \"generate/InitBody.h\"\n#include \"pages/timers/TimerAPage.h\"\n"
+     "#include \"ui/Resources.h\"\n#include \"ui/controls/IntLevelPanel.h\"\n"},
+};
+
+// The tree with the added lines: appended to a file of the tree, or a file of their own.
+void WriteTree(const TempFolder& folder, const Files& added)
+{
+    Files tree = kCleanTree;
+    for (const auto& [path, text] : added)
+        tree[path] += text;
+    for (const auto& [path, text] : tree)
+        folder.Write(path, text);
+}
+
+TEST(LayerCheckTest, EachRuleCatchesTheIncludeThatBreaksIt)
+{
+    struct Case {
+        const char* name;
+        Files added;
+        Texts violations;
+    };
+    const std::vector<Case> cases = {
+        {"the clean tree", {}, {}},
+        {"the frame includes the interrupt-level panel",
+         {{"pages/frame/PeripheralPage.cpp", "#include \"ui/controls/IntLevelPanel.h\"\n"}},
+         {"pages/frame/PeripheralPage.cpp includes ui/controls/IntLevelPanel.h"}},
+        {"a page family includes the pictures",
+         {{"pages/timers/TimerAPage.h", "#include \"ui/Resources.h\"\n"}},
+         {"pages/timers/TimerAPage.h includes ui/Resources.h"}},
+        {"the application object includes the MCU selection page",
+         {{"app/VarnettoApp.cpp", "#include \"ui/main/McuSelectPage.h\"\n"}},
+         {"app/VarnettoApp.cpp includes ui/main/McuSelectPage.h"}},
+        {"a Generate dialog includes the pictures",
+         {{"generate/NoWorkspaceDlg.cpp", "#include \"ui/Resources.h\"\n"}},
+         {"generate/NoWorkspaceDlg.cpp includes ui/Resources.h"}},
+        {"a builder includes a window in angle brackets",
+         {{"definitions/ClockBuilders.cpp", "#include <ui/main/McuSelectPage.h>\n"}},
+         {"definitions/ClockBuilders.cpp includes ui/main/McuSelectPage.h"}},
+        {"the platform layer includes a helper",
+         {{"platform/Wnd.h", "#include \"app/Helpers.h\"\n"}},
+         {"platform/Wnd.h includes app/Helpers.h"}},
+        {"the platform layer includes the frame, spaced out",
+         {{"platform/Dialog.cpp", "  #  include \"pages/frame/PageOwner.h\"\n"}},
+         {"platform/Dialog.cpp includes pages/frame/PageOwner.h"}},
+        {"the frame includes a page family",
+         {{"pages/frame/PeripheralPage.h", "#include \"pages/system/ClockPage.h\"\n"}},
+         {"pages/frame/PeripheralPage.h includes pages/system/ClockPage.h"}},
+        {"the frame climbs to the panel by a relative path",
+         {{"pages/frame/PageMasks.cpp", "#include \"../../ui/controls/IntLevelPanel.h\"\n"}},
+         {"pages/frame/PageMasks.cpp includes ui/controls/IntLevelPanel.h"}},
+        {"the frame reaches a family beside it by a relative path",
+         {{"pages/frame/PageSlots.cpp", "#include \"../timers/TimerAPage.h\"\n"}},
+         {"pages/frame/PageSlots.cpp includes pages/timers/TimerAPage.h"}},
+        {"several breaks in path order, each line once",
+         {{"pages/frame/PeripheralPage.cpp",
+           "#include \"ui/Resources.h\"\n#include \"pages/timers/TimerAPage.h\"\n"},
+          {"app/Helpers.h", "#include \"ui/Resources.h\"\n"}},
+         {"app/Helpers.h includes ui/Resources.h",
+          "pages/frame/PeripheralPage.cpp includes ui/Resources.h",
+          "pages/frame/PeripheralPage.cpp includes pages/timers/TimerAPage.h"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        WriteTree(folder, c.added);
+        EXPECT_EQ(LayerViolations(folder.Path()), c.violations);
+    }
+}
+
+TEST(LayerCheckTest, TheSourcesKeepTheLayers)
+{
+    EXPECT_EQ(LayerViolations(kSources), Texts{});
+}
+
+TEST(LayerCheckTest, TheFrameIncludingThePanelFailsTheSources)
+{
+    TempFolder folder;
+    std::filesystem::copy(kSources, folder.Path(), std::filesystem::copy_options::recursive);
+    std::ofstream(folder.Path() + "/pages/frame/PeripheralPage.cpp", std::ios::app)
+        << "#include \"ui/controls/IntLevelPanel.h\"\n";
+    EXPECT_EQ(LayerViolations(folder.Path()),
+              Texts{"pages/frame/PeripheralPage.cpp includes ui/controls/IntLevelPanel.h"});
+}
+
+} // namespace
