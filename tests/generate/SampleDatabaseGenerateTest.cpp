@@ -208,6 +208,56 @@ TEST_P(SampleDatabaseGenerateTest, EveryCheckBoxListItemAndSerialAndTimerReRadio
     EXPECT_EQ(clipped, Texts{});
 }
 
+// Each page of the group, its entry selected and the page put to use, shows no control
+// that is blank: every visible control has a caption, a text or items, or is one the
+// definition gives a row (a unit static waiting for its hint).
+TEST_P(SampleDatabaseGenerateTest, EveryPageShowsNoBlankControl)
+{
+    Texts blank;
+    Run([&](CPeripheralSetupPage& setup) {
+        for (int p = 0; p < setup.GetPositionCount(); ++p) {
+            Select(setup, p);
+            CPeripheralPage& page = *setup.PageOf(p);
+            const std::string entry = TestDriver::ReadControl(setup, 1006).items[size_t(p)];
+            const auto check = [&](const std::string& when) {
+                for (int id = 1000; id < 1600; ++id) {
+                    const ControlState control = TestDriver::ReadControl(page, id);
+                    if (control.exists && control.visible && control.text.empty() &&
+                        control.items.empty() && !page.HasDefinitionRow(id))
+                        blank.push_back(entry + " " + when + std::to_string(id));
+                }
+            };
+            check("");
+            if (TestDriver::ReadControl(page, 1009).enabled && TestDriver::Click(page, 1009))
+                check("used: ");
+        }
+    });
+    EXPECT_EQ(blank, Texts{});
+}
+
+// The shipped Timer B pages, whose timers count no events, show neither the count boxes
+// nor their frame and labels, in any mode.
+TEST_P(SampleDatabaseGenerateTest, TimerBPagesShowNoCountGroup)
+{
+    Texts shown;
+    Run([&](CPeripheralSetupPage& setup) {
+        for (int p = 0; p < setup.GetPositionCount(); ++p) {
+            Select(setup, p);
+            CPeripheralPage& page = *setup.PageOf(p);
+            if (!page.m_strTitle.starts_with("Timer B"))
+                continue;
+            TestDriver::Click(page, 1009);
+            for (const std::string& mode : TestDriver::ReadControl(page, 1080).items) {
+                TestDriver::PickItem(page, 1080, mode);
+                for (int id : {1290, 1138, 1142, 1286, 1288})
+                    if (TestDriver::ReadControl(page, id).visible)
+                        shown.push_back(page.m_strTitle + " " + mode + " " + std::to_string(id));
+            }
+        }
+    });
+    EXPECT_EQ(shown, Texts{});
+}
+
 // Whenever a click on a page's radio button opens the interrupt-level panel, the panel
 // offers its first level list with the levels: the page's panel lines reach it.
 TEST_P(SampleDatabaseGenerateTest, EveryPanelAPageOpensOffersALevelList)
