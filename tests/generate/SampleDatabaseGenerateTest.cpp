@@ -188,7 +188,8 @@ TEST_P(SampleDatabaseGenerateTest, EveryCheckBoxListItemAndSerialAndTimerReRadio
             if (!qobject_cast<const QCheckBox*>(button) &&
                 !(radios && qobject_cast<const QRadioButton*>(button)))
                 continue;
-            if (button->sizeHint().width() > button->width())
+            // Elsewhere a hidden check box's text is no text the user reads.
+            if ((radios || button->isVisible()) && button->sizeHint().width() > button->width())
                 texts.push_back(button->text().toStdString());
         }
         for (const QComboBox* list : page.GetSafeHwnd()->findChildren<QComboBox*>()) {
@@ -305,6 +306,7 @@ const std::map<PageType, std::vector<UserStep>> kUserSteps = {
     {PageType::Adc, {{1009}, {1064}, {1070}, {1077}, {1083}, {1080, 1}}},
     {PageType::Adc3, {{1009}, {1064}, {1080, 2}, {1086, 3}}},
     {PageType::Dma, {{1009}, {1064}, {1070}, {1077}, {1080, 1}}},
+    {PageType::Dtc, {{1009}, {1048}, {1064}, {1077}, {1049}, {1040}}},
     {PageType::TimerRe, {{1009}, {1070}, {1077}, {1096}, {1080, 2}}},
     {PageType::TimerRf, {{1009}, {1198}, {1077}, {1080, 1}, {1070}}},
     {PageType::ComparatorVdc,
@@ -321,6 +323,7 @@ const std::map<PageType, std::vector<UserStep>> kUserSteps = {
     {PageType::TimerA2, {{1009}, {1080, 0}, {1086, 1}, {1222, 2}}},
     {PageType::Pwm, {{1009}, {1064}, {1080, 2}, {1222, 2}}},
     {PageType::TimerRa, {{1009}, {1080, 1}, {1101}, {1086, 1}, {1222, 2}}},
+    {PageType::TimerRc, {{1009}, {1080, 2}, {1086, 3}, {1315, 1}, {1230, 1}, {1070}}},
     // The idb bytes are not saved: a reload replays the last pair's second button only.
     {PageType::ThreePhaseMotorTimer, {{1064}, {1009}, {1086, 2}, {1101}}},
     {PageType::Sci1, {{1009}, {1080, 1}, {1070}, {1086, 2}}},

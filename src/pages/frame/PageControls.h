@@ -156,7 +156,8 @@ struct PageControl {
     PageHandler setHandler = nullptr;
     ValueCompute compute = nullptr; // value boxes
     // A window of the layout only (a heading or a frame that no key names): its window
-    // is the frame, with this fixed text.
+    // is the frame, with this fixed text. A check box with a text of its own shows it
+    // rather than a text of the database.
     bool layout = false;
     const char* text = "";
     // Radios its active name and its code rule look at, the first ones; 0: all of them.

@@ -63,6 +63,9 @@ void CPeripheralPage::RefreshParameterList(const std::string& name)
                  e < control.activeEntry + control.activeCount && e < count; ++e)
                 m_activeParamNames[e] = ActiveNameOf(control);
         }
+        for (int e = 0; e < count; ++e)
+            if (m_activeParamNames[e].empty())
+                m_activeParamNames[e] = OwnActiveName(e);
         const auto isActive = [this](const std::string& name) {
             return std::any_of(m_activeParamNames.begin(), m_activeParamNames.end(),
                                [&](const std::string& entry) {

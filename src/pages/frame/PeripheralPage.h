@@ -148,9 +148,12 @@ protected:
     // Stores the statement and its comment by the slot rule; the slot, or -1 when the
     // statement is empty or no slot may take it.
     int StoreStatement(const std::string& text, const std::string& comment);
-    // A list item's second register text: into the slot that holds that register, else the
-    // slot after `firstSlot` when it is empty, else the first empty slot; else dropped.
-    int StoreSecondStatement(const std::string& text, const std::string& comment, int firstSlot);
+    // A list item's second register text: into the slot that holds that register or, given
+    // the second texts of every item of the list, the first slot that holds any of them
+    // ("subdiv" replaces "div"); else the slot after `firstSlot` when it is empty, else the
+    // first empty slot; else dropped.
+    int StoreSecondStatement(const std::string& text, const std::string& comment, int firstSlot,
+                             std::span<const std::string> listSecondTexts = {});
 
     // '0' resets a dependent to its default and disables it, '1' enables it; then the
     // dependents' handlers run once each. The dependents are those the declaration places
@@ -261,6 +264,11 @@ protected:
     // windows is enabled), and with which caption.
     virtual bool IsActiveControl(const PageControl& control) const;
     virtual std::string ActiveNameOf(const PageControl& control) const;
+    // The register name of an entry of m_activeParamNames that no control fills, "" for
+    // none: a register the page writes beside a control's own.
+    virtual std::string OwnActiveName(int /*entry*/) const { return {}; }
+    // A value box's value reached the page, whether the box computes it or not.
+    virtual void ValueBoxTextChanged(const PageControl& /*box*/, const std::string& /*text*/) {}
     // Stores a computed statement by the slot rule; without a comment of its own it keeps
     // the comment its register's slot has.
     int StoreRegisterStatement(const RegisterStatement& statement);

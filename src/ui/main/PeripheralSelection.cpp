@@ -41,7 +41,7 @@ constexpr SelectionRule kSelectionRules[] = {
     {.type = TimerRa, .build = BuildTimerRaParamList, .refreshPage = true},
     {.type = TimerRe, .build = BuildTimerReParamList, .refreshPage = true},
     {.type = TimerRd, .refreshPage = true},
-    {.type = TimerRc, .refreshPage = true},
+    {.type = TimerRc, .build = BuildTimerRcParamList, .refreshPage = true},
     {.type = TimerRf, .build = BuildTimerRfParamList, .refreshPage = true},
     {.type = Uart2, .refreshPage = true},
     {.type = Ssu, .secondRefresh = true, .panelOnSelect = true},
@@ -74,7 +74,7 @@ constexpr SelectionRule kSelectionRules[] = {
      .build = BuildComparatorBParamList,
      .secondRefresh = true,
      .refreshPage = true},
-    {.type = Dtc, .secondRefresh = true, .refreshPage = true},
+    {.type = Dtc, .build = BuildDtcParamList, .secondRefresh = true, .refreshPage = true},
     {.type = Lcd, .build = BuildLcdParamList},
 };
 

@@ -6,6 +6,7 @@
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
 #include "platform/DataExchange.h"
+#include "platform/DialogKeys.h"
 #include "platform/ListBox.h"
 #include "ui/Resources.h"
 #include "ui/controls/PanelLines.h"
@@ -508,17 +509,8 @@ void CPeripheralSetupPage::OnClose()
 
 BOOL CPeripheralSetupPage::PreTranslateMessage(MSG* pMsg)
 {
-    if (m_pToolTip)
-        m_pToolTip->RelayEvent(pMsg);
-    if (pMsg->message == WM_KEYDOWN) {
-        if (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE)
-            return TRUE;
-        if (pMsg->wParam == VK_CONTROL) {
-            FocusCheckedOption();
-            return TRUE;
-        }
-    }
-    return CDialog::PreTranslateMessage(pMsg);
+    return PreTranslateOwnKeys(pMsg, m_pToolTip.get(), [this] { FocusCheckedOption(); }) ||
+           CDialog::PreTranslateMessage(pMsg);
 }
 
 void CPeripheralSetupPage::CreateToolTips()

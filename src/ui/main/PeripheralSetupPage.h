@@ -165,6 +165,9 @@ public:
     int GenerateConfigH();
     int GenerateSfrHeader();
     int GenerateIntprgC();
+    // Shows a written file in the desktop's editor unless the files go to the IDE; notes
+    // a failure in m_notOpened.
+    void OpenGeneratedFile(const std::string& path);
     // The init body (the attached clock page's section goes to `extra`), the function
     // bodies of Config.c, and the pragmas and declarations of Config.h.
     std::string BuildInitBody(std::string& extra);
@@ -241,6 +244,8 @@ public:
     std::string m_outputDir;
     std::string m_outputFileName;
     std::string m_sfrHeaderName;
+    // The desktop failed to open a file of the current Generate.
+    bool m_notOpened = false;
     std::unique_ptr<CToolTipCtrl> m_pToolTip;
     // The validators' errors: 100 rows of 60 texts.
     CCellTable m_errorTable;

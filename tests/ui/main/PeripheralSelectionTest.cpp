@@ -39,6 +39,7 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
                                          PageType::KeyInputInterrupt,
                                          PageType::Wkp,
                                          PageType::Dma,
+                                         PageType::Dtc,
                                          PageType::TimerX,
                                          PageType::TimerA,
                                          PageType::TimerA2,
@@ -62,7 +63,8 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
                                          PageType::Sci,
                                          PageType::Lin,
                                          PageType::MultiMasterI2c,
-                                         PageType::Can}));
+                                         PageType::Can,
+                                         PageType::TimerRc}));
 }
 
 using PeripheralSelectionProgramTest = SettingsProgramTest;
