@@ -7,6 +7,7 @@
 #include "pages/serial/Sci1Page.h"
 #include "pages/serial/SciPage.h"
 #include "pages/serial/SioPage.h"
+#include "pages/serial/SsuPage.h"
 #include "pages/timers_r/TimerRePage.h"
 #include "platform/ComboBox.h"
 #include "platform/Dialog.h"
@@ -174,7 +175,8 @@ bool IsSerialPage(const CPeripheralPage* page)
 {
     return dynamic_cast<const CCanPage*>(page) || dynamic_cast<const CSciPage*>(page) ||
            dynamic_cast<const CSioPage*>(page) || dynamic_cast<const CSci1Page*>(page) ||
-           dynamic_cast<const CLinPage*>(page) || dynamic_cast<const CMultiMasterI2cPage*>(page);
+           dynamic_cast<const CLinPage*>(page) || dynamic_cast<const CMultiMasterI2cPage*>(page) ||
+           dynamic_cast<const CSsuPage*>(page);
 }
 
 // Each page of the group shows every check box text and every item of its drop-down lists
@@ -193,6 +195,8 @@ TEST_P(SampleDatabaseGenerateTest, EveryCheckBoxListItemAndSerialAndTimerReRadio
                 texts.push_back(button->text().toStdString());
         }
         for (const QComboBox* list : page.GetSafeHwnd()->findChildren<QComboBox*>()) {
+            if (!list->isVisible())
+                continue;
             QStyleOptionComboBox option;
             option.initFrom(list);
             option.editable = list->isEditable();
@@ -332,6 +336,8 @@ const std::map<PageType, std::vector<UserStep>> kUserSteps = {
     {PageType::Lin, {{1080, 1}, {1064}, {1222, 1}, {1305, 2}, {1083}}},
     {PageType::MultiMasterI2c, {{1009}, {1064}, {1077}, {1080, 2}, {1222, 1}, {1305, 1}}},
     {PageType::Can, {{1009}, {1064}, {1080, 2}, {1321, 1}, {1231, 1}, {1435, 1}}},
+    // Serial mode as master, transmitting; nine bits where the group has the length list.
+    {PageType::Ssu, {{1080, 1}, {1009}, {1070}, {1064}, {1096}, {1231, 1}, {1222, 1}}},
 };
 const std::vector<UserStep> kClockSteps = {{1062}, {1080, 1}};
 const std::vector<UserStep> kClock2Steps = {{1020}, {1070}, {1321, 1}, {1231, 1}};

@@ -76,6 +76,10 @@ enum class RadioApply {
     WhileShownEnabled, // only while it is enabled and not hidden on the page
     // Checked, but nothing while every radio of the group is disabled.
     WhileGroupEnabled,
+    // Checked, but nothing while no radio of the group is shown or enabled.
+    WhileGroupShownOrEnabled,
+    // Checked, but nothing while no radio of the group is both shown and enabled.
+    WhileGroupShownAndEnabled,
 };
 
 // The masks a page applies to its dependents: the enable mask, the show mask and the

@@ -399,6 +399,7 @@ PageValues CPeripheralPage::SnapshotFor(const PageControl& box, const std::strin
         }
         values.controls[KeyOf(control)] = value;
     }
+    AddValueFlags(values);
     return values;
 }
 
@@ -453,6 +454,11 @@ void CPeripheralPage::ClearDefinitionTexts()
     for (auto* texts : {&m_strFilePragma, &m_strFileFunctionDecl, &m_strFileFunction})
         texts->fill(std::string());
     std::fill(m_tooltipTexts.begin(), m_tooltipTexts.end(), std::string());
+    ClearPanelTexts();
+}
+
+void CPeripheralPage::ClearPanelTexts()
+{
     m_extraSettingCombo.fill(std::string());
     m_extraSettingCheck.fill(std::string());
 }

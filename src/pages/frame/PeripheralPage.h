@@ -55,6 +55,20 @@ public:
     // (its own ids, its frame or its statics).
     bool HasDefinitionRow(int id) const;
 
+    // The interrupt-level texts the parameter list mirrors and Generate writes: the page's
+    // one set, or, on a page with a set per mode, that of its current mode (none in a mode
+    // without a panel).
+    struct PanelTexts {
+        const std::array<std::string, 5>* combos = nullptr;
+        const std::array<std::string, 17>* checks = nullptr;
+    };
+    virtual PanelTexts CurrentPanelTexts() const
+    {
+        return {&m_extraSettingCombo, &m_extraSettingCheck};
+    }
+    // Empties the interrupt-level texts of every set the page has.
+    virtual void ClearPanelTexts();
+
     void BuildExtraComment(std::string& out);
     void BuildExtraParameter(std::string& out) const;
     virtual void SaveSettingsLine(std::string& text);
@@ -223,6 +237,9 @@ protected:
     int AppliedOptionOf(const PageControl& control) const;
     // Enabled, and not hidden on the page (whatever the page's own visibility).
     bool IsShownAndEnabled(int id) const;
+    // Not hidden on the page (whatever the page's own visibility); enabled.
+    bool IsShown(int id) const;
+    bool IsDlgItemEnabled(int id) const;
     // Checks option k of every set of the radio group and unchecks its other radios.
     void CheckOption(const PageControl& control, int k);
     bool IsAnyEnabled(const PageControl& control) const;
@@ -269,6 +286,8 @@ protected:
     virtual std::string OwnActiveName(int /*entry*/) const { return {}; }
     // A value box's value reached the page, whether the box computes it or not.
     virtual void ValueBoxTextChanged(const PageControl& /*box*/, const std::string& /*text*/) {}
+    // Flags of the page that its value boxes' compute steps read (PageValues::flags).
+    virtual void AddValueFlags(PageValues& /*values*/) const {}
     // Stores a computed statement by the slot rule; without a comment of its own it keeps
     // the comment its register's slot has.
     int StoreRegisterStatement(const RegisterStatement& statement);

@@ -111,6 +111,7 @@ public:
     // The correspondence of this run: list position -> configuration -> page object.
     int GetPositionCount() const { return static_cast<int>(m_binding.positions.size()); }
     int ConfigurationOf(int position) const;                // 0 outside the list
+    int PositionOf(const CPeripheralPage& page) const;      // -1 for a page of no position
     std::optional<PageType> PageTypeAt(int position) const; // none outside or unknown
     CPeripheralPage* PageOf(int position) const;            // null: no page object
     int InstanceOf(int position) const;                     // -1: no page object
@@ -126,6 +127,8 @@ public:
     std::span<const int> GetPanelRow(const CPeripheralPage& page) override;
     CWnd* GetCtrlTarget() override { return GetDlgItem(kGenerateButton); }
     bool IsPanelForPage() const override { return m_panelForPage != 0; }
+    void FillPanelFor(const CPeripheralPage& page, const std::string& kind) override;
+    void ResetPanelChoices(const CPeripheralPage& page) override;
 
     // What the builders use of the set-up page: page windows are children of the tab
     // control, and the page being built is the one of the current position.

@@ -64,7 +64,8 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
                                          PageType::Lin,
                                          PageType::MultiMasterI2c,
                                          PageType::Can,
-                                         PageType::TimerRc}));
+                                         PageType::TimerRc,
+                                         PageType::Ssu}));
 }
 
 using PeripheralSelectionProgramTest = SettingsProgramTest;
