@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <locale.h>
 
 namespace {
@@ -91,6 +92,25 @@ std::uint32_t ParseNumber(const char* text, int base)
         return StrToUl32(digits.c_str(), hex ? 16 : 10);
     }
     return StrToUl32(text, (base == 10 || base == 2) ? base : 16);
+}
+
+int ToInt(const std::string& text)
+{
+    const char* p = text.c_str();
+    while (IsCSpace(*p))
+        ++p;
+    bool negative = false;
+    if (*p == '+' || *p == '-')
+        negative = *p++ == '-';
+    // One past the int range is enough to know where to clamp.
+    constexpr std::int64_t kLimit = std::int64_t(std::numeric_limits<int>::max()) + 1;
+    std::int64_t value = 0;
+    for (; DigitValue(*p) < 10; ++p)
+        value = std::min(value * 10 + DigitValue(*p), kLimit);
+    if (negative)
+        value = -value;
+    return int(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                        std::numeric_limits<int>::max()));
 }
 
 double ParseDouble(const char* text)

@@ -35,6 +35,11 @@ int DigitValue(char c);
 // the same on every machine.
 std::uint32_t StrToUl32(const char* text, int base);
 
+// The standard whole-number conversion ("atoi") made defined for every text: leading white
+// space, a sign and the decimal digits that follow; 0 without digits; a number outside
+// the int range gives the nearest end of it.
+int ToInt(const std::string& text);
+
 // The leading decimal number of the text, 0.0 for none or no text.
 double ParseDouble(const char* text);
 inline double ParseDouble(const std::string& text)

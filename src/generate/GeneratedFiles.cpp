@@ -50,6 +50,11 @@ void AppendCodeLine(const std::string& statement, const std::string& comment, st
     out += ';';
     if (statement.size() < kCodeColumn)
         out.append(kCodeColumn - statement.size(), ' ');
+    // Some pages use a row's caption as the comment: bare text there would not compile.
+    const size_t start = comment.find_first_not_of(" \t");
+    if (start != std::string::npos && comment.compare(start, 2, "//") != 0 &&
+        comment.compare(start, 2, "/*") != 0)
+        out += "//";
     out += comment;
 }
 

@@ -23,7 +23,8 @@ std::string OutputFolderOf(const std::string& path);
 std::string SfrHeaderName(const std::string& group, bool thirdFamily);
 
 // One statement line of init: "\n\t", the statement, ";", blanks that fill statement and
-// blanks to 40 bytes, then the comment as it is.
+// blanks to 40 bytes, then the comment; a comment that does not open with "//" or "/*"
+// (blanks aside) gets "//" in front.
 void AppendCodeLine(const std::string& statement, const std::string& comment, std::string& out);
 
 // The line after which the clock section goes: the form AppendCodeLine gives the

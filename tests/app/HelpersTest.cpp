@@ -64,6 +64,36 @@ TEST(ParseNumberTest, AutomaticBaseOfTheStandardConversion)
     EXPECT_EQ(StrToUl32("089", 0), 0u); // octal stops at the 8
 }
 
+// The whole-number conversion of saved fields: atoi's result for every number in range,
+// the nearest end of the range beyond it.
+TEST(ToIntTest, DefinedForEveryText)
+{
+    const struct {
+        const char* text;
+        int value;
+    } cases[] = {
+        {"0", 0},
+        {"1", 1},
+        {"  42", 42},
+        {"\t-7x", -7},
+        {"+3", 3},
+        {"12 13", 12},
+        {"", 0},
+        {"x1", 0},
+        {"-", 0},
+        {"- 1", 0},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", 2147483647},
+        {"-2147483649", -2147483647 - 1},
+        {"99999999999999999999999999", 2147483647},
+        {"-99999999999999999999999999", -2147483647 - 1},
+        {"0000000000000000000000000012", 12},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ToInt(c.text), c.value) << '"' << c.text << '"';
+}
+
 TEST(ParseDoubleTest, ReadsTheLeadingNumberLocaleFree)
 {
     EXPECT_EQ(ParseDouble("12x"), 12.0);

@@ -6,7 +6,12 @@
 #include "ui/main/McuSelectPage.h"
 #include "ui/main/PeripheralSetupPage.h"
 
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 void GenerateProgramTest::SetUp()
 {
@@ -129,4 +134,40 @@ std::string MakeGeneratedGroupFile(const std::string& group,
            "[Default_" + group + "]\n" + sections.defaultText + "[Header2_" + group + "]\n" +
            sections.header2 + "[Header3_" + group + "]\n" + sections.header3 +
            "[Default_SRF_Header_" + group + "]\n" + sections.sfrHeader;
+}
+
+std::string CompilerMessages(const std::string& path)
+{
+    const QString compiler = QStandardPaths::findExecutable("cc");
+    if (compiler.isEmpty())
+        return "no C compiler \"cc\" on the PATH";
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(compiler, {"-std=c99", "-Wall", "-Wextra", "-Wno-unknown-pragmas",
+                             "-fsyntax-only", QString::fromStdString(path)});
+    if (!process.waitForFinished(60000))
+        return "the compiler did not finish";
+    std::string messages = process.readAll().toStdString();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        messages += "exit code " + std::to_string(process.exitCode());
+    return messages;
+}
+
+std::vector<std::string> LinesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> InitBodyLines(const std::string& configC)
+{
+    const std::vector<std::string> lines = LinesOf(configC);
+    const auto start = std::find(lines.begin(), lines.end(), "void init(void)");
+    if (start == lines.end() || start + 1 == lines.end())
+        return {};
+    const auto end = std::find(start + 2, lines.end(), "}");
+    return {start + 2, end};
 }

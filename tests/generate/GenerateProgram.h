@@ -73,3 +73,10 @@ struct CodeSections {
 std::string MakeGeneratedGroupFile(const std::string& group,
                                    const std::vector<TestConfiguration>& configs,
                                    const CodeSections& sections);
+
+// The C compiler of the system, found through the PATH, checks a generated file. Its
+// messages, empty when the file is clean.
+std::string CompilerMessages(const std::string& path);
+std::vector<std::string> LinesOf(const std::string& text);
+// The lines of the init function's body.
+std::vector<std::string> InitBodyLines(const std::string& configC);

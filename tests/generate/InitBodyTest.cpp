@@ -49,6 +49,13 @@ TEST(InitBodyTest, CodeLinesPadTheStatementToFortyBytes)
         {std::string(45, 'a'), "//c", "\n\t" + std::string(45, 'a') + ";//c"},
         {"x=1", "", "\n\tx=1;" + Blanks(37)},
         {"", "//empty", "\n\t;" + Blanks(40) + "//empty"},
+        // A caption used as the comment is made a comment; real comments stay as they are.
+        {"tx=7", "Compare Values", "\n\ttx=7;" + Blanks(36) + "//Compare Values"},
+        {"tx=7", "/*block*/", "\n\ttx=7;" + Blanks(36) + "/*block*/"},
+        {"tx=7", "  //indented", "\n\ttx=7;" + Blanks(36) + "  //indented"},
+        {"tx=7", "\tRA Direct Values", "\n\ttx=7;" + Blanks(36) + "//\tRA Direct Values"},
+        {"tx=7", "/ half", "\n\ttx=7;" + Blanks(36) + "/// half"},
+        {"tx=7", " ", "\n\ttx=7;" + Blanks(36) + " "},
     };
     for (const Case& c : cases) {
         std::string out = "before";

@@ -10,20 +10,25 @@
 #include "pages/serial/SsuPage.h"
 #include "pages/timers_r/TimerRePage.h"
 #include "platform/ComboBox.h"
+#include "platform/Dialog.h"
 #include "platform/Files.h"
 #include "platform/Static.h"
+#include "platform/StdioFile.h"
 #include "platform/TestDriver.h"
 #include "platform/Text.h"
 #include "support/GoldenFiles.h"
+#include "ui/main/ClockSummary.h"
 #include "ui/main/McuSelectPage.h"
 #include "ui/main/PeripheralSelection.h"
 #include "ui/main/PeripheralSetupPage.h"
+#include "ui/main/SettingsFile.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
-#include <QProcess>
 #include <QRadioButton>
-#include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,7 +36,6 @@
 #include <functional>
 #include <map>
 #include <set>
-#include <sstream>
 
 namespace {
 
@@ -87,21 +91,83 @@ TEST_P(SampleDatabaseGenerateTest, EveryGroupGenerates)
     EXPECT_EQ(SortedFileNames(out), expected);
 }
 
+// A static's text that is cut: a long text wraps at its blanks; a word wider than the
+// control, or more lines than its height holds, is cut.
+bool IsCut(const QLabel& label)
+{
+    const QRect box = label.contentsRect();
+    const QRect needed = label.fontMetrics().boundingRect(QRect(0, 0, box.width(), 100000),
+                                                          Qt::TextWordWrap, label.text());
+    return needed.width() > box.width() || needed.height() > box.height();
+}
+
+// The cut texts of the window's visible statics, its pages' included.
+void AddCutStatics(const CWnd& window, Texts& texts)
+{
+    for (const QLabel* label : window.GetSafeHwnd()->findChildren<QLabel*>()) {
+        // An empty static has nothing to cut.
+        if (label->isVisible() && !label->text().isEmpty() && IsCut(*label))
+            texts.push_back(label->text().toStdString());
+    }
+}
+
 // Each page of the group, its entry selected, shows every text of its static controls
 // (captions, unit texts) whole: no text the database gives is wider than its control.
 TEST_P(SampleDatabaseGenerateTest, EveryStaticTextFitsItsControl)
 {
     const Texts clipped = ClippedOnEveryPage([](const CPeripheralPage& page, Texts& texts) {
         for (const QLabel* label : page.GetSafeHwnd()->findChildren<QLabel*>()) {
-            // A long text wraps at its blanks; a word wider than the control, or more
-            // lines than its height holds, is cut.
-            const QRect box = label->contentsRect();
-            const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, box.width(), 100000),
-                                                                   Qt::TextWordWrap, label->text());
-            if (needed.width() > box.width() || needed.height() > box.height())
+            if (IsCut(*label))
                 texts.push_back(label->text().toStdString());
         }
     });
+    EXPECT_EQ(clipped, Texts{});
+}
+
+// The two main windows show their statics whole: the MCU selection page with each clock
+// option and item the user picks, and the set-up page with the clock summary of each.
+TEST_P(SampleDatabaseGenerateTest, EveryMainWindowStaticFitsWithEveryClockSummary)
+{
+    Texts clipped;
+    int summaries = 0;
+    Host().ScriptModal([&](CDialog& dialog) {
+        auto& page = static_cast<CMcuSelectPage&>(dialog);
+        TestDriver::PickItem(page, CMcuSelectPage::kGroupList, 0);
+        CWnd& clock = page.m_clockPage.IsWindowVisible() ? static_cast<CWnd&>(page.m_clockPage)
+                                                         : static_cast<CWnd&>(page.m_clock2Page);
+        const auto next = [&] {
+            AddCutStatics(page, clipped);
+            Host().ScriptModal([&](CDialog& setup) {
+                AddCutStatics(setup, clipped);
+                ++summaries;
+                // Back to the MCU selection page, the reset warning confirmed.
+                Host().ScriptModal([](CDialog& warning) { TestDriver::Click(warning, IDOK); });
+                TestDriver::Click(setup, 1004);
+            });
+            TestDriver::Click(page, CMcuSelectPage::kNextButton);
+        };
+        const auto offered = [&](int id) {
+            const ControlState state = TestDriver::ReadControl(clock, id);
+            return state.exists && state.visible && state.enabled;
+        };
+        for (int source : ClockControl::kSources) {
+            if (!offered(source) || !TestDriver::Click(clock, source))
+                continue;
+            next();
+            for (int list : ClockControl::kLists) {
+                for (size_t i = 0;
+                     offered(list) && i < TestDriver::ReadControl(clock, list).items.size(); ++i) {
+                    TestDriver::PickItem(clock, list, int(i));
+                    next();
+                }
+            }
+        }
+        TestDriver::CloseWindow(page);
+    });
+    EXPECT_EQ(m_program.MakeApp().Run(), 0);
+    EXPECT_GE(summaries, 2);
+    std::sort(clipped.begin(), clipped.end());
+    clipped.erase(std::unique(clipped.begin(), clipped.end()), clipped.end());
     EXPECT_EQ(clipped, Texts{});
 }
 
@@ -113,22 +179,88 @@ bool IsSerialPage(const CPeripheralPage* page)
            dynamic_cast<const CSsuPage*>(page);
 }
 
-// Each serial page and Timer RE page of the group shows every radio and check box text
-// whole: the button's mark and its text need no more room than the button has.
-TEST_P(SampleDatabaseGenerateTest, EverySerialAndTimerReButtonTextFitsItsControl)
+// Each page of the group shows every check box text and every item of its drop-down lists
+// whole, and each serial and Timer RE page every radio text too: the button's mark and its
+// text, the list's item beside its arrow, need no more room than the control has.
+TEST_P(SampleDatabaseGenerateTest, EveryCheckBoxListItemAndSerialAndTimerReRadioTextFits)
 {
     const Texts clipped = ClippedOnEveryPage([](const CPeripheralPage& page, Texts& texts) {
-        if (!IsSerialPage(&page) && !dynamic_cast<const CTimerRePage*>(&page))
-            return;
+        const bool radios = IsSerialPage(&page) || dynamic_cast<const CTimerRePage*>(&page);
         for (const QAbstractButton* button : page.GetSafeHwnd()->findChildren<QAbstractButton*>()) {
-            if (!qobject_cast<const QRadioButton*>(button) &&
-                !qobject_cast<const QCheckBox*>(button))
+            if (!qobject_cast<const QCheckBox*>(button) &&
+                !(radios && qobject_cast<const QRadioButton*>(button)))
                 continue;
-            if (button->sizeHint().width() > button->width())
+            // Elsewhere a hidden check box's text is no text the user reads.
+            if ((radios || button->isVisible()) && button->sizeHint().width() > button->width())
                 texts.push_back(button->text().toStdString());
+        }
+        for (const QComboBox* list : page.GetSafeHwnd()->findChildren<QComboBox*>()) {
+            if (!list->isVisible())
+                continue;
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            option.editable = list->isEditable();
+            const int room = list->style()
+                                 ->subControlRect(QStyle::CC_ComboBox, &option,
+                                                  QStyle::SC_ComboBoxEditField, list)
+                                 .width();
+            for (int i = 0; i < list->count(); ++i) {
+                if (list->fontMetrics().horizontalAdvance(list->itemText(i)) > room)
+                    texts.push_back(list->itemText(i).toStdString());
+            }
         }
     });
     EXPECT_EQ(clipped, Texts{});
+}
+
+// Each page of the group, its entry selected and the page put to use, shows no control
+// that is blank: every visible control has a caption, a text or items, or is one the
+// definition gives a row (a unit static waiting for its hint).
+TEST_P(SampleDatabaseGenerateTest, EveryPageShowsNoBlankControl)
+{
+    Texts blank;
+    Run([&](CPeripheralSetupPage& setup) {
+        for (int p = 0; p < setup.GetPositionCount(); ++p) {
+            Select(setup, p);
+            CPeripheralPage& page = *setup.PageOf(p);
+            const std::string entry = TestDriver::ReadControl(setup, 1006).items[size_t(p)];
+            const auto check = [&](const std::string& when) {
+                for (int id = 1000; id < 1600; ++id) {
+                    const ControlState control = TestDriver::ReadControl(page, id);
+                    if (control.exists && control.visible && control.text.empty() &&
+                        control.items.empty() && !page.HasDefinitionRow(id))
+                        blank.push_back(entry + " " + when + std::to_string(id));
+                }
+            };
+            check("");
+            if (TestDriver::ReadControl(page, 1009).enabled && TestDriver::Click(page, 1009))
+                check("used: ");
+        }
+    });
+    EXPECT_EQ(blank, Texts{});
+}
+
+// The shipped Timer B pages, whose timers count no events, show neither the count boxes
+// nor their frame and labels, in any mode.
+TEST_P(SampleDatabaseGenerateTest, TimerBPagesShowNoCountGroup)
+{
+    Texts shown;
+    Run([&](CPeripheralSetupPage& setup) {
+        for (int p = 0; p < setup.GetPositionCount(); ++p) {
+            Select(setup, p);
+            CPeripheralPage& page = *setup.PageOf(p);
+            if (!page.m_strTitle.starts_with("Timer B"))
+                continue;
+            TestDriver::Click(page, 1009);
+            for (const std::string& mode : TestDriver::ReadControl(page, 1080).items) {
+                TestDriver::PickItem(page, 1080, mode);
+                for (int id : {1290, 1138, 1142, 1286, 1288})
+                    if (TestDriver::ReadControl(page, id).visible)
+                        shown.push_back(page.m_strTitle + " " + mode + " " + std::to_string(id));
+            }
+        }
+    });
+    EXPECT_EQ(shown, Texts{});
 }
 
 // Whenever a click on a page's radio button opens the interrupt-level panel, the panel
@@ -245,45 +377,6 @@ void SetPanel(CPeripheralSetupPage& setup, bool close = true)
     }
     if (close)
         panel.ShowPanel(0);
-}
-
-// The C compiler of the system, found through the PATH, checks a generated file. Its
-// messages, empty when the file is clean.
-std::string CompilerMessages(const std::string& path)
-{
-    const QString compiler = QStandardPaths::findExecutable("cc");
-    if (compiler.isEmpty())
-        return "no C compiler \"cc\" on the PATH";
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(compiler, {"-std=c99", "-Wall", "-Wextra", "-Wno-unknown-pragmas",
-                             "-fsyntax-only", QString::fromStdString(path)});
-    if (!process.waitForFinished(60000))
-        return "the compiler did not finish";
-    std::string messages = process.readAll().toStdString();
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        messages += "exit code " + std::to_string(process.exitCode());
-    return messages;
-}
-
-std::vector<std::string> LinesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-// The lines of the init function's body.
-std::vector<std::string> InitBodyLines(const std::string& configC)
-{
-    const std::vector<std::string> lines = LinesOf(configC);
-    const auto start = std::find(lines.begin(), lines.end(), "void init(void)");
-    if (start == lines.end() || start + 1 == lines.end())
-        return {};
-    const auto end = std::find(start + 2, lines.end(), "}");
-    return {start + 2, end};
 }
 
 // A user sets up every page of the group, with a few options and the panel changed, and
@@ -584,6 +677,117 @@ TEST_F(GenerateProgramTest, TheShippedThirdFamilySerialPagesFollowTheirOptions)
                                " Level 6, Level 7,";
     EXPECT_EQ(panels,
               (Texts{"1 SIO3 Interrupt Level:" + levels, "1 SIO4 Interrupt Level:" + levels}));
+}
+
+// On the shipped third-family SCI3 page, its asynchronous mode made to leave the
+// synchronous box enabled, the user types an asynchronous bit rate, then clicks into the
+// synchronous box and away again without typing: the typed rate's count stays, in the
+// list and in Config.c.
+TEST_F(GenerateProgramTest, LeavingAnUntouchedBitRateBoxKeepsTheTypedRate)
+{
+    std::string bytes;
+    ASSERT_TRUE(
+        ReadFileBytes(std::string(VARNETTO_SOURCE_DIR) + "/data/IO Files/Quend_3X.ini", bytes));
+    const std::string asynchronousMask = ";1111111111111111111111110;";
+    const size_t mask = bytes.find(asynchronousMask, bytes.find("[SCI3_1_Quend/3X Group]"));
+    ASSERT_NE(mask, std::string::npos);
+    bytes[mask + asynchronousMask.size() - 2] = '1';
+    WriteDatabase({{"Quend_3X.ini", bytes}});
+    const std::string out = Folder("out");
+    Texts brr;
+    const auto readBrr = [&](CPeripheralSetupPage& setup) {
+        for (const Texts& row : TestDriver::ReadControl(setup, 1054).rows)
+            if (row.at(0).starts_with("SCI31.BRR="))
+                brr.push_back(row.at(0) + " " + row.at(1));
+    };
+    Run([&](CPeripheralSetupPage& setup) {
+        TestDriver::PickItem(setup, 1006, "SCI3_1");
+        CPeripheralPage& sci = *setup.PageOf(setup.m_curSel);
+        TestDriver::PickItem(sci, 1080, "Asynchronous");
+        TestDriver::PickItem(sci, 1086, "fMAIN/4");
+        TestDriver::TypeText(sci, 1223, "4800");
+        readBrr(setup);
+        EXPECT_TRUE(TestDriver::SetFocus(sci, 1302));
+        EXPECT_TRUE(TestDriver::SetFocus(sci, 1086));
+        readBrr(setup);
+        Generate(setup, out + "Config.c");
+    });
+    EXPECT_EQ(Host().m_messages, Texts{});
+    EXPECT_EQ(brr, (Texts{"SCI31.BRR=25 //Bit rate, asynchronous",
+                          "SCI31.BRR=25 //Bit rate, asynchronous"}));
+    Texts written;
+    for (const std::string& line : LinesOf(Read(out + "Config.c")))
+        if (line.starts_with("\tSCI31.BRR="))
+            written.push_back(line);
+    EXPECT_EQ(written,
+              Texts{"\tSCI31.BRR=25;" + std::string(28, ' ') + "//Bit rate, asynchronous"});
+}
+
+// The settings text of a saved file.
+std::string SavedSettings(const std::string& bytes)
+{
+    return SplitSettingsFile(TranslateTextMode(bytes)).settings;
+}
+
+// A settings file edited by hand, its checksum made valid again: the Timer RF line loses
+// its closing blank, so its last token runs into the next line, or a field holds a NUL.
+// Loaded, the box shows its own value alone; saved, the file is the one first saved, and
+// Generate reports nothing.
+TEST_F(GenerateProgramTest, AHandEditedPageLineRestoresAndSavesWhole)
+{
+    std::string bytes;
+    ASSERT_TRUE(
+        ReadFileBytes(std::string(VARNETTO_SOURCE_DIR) + "/data/IO Files/Tavrel_26.ini", bytes));
+    WriteDatabase({{"Tavrel_26.ini", bytes}});
+    const std::string first = Folder("first") + "setup.vto";
+    Run([&](CPeripheralSetupPage& setup) {
+        TestDriver::PickItem(setup, 1006, "Timer RF");
+        CPeripheralPage& page = *setup.PageOf(setup.m_curSel);
+        TestDriver::Click(page, 1009);
+        TestDriver::TypeText(page, 1222, "200");
+        TestDriver::TypeText(page, 1305, "300");
+        TestDriver::PickItem(setup, 1006, "Comparator B");
+        Save(setup, first);
+    });
+    const std::string saved = SavedSettings(Read(first));
+    const size_t line = saved.find("TimerRF:");
+    ASSERT_NE(line, std::string::npos);
+    const size_t end = saved.find('\n', line);
+    ASSERT_EQ(saved.substr(end - 5, 6), " 300 \n");
+    ASSERT_TRUE(saved.substr(end + 1).starts_with("ComparatorB:")) << saved;
+
+    struct Edit {
+        std::string what;
+        std::string settings;
+    };
+    const std::vector<Edit> edits = {
+        {"no closing blank", saved.substr(0, end - 1) + saved.substr(end)},
+        {"no closing blank, CR LF kept", saved.substr(0, end - 1) + "\r" + saved.substr(end)},
+        {"a NUL inside a field", saved.substr(0, end - 3) +
+                                     std::string("\0"
+                                                 "7 ",
+                                                 3) +
+                                     saved.substr(end)},
+    };
+    for (const Edit& edit : edits) {
+        const std::string again = Folder("again") + "setup.vto";
+        const std::string out = Folder("out");
+        const std::string edited =
+            m_program.m_folder.Write("edited.vto", MakeSettingsFileBytes(edit.settings));
+        std::string boxText;
+        RunWithSettingsFile(edited, [&](CPeripheralSetupPage& setup) {
+            TestDriver::PickItem(setup, 1006, "Timer RF");
+            boxText = TestDriver::ReadControl(*setup.PageOf(setup.m_curSel), 1305).text;
+            Save(setup, again);
+            Generate(setup, out + "Config.c");
+        });
+        EXPECT_EQ(boxText, edit.what == "a NUL inside a field" ? "3" : "300") << edit.what;
+        const std::string expected = edit.what == "a NUL inside a field"
+                                         ? saved.substr(0, end - 3) + " " + saved.substr(end)
+                                         : saved;
+        EXPECT_EQ(SavedSettings(Read(again)), expected) << edit.what;
+        EXPECT_EQ(Host().m_messages, Texts{}) << edit.what;
+    }
 }
 
 Texts SampleGroupFiles()

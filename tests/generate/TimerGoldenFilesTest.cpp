@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // The classic timer pages' set-ups of the first and the third family, generated into an
@@ -100,6 +102,66 @@ TEST_F(TimerGoldenFilesTest, Quend)
         Generate(setup, out + "Config.c");
     });
     ExpectGolden(out, "QuendTimers", {"Config.c", "Config.h", "iodefine.h", "intprg.c"});
+}
+
+// A group whose Timer X keeps its count boxes in the timer mode: their statements take the
+// row's caption as the comment, and Config.c still compiles, the caption behind "//".
+TEST_F(TimerGoldenFilesTest, CaptionCommentsCompile)
+{
+    std::string group = FixtureText("Tavrel_2T.ini");
+    const std::string timerMode = "TXMR.BIT.MODE=4;//Timer mode;";
+    const size_t mask = group.find("1000111111111100", group.find(timerMode));
+    ASSERT_NE(mask, std::string::npos);
+    group.replace(mask, 16, "1000111111111111");
+    WriteDatabase({{"Tavrel_2T.ini", group}});
+    const std::string out = Folder("out");
+    std::vector<std::vector<std::string>> rows;
+    Run([&](CPeripheralSetupPage& setup) {
+        Select(setup, 0);
+        CPeripheralPage& timerX = *setup.PageOf(0);
+        TestDriver::Click(timerX, 1009);
+        TestDriver::TypeText(timerX, 1286, "100");
+        TestDriver::TypeText(timerX, 1288, "20");
+        rows = TestDriver::ReadControl(setup, 1054).rows;
+        Generate(setup, out + "Config.c");
+    });
+    EXPECT_EQ(Host().m_messages, std::vector<std::string>{});
+    // The parameter list shows the comment as stored.
+    ASSERT_EQ(rows.size(), 11u);
+    EXPECT_EQ(rows[6], (std::vector<std::string>{"txpr=100", "Counts"}));
+    EXPECT_EQ(rows[7], (std::vector<std::string>{"txsc=20", "Counts"}));
+    EXPECT_EQ(CompilerMessages(out + "Config.c"), "");
+    // The Timer X section, up to the clock's lines.
+    std::vector<std::string> body = InitBodyLines(Read(out + "Config.c"));
+    body.resize(std::min<size_t>(body.size(), 22));
+    const auto code = [](const std::string& statement, const std::string& comment) {
+        return "\t" + statement + ";" + std::string(40 - statement.size(), ' ') + comment;
+    };
+    const std::string banner = "\t//**************************************";
+    EXPECT_EQ(body, (std::vector<std::string>{
+                        "",
+                        banner,
+                        "\t// Timer X",
+                        banner,
+                        "\t//Timer X is used",
+                        "\t//Timer X counts f1",
+                        "\t//Period written as prescaler and count",
+                        "\t//Counts written as typed",
+                        "//Counts written as typed",
+                        "",
+                        code("tck0_txmr=0;tck1_txmr=0", "//Timer X counts f1"),
+                        code("prex=249", "//Timer X period"),
+                        code("tx=7", "//Timer X period"),
+                        code("TXMR.BIT.GATE=0", "//Counts without a gate"),
+                        code("TXIC.BIT.IEN=0", "//Timer X interrupt disabled"),
+                        code("TXMR.BIT.MODE=0", "//Timer mode"),
+                        code("TXMR.BIT.START=0", "//Timer X stopped after the set-up"),
+                        code("TXMR.BIT.OUTE=0", "//Timer X output pin is a port"),
+                        code("txpr=100", "//Counts"),
+                        code("txsc=20", "//Counts"),
+                        code("TXIC.BIT.ILVL=0", "//Timer X interrupt disabled"),
+                        code("TXIC.BIT.IR=0", "//No Timer X request pending"),
+                    }));
 }
 
 } // namespace

@@ -49,6 +49,20 @@ const PageControl* CPeripheralPage::FindControlOf(int id) const
     return nullptr;
 }
 
+bool CPeripheralPage::HasDefinitionRow(int id) const
+{
+    for (const PageControl& control : m_controls) {
+        const auto ids = IdsOf(control);
+        const bool owns = std::find(ids.begin(), ids.end(), id) != ids.end() ||
+                          control.frameId == id ||
+                          std::find(control.extraIds.begin(), control.extraIds.end(), id) !=
+                              control.extraIds.end();
+        if (owns && !control.layout && FindControlRow(control) >= 0)
+            return true;
+    }
+    return false;
+}
+
 std::string CPeripheralPage::KeyOf(const PageControl& control)
 {
     return KeyPrefixOf(control.kind) + std::to_string(control.number);

@@ -3,7 +3,6 @@
 #include "pages/frame/SettingsLine.h"
 #include "platform/ComboBox.h"
 
-#include <cstdlib>
 #include <utility>
 
 void CPeripheralPage::SaveSettingsLine(std::string& text)
@@ -55,14 +54,14 @@ void CPeripheralPage::ReadSettingFields(std::string text, int instance,
         const std::string token = CutToken(text);
         switch (field.kind) {
         case SettingKind::Check:
-            CheckDlgButton(field.id, std::atoi(token.c_str()) ? BST_CHECKED : BST_UNCHECKED);
+            CheckDlgButton(field.id, ToInt(token) ? BST_CHECKED : BST_UNCHECKED);
             break;
         case SettingKind::Selection:
             if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(field.id)))
-                combo->SetCurSel(std::atoi(token.c_str()));
+                combo->SetCurSel(ToInt(token));
             break;
         case SettingKind::Text:
-            SetValueBoxText(field.id, token);
+            SetValueBoxText(field.id, RestoredBoxText(token));
             break;
         }
         if (field.control)

@@ -318,11 +318,9 @@ BOOL CPeripheralPage::OnCmdMsg(UINT message, UINT code, int id, NMHDR* pHeader, 
             RunHandler(*control);
         return code == CBN_SELCHANGE || code == CBN_CLOSEUP;
     case PageControlKind::ValueBox:
-        if (code != CBN_SELCHANGE && code != CBN_EDITCHANGE && code != CBN_CLOSEUP &&
-            code != CBN_KILLFOCUS)
+        // No page binds the box's focus loss: leaving a box untouched changes nothing.
+        if (code != CBN_SELCHANGE && code != CBN_EDITCHANGE && code != CBN_CLOSEUP)
             return FALSE;
-        if (code == CBN_KILLFOCUS && m_policy.boxesIgnoreKillFocus)
-            return TRUE;
         if (control->handler)
             (this->*control->handler)();
         else

@@ -51,6 +51,10 @@ public:
     // controls.
     virtual void RefreshPage();
 
+    // Whether the definition gives a row to the declared control that owns the window
+    // (its own ids, its frame or its statics).
+    bool HasDefinitionRow(int id) const;
+
     // The interrupt-level texts the parameter list mirrors and Generate writes: the page's
     // one set, or, on a page with a set per mode, that of its current mode (none in a mode
     // without a panel).

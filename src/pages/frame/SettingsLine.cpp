@@ -1,5 +1,14 @@
 #include "pages/frame/SettingsLine.h"
 
+#include <string_view>
+
+namespace {
+
+// What no box text holds: it would break the saved line.
+constexpr std::string_view kLineBreaks("\n\r\0", 3);
+
+} // namespace
+
 std::size_t FindSettingsFields(const std::string& text, const std::string& tag,
                                TagOccurrence occurrence)
 {
@@ -27,5 +36,11 @@ std::string SettingsFieldText(const std::string& boxText)
         return {};
     const std::size_t last = boxText.find_last_not_of(' ');
     const std::string trimmed = boxText.substr(first, last - first + 1);
-    return trimmed.substr(0, trimmed.find_first_of(" :="));
+    const std::string field = trimmed.substr(0, trimmed.find_first_of(" :="));
+    return field.substr(0, field.find_first_of(kLineBreaks));
+}
+
+std::string RestoredBoxText(const std::string& token)
+{
+    return token.substr(0, token.find_first_of(kLineBreaks));
 }

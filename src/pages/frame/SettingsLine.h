@@ -22,5 +22,10 @@ std::size_t FindSettingsFields(const std::string& text, const std::string& tag,
 
 // A value box's text as its field is saved: blanks around it removed, then cut before
 // its first blank, ":" or "=", since the reader's tokens end there and the fields after
-// it would otherwise be read out of place.
+// it would otherwise be read out of place, and before a line break or NUL, which would
+// split or end the saved line.
 std::string SettingsFieldText(const std::string& boxText);
+
+// A value box's text restored from its field: the token up to its first line break or
+// NUL (a line missing its closing blank runs into the next one).
+std::string RestoredBoxText(const std::string& token);

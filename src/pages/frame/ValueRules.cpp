@@ -122,6 +122,11 @@ std::uint64_t ReadLeadingNumber(std::string_view text, int base)
     return value;
 }
 
+std::uint64_t ReadTypedNumber(const std::string& text)
+{
+    return IsDigitText(text) ? ReadLeadingNumber(text, 10) : ParseNumber(text, 10);
+}
+
 bool IsUsableFactor(double value)
 {
     return std::isfinite(value) && value > 0;

@@ -95,6 +95,11 @@ std::optional<std::string> FindLineValue(std::span<const std::string> lines,
 // A sign is not a digit.
 std::uint64_t ReadLeadingNumber(std::string_view text, int base);
 
+// A typed decimal number as the 32-bit unsigned conversion reads it (a leading minus gives
+// the two's complement, "H'" and "D'" pick their base, no digits give 0); a text of digits
+// alone is read in 64 bits, so that no long entry wraps or saturates into a range.
+std::uint64_t ReadTypedNumber(const std::string& text);
+
 // A clock or divisor a computation can divide by: finite and above 0.
 bool IsUsableFactor(double value);
 

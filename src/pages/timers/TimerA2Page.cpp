@@ -51,7 +51,8 @@ const PageControl CTimerA2Page::kControls[] = {
     HeadRadios({4, 10, 86, 50}, {11, 24, 72, 8}, 17,
                PageHandlerOf(&CTimerA2Page::OnRadiobox1Clicked)),
     RegisterRadios(2, {4, 71, 86, 50}, {9, 85, 72, 8}, 18, 1, 0),
-    TimerList(1, {106, 21, 80, 58}, kCombobox1Frame, {98, 10, 96, 35}, 4, 8, 13, 2, 1,
+    // The mode list takes the width of its frame: "System Clock output" shows whole.
+    TimerList(1, {102, 21, 88, 58}, kCombobox1Frame, {98, 10, 96, 35}, 4, 8, 13, 2, 1,
               PageHandlerOf(&CTimerA2Page::OnCombobox1SelChange)),
     TimerList(2, {106, 60, 80, 86}, 1183, {98, 49, 96, 35}, 7, 24, 33, 3, 2,
               PageHandlerOf(&CTimerA2Page::OnComboboxSelChange<2>)),

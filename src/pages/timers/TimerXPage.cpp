@@ -173,6 +173,10 @@ void CTimerXPage::ApplyStartFlags(const PageControl& control, int row)
         if (CharAt(show, i) == 'H' || CharAt(show, i) == 'S')
             box->ShowWindow(CharAt(show, i) == 'S' ? SW_SHOW : SW_HIDE);
     }
+    // With both boxes hidden their frame and labels go too, as a radio group's frame does:
+    // a block whose timer has no counts shows no empty frame.
+    if (CharAt(show, 0) == 'H' && CharAt(show, 1) == 'H')
+        ShowWithFrame(control, false);
 }
 
 void CTimerXPage::OnRadiobox1Clicked()

@@ -21,7 +21,6 @@ public:
         .highlightWithEquals = true,
         .statementNeedsEquals = true,
         .boxesOnlyEnabled = true,
-        .boxesIgnoreKillFocus = true,
         .boxStatementsBySlotRule = true,
     };
 

@@ -153,7 +153,7 @@ RegisterStatements ComputeTimerRaComboEditbox2(TimerRaBox2 box, const std::strin
     const std::uint32_t min = LimitOf(row, 13 + 2 * second);
     const std::uint32_t max = LimitOf(row, 14 + 2 * second);
     const std::string trimmed = TrimSpace(text);
-    const std::uint64_t value = ReadLeadingNumber(trimmed, 10);
+    const std::uint64_t value = ReadTypedNumber(trimmed);
 
     RegisterStatements out;
     const std::string& name = row[3 + second];
@@ -447,7 +447,7 @@ RegisterStatements ComputeTimerRfComboEditbox2(const std::string& text,
         return {};
     const std::uint32_t min = LimitOf(row, 5);
     const std::uint32_t max = LimitOf(row, 6);
-    const std::uint64_t first = ReadLeadingNumber(TrimSpace(firstText), 10);
+    const std::uint64_t first = ReadTypedNumber(TrimSpace(firstText));
     const std::uint64_t low = first >= min && first < max ? first : min;
     const std::string trimmed = TrimSpace(text);
     const std::uint64_t value = ReadLeadingNumber(trimmed, 10);

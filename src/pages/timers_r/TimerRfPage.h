@@ -14,7 +14,6 @@ public:
         .slotCount = 30,
         .tooltipCount = 30,
         .statementNeedsEquals = true,
-        .boxesIgnoreKillFocus = true,
         .boxStatementsBySlotRule = true,
     };
 

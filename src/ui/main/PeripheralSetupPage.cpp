@@ -45,7 +45,8 @@ const DialogTemplate kTemplate103 = {
         {kPeripheralList, ControlKind::ListBox, kTabStop, "", 3, 1, 120, 199},
         {kPageTab, ControlKind::TabControl, kTabsAtBottom, "", 122, 2, 357, 199},
         {kParamList, ControlKind::ListView, kTabStop, "", 3, 207, 476, 105},
-        {kClockLine1, ControlKind::Static, 0, "", 5, 317, 165, 8},
+        // As wide as the frequency beside it allows: the on-chip line is written whole.
+        {kClockLine1, ControlKind::Static, 0, "", 5, 317, 172, 8},
         {kClockFrequency, ControlKind::Static, 0, "", 178, 317, 104, 8},
         {kSubClock, ControlKind::Static, 0, "", 178, 331, 104, 8},
         {kClockLine2, ControlKind::Static, 0, "", 5, 331, 165, 8},

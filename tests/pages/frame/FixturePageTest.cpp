@@ -64,7 +64,6 @@ constexpr PagePolicy FramePolicyWith(bool PagePolicy::*value)
 // rule.
 constexpr PagePolicy kEnabledBoxesPolicy = FramePolicyWith(&PagePolicy::boxesOnlyEnabled);
 constexpr PagePolicy kBoxRulesPolicy = FramePolicyWith(&PagePolicy::boxRulesWhileListed);
-constexpr PagePolicy kNoKillFocusPolicy = FramePolicyWith(&PagePolicy::boxesIgnoreKillFocus);
 constexpr PagePolicy kSlotRulePolicy = FramePolicyWith(&PagePolicy::boxStatementsBySlotRule);
 
 // The mode's options enable or disable the interrupt box and the period box.
@@ -273,27 +272,14 @@ TEST_F(FixturePageTest, AValueBoxRuleYieldsItsTextWhileTheBoxIsListedWhereThePol
     EXPECT_EQ(rules(m_page), "TMR_START()");
 }
 
-TEST_F(FixturePageTest, LosingTheFocusComputesTheBoxUnlessThePolicySaysNot)
+TEST_F(FixturePageTest, LosingTheFocusComputesNothing)
 {
-    CPeripheralPage quiet(kNoKillFocusPolicy, kFrameControls);
-    const struct {
-        const char* what;
-        CPeripheralPage& page;
-        std::vector<std::string> refreshes;
-    } cases[] = {
-        {"the box computes again and highlights its register", m_page, {"before", "TPR=10"}},
-        {"nothing happens", quiet, {"before"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Build(c.page);
-        ASSERT_TRUE(TestDriver::Click(c.page, 1009));
-        ASSERT_TRUE(TestDriver::SetFocus(c.page, 1222));
-        m_owner.m_currentTexts = {"before"};
-        ASSERT_TRUE(TestDriver::SetFocus(c.page, 1013));
-        EXPECT_EQ(m_owner.m_currentTexts, c.refreshes);
-    }
-    m_owner.m_pages[1] = &m_page;
+    Build(m_page);
+    ASSERT_TRUE(TestDriver::Click(m_page, 1009));
+    ASSERT_TRUE(TestDriver::SetFocus(m_page, 1222));
+    m_owner.m_currentTexts = {"before"};
+    ASSERT_TRUE(TestDriver::SetFocus(m_page, 1013));
+    EXPECT_EQ(m_owner.m_currentTexts, std::vector<std::string>{"before"});
 }
 
 TEST_F(FixturePageTest, ABoxsSecondStatementGoesByTheSecondTextRuleUnlessThePolicySaysNot)

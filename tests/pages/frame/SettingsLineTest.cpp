@@ -54,4 +54,29 @@ TEST(SettingsLineTest, ABoxTextIsSavedUpToItsFirstBlankColonOrEquals)
         EXPECT_EQ(SettingsFieldText(c.box), c.field) << '"' << c.box << '"';
 }
 
+// A line break or NUL never stands inside a field: written, it would split or end the
+// line; restored, it would carry the next line into the box.
+TEST(SettingsLineTest, LineBreaksAndNulEndABoxTextWrittenOrRestored)
+{
+    const struct {
+        std::string text;
+        std::string field;
+    } cases[] = {
+        {"200\nComparatorB", "200"},
+        {"200\r", "200"},
+        {"\n200", ""},
+        {std::string("20\0"
+                     "7",
+                     4),
+         "20"},
+        {"12\t5", "12\t5"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SettingsFieldText(c.text), c.field) << c.field;
+        EXPECT_EQ(RestoredBoxText(c.text), c.field) << c.field;
+    }
+    // Restored, blanks and the reader's other ends are the token's business.
+    EXPECT_EQ(RestoredBoxText(" 12"), " 12");
+}
+
 } // namespace

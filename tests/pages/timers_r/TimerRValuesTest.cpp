@@ -162,6 +162,15 @@ TEST(TimerRValuesTest, TimerRaRegisterBoxesTakeDecimalValuesWithinTheirLimits)
         {TimerRaBox2::A, "", 2, {"TRAPRE=NULL", "Prescaler 0 to 255"}},
         {TimerRaBox2::A, "1x", 2, {"TRAPRE=NULL", "Prescaler 0 to 255"}},
         {TimerRaBox2::A, "1 2", 2, {"TRAPRE=NULL", "Prescaler 0 to 255"}},
+        // The range comes before the form: a minus reads as the two's complement, far
+        // above the maximum; a plus sign or a prefix reads as the number it carries.
+        {TimerRaBox2::A, "-5", 2, {"TRAPRE=INVALID_MAX", "Prescaler 0 to 255"}},
+        {TimerRaBox2::A, "-0", 2, {"TRAPRE=NULL", "Prescaler 0 to 255"}},
+        {TimerRaBox2::A, "+7", 2, {"TRAPRE=NULL", "Prescaler 0 to 255"}},
+        {TimerRaBox2::A, "+300", 2, {"TRAPRE=INVALID_MAX", "Prescaler 0 to 255"}},
+        {TimerRaBox2::B, "+12", 2, {"TRA=INVALID_MIN", "Counter 16 to 200"}},
+        {TimerRaBox2::B, "H'20", 2, {"TRA=NULL", "Counter 16 to 200"}},
+        {TimerRaBox2::B, "H'FF", 2, {"TRA=INVALID_MAX", "Counter 16 to 200"}},
         {TimerRaBox2::B, "", 2, {"TRA=INVALID_MIN", "Counter 16 to 200"}},
         {TimerRaBox2::B, "15", 2, {"TRA=INVALID_MIN", "Counter 16 to 200"}},
         {TimerRaBox2::B, "16", 2, {"TRA=16", "cnt mode 2"}},
@@ -576,6 +585,9 @@ TEST(TimerRValuesTest, TimerRfSecondBoxLiesAboveTheFirstBoxValue)
         {fixture, "0", "2000", {"TRFCMP=INVALID_MIN", "Compare, 0 < Value <= 1000"}},
         {fixture, "1", "1000", {"TRFCMP=1", "Compare set"}},
         {fixture, "12", "12a", {"TRFCMP=INVALID_MIN", "Compare, 12 < Value <= 1000"}},
+        // The first text is read as the 32-bit conversion reads it: a sign counts.
+        {fixture, "12", "+12", {"TRFCMP=INVALID_MIN", "Compare, 12 < Value <= 1000"}},
+        {fixture, "12", " -5", {"TRFCMP=12", "Compare set"}},
         // Unsigned throughout.
         {wide, "3000000001", "3000000000", {"TRFCMP=3000000001", "Compare set"}},
         {wide,

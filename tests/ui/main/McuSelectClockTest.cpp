@@ -96,7 +96,7 @@ TEST_F(McuSelectClockTest, EachFamilysClockGivesTheSetUpWindowItsSummary)
          0},
         {"Tavrel/35A Group",
          true,
-         {"Clock Source:\t\tLow-speed on-chip oscillator", "CPU Clock Division:\tNo division", "",
+         {"Clock Source:\t\tLow-speed OCO", "CPU Clock Division:\tNo division", "",
           "Clock: 0.125 MHz", ""},
          0,
          0},
@@ -191,7 +191,7 @@ TEST_F(McuSelectClockTest, ChoosingAGroupRebuildsTheClockPageInPlace)
         CClock2Page& clock = page.m_clock2Page;
         EXPECT_EQ(TestDriver::ReadControl(clock, 1209).text, "High-speed On-chip Oscillator");
         EXPECT_EQ(TestDriver::ReadControl(clock, 1208).items, (Texts{"32", "36.864", "40"}));
-        EXPECT_EQ(TestDriver::ReadControl(clock, 1008).text, "Low-speed on-chip oscillator");
+        EXPECT_EQ(TestDriver::ReadControl(clock, 1008).text, "Low-speed OCO");
         EXPECT_EQ(GetClockValue(&clock, "clk"), std::optional<double>(125000));
         EXPECT_EQ(TestDriver::ReadControl(page, 1051).items, Texts{"clock"});
         EXPECT_TRUE(clock.IsWindowVisible());
