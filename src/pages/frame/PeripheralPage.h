@@ -141,6 +141,9 @@ protected:
     }
     // The slot a statement of the register takes; -1 when none may.
     virtual int FindSlot(const std::string& name) const;
+    // Empties the slots whose text begins with `text` (Prefix) or whose register name equals
+    // it (Equal), case ignored; their comments stay.
+    void EmptySlots(const std::string& text, SlotName match);
     // Stores the statement and its comment by the slot rule; the slot, or -1 when the
     // statement is empty or no slot may take it.
     int StoreStatement(const std::string& text, const std::string& comment);
