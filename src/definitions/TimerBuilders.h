@@ -27,4 +27,5 @@ extern const BuilderTable kPwmBuilder;
 void BuildTimerXParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
 void BuildTimerAParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
 void BuildTimerA2ParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
+void BuildTimerSParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
 void BuildPwmParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
