@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+class CComboBox;
 class CDataExchange;
 
 // The shape every peripheral page shares, the clock pages included: a modeless child
@@ -163,7 +164,8 @@ protected:
     // 'H' hides a dependent, 'S' shows it.
     void ApplyShowHideMask(const std::string& mask) { ApplyShowHideMask(kShowMask, mask); }
     void ApplyShowHideMask(int maskIndex, const std::string& mask);
-    void ApplyShowHideMask(std::span<const int> dependents, const std::string& mask);
+    void ApplyShowHideMask(std::span<const int> dependents, const std::string& mask,
+                           FrameShow frames = FrameShow::Default);
     // The item a '0' of an enable mask selects in a list.
     virtual int MaskDefaultItem(const PageControl& list) const;
     // The dependents of one of the page's masks, in mask order.
@@ -194,6 +196,9 @@ protected:
     // A value box's change: its value (the selected item's text after a pick, else its
     // text) goes through its compute step into the slots, then the list is refreshed.
     void ValueBoxChanged(const PageControl& box, UINT code);
+    // The value of a value box whose page handler runs now: the picked item's text after a
+    // pick, else its text (also when a mask or a restored line re-runs the handler).
+    std::string BoxValue(int id) const;
     // Sets a value box's text; the box then selects no item but one equal to the text.
     void SetValueBoxText(int id, const std::string& text);
     // The control's own handler, or the shared one of its kind; `set` picks the handler of
@@ -294,6 +299,7 @@ private:
     std::vector<int> MaskWindowsOf(const MaskDependent& position) const;
     // What a '0' does to one of them before it is disabled.
     void ZeroMaskDependent(MaskZero zero, int id);
+    static std::string BoxValueOf(const CComboBox& box, UINT code);
     PageValues SnapshotFor(const PageControl& box, const std::string& text) const;
     // The statement's own comment, else the one its register's slot has.
     std::string CommentOf(const RegisterStatement& statement) const;
@@ -303,4 +309,6 @@ private:
     std::vector<SettingField> m_settings;
     std::vector<const PageControl*> m_flagOrder;
     std::array<std::vector<int>, kPageMasks> m_maskDependents;
+    // The notification that runs a value box's page handler.
+    UINT m_boxNotification = CBN_EDITCHANGE;
 };
