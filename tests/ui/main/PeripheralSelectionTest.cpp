@@ -42,6 +42,7 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
                                          PageType::TimerX,
                                          PageType::TimerA,
                                          PageType::TimerA2,
+                                         PageType::TimerS,
                                          PageType::Pwm,
                                          PageType::TimerRf,
                                          PageType::Comparator,

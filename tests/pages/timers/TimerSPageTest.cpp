@@ -1,0 +1,152 @@
+#include "pages/timers/TimerSPage.h"
+
+#include "definitions/ClockBuilders.h"
+#include "definitions/TestBuilderOwner.h"
+#include "definitions/TimerBuilders.h"
+#include "pages/system/ClockPage.h"
+#include "platform/TestDriver.h"
+#include "support/PageScreenshot.h"
+#include "support/PageSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A Timer S page as the set-up page leaves it after its entry is selected: built with the
+// group's Clock page (20 MHz), its head handler run by the builder.
+class TimerSPageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_owner.Create());
+        m_owner.ShowWindow(SW_SHOW);
+        BuildClockParamList(m_clock, m_group.ConfigurationIndex("clock"), m_owner);
+        m_clock.RefreshPage();
+        m_owner.m_pClockPage = &m_clock;
+        m_owner.m_curSel = 1;
+        m_owner.m_pages[1] = &m_page;
+        BuildTimerSParamList(m_page, m_group.ConfigurationIndex("Timer S"), m_owner);
+    }
+
+    ControlState Read(int id) { return TestDriver::ReadControl(m_page, id); }
+
+    CFixtureGroup m_group{"TimerSPages.ini"};
+    CTestBuilderOwner m_owner;
+    CClockPage m_clock;
+    CTimerSPage m_page;
+};
+
+struct Step {
+    std::string what;
+    UserAction action;
+    Rows listed;
+    std::string settings;
+};
+
+const Texts kStart = {"g1st=0", "//Software start"};
+const Texts kClock = {"g1ck=0", "//Count clock f1"};
+const Texts kSelected0 = {"g1chs=0", "//Channel 0 selected"};
+
+TEST_F(TimerSPageTest, TheUserSetsUpAChannelItsModeAndItsTimes)
+{
+    // Not used: every control is disabled and nothing is listed.
+    EXPECT_EQ(m_owner.Rows(), Rows{});
+    EXPECT_FALSE(Read(1222).enabled);
+
+    const std::vector<Step> steps = {
+        {"using the timer writes every control's first choice for channel 0",
+         Click(1009),
+         {kStart,
+          {"fsc0=0", "//Channel 0 output off"},
+          kClock,
+          {"cts00=0", "//Channel 0 Keep"},
+          {"df00=0", "//Channel 0 None"},
+          {"mod00=0", "//Channel 0 Compare"},
+          {"g1dv=0", "//Base timer divider"},
+          {"g1po0=10000", "//Compare count"},
+          kSelected0},
+         "TimerS:0 1 1 0 1 0 1 0 1 0 0 0 0 0 0 0 0 0 0 \n"},
+        {"another channel writes its own registers and leaves none of channel 0's",
+         Pick(1086, "Channel 1"),
+         {kStart,
+          {"fsc1=0", "//Channel 1 output off"},
+          kClock,
+          {"cts01=0", "//Channel 1 Keep"},
+          {"df01=0", "//Channel 1 None"},
+          {"mod01=0", "//Channel 1 Compare"},
+          {"g1dv=0", "//Base timer divider"},
+          {"g1po1=10000", "//Compare count"},
+          {"g1chs=1", "//Channel 1 selected"}},
+         "TimerS:0 1 1 0 1 0 1 0 1 0 0 1 0 0 0 0 0 0 0 \n"},
+        {"back on channel 0, PWM shows the pair, whose two times become counts",
+         Pick(1321, "PWM"),
+         {},
+         ""},
+        {"a rise after the fall marks both times",
+         Pick(1297, "2"),
+         {kStart,
+          {"fsc0=0", "//Channel 0 output off"},
+          kClock,
+          {"cts00=0", "//Channel 0 Keep"},
+          {"df00=0", "//Channel 0 None"},
+          {"mod00=1", "//Channel 0 PWM"},
+          {"g1dv=0", "//Base timer divider"},
+          {"g1po0=NULL", "//Rise after fall"},
+          {"g1po1=NULL", "//Fall before rise"},
+          kSelected0},
+         "TimerS:0 1 1 0 1 0 1 0 1 0 0 0 0 0 1 0 2 0 0 \n"},
+        {"a divider of 3 counts a quarter of the clock", Type(1222, "3"), {}, ""},
+        {"so 0.5 ms and 1 ms are 2500 and 5000 counts",
+         Pick(1297, "0.5"),
+         {kStart,
+          {"fsc0=0", "//Channel 0 output off"},
+          kClock,
+          {"cts00=0", "//Channel 0 Keep"},
+          {"df00=0", "//Channel 0 None"},
+          {"mod00=1", "//Channel 0 PWM"},
+          {"g1dv=3", "//Base timer divider"},
+          {"g1po0=2500", "//Rise count"},
+          {"g1po1=5000", "//Fall count"},
+          kSelected0},
+         "TimerS:0 1 1 0 1 0 1 0 1 0 0 0 0 0 1 0 0 0 3 \n"},
+    };
+    std::vector<Step> run = steps;
+    // The PWM step picks channel 0 first.
+    run.insert(run.begin() + 2, {"channel 0 again", Pick(1086, "Channel 0"), {}, ""});
+    RunSteps<Step>(m_page, run, [&](const Step& step) {
+        if (step.listed.empty())
+            return;
+        EXPECT_EQ(m_owner.Rows(), step.listed);
+        EXPECT_EQ(SettingsLine(m_page), step.settings);
+    });
+    EXPECT_FALSE(Read(1305).visible);
+    EXPECT_TRUE(Read(1297).visible);
+    EXPECT_TRUE(Read(1299).visible);
+    EXPECT_EQ(Read(1321).items, (Texts{"Compare", "PWM", "One shot"}));
+
+    // Channel 1 offers only the modes its mask admits.
+    Perform(m_page, Pick(1086, "Channel 1"));
+    EXPECT_EQ(Read(1321).items, (Texts{"Compare", "One shot"}));
+}
+
+TEST_F(TimerSPageTest, ASavedLineRestoresTheSameChoicesAndStatements)
+{
+    for (const UserAction& action : {Click(1009), Pick(1086, "Channel 2"), Click(1070), Click(1077),
+                                     Pick(1208, "Toggle"), Type(1222, "007")})
+        ASSERT_TRUE(Perform(m_page, action));
+    const std::string line = SettingsLine(m_page);
+    EXPECT_EQ(line, "TimerS:0 1 1 0 0 1 0 1 1 0 0 2 3 0 0 0 0 0 007 \n");
+    const Rows before = Slots(m_page);
+
+    CTimerSPage restored;
+    m_owner.m_pages[1] = &restored;
+    BuildTimerSParamList(restored, m_group.ConfigurationIndex("Timer S"), m_owner);
+    restored.RestoreSettingsLine(line);
+    EXPECT_EQ(SettingsLine(restored), line);
+    EXPECT_EQ(Listed(Slots(restored)), Listed(before));
+}
+
+} // namespace
