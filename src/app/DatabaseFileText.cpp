@@ -71,17 +71,24 @@ CDatabaseFileText::CDatabaseFileText(std::string text)
 
 void CDatabaseFileText::AppendSection(const std::string& section, std::string& out) const
 {
+    std::string built;
+    out.append(Section(section, built));
+}
+
+std::string_view CDatabaseFileText::Section(const std::string& section, std::string& built) const
+{
     const auto body = m_bodies.find(section);
     if (body == m_bodies.end())
-        return;
+        return {};
     if (m_hasZero) {
-        ForEachLine(m_text, body->second, [&out](std::string_view line, size_t) {
+        built.clear();
+        ForEachLine(m_text, body->second, [&built](std::string_view line, size_t) {
             if (!line.empty() && line.front() == '[')
                 return false;
-            out += line;
+            built += line;
             return true;
         });
-        return;
+        return built;
     }
     const std::string_view text(m_text);
     size_t end = body->second;
@@ -89,5 +96,5 @@ void CDatabaseFileText::AppendSection(const std::string& section, std::string& o
         end = text.find('\n', end);
         end = end == std::string_view::npos ? text.size() : end + 1;
     }
-    out.append(text.substr(body->second, end - body->second));
+    return text.substr(body->second, end - body->second);
 }

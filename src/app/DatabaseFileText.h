@@ -24,6 +24,9 @@ public:
     // that begins with "[". The header is the first line that reads "[section]" with
     // blanks around it ignored, the name compared byte for byte. Nothing when absent.
     void AppendSection(const std::string& section, std::string& out) const;
+    // The same lines without a copy: a view into the text, or, in a file with zero
+    // bytes, built in `built`. Valid while the object and `built` are.
+    std::string_view Section(const std::string& section, std::string& built) const;
 
 private:
     std::string m_text;

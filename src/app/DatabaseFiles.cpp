@@ -5,7 +5,9 @@
 #include "platform/StdioFile.h"
 #include "platform/UiHost.h"
 
-#include <sys/stat.h>
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -33,31 +35,8 @@ std::string OpenErrorMessage(const std::string& path)
     return "Error opening file: \"" + path + "\"";
 }
 
-// What tells a changed file from the one read before.
-struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = -1;
-    timespec modified{};
-
-    bool operator==(const FileIdentity& other) const
-    {
-        return device == other.device && inode == other.inode && size == other.size &&
-               modified.tv_sec == other.modified.tv_sec &&
-               modified.tv_nsec == other.modified.tv_nsec;
-    }
-};
-
-std::optional<FileIdentity> IdentityOf(const std::string& path)
-{
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
-        return std::nullopt;
-    return FileIdentity{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
-}
-
-// The group file read by section last: the generator reads the current group's code
-// sections from it without reading the file again.
+// The group file read last: the loader indexes it, and the generator reads the current
+// group's code sections from it, without reading the file again.
 struct GroupFile {
     std::string path;
     std::optional<FileIdentity> identity;
@@ -107,12 +86,66 @@ SUM_LOOP_VERSIONS bool HoldsTextModeByte(std::string_view bytes)
     return least == 0;
 }
 
+#if defined(__GNUC__) && defined(__x86_64__)
+#define WIDE_PLAIN_SUM 1
+
+// The search and the sum in one pass, 64 bytes a step: the top bit of each byte
+// flipped (b + 128 for a signed byte b) and the bytes added up in 64-bit lanes; the
+// 128s come off with the caller's total. False when a byte is a zero, a carriage
+// return or a Ctrl-Z.
+__attribute__((target("avx512bw"))) bool PlainSumWide(std::string_view bytes,
+                                                      std::uint64_t& flipped)
+{
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i cr = _mm512_set1_epi8('\r');
+    const __m512i ctrlZ = _mm512_set1_epi8('\x1A');
+    const __m512i topBit = _mm512_set1_epi8(char(0x80));
+    __m512i sums = zero;
+    __mmask64 found = 0;
+    const size_t whole = bytes.size() / 64 * 64;
+    for (size_t at = 0; at < whole; at += 64) {
+        const __m512i v = _mm512_loadu_si512(bytes.data() + at);
+        found |= _mm512_cmpeq_epi8_mask(v, zero) | _mm512_cmpeq_epi8_mask(v, cr) |
+                 _mm512_cmpeq_epi8_mask(v, ctrlZ);
+        sums = _mm512_add_epi64(sums, _mm512_sad_epu8(_mm512_xor_si512(v, topBit), zero));
+    }
+    if (found)
+        return false;
+    alignas(64) std::uint64_t lanes[8];
+    _mm512_store_si512(lanes, sums);
+    for (const std::uint64_t lane : lanes)
+        flipped += lane;
+    for (size_t at = whole; at < bytes.size(); ++at) {
+        const auto b = static_cast<unsigned char>(bytes[at]);
+        if (b == 0 || b == '\r' || b == 0x1A)
+            return false;
+        flipped += b ^ 0x80u;
+    }
+    return true;
+}
+
+bool HasWidePlainSum()
+{
+    static const bool wide = __builtin_cpu_supports("avx512bw");
+    return wide;
+}
+#endif
+
 // The sum of bytes that hold no zero, Ctrl-Z or carriage return, whose text-mode
 // reading is therefore the bytes themselves; nothing when they hold one. Chunks that
 // stay in the first-level cache make the search and the sum one pass over memory.
 std::optional<std::uint16_t> PlainTextChecksum(std::string_view bytes)
 {
     constexpr size_t kChunk = 16384;
+#ifdef WIDE_PLAIN_SUM
+    if (HasWidePlainSum()) {
+        std::uint64_t flipped = 0;
+        for (size_t at = 0; at < bytes.size(); at += kChunk)
+            if (!PlainSumWide(bytes.substr(at, kChunk), flipped))
+                return std::nullopt;
+        return std::uint16_t(flipped - 128u * bytes.size());
+    }
+#endif
     std::uint16_t sum = 0;
     for (size_t at = 0; at < bytes.size(); at += kChunk) {
         const std::string_view chunk = bytes.substr(at, kChunk);
@@ -151,19 +184,28 @@ std::uint16_t TextChecksum(std::string_view text)
     return sum;
 }
 
-std::uint16_t ReadChecksummedText(const std::string& path, std::string& text)
+void ExitOnUnreadFile(const std::string& path)
 {
-    // Asked only when the reading fails: a file that reads is there.
-    if (!ReadFileBytes(path, text)) {
-        RequireFile(path);
-        // A sum of an unread file would pass for a real one: stop here.
-        AfxMessageBox(OpenErrorMessage(path));
-        AfxExitProcess(1);
-    }
+    // Asked only when the reading failed: a file that reads is there.
+    RequireFile(path);
+    // A sum of an unread file would pass for a real one: stop here.
+    AfxMessageBox(OpenErrorMessage(path));
+    AfxExitProcess(1);
+}
+
+std::uint16_t ChecksumInPlace(std::string& text)
+{
     if (const auto sum = PlainTextChecksum(text))
         return *sum;
     TranslateTextModeInPlace(text);
     return TextChecksum(text);
+}
+
+std::uint16_t ReadChecksummedText(const std::string& path, std::string& text)
+{
+    if (!ReadFileBytes(path, text))
+        ExitOnUnreadFile(path);
+    return ChecksumInPlace(text);
 }
 
 std::uint16_t ComputeFileChecksum(const std::string& path)
@@ -174,28 +216,40 @@ std::uint16_t ComputeFileChecksum(const std::string& path)
 
 namespace {
 
-// Reads the file afresh as the current group's, under the identity taken before reading:
-// a change while it is read makes the next use read again.
-const CDatabaseFileText* ReadGroupFileAs(const std::string& path,
-                                         const std::optional<FileIdentity>& identity)
+// The file as the current group's: the text kept from its last reading while the file
+// has not changed since (identity taken now), else read afresh.
+FileReadResult CurrentGroupFile(const std::string& path,
+                                const std::optional<FileIdentity>& identity)
 {
     GroupFile& last = LastGroupFile();
-    last.path.clear();
-    last.text = CDatabaseFileText();
+    if (identity && !last.path.empty() && last.path == path && last.identity == identity)
+        return FileReadResult::Read;
+    last = GroupFile();
     std::string text;
-    if (!ReadTextFile(path, text))
-        return nullptr;
-    last.text = CDatabaseFileText(std::move(text));
-    last.path = path;
-    last.identity = identity;
-    return &last.text;
+    FileIdentity read;
+    const FileReadResult result = ReadFile(path, text, &read);
+    if (result != FileReadResult::Read)
+        return result;
+    TranslateTextModeInPlace(text);
+    KeepGroupFile(path, read, std::move(text));
+    return result;
 }
 
 } // namespace
 
-const CDatabaseFileText* ReadGroupFile(const std::string& path)
+void KeepGroupFile(const std::string& path, const FileIdentity& identity, std::string text)
 {
-    return ReadGroupFileAs(path, IdentityOf(path));
+    GroupFile& last = LastGroupFile();
+    last.text = CDatabaseFileText(std::move(text));
+    last.path = path;
+    last.identity = identity;
+}
+
+const CDatabaseFileText* LoadGroupFile(const std::string& path, bool& opened)
+{
+    const FileReadResult result = CurrentGroupFile(path, IdentityOf(path));
+    opened = result != FileReadResult::NotOpened;
+    return result == FileReadResult::Read ? &LastGroupFile().text : nullptr;
 }
 
 int ReadSectionText(const std::string& section, std::string& text, const std::string& path)
@@ -204,14 +258,10 @@ int ReadSectionText(const std::string& section, std::string& text, const std::st
     const std::optional<FileIdentity> identity = IdentityOf(path);
     if (!identity)
         RequireFile(path);
-    const GroupFile& last = LastGroupFile();
-    const bool unchanged =
-        identity && !last.path.empty() && last.path == path && last.identity == identity;
-    const CDatabaseFileText* file = unchanged ? &last.text : ReadGroupFileAs(path, identity);
-    if (!file) {
+    if (CurrentGroupFile(path, identity) != FileReadResult::Read) {
         AfxMessageBox(OpenErrorMessage(path));
         return 1;
     }
-    file->AppendSection(section, text);
+    LastGroupFile().text.AppendSection(section, text);
     return 0;
 }

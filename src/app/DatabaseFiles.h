@@ -5,6 +5,7 @@
 #include <string_view>
 
 class CDatabaseFileText;
+struct FileIdentity;
 
 // Reading the database's text files as the old runtime did (text mode, pieces of at
 // most 1,999 characters).
@@ -18,6 +19,14 @@ std::uint16_t ComputeFileChecksum(const std::string& path);
 // its sum, as ComputeFileChecksum; a missing or unreadable file ends the process.
 std::uint16_t ReadChecksummedText(const std::string& path, std::string& text);
 
+// The raw bytes of a file, read already, turned into its text-mode reading in place;
+// returns the sum ComputeFileChecksum gives for the file.
+std::uint16_t ChecksumInPlace(std::string& text);
+
+// Ends the process as ComputeFileChecksum does for a file that could not be read: with
+// the missing-file message when it is not there, else "Error opening file".
+[[noreturn]] void ExitOnUnreadFile(const std::string& path);
+
 // The sum ComputeFileChecksum gives for a file of this text-mode reading.
 std::uint16_t TextChecksum(std::string_view text);
 
@@ -29,9 +38,16 @@ std::uint16_t TextChecksum(std::string_view text);
 // file read last and has not changed since.
 int ReadSectionText(const std::string& section, std::string& text, const std::string& path);
 
-// Reads a group's file afresh and keeps its text and section index as the current
-// group's, until another file is read by section; null when it cannot be read.
-const CDatabaseFileText* ReadGroupFile(const std::string& path);
+// The group's file, its text and section index, as the current group's until another
+// file is read by section: the text kept from the last reading while the file has not
+// changed since, else read afresh. Null when it cannot be read; `opened` tells whether
+// it opened at all (a folder does not).
+const CDatabaseFileText* LoadGroupFile(const std::string& path, bool& opened);
+
+// Keeps a text-mode reading of the file made already (its verified text), taken while
+// the file had this identity, as the current group's: loading the group then reads
+// the file again only when it changed since.
+void KeepGroupFile(const std::string& path, const FileIdentity& identity, std::string text);
 
 // The standard message for a database file that must be read and is not there.
 std::string MissingFileMessage(const std::string& path);

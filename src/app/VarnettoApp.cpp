@@ -148,8 +148,38 @@ CVarnettoApp::LocatedFile CVarnettoApp::RequireDatabaseFile(const std::string& n
 {
     if (auto located = LocateDatabaseFile(name, false))
         return *located;
-    ExitWithMessage("Missing IO Files: \"/" + WithSlashes(name) +
-                    "\".\n\nApplication will now exit!");
+    ExitWithMessage(MissingDatabaseFileMessage(name));
+}
+
+std::string CVarnettoApp::MissingDatabaseFileMessage(const std::string& name)
+{
+    return "Missing IO Files: \"/" + WithSlashes(name) + "\".\n\nApplication will now exit!";
+}
+
+CVarnettoApp::LocatedFile CVarnettoApp::ReadDatabaseFile(const std::string& name,
+                                                         std::string& bytes, FileIdentity& identity)
+{
+    // The places RequireDatabaseFile looks in, in its order; the opening that finds the
+    // file is the one that reads it.
+    const std::string folder = GetProgramFolder();
+    const std::string relative = WithSlashes(name);
+    for (const std::string& shown : {"/IO Files/" + relative, "/" + relative}) {
+        // The name as listed first; another case only when it is not there as listed.
+        std::string path = folder + shown;
+        FileReadResult result = ReadFile(path, bytes, &identity);
+        if (result == FileReadResult::NotOpened) {
+            const auto found = FindFileNoCase(path);
+            if (!found || *found == path)
+                continue;
+            path = *found;
+            result = ReadFile(path, bytes, &identity);
+        }
+        if (result == FileReadResult::Read)
+            return LocatedFile{path, shown};
+        if (result == FileReadResult::Unreadable)
+            ExitOnUnreadFile(path);
+    }
+    ExitWithMessage(MissingDatabaseFileMessage(name));
 }
 
 int CVarnettoApp::VerifyDatabaseFiles()
@@ -171,8 +201,9 @@ int CVarnettoApp::VerifyDatabaseFiles()
         const std::uint32_t stored = ParseStoredChecksum(
             std::string(ReadIndexValue(files, key + "_Checksum", kProfileBufferSize)));
 
-        const LocatedFile file = RequireDatabaseFile(m_szDbFile[size_t(i)]);
-        const std::uint16_t sum = ReadChecksummedText(file.fullPath, text);
+        FileIdentity identity;
+        const LocatedFile file = ReadDatabaseFile(m_szDbFile[size_t(i)], text, identity);
+        const std::uint16_t sum = ChecksumInPlace(text);
         m_wDbChecksum[size_t(i)] = sum;
         m_verifiedDatabase[size_t(i)] =
             VerifiedSection{m_szDbFile[size_t(i)], CProfileSection(text, kIndexSection)};
@@ -185,6 +216,9 @@ int CVarnettoApp::VerifyDatabaseFiles()
             ExitWithMessage("IO Files: \"" + file.shownPath +
                             "\" is being altered!\n\nApplication will now exit!");
         }
+        // Start-up loads the first group next: from the text verified here.
+        if (i == 1)
+            KeepGroupFile(file.fullPath, identity, std::move(text));
     }
     return i;
 }
@@ -240,11 +274,11 @@ int CVarnettoApp::LoadSeriesConfiguration(int group)
     // Configurations come from "IO Files" only, never from the program folder.
     const std::string listed =
         GetProgramFolder() + "/IO Files/" + WithSlashes(m_szDbFile[size_t(group)]);
-    const auto located = LocateDatabaseFile(m_szDbFile[size_t(group)], true);
-    const std::string file = located ? located->fullPath : listed;
+    const auto found = FindFileNoCase(listed);
+    bool located = false;
 
     // The file is read once; the lists and every block come out of that reading.
-    const CDatabaseFileText* groupFile = located ? ReadGroupFile(located->fullPath) : nullptr;
+    const CDatabaseFileText* groupFile = found ? LoadGroupFile(*found, located) : nullptr;
     const std::string_view groupText = groupFile ? std::string_view(groupFile->Text()) : "";
     const CProfileSection configurations(groupText, "Configuration_" + record.szGroup);
     for (int k = 1; k <= kMaxConfigurations; ++k) {
@@ -268,8 +302,8 @@ int CVarnettoApp::LoadSeriesConfiguration(int group)
         const std::string& name = record.szConfiguration[size_t(k)];
         if (name.empty())
             continue;
-        std::string text;
-        groupFile->AppendSection(name + "_" + record.szGroup, text);
+        std::string built;
+        const std::string_view text = groupFile->Section(name + "_" + record.szGroup, built);
 
         std::vector<std::string>& lines = record.pszDefLine[size_t(k)];
         int j = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Files.h"
 #include "platform/ProfileSection.h"
 #include "platform/WinApp.h"
 
@@ -79,6 +80,12 @@ private:
     static std::optional<LocatedFile> LocateDatabaseFile(const std::string& name, bool ioFilesOnly);
     // The file as the index needs it; ends the process when it is in neither place.
     static LocatedFile RequireDatabaseFile(const std::string& name);
+    // The file where RequireDatabaseFile finds it, its raw bytes read into `bytes` and
+    // its identity as read; ends the process as RequireDatabaseFile does, or when the
+    // file it finds cannot be read.
+    static LocatedFile ReadDatabaseFile(const std::string& name, std::string& bytes,
+                                        FileIdentity& identity);
+    static std::string MissingDatabaseFileMessage(const std::string& name);
 
     // The "[Database]" section of each file as verification read it, so that the
     // group index needs no second reading; dropped once the index is loaded.

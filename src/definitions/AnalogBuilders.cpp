@@ -3,6 +3,7 @@
 #include "definitions/BuilderWords.h"
 #include "definitions/DefinitionParser.h"
 #include "definitions/PageBuilder.h"
+#include "pages/analog/DtcPage.h"
 #include "pages/frame/PeripheralPage.h"
 #include "platform/ComboBox.h"
 #include "platform/Text.h"
@@ -246,6 +247,95 @@ void FillDmaRequestSources(CPeripheralPage& page, const BuildRun& run, CBuilderO
     box->SetCurSel(0);
 }
 
+// The DTC's groups 2 to 7 and value boxes 1 to 5 keep their register texts in the run
+// (scratch entries 2 to 7 and 11 to 15) for the vectors that the list line expands.
+constexpr int kDtcBoxScratch = 10;
+
+bool SkipDtcKeys(CPeripheralPage&, const std::string& key, const std::string&, BuildRun&)
+{
+    return StartsWithNoCase(key, "initial_value") || EqualsNoCase(key, "ExtraComment") ||
+           EqualsNoCase(key, "ExtraParameter") || ReadExtraSettingKey(key).has_value();
+}
+
+void KeepDtcGroupRegister(CPeripheralPage&, int number, const Pieces& pieces, BuildRun& run)
+{
+    run.scratch[number] = PieceAt(pieces, 3);
+}
+
+void KeepDtcBoxRegister(CPeripheralPage&, int number, const Pieces& pieces, BuildRun& run)
+{
+    run.scratch[kDtcBoxScratch + number] = PieceAt(pieces, 2);
+}
+
+// Each of the 24 vector names (a missing one is empty) gets a default pair for each of
+// the eleven registers read so far: the name followed by the group's or box's caption,
+// the name followed by its register text.
+void ExpandDtcVectors(CPeripheralPage& page, int, const Pieces& pieces, BuildRun& run)
+{
+    for (int v = 1; v <= CDtcPage::kVectors; ++v) {
+        const std::string vector = PieceAt(pieces, v);
+        for (int g = 2; g <= 7; ++g)
+            page.AddParameterLine(vector + page.m_strRadioboxCaption[g], vector + run.scratch[g]);
+        for (int n = 1; n <= CDtcPage::kValueBoxes; ++n)
+            page.AddParameterLine(vector + page.m_strComboEditboxCaption[n],
+                                  vector + run.scratch[kDtcBoxScratch + n]);
+    }
+}
+
+// Value box n: its caption, its presets (piece 8) in a list of its own, its register text.
+constexpr ControlWord DtcValueBox(int n)
+{
+    ControlWord box = ValueBoxLine(n, 0, 8, kDtcBoxScratch + n, {});
+    box.hook = KeepDtcBoxRegister;
+    return box;
+}
+
+// An enable register line whose pairs name the register texts of its cleared bits.
+constexpr ControlWord DtcRegisterLine(int n, Defaults defaults)
+{
+    return {.kind = PageControlKind::CheckBox,
+            .first = n,
+            .last = n,
+            .captionPiece = -1,
+            .defaults = defaults};
+}
+
+constexpr ControlWord kDtcWords[] = {
+    Radios(1, 1, {}),
+    [] {
+        ControlWord groups = Radios(2, 7, {});
+        groups.hook = KeepDtcGroupRegister;
+        return groups;
+    }(),
+    Radios(8, 8, DefaultsOf({3})),
+    DtcValueBox(1),
+    DtcValueBox(2),
+    DtcValueBox(3),
+    DtcValueBox(4),
+    DtcValueBox(5),
+    {.kind = PageControlKind::List,
+     .items = Appended(1, CDtcPage::kVectors, 1),
+     .hook = PageHook<ExpandDtcVectors>},
+    OwnItemsList(2, CDtcPage::kRegisters, {}),
+    CheckBoxes(1, 1, 5, DefaultsOf({6, 8, 10, 12, 14})),
+    DtcRegisterLine(2, DefaultsOf({9, 11, 13, 15, 17, 19, 21, 23})),
+    DtcRegisterLine(3, DefaultsOf({7, 9, 11, 13, 15, 17})),
+    DtcRegisterLine(4, DefaultsOf({9, 11, 13, 15, 17, 19, 21, 23})),
+    DtcRegisterLine(5, DefaultsOf({3, 5})),
+    DtcRegisterLine(6, DefaultsOf({2})),
+    DtcRegisterLine(7, DefaultsOf({4, 6, 8})),
+};
+
+constexpr BoxFill kDtcBoxes[] = {
+    {.id = 1080, .list = 1, .mode = All},
+    {.id = 1086, .list = 2, .mode = All},
+    {.id = 1221, .list = kDtcBoxScratch + 1, .mode = All},
+    {.id = 1222, .list = kDtcBoxScratch + 2, .mode = All},
+    {.id = 1223, .list = kDtcBoxScratch + 3, .mode = All},
+    {.id = 1224, .list = kDtcBoxScratch + 4, .mode = All},
+    {.id = 1225, .list = kDtcBoxScratch + 5, .mode = All},
+};
+
 const BuilderTable kAdcBuilder = {
     .dialogValues = {"ADC"},
     .pieces = 70,
@@ -328,6 +418,18 @@ const BuilderTable kDmaBuilder = {
     .closingHook = FillDmaRequestSources,
 };
 
+const BuilderTable kDtcBuilder = {
+    .dialogValues = {"DTC"},
+    .overrunCode = 1245,
+    .prefixes = {"Radiobox", "Combobox", "Checkbox", "ComboEditbox"},
+    .fileTexts = 1,
+    .errorRows = ErrorRows::Appended,
+    .words = kDtcWords,
+    .keyHook = SkipDtcKeys,
+    .boxes = kDtcBoxes,
+    .closing = {Window, Items, Show},
+};
+
 const BuilderTable kComparatorBuilder = {
     .dialogValues = {"Comparator"},
     .pieces = 65,
@@ -407,6 +509,13 @@ void BuildDacParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
 void BuildDmaParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
 {
     BuildParamList(kDmaBuilder, page, c, owner);
+}
+
+void BuildDtcParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    if (auto* dtc = dynamic_cast<CDtcPage*>(&page))
+        dtc->ClearOutputStrings();
+    BuildParamList(kDtcBuilder, page, c, owner);
 }
 
 void BuildComparatorParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)

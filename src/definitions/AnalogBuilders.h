@@ -5,7 +5,7 @@
 class CBuilderOwner;
 class CPeripheralPage;
 
-// The builders of the A/D converter, AEC, D/A converter, DMA, comparator and LCD pages. Each
+// The builders of the A/D converter, AEC, D/A converter, DMA, DTC, comparator and LCD pages. Each
 // takes the page object of the selected list position, its configuration index c in the
 // current group and the set-up page; the page is one cleared since its last window.
 
@@ -16,6 +16,7 @@ extern const BuilderTable kAdc4Builder;
 extern const BuilderTable kAecBuilder;
 extern const BuilderTable kDacBuilder;
 extern const BuilderTable kDmaBuilder;
+extern const BuilderTable kDtcBuilder;
 extern const BuilderTable kComparatorBuilder;
 extern const BuilderTable kComparatorVdcBuilder;
 extern const BuilderTable kComparatorBBuilder;
@@ -28,6 +29,7 @@ void BuildAdc4ParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
 void BuildAecParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
 void BuildDacParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
 void BuildDmaParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
+void BuildDtcParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
 void BuildComparatorParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
 void BuildComparatorVdcParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
 void BuildComparatorBParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);

@@ -3,6 +3,7 @@
 #include "definitions/BuilderWords.h"
 #include "definitions/DefinitionParser.h"
 #include "definitions/PageBuilder.h"
+#include "pages/frame/PageDeclaration.h"
 #include "pages/timers_r/ThreePhaseMotorTimerPage.h"
 #include "pages/timers_r/TimerRaPage.h"
 
@@ -35,17 +36,20 @@ template <int First, int Last> constexpr auto MaskedLists(int count, int maskPie
 // Value box n: caption and unit, presets of piece `presetPiece` into the box's own item
 // list.
 constexpr ControlWord OwnValueBox(int n, int presetPiece,
-                                  std::array<DefaultLine, 8> defaults = {{{0, 2}}})
+                                  std::array<DefaultLine, 8> defaults = {{{0, 2}}},
+                                  int firstBoxList = kFirstBoxList)
 {
-    return ValueBoxLine(n, 1, presetPiece, kFirstBoxList + n - 1, defaults);
+    return ValueBoxLine(n, 1, presetPiece, firstBoxList + n - 1, defaults);
 }
 
 // Value boxes First to Last alike.
-template <int First, int Last> constexpr auto ValueBoxLines(int presetPiece)
+template <int First, int Last>
+constexpr auto ValueBoxLines(int presetPiece, int firstBoxList = kFirstBoxList)
 {
     std::array<ControlWord, Last - First + 1> words{};
     for (int n = First; n <= Last; ++n)
-        words[static_cast<std::size_t>(n - First)] = OwnValueBox(n, presetPiece);
+        words[static_cast<std::size_t>(n - First)] =
+            OwnValueBox(n, presetPiece, {{{0, 2}}}, firstBoxList);
     return words;
 }
 
@@ -57,11 +61,12 @@ template <std::size_t N> constexpr std::array<BoxFill, N> MaskedBoxes(const int 
     return boxes;
 }
 
-template <std::size_t N> constexpr std::array<BoxFill, N> PresetBoxes(const int (&ids)[N])
+template <std::size_t N>
+constexpr std::array<BoxFill, N> PresetBoxes(const int (&ids)[N], int firstBoxList = kFirstBoxList)
 {
     std::array<BoxFill, N> boxes{};
     for (std::size_t n = 0; n < N; ++n)
-        boxes[n] = {.id = ids[n], .list = kFirstBoxList + static_cast<int>(n)};
+        boxes[n] = {.id = ids[n], .list = firstBoxList + static_cast<int>(n)};
     return boxes;
 }
 
@@ -218,27 +223,23 @@ constexpr auto kTimerRfBoxes =
 
 // ---- Timer RC and Timer RD
 
-// The lists of "Combobox_1" to "Combobox_20", in key order.
-constexpr int kListIds[] = {1080, 1086, 1208, 1319, 1321, 1231, 1435, 1082, 1084, 1087,
-                            1091, 1094, 1089, 1092, 1234, 1235, 1236, 1237, 1238, 1239};
-// The boxes of "ComboEditbox_1" to "ComboEditbox_24", in key order.
-constexpr int kValueBoxIds[] = {1222, 1305, 1309, 1312, 1315, 1224, 1332, 1336,
-                                1230, 1339, 1225, 1228, 1235, 1227, 1237, 1240,
-                                1342, 1243, 1245, 1318, 1233, 1344, 1244, 1246};
+// The boxes' item lists follow the page's lists.
+template <std::size_t Lists>
+constexpr int kBoxListsAfter = Lists < kFirstBoxList ? kFirstBoxList : Lists + 1;
 
 template <std::size_t Lists, std::size_t Boxes> constexpr auto RcRdBoxes()
 {
     int lists[Lists]{};
     int boxes[Boxes]{};
     for (std::size_t n = 0; n < Lists; ++n)
-        lists[n] = kListIds[n];
+        lists[n] = kComboboxIds[n + 1];
     for (std::size_t n = 0; n < Boxes; ++n)
-        boxes[n] = kValueBoxIds[n];
-    return Joined(MaskedBoxes(lists), PresetBoxes(boxes));
+        boxes[n] = kValueBoxIds[n + 1];
+    return Joined(MaskedBoxes(lists), PresetBoxes(boxes, kBoxListsAfter<Lists>));
 }
 
 constexpr auto kTimerRcWords =
-    Joined(Words(Radios(1, 1, {}), Radios(2, 21)), ValueBoxLines<1, 10>(8),
+    Joined(Words(Radios(1, 1, {}), Radios(2, 21)), ValueBoxLines<1, 10>(8, kBoxListsAfter<20>),
            Words(MaskedList(1, 4, 14), MaskedList(2, 7, 30)), MaskedLists<3, 10>(4, 14),
            MaskedLists<11, 13>(3, 11), MaskedLists<14, 15>(4, 14),
            Words(MaskedList(16, 3, 11), MaskedList(17, 5, 17), MaskedList(18, 7, 23)),

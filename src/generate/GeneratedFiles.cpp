@@ -110,3 +110,13 @@ std::string WithFinalLineFeed(std::string text)
         text += '\n';
     return text;
 }
+
+std::string NotOpenedMessage(const std::string& folder, const std::vector<std::string>& files)
+{
+    std::string text = "The generated files could not be opened: the desktop has no program "
+                       "for them.\nThey were written to the folder \"" +
+                       folder + "\":";
+    for (const std::string& file : files)
+        text += "\n" + file;
+    return text;
+}

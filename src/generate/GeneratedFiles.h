@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Names, paths and texts of the generated files, as plain functions over texts.
 
@@ -45,3 +46,7 @@ std::string ComposeConfigH(const std::string& header2, const std::string& header
 
 // A source file ends in a line feed, as C asks of every source file.
 std::string WithFinalLineFeed(std::string text);
+
+// What Generate says when the desktop could open none of the files it shows: the folder
+// and the names of the files written there, in the order they were written.
+std::string NotOpenedMessage(const std::string& folder, const std::vector<std::string>& files);

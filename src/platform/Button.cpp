@@ -9,25 +9,13 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include <algorithm>
-
 namespace {
 
 void UncheckOtherRadiosOfGroup(QAbstractButton* radio)
 {
-    const std::vector<QWidget*> controls = ControlsOf(radio->parentWidget());
-    const auto self = std::find(controls.begin(), controls.end(), radio);
-    if (self == controls.end())
-        return;
-    auto first = self;
-    while (first != controls.begin() && !(ControlStyleOf(*first) & kGroupStart))
-        --first;
-    auto last = self + 1;
-    while (last != controls.end() && !(ControlStyleOf(*last) & kGroupStart))
-        ++last;
-    for (auto it = first; it != last; ++it) {
-        if (*it != radio && ControlKindOf(*it) == ControlKind::RadioButton) {
-            auto* other = static_cast<QAbstractButton*>(*it);
+    for (QWidget* control : GroupOf(radio)) {
+        if (control != radio && ControlKindOf(control) == ControlKind::RadioButton) {
+            auto* other = static_cast<QAbstractButton*>(control);
             const QSignalBlocker blocker(other);
             other->setChecked(false);
         }
@@ -119,6 +107,13 @@ QWidget* CButton::CreateControl(const ControlTemplate& control, QWidget* parent)
         push->setDefault((control.style & kDefaultButton) != 0);
         button = push;
     }
-    QObject::connect(button, &QAbstractButton::clicked, button, [button] { OnUserClick(button); });
+    QObject::connect(button, &QAbstractButton::clicked, button, [button] {
+        // A clicked button has the focus, also a radio that was checked already.
+        if ((button->focusPolicy() & Qt::ClickFocus) && !button->hasFocus()) {
+            if (CWnd* object = BoundObjectOf(button))
+                object->SetFocus();
+        }
+        OnUserClick(button);
+    });
     return button;
 }

@@ -5,6 +5,7 @@
 #include "platform/DataExchange.h"
 #include "platform/DialogKeys.h"
 #include "platform/DialogUnits.h"
+#include "platform/FocusFrame.h"
 #include "platform/ListBox.h"
 #include "platform/ListCtrl.h"
 #include "platform/QtText.h"
@@ -131,6 +132,7 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd, bool modal)
         return FALSE;
 
     InstallKeyboardHook();
+    InstallFocusFrames();
     auto* widget = new QWidget(parentWidget);
     if (!child)
         widget->setWindowFlags(WindowFlagsOf(dialog, parentWidget != nullptr));

@@ -1,5 +1,7 @@
 #include "platform/DialogKeys.h"
 
+#include "platform/Dialog.h"
+#include "platform/ToolTipCtrl.h"
 #include "platform/Wnd.h"
 #include "platform/WndSupport.h"
 
@@ -7,8 +9,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 
+#include <algorithm>
 #include <deque>
 #include <vector>
 
@@ -74,6 +78,32 @@ QWidget* ControlOf(QWidget* widget)
     return nullptr;
 }
 
+bool IsRadio(const QWidget* control)
+{
+    return ControlKindOf(control) == ControlKind::RadioButton;
+}
+
+bool InOneGroup(const QWidget* control, const QWidget* other)
+{
+    if (!control || !other || control->parentWidget() != other->parentWidget())
+        return false;
+    const std::vector<QWidget*> group = GroupOf(control);
+    return std::find(group.begin(), group.end(), other) != group.end();
+}
+
+// Tab enters a radio group at its checked button, if the user can reach that one.
+QWidget* EntryOfGroup(QWidget* candidate, QWidget* window)
+{
+    if (!IsRadio(candidate))
+        return candidate;
+    for (QWidget* control : GroupOf(candidate)) {
+        if (IsRadio(control) && static_cast<QAbstractButton*>(control)->isChecked() &&
+            CanTakeFocus(control, window))
+            return control;
+    }
+    return candidate;
+}
+
 void MoveToNextTabStop(QWidget* window, QWidget* from, bool backwards)
 {
     std::vector<QWidget*> controls;
@@ -92,12 +122,79 @@ void MoveToNextTabStop(QWidget* window, QWidget* from, bool backwards)
     for (int step = 1; step <= count; ++step) {
         const int i = ((backwards ? start - step : start + step) % count + count) % count;
         QWidget* candidate = controls[static_cast<size_t>(i)];
+        // A radio group is one stop: Tab leaves it rather than landing on it again.
+        if (current && IsRadio(current) && InOneGroup(current, candidate))
+            continue;
         if ((ControlStyleOf(candidate) & kTabStop) && CanTakeFocus(candidate, window)) {
-            if (CWnd* object = BoundObjectOf(candidate))
+            if (CWnd* object = BoundObjectOf(EntryOfGroup(candidate, window)))
                 object->SetFocus();
             return;
         }
     }
+}
+
+// The arrow keys on a button move within its group, around, to the next control that
+// can take the focus; a radio that takes it is clicked, so it is checked and tells its
+// parent as a click does. Other controls keep their arrows.
+bool MoveWithinGroup(QWidget* window, QWidget* focus, bool backwards)
+{
+    QWidget* control = ControlOf(focus);
+    if (!control || !qobject_cast<QAbstractButton*>(control))
+        return false;
+    const std::vector<QWidget*> group = GroupOf(control);
+    const auto self = std::find(group.begin(), group.end(), control);
+    if (self == group.end())
+        return true;
+    const int count = static_cast<int>(group.size());
+    const int start = static_cast<int>(self - group.begin());
+    for (int step = 1; step < count; ++step) {
+        const int i = ((backwards ? start - step : start + step) % count + count) % count;
+        QWidget* candidate = group[static_cast<size_t>(i)];
+        if (candidate->focusPolicy() == Qt::NoFocus || !CanTakeFocus(candidate, window))
+            continue;
+        if (CWnd* object = BoundObjectOf(candidate))
+            object->SetFocus();
+        if (IsRadio(candidate) && (ControlStyleOf(candidate) & kAutoCheck))
+            static_cast<QAbstractButton*>(candidate)->click();
+        return true;
+    }
+    return true;
+}
+
+// The button Enter presses when no push button has the focus: the template's default
+// button, else OK.
+QAbstractButton* DefaultButtonOf(QWidget* window)
+{
+    std::vector<QWidget*> controls;
+    CollectControls(window, controls);
+    QWidget* ok = nullptr;
+    for (QWidget* control : controls) {
+        if (ControlKindOf(control) != ControlKind::PushButton)
+            continue;
+        if (ControlStyleOf(control) & kDefaultButton)
+            return static_cast<QAbstractButton*>(control);
+        if (!ok && ControlIdOf(control) == IDOK && control->parentWidget() == window)
+            ok = control;
+    }
+    return static_cast<QAbstractButton*>(ok);
+}
+
+void PressButton(QAbstractButton* button, QWidget* window)
+{
+    if (button && CanTakeFocus(button, window))
+        button->click();
+}
+
+// Escape cancels a dialog in its modal run through the dialog's own cancel path, unless
+// its Cancel button is there and disabled.
+void CancelModalDialog(QWidget* window)
+{
+    auto* dialog = dynamic_cast<CDialog*>(BoundObjectOf(window));
+    if (!dialog || !dialog->IsModalRunning())
+        return;
+    if (const QWidget* cancel = ::ControlOf(window, IDCANCEL); cancel && !cancel->isEnabled())
+        return;
+    dialog->OnCmdMsg(WM_COMMAND, BN_CLICKED, IDCANCEL, nullptr, nullptr);
 }
 
 bool DefaultDialogKey(QWidget* target, UINT vk, bool shift)
@@ -113,12 +210,40 @@ bool DefaultDialogKey(QWidget* target, UINT vk, bool shift)
     case VK_RETURN:
         if (QWidget* control = ControlOf(focus);
             control && ControlKindOf(control) == ControlKind::PushButton)
-            static_cast<QAbstractButton*>(control)->click();
+            PressButton(static_cast<QAbstractButton*>(control), window);
+        else
+            PressButton(DefaultButtonOf(window), window);
         return true;
     case VK_ESCAPE:
+        CancelModalDialog(window);
         return true;
+    case VK_UP:
+    case VK_LEFT:
+        return MoveWithinGroup(window, focus, true);
+    case VK_DOWN:
+    case VK_RIGHT:
+        return MoveWithinGroup(window, focus, false);
     default:
         return false;
+    }
+}
+
+// A push button with the focus is drawn as the default button; while no push button has
+// it, the template's default button is.
+void ShowDefaultButton(QWidget* window)
+{
+    if (!window || !BoundObjectOf(window))
+        return;
+    std::vector<QWidget*> controls;
+    CollectControls(window, controls);
+    const QWidget* focus = ControlOf(QApplication::focusWidget());
+    const bool focusOnPush =
+        focus && focus->window() == window && ControlKindOf(focus) == ControlKind::PushButton;
+    for (QWidget* control : controls) {
+        if (ControlKindOf(control) != ControlKind::PushButton)
+            continue;
+        static_cast<QPushButton*>(control)->setDefault(
+            focusOnPush ? control == focus : (ControlStyleOf(control) & kDefaultButton) != 0);
     }
 }
 
@@ -131,6 +256,14 @@ std::deque<PostedKey>& PostedKeys()
 {
     static std::deque<PostedKey> keys;
     return keys;
+}
+
+int g_postedHolds = 0;
+
+void QueueDelivery()
+{
+    if (QCoreApplication* application = QCoreApplication::instance())
+        QMetaObject::invokeMethod(application, &DeliverPostedMessages, Qt::QueuedConnection);
 }
 
 class KeyboardHook final : public QObject {
@@ -191,12 +324,13 @@ bool DispatchKeyDown(QWidget* target, UINT vk, bool shift)
 void PostKeyDown(QWidget* target, UINT vk)
 {
     PostedKeys().push_back({target, vk});
-    if (QCoreApplication* application = QCoreApplication::instance())
-        QMetaObject::invokeMethod(application, &DeliverPostedMessages, Qt::QueuedConnection);
+    QueueDelivery();
 }
 
 void DeliverPostedMessages()
 {
+    if (g_postedHolds > 0)
+        return;
     std::deque<PostedKey>& keys = PostedKeys();
     while (!keys.empty()) {
         const PostedKey key = keys.front();
@@ -204,6 +338,17 @@ void DeliverPostedMessages()
         if (key.target)
             DispatchKeyDown(key.target, key.vk);
     }
+}
+
+HoldPostedMessages::HoldPostedMessages()
+{
+    ++g_postedHolds;
+}
+
+HoldPostedMessages::~HoldPostedMessages()
+{
+    if (--g_postedHolds == 0 && !PostedKeys().empty())
+        QueueDelivery();
 }
 
 void InstallKeyboardHook()
@@ -216,6 +361,11 @@ void InstallKeyboardHook()
     hook = new KeyboardHook;
     hook->setParent(application);
     application->installEventFilter(hook);
+    QObject::connect(qApp, &QApplication::focusChanged, hook, [](QWidget* old, QWidget* now) {
+        ShowDefaultButton(old ? old->window() : nullptr);
+        if (now && (!old || now->window() != old->window()))
+            ShowDefaultButton(now->window());
+    });
 }
 
 QWidget* FirstTabStop(QWidget* window)
@@ -227,4 +377,19 @@ QWidget* FirstTabStop(QWidget* window)
             return control;
     }
     return nullptr;
+}
+
+BOOL PreTranslateOwnKeys(MSG* pMsg, CToolTipCtrl* pToolTip, const std::function<void()>& moveFocus)
+{
+    if (pToolTip)
+        pToolTip->RelayEvent(pMsg);
+    if (pMsg->message != WM_KEYDOWN)
+        return FALSE;
+    if (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE)
+        return TRUE;
+    if (pMsg->wParam == VK_CONTROL) {
+        moveFocus();
+        return TRUE;
+    }
+    return FALSE;
 }

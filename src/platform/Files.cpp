@@ -112,6 +112,11 @@ std::optional<std::string> FindEntryNoCase(const std::string& folder, const std:
     return found;
 }
 
+FileIdentity IdentityOfStat(const struct stat& st)
+{
+    return FileIdentity{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
 } // namespace
 
 bool PathExists(const std::string& path)
@@ -180,17 +185,44 @@ std::optional<std::string> FindFileNoCase(const std::string& path)
     return resolved;
 }
 
-bool ReadFileBytes(const std::string& path, std::string& bytes)
+bool FileIdentity::operator==(const FileIdentity& other) const
+{
+    auto same = [](const timespec& a, const timespec& b) {
+        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    };
+    return device == other.device && inode == other.inode && size == other.size &&
+           same(modified, other.modified) && same(changed, other.changed);
+}
+
+std::optional<FileIdentity> IdentityOf(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return std::nullopt;
+    return IdentityOfStat(st);
+}
+
+FileReadResult ReadFile(const std::string& path, std::string& bytes, FileIdentity* identity)
 {
     // Non-blocking, so that a FIFO is refused below instead of waiting for a writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
-        return false;
+        return FileReadResult::NotOpened;
     struct stat st {};
-    const bool ok =
-        ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ReadAll(fd, bytes, size_t(st.st_size));
+    FileReadResult result = FileReadResult::Unreadable;
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))
+        result = FileReadResult::NotOpened;
+    else if (S_ISREG(st.st_mode) && ReadAll(fd, bytes, size_t(st.st_size)))
+        result = FileReadResult::Read;
     ::close(fd);
-    return ok;
+    if (identity && result == FileReadResult::Read)
+        *identity = IdentityOfStat(st);
+    return result;
+}
+
+bool ReadFileBytes(const std::string& path, std::string& bytes)
+{
+    return ReadFile(path, bytes) == FileReadResult::Read;
 }
 
 bool WriteFileAtomically(const std::string& path, const std::string& bytes)

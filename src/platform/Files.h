@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <ctime>
 #include <optional>
 #include <string>
 
@@ -19,6 +22,33 @@ bool IsExistingFolder(const std::string& path);
 // The path with its exact case when it exists; otherwise each missing component is
 // looked up ignoring case in its folder (database files named on Windows).
 std::optional<std::string> FindFileNoCase(const std::string& path);
+
+// What tells a changed file from the one seen before: a write, a replacement or a
+// change of its permissions changes it.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    timespec modified{};
+    timespec changed{};
+
+    bool operator==(const FileIdentity& other) const;
+};
+
+// The identity of what the path names now; nothing when it is not there.
+std::optional<FileIdentity> IdentityOf(const std::string& path);
+
+// How a whole-file read went.
+enum class FileReadResult {
+    Read,
+    NotOpened,  // does not open for reading, or is a folder (CanOpenForReading's false)
+    Unreadable, // opened, but is no regular file (a FIFO, a device) or the read failed
+};
+
+// Raw bytes of a regular file through one opening; `identity`, when given, receives
+// the identity of the file that was opened, taken before its bytes were read.
+FileReadResult ReadFile(const std::string& path, std::string& bytes,
+                        FileIdentity* identity = nullptr);
 
 // Raw bytes of a regular file; false when it cannot be read or is anything else (a
 // FIFO, a device, a folder).

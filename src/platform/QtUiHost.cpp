@@ -4,18 +4,21 @@
 #include "platform/QtText.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QThread>
-#include <QUrl>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
+
+// How long Generate waits for the opener to tell whether it found a program.
+constexpr int kOpenerSettleMs = 1500;
 
 QMessageBox::Icon IconOf(UINT type)
 {
@@ -76,9 +79,31 @@ void QtUiHost::Sleep(unsigned milliseconds)
     QThread::msleep(milliseconds);
 }
 
+void QtUiHost::RunTimedSteps(unsigned milliseconds, const std::function<bool()>& step)
+{
+    RunStepsFromTimer(milliseconds, step);
+}
+
 bool QtUiHost::OpenInTextEditor(const std::string& path)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));
+    // The desktop's opener, with the path as its one argument. It reports a failure (no
+    // program for the file) by its exit code within moments; one still running by then
+    // has handed the file on, and finishes on its own.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
+        return false;
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setProgram(opener);
+    process->setArguments({ToQString(path)});
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    QObject::connect(process, &QProcess::errorOccurred, process, &QObject::deleteLater);
+    process->start();
+    if (!process->waitForStarted())
+        return false;
+    if (!process->waitForFinished(kOpenerSettleMs))
+        return true;
+    return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
 }
 
 bool QtUiHost::InitializeOle()

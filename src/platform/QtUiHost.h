@@ -8,13 +8,14 @@
 class QEventLoop;
 
 // The real host: Qt message boxes with the caption "Varnetto", modal runs in nested
-// event loops, Qt file dialogs, the desktop's editor through QDesktopServices, a
+// event loops, Qt file dialogs, the desktop's editor through its opener (xdg-open), a
 // real sleep and a real process end.
 class QtUiHost final : public UiHost {
 public:
     int MessageBox(const std::string& text, UINT type) override;
     [[noreturn]] void ExitProcess(int code) override;
     void Sleep(unsigned milliseconds) override;
+    void RunTimedSteps(unsigned milliseconds, const std::function<bool()>& step) override;
     bool OpenInTextEditor(const std::string& path) override;
     bool InitializeOle() override;
     int RunModal(CDialog& dialog) override;

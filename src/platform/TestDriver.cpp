@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTableWidget>
@@ -287,6 +288,8 @@ ControlState ReadControl(CWnd& control)
     state.toolTip = CToolTipCtrl::ToolTextOf(widget);
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
         state.check = button->isChecked() ? BST_CHECKED : BST_UNCHECKED;
+        if (const auto* push = qobject_cast<const QPushButton*>(button))
+            state.isDefault = push->isDefault();
     } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
         state.selection = combo->currentIndex();
         for (int i = 0; i < combo->count(); ++i)

@@ -20,6 +20,7 @@ struct ControlState {
     bool visible = false;                       // its own flag and its parents'
     CRect rect;                                 // in the parent's client coordinates
     std::string toolTip;
+    bool isDefault = false; // a push button drawn as the default button
 };
 
 // Drives windows as a user does, for the tests: each action raises exactly the

@@ -57,10 +57,18 @@ void TestUiHost::Sleep(unsigned milliseconds)
     m_sleptMilliseconds += milliseconds;
 }
 
+void TestUiHost::RunTimedSteps(unsigned milliseconds, const std::function<bool()>& step)
+{
+    RunStepsFromTimer(0, [&] {
+        m_sleptMilliseconds += milliseconds;
+        return step();
+    });
+}
+
 bool TestUiHost::OpenInTextEditor(const std::string& path)
 {
     m_openedInEditor.push_back(path);
-    return true;
+    return m_editorOpens;
 }
 
 bool TestUiHost::InitializeOle()

@@ -34,6 +34,9 @@ public:
     int MessageBox(const std::string& text, UINT type) override;
     [[noreturn]] void ExitProcess(int code) override;
     void Sleep(unsigned milliseconds) override;
+    // The steps follow each other at once, through the event loop as in the program; the
+    // waits count as slept.
+    void RunTimedSteps(unsigned milliseconds, const std::function<bool()>& step) override;
     bool OpenInTextEditor(const std::string& path) override;
     bool InitializeOle() override;
     int RunModal(CDialog& dialog) override;
@@ -59,6 +62,7 @@ public:
     std::vector<std::string> m_messages;
     std::vector<UINT> m_messageTypes;
     std::vector<std::string> m_openedInEditor;
+    bool m_editorOpens = true; // what OpenInTextEditor answers
     unsigned long long m_sleptMilliseconds = 0;
     bool m_oleSucceeds = true;
     std::vector<int> m_modalRuns; // template ids, in the order the runs began

@@ -1,6 +1,11 @@
 #include "platform/UiHost.h"
 
 #include "platform/Dialog.h"
+#include "platform/DialogKeys.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +23,11 @@ public:
     }
     [[noreturn]] void ExitProcess(int code) override { std::exit(code); }
     void Sleep(unsigned) override {}
+    void RunTimedSteps(unsigned, const std::function<bool()>& step) override
+    {
+        while (step()) {
+        }
+    }
     bool OpenInTextEditor(const std::string&) override { return false; }
     bool InitializeOle() override { return true; }
     int RunModal(CDialog& dialog) override
@@ -60,6 +70,27 @@ UiHost& GetUiHost()
 void SetUiHost(UiHost* host)
 {
     g_host = host;
+}
+
+void RunStepsFromTimer(unsigned milliseconds, const std::function<bool()>& step)
+{
+    if (!QCoreApplication::instance()) {
+        while (step()) {
+        }
+        return;
+    }
+    const HoldPostedMessages hold;
+    QEventLoop loop;
+    QTimer timer;
+    timer.setInterval(static_cast<int>(milliseconds));
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+        if (timer.isActive() && !step()) {
+            timer.stop();
+            loop.quit();
+        }
+    });
+    timer.start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 int AfxMessageBox(const std::string& text, UINT type)

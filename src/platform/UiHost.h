@@ -2,6 +2,7 @@
 
 #include "platform/WinTypes.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,11 @@ public:
 
     virtual void Sleep(unsigned milliseconds) = 0;
 
+    // Runs `step` every `milliseconds` from a timer while it returns true, and returns after
+    // the last one. Between the steps the event loop paints and runs timers; the user's input
+    // and posted key-downs wait until the steps are done.
+    virtual void RunTimedSteps(unsigned milliseconds, const std::function<bool()>& step) = 0;
+
     // Opens the file in the desktop's default text editor; the path is passed as
     // one argument, never through a shell.
     virtual bool OpenInTextEditor(const std::string& path) = 0;
@@ -65,6 +71,9 @@ public:
 // The host in use; the program sets the Qt host in main(), tests their own.
 UiHost& GetUiHost();
 void SetUiHost(UiHost* host);
+
+// The steps of RunTimedSteps from a timer in a local event loop, for the hosts.
+void RunStepsFromTimer(unsigned milliseconds, const std::function<bool()>& step);
 
 int AfxMessageBox(const std::string& text, UINT type = MB_OK);
 

@@ -259,6 +259,21 @@ std::vector<QWidget*> ControlsOf(const QWidget* parent)
     return found == Windows().end() ? std::vector<QWidget*>() : found->second.ordered;
 }
 
+std::vector<QWidget*> GroupOf(const QWidget* control)
+{
+    const std::vector<QWidget*> controls = ControlsOf(control->parentWidget());
+    const auto self = std::find(controls.begin(), controls.end(), control);
+    if (self == controls.end())
+        return {};
+    auto first = self;
+    while (first != controls.begin() && !(ControlStyleOf(*first) & kGroupStart))
+        --first;
+    auto last = self + 1;
+    while (last != controls.end() && !(ControlStyleOf(*last) & kGroupStart))
+        ++last;
+    return {first, last};
+}
+
 QWidget* ControlOf(const QWidget* window, int id)
 {
     const auto found = Windows().find(window);

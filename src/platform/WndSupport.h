@@ -33,6 +33,9 @@ ControlKind ControlKindOf(const QWidget* widget);
 UINT ControlStyleOf(const QWidget* widget);
 // The controls among the widget's children, in template order.
 std::vector<QWidget*> ControlsOf(const QWidget* parent);
+// The controls of the control's group, in template order: from the nearest control at or
+// before it that starts a group up to the next one that starts another.
+std::vector<QWidget*> GroupOf(const QWidget* control);
 // The window's control of the id (the first in template order); null when none.
 QWidget* ControlOf(const QWidget* window, int id);
 

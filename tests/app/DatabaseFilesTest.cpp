@@ -60,6 +60,26 @@ TEST(ComputeFileChecksumTest, SignedByteSumOfTheTextModeReading)
     EXPECT_TRUE(program.m_host.m_messages.empty());
 }
 
+TEST(ComputeFileChecksumTest, EveryOtherByteValueOverSeveralPartsOfALongFile)
+{
+    // Each value but the three the text mode reads apart, in a file longer than two of
+    // the parts the sum is taken in, with an uneven end.
+    std::string bytes;
+    std::uint16_t sum = 0;
+    for (int i = 0; bytes.size() < 2 * 16384 + 77; ++i) {
+        const auto value = static_cast<unsigned char>(1 + i % 255);
+        if (value == '\r' || value == 0x1A)
+            continue;
+        bytes += char(value);
+        sum = std::uint16_t(sum + std::uint16_t(static_cast<signed char>(value)));
+    }
+    TestProgramFolder program;
+    EXPECT_EQ(ComputeFileChecksum(program.m_folder.Write("sum.txt", bytes)), sum);
+    // The same bytes with a carriage return at the very end read as they are plus it.
+    EXPECT_EQ(ComputeFileChecksum(program.m_folder.Write("sum.txt", bytes + "\r")),
+              std::uint16_t(sum + 13));
+}
+
 TEST(ComputeFileChecksumTest, CrLfAndLfVersionsOfAFileAgree)
 {
     TestProgramFolder program;

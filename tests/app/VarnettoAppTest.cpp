@@ -9,10 +9,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -257,6 +263,100 @@ TEST(LoadSeriesConfigurationTest, AGroupIsReadOnceUnlessItHasNoConfigurations)
     app.LoadSeriesConfiguration(1);
     std::filesystem::remove(program.m_folder.Path() + "/IO Files/g.ini");
     EXPECT_EQ(TestProgramFolder::ExitCodeOf([&] { app.LoadSeriesConfiguration(1); }), 1);
+}
+
+// Bytes this thread has read from files so far ("rchar"), less what reading the
+// count itself adds.
+class ThreadReadCounter {
+public:
+    std::uint64_t BytesSinceLastCall()
+    {
+        std::uint64_t own = 0;
+        const std::uint64_t now = ReadCount(own);
+        const std::uint64_t since = m_last ? now - *m_last : 0;
+        m_last = now + own;
+        return since;
+    }
+
+private:
+    static std::uint64_t ReadCount(std::uint64_t& returned)
+    {
+        const int fd = ::open("/proc/thread-self/io", O_RDONLY | O_CLOEXEC);
+        std::string text;
+        char buffer[512];
+        for (ssize_t n; fd >= 0 && (n = ::read(fd, buffer, sizeof buffer)) > 0;) {
+            text.append(buffer, size_t(n));
+            returned += std::uint64_t(n);
+        }
+        if (fd >= 0)
+            ::close(fd);
+        const size_t at = text.find("rchar: ");
+        return at == std::string::npos ? 0 : std::strtoull(text.c_str() + at + 7, nullptr, 10);
+    }
+
+    std::optional<std::uint64_t> m_last;
+};
+
+TEST(StartUpReadingTest, EachFileIsReadOnceAndTheFirstGroupLoadsFromItsVerifiedText)
+{
+    TestProgramFolder program;
+    const std::string first = MakeGroupFile(
+        "Tavrel/A Group", {{"INT0", "IID_DIALOG_INTERRUPT", "Dialog=INT\r\nLine=2\r\n"}});
+    const std::string second =
+        MakeGroupFile("Tavrel/B Group", {{"P0", "IID_DIALOG_PORT", "Dialog=port\n"}});
+    program.WriteDatabaseFile("a.ini", first);
+    program.WriteDatabaseFile("b.ini", second);
+    program.ListFiles({"a.ini", "b.ini"});
+    const std::string ini = program.m_folder.Read("Varnetto.ini");
+    CVarnettoApp& app = program.MakeApp();
+    FlushPrivateProfileCache();
+
+    ThreadReadCounter counter;
+    counter.BytesSinceLastCall();
+    app.VerifyDatabaseFiles();
+    EXPECT_EQ(counter.BytesSinceLastCall(), ini.size() + first.size() + second.size());
+    app.LoadSeriesIndex();
+    app.LoadSeriesConfiguration(1);
+    EXPECT_EQ(counter.BytesSinceLastCall(), 0u);
+    EXPECT_EQ(app.m_Series[2].szGroup, "Tavrel/B Group");
+    EXPECT_EQ(app.m_Series[1].DefLine(1, 1), "Dialog=INT");
+    EXPECT_EQ(app.m_Series[1].DefLine(1, 2), "Line=2");
+    EXPECT_EQ(program.m_host.m_messages, Messages{});
+
+    // Another group is read when it is chosen.
+    app.LoadSeriesConfiguration(2);
+    EXPECT_EQ(counter.BytesSinceLastCall(), second.size());
+    EXPECT_EQ(app.m_Series[2].DefLine(1, 1), "Dialog=port");
+}
+
+TEST(StartUpReadingTest, AGroupFileChangedSinceItsSumWasCheckedIsReadAgain)
+{
+    TestProgramFolder program;
+    program.WriteDatabaseFile(
+        "g.ini", MakeGroupFile("Tavrel/A Group", {{"INT0", "IID_DIALOG_INTERRUPT", "Dialog=A\n"}}));
+    program.ListFiles({"g.ini"});
+    CVarnettoApp& app = program.MakeApp();
+    app.VerifyDatabaseFiles();
+    app.LoadSeriesIndex();
+    program.WriteDatabaseFile(
+        "g.ini",
+        MakeGroupFile("Tavrel/A Group", {{"INT0", "IID_DIALOG_INTERRUPT", "Dialog=Bb\n"}}));
+    app.LoadSeriesConfiguration(1);
+    EXPECT_EQ(app.m_Series[1].DefLine(1, 1), "Dialog=Bb");
+
+    // Changed into something that does not open: missing, as when it was never there.
+    TestProgramFolder gone;
+    gone.WriteDatabaseFile("g.ini", MakeGroupFile("Tavrel/A Group", {}));
+    gone.ListFiles({"g.ini"});
+    CVarnettoApp& other = gone.MakeApp();
+    other.VerifyDatabaseFiles();
+    other.LoadSeriesIndex();
+    const std::string path = gone.m_folder.Path() + "/IO Files/g.ini";
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    EXPECT_EQ(TestProgramFolder::ExitCodeOf([&] { other.LoadSeriesConfiguration(1); }), 1);
+    EXPECT_EQ(gone.m_host.m_messages,
+              Messages{"Missing Files to read: \"" + path + "\"..\n\nApplication will now exit!"});
 }
 
 TEST(LoadSeriesConfigurationTest, ListsEndAtTheFirstMissingEntry)

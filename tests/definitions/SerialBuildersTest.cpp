@@ -10,6 +10,8 @@
 #include "pages/serial/Sci1Page.h"
 #include "pages/serial/SciPage.h"
 #include "pages/serial/SioPage.h"
+#include "pages/serial/Uart2Page.h"
+#include "pages/serial/Uart3Page.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +44,8 @@ const Builder kSci1 = {&kSci1Builder, Make<CSci1Page>(), "SCI1"};
 const Builder kSio = {&kSioBuilder, Make<CSioPage>(), "SIO3"};
 const Builder kLin = {&kLinBuilder, Make<CLinPage>(), "LIN"};
 const Builder kI2c = {&kMultiMasterI2cBuilder, Make<CMultiMasterI2cPage>(), "IIC"};
+const Builder kUart2 = {&kUart2Builder, Make<CUart2Page>(), "UART0"};
+const Builder kUart3 = {&kUart3Builder, Make<CUart3Page>(), "UART2"};
 
 class SerialBuildersTest : public testing::Test {
 protected:
@@ -172,6 +176,26 @@ TEST_F(SerialBuildersTest, EachBuilderMakesItsDefaultLinesAndItemLists)
          {{1, {"c1", "c2", "c3", "c4", "c5", "c6", "c7", "c8", "", "", "", "", "", ""}},
           {2, {"25", "100"}},
           {3, {"2", "4"}}}},
+        // A "lin" block opens the UART2 builder; each box keeps its own presets.
+        {&kUart2,
+         {"Function=U0C.EN", "Count Source=U0C.CLK", "Pins=U0P.RX", "Pins=U0P.TX",
+          "Serial Interface Mode=U0MR", "Parity=U0MR.PRY", "Bit Rate=u0brg",
+          "Transmit Buffer=u0tbh", "Transmit Buffer=u0tbl"},
+         {{1, {"Off", "Sync", "UART 7", "UART 8", "UART 9"}},
+          {2, {"None", "", "Odd", "Even", ""}},
+          {5, {"10", "20"}},
+          {6, {"9600", "4800"}},
+          {7, {"101010101"}}}},
+        // The UART3 builder opens on "UART2"; its lists 4 and 5 and its boxes apart.
+        {&kUart3,
+         {"Mode=U2C.EN", "Last Group=U2X.B", "Transfer Mode=U2MR", "Stop Bits=U2MR.STPS",
+          "Sleep=U2MR.SLEP", "Bit Rate=u2brg", "Transmit Buffer=u2tbh", "Transmit Buffer=u2tbl"},
+         {{1, {"m1", "m2", "m3", "m4", "m5", "m6", "m7", "m8", "m9"}},
+          {4, {"1", "2"}},
+          {5, {"Off", "On"}},
+          {6, {"10", "", "20"}},
+          {7, {"9600"}},
+          {8, {"1"}}}},
     };
     for (const Case& c : cases) {
         const auto page = c.builder->makePage();
@@ -259,6 +283,64 @@ TEST_F(SerialBuildersTest, ValueBoxTextsTooltipsAndErrorLinesOfTheOtherPages)
     EXPECT_EQ(i2c.m_strFilePragma[1], "#pragma second");
     EXPECT_EQ(i2c.m_strFileFunction[2], "");
     EXPECT_EQ(i2c.m_errNull.Get(0, 0), "s20");
+}
+
+TEST_F(SerialBuildersTest, TheUart3BuilderKeepsItsLayoutFlagAndItsSioLevelTexts)
+{
+    CUart3Page page;
+    Parse(kUart3, page);
+    EXPECT_EQ(page.m_bV131Layout, 1);
+    EXPECT_EQ(page.m_extraSettingComboSio[1], "SIO=SIO Level;L0;L1");
+    EXPECT_EQ(page.m_extraSettingCombo[1], "");
+    EXPECT_EQ(page.m_extraSettingCombo[2], "UART=UART Level;L0;L1");
+    // The key's "SIO" counts in its own case only.
+    EXPECT_EQ(page.m_extraSettingCombo[3], "UART=Other Level;L0");
+    // Only "v1.31" as written sets the flag; a line without piece 8 clears it.
+    struct Case {
+        std::string piece8;
+        int flag;
+    };
+    for (const Case& c : {Case{"V1.31", 0}, Case{"v1.31", 1}, Case{"", 0}}) {
+        Lines lines = {"Dialog=UART2", "Radiobox_1=Mode;Off;On;a;b;c;d;e" +
+                                           (c.piece8.empty() ? std::string() : ";" + c.piece8)};
+        page.m_bV131Layout = 1 - c.flag;
+        ParseDefinition(kUart3Builder, lines, "", page);
+        EXPECT_EQ(page.m_bV131Layout, c.flag) << c.piece8;
+    }
+    // Without a "Radiobox_1" line the flag keeps its value.
+    page.m_bV131Layout = 1;
+    ParseDefinition(kUart3Builder, Lines{"Dialog=UART2", "Radiobox_2=A;B;C"}, "", page);
+    EXPECT_EQ(page.m_bV131Layout, 1);
+}
+
+TEST_F(SerialBuildersTest, TheUart3BuilderTakesLongPiecesUpToItsCellLength)
+{
+    // A value of one piece: its line is cut to the working copy first, so that no piece
+    // grows past its cell of the same length.
+    struct Case {
+        std::size_t length;
+        Texts messages;
+        std::size_t kept;
+    };
+    const Case cases[] = {
+        {2489, {}, 2489},
+        {2490, {"String Buffer over-run!!!,\n\n1240"}, 2489},
+    };
+    for (const Case& c : cases) {
+        CUart3Page page;
+        const Lines lines = {"Dialog=UART2", "Radiobox_2=" + std::string(c.length, 'x')};
+        const BuildRun run = ParseDefinition(kUart3Builder, lines, "", page);
+        EXPECT_EQ(run.messages, c.messages) << c.length;
+        std::size_t kept = 0;
+        for (int row = 0; row < 4; ++row)
+            kept = std::max(kept, page.m_dbTable.Get(row, 0).size());
+        EXPECT_EQ(kept, c.kept) << c.length;
+    }
+    // The gate opens on "UART2" only.
+    CUart3Page page;
+    EXPECT_FALSE(ParseDefinition(kUart3Builder, Lines{"Dialog=UART3"}, "", page).gateOpen);
+    CUart2Page uart2;
+    EXPECT_TRUE(ParseDefinition(kUart2Builder, Lines{"Dialog=Uart"}, "", uart2).gateOpen);
 }
 
 } // namespace

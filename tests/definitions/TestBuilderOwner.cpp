@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -103,4 +104,13 @@ int CFixtureGroup::ConfigurationIndex(const std::string& name) const
         if (m_app->m_Series[1].szConfiguration[static_cast<std::size_t>(c)] == name)
             return c;
     return 0;
+}
+
+void CTestBuilderOwner::ResetPanelChoices(const CPeripheralPage&)
+{
+    ++m_panelResets;
+    for (int n = 1; n <= 4; ++n)
+        m_row[size_t(n)] = std::min(m_row[size_t(n)], 0);
+    for (int n = 5; n <= 20; ++n)
+        m_row[size_t(n)] = 0;
 }

@@ -33,6 +33,12 @@ public:
     void OnBack() override { ++m_backs; }
     CWnd* GetCtrlTarget() override { return GetDlgItem(1005); }
     bool IsPanelForPage() const override { return m_panelForPage; }
+    // Records the kind; the panel's lines are the set-up page's to read.
+    void FillPanelFor(const CPeripheralPage&, const std::string& kind) override
+    {
+        m_panelKinds.push_back(kind);
+    }
+    void ResetPanelChoices(const CPeripheralPage&) override;
 
     CPageOwner& GetPageOwner() override { return *this; }
     CWnd* GetPageParentWnd() override { return GetDlgItem(1021); }
@@ -61,6 +67,8 @@ public:
     std::vector<int> m_shown;
     std::vector<std::string> m_currentTexts;
     int m_backs = 0;
+    std::vector<std::string> m_panelKinds;
+    int m_panelResets = 0;
     bool m_panelForPage = false;
     std::unique_ptr<CIntLevelPanel> m_pPanel;
     ExtraSettingsRow m_row{};

@@ -248,7 +248,7 @@ TEST(TimerRBuildersTest, EachBuilderMakesItsTextsDefaultLinesAndItemLists)
           "ComboEditbox_5=Time;us;t5" + Numbered(3, 7) + ";7|",
           "ComboEditbox_6=Wait;us;t6" + Numbered(3, 7) + ";8|"},
          {"Select=sel", "Time=t5", "Wait=t6"},
-         {{12, {"a", "b", "c"}}, {15, {"7"}}, {16, {"8"}}}},
+         {{12, {"a", "b", "c"}}, {25, {"7"}}, {26, {"8"}}}},
         {&kRd,
          {"Checkbox_7=Pins;io0=;io1=;io2=;io3=;io4=;io5=;io6=;io7=" + Numbered(9, 23),
           "ComboEditbox_20=Dead;ns;a;b" + Numbered(4, 9) + ";5|6|"},

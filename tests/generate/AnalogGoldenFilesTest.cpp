@@ -174,4 +174,27 @@ TEST_F(AnalogGoldenFilesTest, QuendTransfer)
     ExpectGolden(out, "QuendTransfer", {"Config.c", "Config.h", "intprg.c", "iodefine.h"});
 }
 
+// The data transfer controller of the second family: two vectors and one enable register
+// on, a typed value, the other group's second option.
+TEST_F(AnalogGoldenFilesTest, MorrikTransferController)
+{
+    WriteDatabase({{"Morrik_2DT.ini", FixtureText("Morrik_2DT.ini")}});
+    const std::string out = Folder("out");
+    Run([&](CPeripheralSetupPage& setup) {
+        Select(setup, 0);
+        CDtcPage& dtc = setup.m_dtcPage;
+        for (int id : {1009, 1107, 1048, 1064})
+            TestDriver::Click(dtc, id);
+        TestDriver::TypeText(dtc, 1223, "20");
+        TestDriver::PickItem(dtc, 1080, "dtcv5");
+        for (int id : {1048, 1070})
+            TestDriver::Click(dtc, id);
+        TestDriver::PickItem(dtc, 1086, "DTCEN2");
+        for (int id : {1049, 1041})
+            TestDriver::Click(dtc, id);
+        Generate(setup, out + "Config.c");
+    });
+    ExpectGolden(out, "MorrikTransfer", {"Config.c", "Config.h", "sfr_Morrik2DTconfig.h"});
+}
+
 } // namespace

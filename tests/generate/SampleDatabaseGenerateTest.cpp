@@ -7,6 +7,7 @@
 #include "pages/serial/Sci1Page.h"
 #include "pages/serial/SciPage.h"
 #include "pages/serial/SioPage.h"
+#include "pages/serial/SsuPage.h"
 #include "pages/timers_r/TimerRePage.h"
 #include "platform/ComboBox.h"
 #include "platform/Files.h"
@@ -108,7 +109,8 @@ bool IsSerialPage(const CPeripheralPage* page)
 {
     return dynamic_cast<const CCanPage*>(page) || dynamic_cast<const CSciPage*>(page) ||
            dynamic_cast<const CSioPage*>(page) || dynamic_cast<const CSci1Page*>(page) ||
-           dynamic_cast<const CLinPage*>(page) || dynamic_cast<const CMultiMasterI2cPage*>(page);
+           dynamic_cast<const CLinPage*>(page) || dynamic_cast<const CMultiMasterI2cPage*>(page) ||
+           dynamic_cast<const CSsuPage*>(page);
 }
 
 // Each serial page and Timer RE page of the group shows every radio and check box text
@@ -176,6 +178,7 @@ const std::map<PageType, std::vector<UserStep>> kUserSteps = {
     {PageType::Adc, {{1009}, {1064}, {1070}, {1077}, {1083}, {1080, 1}}},
     {PageType::Adc3, {{1009}, {1064}, {1080, 2}, {1086, 3}}},
     {PageType::Dma, {{1009}, {1064}, {1070}, {1077}, {1080, 1}}},
+    {PageType::Dtc, {{1009}, {1048}, {1064}, {1077}, {1049}, {1040}}},
     {PageType::TimerRe, {{1009}, {1070}, {1077}, {1096}, {1080, 2}}},
     {PageType::TimerRf, {{1009}, {1198}, {1077}, {1080, 1}, {1070}}},
     {PageType::ComparatorVdc,
@@ -192,6 +195,7 @@ const std::map<PageType, std::vector<UserStep>> kUserSteps = {
     {PageType::TimerA2, {{1009}, {1080, 0}, {1086, 1}, {1222, 2}}},
     {PageType::Pwm, {{1009}, {1064}, {1080, 2}, {1222, 2}}},
     {PageType::TimerRa, {{1009}, {1080, 1}, {1101}, {1086, 1}, {1222, 2}}},
+    {PageType::TimerRc, {{1009}, {1080, 2}, {1086, 3}, {1315, 1}, {1230, 1}, {1070}}},
     // The idb bytes are not saved: a reload replays the last pair's second button only.
     {PageType::ThreePhaseMotorTimer, {{1064}, {1009}, {1086, 2}, {1101}}},
     {PageType::Sci1, {{1009}, {1080, 1}, {1070}, {1086, 2}}},
@@ -200,6 +204,8 @@ const std::map<PageType, std::vector<UserStep>> kUserSteps = {
     {PageType::Lin, {{1080, 1}, {1064}, {1222, 1}, {1305, 2}, {1083}}},
     {PageType::MultiMasterI2c, {{1009}, {1064}, {1077}, {1080, 2}, {1222, 1}, {1305, 1}}},
     {PageType::Can, {{1009}, {1064}, {1080, 2}, {1321, 1}, {1231, 1}, {1435, 1}}},
+    // Serial mode as master, transmitting; nine bits where the group has the length list.
+    {PageType::Ssu, {{1080, 1}, {1009}, {1070}, {1064}, {1096}, {1231, 1}, {1222, 1}}},
 };
 const std::vector<UserStep> kClockSteps = {{1062}, {1080, 1}};
 const std::vector<UserStep> kClock2Steps = {{1020}, {1070}, {1321, 1}, {1231, 1}};

@@ -1,5 +1,6 @@
 #include "platform/DialogKeys.h"
 
+#include "platform/Button.h"
 #include "platform/ComboBox.h"
 #include "platform/DataExchange.h"
 #include "platform/Dialog.h"
@@ -7,6 +8,8 @@
 #include "platform/TestUiHost.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace {
 
@@ -167,6 +170,235 @@ TEST_F(DialogKeysTest, EnterPressesOnlyTheFocusedPushButtonAndEscapeNothing)
 
     ASSERT_TRUE(TestDriver::PressKey(m_window, IDOK, VK_RETURN));
     EXPECT_FALSE(m_window.IsWindowVisible()); // OnOK ended the modeless window
+}
+
+} // namespace
+
+namespace {
+
+// A modal dialog with an edit box, a group of three radios, a check box and OK (the
+// default button) and Cancel; it records the clicks its controls report and how it ended.
+const DialogTemplate kModalDialog = {
+    522,
+    "Modal",
+    200,
+    120,
+    DialogStyle::Caption,
+    0,
+    {
+        {1222, ControlKind::ComboBox, kEditable | kTabStop, "", 10, 4, 80, 60},
+        {1152, ControlKind::GroupBox, kGroupStart, "Mode", 4, 20, 100, 50},
+        {1008, ControlKind::RadioButton, kAutoCheck | kTabStop, "One", 10, 30, 60, 10},
+        {1009, ControlKind::RadioButton, kAutoCheck, "Two", 10, 42, 60, 10},
+        {1016, ControlKind::RadioButton, kAutoCheck, "Three", 10, 54, 60, 10},
+        {1013, ControlKind::CheckBox, kAutoCheck | kTabStop | kGroupStart, "Box", 10, 74, 60, 10},
+        {IDOK, ControlKind::PushButton, kTabStop | kDefaultButton | kGroupStart, "OK", 40, 100, 50,
+         14},
+        {IDCANCEL, ControlKind::PushButton, kTabStop, "Cancel", 100, 100, 50, 14},
+    }};
+
+class CModalDialog : public CDialog {
+public:
+    CModalDialog() : CDialog(kModalDialog) {}
+
+    std::vector<std::string> m_events;
+
+    BOOL OnCmdMsg(UINT message, UINT code, int id, NMHDR* pHeader, LRESULT* pResult) override
+    {
+        if (message == WM_COMMAND && code == BN_CLICKED)
+            m_events.push_back("clicked " + std::to_string(id));
+        return CDialog::OnCmdMsg(message, code, id, pHeader, pResult);
+    }
+    void OnOK() override
+    {
+        m_events.push_back("OnOK");
+        CDialog::OnOK();
+    }
+    void OnCancel() override
+    {
+        m_events.push_back("OnCancel");
+        CDialog::OnCancel();
+    }
+};
+
+class ModalKeysTest : public ::testing::Test {
+protected:
+    // Runs the dialog modally; the script acts on it and may leave it running, which then
+    // ends with the close box as the test's last step.
+    int Run(const std::function<void(CModalDialog&)>& script)
+    {
+        m_host.ScriptModal([&](CDialog& dialog) {
+            auto& modal = static_cast<CModalDialog&>(dialog);
+            script(modal);
+            if (modal.IsModalRunning()) {
+                modal.m_events.push_back("still open");
+                TestDriver::CloseWindow(modal);
+            }
+        });
+        return m_dialog.DoModal();
+    }
+
+    TestUiHost m_host;
+    CModalDialog m_dialog;
+};
+
+TEST_F(ModalKeysTest, EscapeCancelsThroughTheDialogsCancelPath)
+{
+    EXPECT_EQ(Run([](CModalDialog&) { TestDriver::PressKey(VK_ESCAPE); }), IDCANCEL);
+    EXPECT_EQ(m_dialog.m_events, (std::vector<std::string>{"clicked 2", "OnCancel"}));
+}
+
+TEST_F(ModalKeysTest, EscapeDoesNothingWhileCancelIsDisabled)
+{
+    EXPECT_EQ(Run([](CModalDialog& dialog) {
+                  dialog.GetDlgItem(IDCANCEL)->EnableWindow(FALSE);
+                  TestDriver::PressKey(VK_ESCAPE);
+              }),
+              IDCANCEL);
+    EXPECT_EQ(m_dialog.m_events, (std::vector<std::string>{"still open", "clicked 2", "OnCancel"}));
+}
+
+TEST_F(ModalKeysTest, EnterPressesTheFocusedPushButtonElseTheDefaultOne)
+{
+    struct Case {
+        const char* what;
+        int focus;
+        int result;
+        std::vector<std::string> events;
+    };
+    const std::vector<Case> cases = {
+        {"the edit box", 1222, IDOK, {"clicked 1", "OnOK"}},
+        {"a radio", 1008, IDOK, {"clicked 1008", "clicked 1", "OnOK"}},
+        {"Cancel", IDCANCEL, IDCANCEL, {"clicked 2", "OnCancel"}},
+        {"OK", IDOK, IDOK, {"clicked 1", "OnOK"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        m_dialog.m_events.clear();
+        EXPECT_EQ(Run([&](CModalDialog& dialog) {
+                      if (test.focus == 1008)
+                          TestDriver::Click(dialog, 1008);
+                      else
+                          TestDriver::SetFocus(dialog, test.focus);
+                      TestDriver::PressKey(VK_RETURN);
+                  }),
+                  test.result);
+        EXPECT_EQ(m_dialog.m_events, test.events);
+    }
+}
+
+TEST_F(ModalKeysTest, TheFocusedPushButtonIsTheDefaultOneWhileItHasTheFocus)
+{
+    struct Case {
+        int focus;
+        bool okDefault;
+        bool cancelDefault;
+    };
+    const std::vector<Case> cases = {
+        {1222, true, false}, {IDCANCEL, false, true}, {1013, true, false}, {IDOK, true, false}};
+    Run([&](CModalDialog& dialog) {
+        for (const Case& test : cases) {
+            TestDriver::SetFocus(dialog, test.focus);
+            EXPECT_EQ(TestDriver::ReadControl(dialog, IDOK).isDefault, test.okDefault)
+                << test.focus;
+            EXPECT_EQ(TestDriver::ReadControl(dialog, IDCANCEL).isDefault, test.cancelDefault)
+                << test.focus;
+        }
+    });
+}
+
+// The radios' checks and the focus, as "1008 1009* 1016": a star for a checked radio.
+std::string Radios(CWnd& dialog)
+{
+    std::ostringstream text;
+    for (const int id : {1008, 1009, 1016}) {
+        text << id << (TestDriver::ReadControl(dialog, id).check == BST_CHECKED ? "* " : " ");
+    }
+    text << "focus " << TestDriver::FocusedControlId();
+    return text.str();
+}
+
+TEST_F(ModalKeysTest, ArrowsCheckEachRadioOfTheGroupInTurnAsAClickDoes)
+{
+    struct Step {
+        UINT key;
+        std::string radios;
+        std::vector<std::string> events;
+    };
+    const std::vector<Step> steps = {
+        {VK_DOWN, "1008 1009* 1016 focus 1009", {"clicked 1009"}},
+        {VK_RIGHT, "1008 1009 1016* focus 1016", {"clicked 1016"}},
+        {VK_DOWN, "1008* 1009 1016 focus 1008", {"clicked 1008"}}, // around
+        {VK_UP, "1008 1009 1016* focus 1016", {"clicked 1016"}},
+        {VK_LEFT, "1008 1009* 1016 focus 1009", {"clicked 1009"}},
+    };
+    Run([&](CModalDialog& dialog) {
+        ASSERT_TRUE(TestDriver::Click(dialog, 1008));
+        for (const Step& step : steps) {
+            dialog.m_events.clear();
+            ASSERT_TRUE(TestDriver::PressKey(step.key));
+            EXPECT_EQ(Radios(dialog), step.radios);
+            EXPECT_EQ(dialog.m_events, step.events);
+        }
+        // A disabled radio is passed over; the check box's group is not entered.
+        dialog.GetDlgItem(1016)->EnableWindow(FALSE);
+        dialog.m_events.clear();
+        ASSERT_TRUE(TestDriver::PressKey(VK_DOWN));
+        EXPECT_EQ(Radios(dialog), "1008* 1009 1016 focus 1008");
+        EXPECT_EQ(dialog.m_events, std::vector<std::string>{"clicked 1008"});
+        dialog.m_events.clear();
+    });
+    EXPECT_EQ(m_dialog.m_events, (std::vector<std::string>{"still open", "clicked 2", "OnCancel"}));
+}
+
+TEST_F(ModalKeysTest, TabEntersARadioGroupAtItsCheckedButtonAndLeavesIt)
+{
+    struct Step {
+        bool shift;
+        int focus;
+    };
+    // 1222, the group (at 1009, the checked one), the check box, OK, Cancel, around.
+    const std::vector<Step> steps = {{false, 1009}, {false, 1013},    {true, 1009},
+                                     {true, 1222},  {true, IDCANCEL}, {false, 1222}};
+    Run([&](CModalDialog& dialog) {
+        ASSERT_TRUE(TestDriver::Click(dialog, 1009));
+        ASSERT_TRUE(TestDriver::SetFocus(dialog, 1222));
+        dialog.m_events.clear();
+        for (size_t i = 0; i < steps.size(); ++i) {
+            ASSERT_TRUE(TestDriver::PressKey(VK_TAB, steps[i].shift));
+            EXPECT_EQ(TestDriver::FocusedControlId(), steps[i].focus) << "step " << i;
+        }
+        // Tab moves the focus and clicks nothing.
+        EXPECT_EQ(dialog.m_events, std::vector<std::string>{});
+        // Without a checked radio the group is entered at its tab stop.
+        static_cast<CButton*>(dialog.GetDlgItem(1009))->SetCheck(BST_UNCHECKED);
+        ASSERT_TRUE(TestDriver::PressKey(VK_TAB));
+        EXPECT_EQ(TestDriver::FocusedControlId(), 1008);
+    });
+}
+
+TEST(PreTranslateOwnKeysTest, EnterAndEscapeAreEatenAndCtrlMovesTheFocus)
+{
+    struct Case {
+        UINT message;
+        WPARAM key;
+        BOOL eaten;
+        int moves;
+    };
+    const std::vector<Case> cases = {
+        {WM_KEYDOWN, VK_RETURN, TRUE, 0},  {WM_KEYDOWN, VK_ESCAPE, TRUE, 0},
+        {WM_KEYDOWN, VK_CONTROL, TRUE, 1}, {WM_KEYDOWN, VK_TAB, FALSE, 0},
+        {WM_KEYDOWN, VK_DOWN, FALSE, 0},   {WM_COMMAND, VK_RETURN, FALSE, 0},
+    };
+    for (const Case& test : cases) {
+        int moves = 0;
+        MSG message;
+        message.message = test.message;
+        message.wParam = test.key;
+        EXPECT_EQ(PreTranslateOwnKeys(&message, nullptr, [&moves] { ++moves; }), test.eaten)
+            << test.key;
+        EXPECT_EQ(moves, test.moves) << test.key;
+    }
 }
 
 } // namespace

@@ -27,6 +27,57 @@ TEST(FindFileNoCaseTest, ExactCaseFirstThenIgnoringCase)
     EXPECT_FALSE(FindFileNoCase(folder.Path() + "/IO Files/none.ini").has_value());
 }
 
+struct ReadFileCase {
+    const char* name;
+    FileReadResult result;
+    std::string bytes;
+};
+
+TEST(ReadFileTest, ARegularFileReadsWhileFoldersAndMissingFilesDoNotOpen)
+{
+    TempFolder folder;
+    folder.Write("text.ini", "a\r\nb\x1A");
+    folder.Write("empty.ini", "");
+    std::filesystem::create_directory(folder.Path() + "/folder.ini");
+    ASSERT_EQ(::mkfifo((folder.Path() + "/fifo.ini").c_str(), 0666), 0);
+    const ReadFileCase cases[] = {
+        {"text.ini", FileReadResult::Read, "a\r\nb\x1A"},
+        {"empty.ini", FileReadResult::Read, ""},
+        {"folder.ini", FileReadResult::NotOpened, "kept"},
+        {"none.ini", FileReadResult::NotOpened, "kept"},
+        {"fifo.ini", FileReadResult::Unreadable, "kept"},
+    };
+    for (const auto& c : cases) {
+        std::string bytes = "kept";
+        EXPECT_EQ(ReadFile(folder.Path() + "/" + c.name, bytes), c.result) << c.name;
+        if (c.result == FileReadResult::Read) {
+            EXPECT_EQ(bytes, c.bytes) << c.name;
+        }
+        EXPECT_EQ(CanOpenForReading(folder.Path() + "/" + c.name),
+                  c.result != FileReadResult::NotOpened)
+            << c.name;
+    }
+}
+
+TEST(ReadFileTest, TheIdentityReadIsTheFilesUntilItChanges)
+{
+    TempFolder folder;
+    const std::string path = folder.Write("g.ini", "[A]\n");
+    std::string bytes;
+    FileIdentity read;
+    ASSERT_EQ(ReadFile(path, bytes, &read), FileReadResult::Read);
+    EXPECT_EQ(IdentityOf(path), read);
+    folder.Write("g.ini", "[A]\nx=1\n");
+    EXPECT_NE(IdentityOf(path), read);
+    ASSERT_EQ(ReadFile(path, bytes, &read), FileReadResult::Read);
+    EXPECT_EQ(IdentityOf(path), read);
+    // Replaced by another file of the same size.
+    const std::string other = folder.Write("other.ini", "[B]\nx=1\n");
+    std::filesystem::rename(other, path);
+    EXPECT_NE(IdentityOf(path), read);
+    EXPECT_FALSE(IdentityOf(folder.Path() + "/none.ini").has_value());
+}
+
 TEST(WriteFileAtomicallyTest, ReplacesTheWholeFile)
 {
     TempFolder folder;

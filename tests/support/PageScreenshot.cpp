@@ -21,3 +21,14 @@ int SavePageScreenshot(CWnd& page, const std::string& name, const std::string& f
             colours.insert(image.pixel(x, y));
     return static_cast<int>(colours.size());
 }
+
+QImage SaveControlScreenshot(CWnd& window, const std::string& folder, const std::string& name)
+{
+    const std::string path = std::string(VARNETTO_BINARY_DIR) + "/screenshots/" + folder;
+    std::filesystem::create_directories(path);
+    const std::string file = path + "/" + name + ".png";
+    QImage image;
+    if (!TestDriver::SaveScreenshot(window, file) || !image.load(QString::fromStdString(file)))
+        return {};
+    return image;
+}

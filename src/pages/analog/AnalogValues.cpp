@@ -116,6 +116,24 @@ std::optional<RegisterStatement> ComputeDmaHexBox(int box, std::string_view text
                              ParseNumber(row[11 + 2 * box], 10), row[7 + box], row[14]);
 }
 
+DtcRegisterLayout DtcRegisterLayoutOf(int position)
+{
+    constexpr int kBits[] = {5, 8, 6, 8, 2, 1, 3};
+    if (position < 0 || position >= static_cast<int>(std::size(kBits)))
+        return {};
+    const int bits = kBits[position];
+    return {bits, bits + 1, 2 * bits, 1 + 5 * bits};
+}
+
+std::optional<RegisterStatement> ComputeDtcValue(std::string_view vector, std::string_view text,
+                                                 const DefinitionRow& row)
+{
+    if (IsValueTextIgnored(text))
+        return std::nullopt;
+    return HexValueStatement(std::string(vector) + row[2], text, ParseNumber(row[5], 10),
+                             ParseNumber(row[6], 10), row[3], row[7]);
+}
+
 std::optional<std::vector<std::string>> MaskRefill(std::span<const std::string> items,
                                                    const std::string& mask,
                                                    const std::string& remembered)

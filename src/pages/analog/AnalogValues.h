@@ -54,6 +54,27 @@ RegisterStatements ComputeDmaCount(std::string_view text, const DefinitionRow& r
 std::optional<RegisterStatement> ComputeDmaHexBox(int box, std::string_view text,
                                                   const DefinitionRow& row);
 
+// ---- DTC values ----
+
+// Where enable register `position` (0 to 6 in the register list) keeps its texts in its
+// row: its bits, the column of bit 1's text for a cleared bit (the set bit's follows each),
+// how far each comment stands from its text, and the column of its show mask (-1: none).
+// Other positions take three bits from column 4 and no show mask.
+struct DtcRegisterLayout {
+    int bits = 3;
+    int firstText = 4;
+    int commentDistance = 6;
+    int showMask = -1;
+    bool operator==(const DtcRegisterLayout&) const = default;
+};
+DtcRegisterLayout DtcRegisterLayoutOf(int position);
+
+// A DTC value box's statement: the vector's item text followed by the key of column 2 as
+// the name, the typed hexadecimal digits within the limits of columns 5 and 6 (comment 3),
+// else a marker (comment 7). None for a text the box ignores.
+std::optional<RegisterStatement> ComputeDtcValue(std::string_view vector, std::string_view text,
+                                                 const DefinitionRow& row);
+
 // ---- Item masks ----
 
 // A list refilled by an item mask over the page's kept items: none when the mask is empty

@@ -40,6 +40,14 @@ int CCellTable::FindRow(std::string_view caption, int firstRow, int lastRow) con
     return -1;
 }
 
+std::vector<std::string> CCellTable::GetEvery(int row, int firstColumn, int step, int count) const
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < count; ++i)
+        texts.push_back(Get(row, firstColumn + i * step));
+    return texts;
+}
+
 void CCellTable::Clear()
 {
     m_cells.clear();

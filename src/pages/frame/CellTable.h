@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 // A page's table of definition pieces: R rows by C columns of texts. A cell exists only
 // once it is filled (some pages have 150 x 610 cells, most of them never used). Reading
@@ -29,6 +30,10 @@ public:
     // The first row from firstRow to lastRow (both clipped to the table) whose column 0
     // holds the caption, letter case ignored; -1 when none. Unfilled cells never match.
     int FindRow(std::string_view caption, int firstRow, int lastRow) const;
+
+    // The texts of `count` cells of the row, from firstColumn on, every `step` columns
+    // (one per item of a list, for example).
+    std::vector<std::string> GetEvery(int row, int firstColumn, int step, int count) const;
 
     void Clear();
 

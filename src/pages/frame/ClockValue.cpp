@@ -3,6 +3,7 @@
 #include "app/Helpers.h"
 #include "pages/frame/PeripheralPage.h"
 #include "pages/frame/ValueRules.h"
+#include "platform/ComboBox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,6 +66,12 @@ ClockSnapshot ReadClockSnapshot(const CPeripheralPage* clockPage)
         return {};
     ClockSnapshot page = ReadClockSnapshot(clockPage->m_paramLines, 0);
     page.source = GetCheckedClockSource(clockPage);
+    if (!clockPage->GetSafeHwnd())
+        return page;
+    for (std::size_t i = 0; i < std::size(kClockFrequencyLists); ++i)
+        if (const auto* list =
+                dynamic_cast<const CComboBox*>(clockPage->GetDlgItem(kClockFrequencyLists[i])))
+            page.frequencyLists[i] = {list->IsWindowEnabled() != FALSE, list->GetCurSel()};
     return page;
 }
 

@@ -40,18 +40,29 @@ std::optional<double> GetClockValue(const CPeripheralPage* clockPage, std::strin
 // is checked or the page has no window.
 int GetCheckedClockSource(const CPeripheralPage* clockPage);
 
+// The two frequency lists of the Clock page, in the order a reader tries them.
+inline constexpr int kClockFrequencyLists[] = {1086, 1208};
+
+// One frequency list of a clock page: whether it is enabled and the position of its
+// selected entry (-1 for none).
+struct ClockListState {
+    bool enabled = false;
+    int selected = -1;
+};
+
 // What a value computation reads of one clock page: whether the page is there, its first
-// checked source radio (0 for none) and its "clk", "oscdiv" and "PLL" values (none when
-// missing or not a usable number).
+// checked source radio (0 for none), its "clk", "oscdiv" and "PLL" values (none when
+// missing or not a usable number) and its frequency lists 1086 and 1208.
 struct ClockSnapshot {
     bool present = false;
     int source = 0;
     std::optional<double> clk;
     std::optional<double> oscdiv;
     std::optional<double> pll;
+    ClockListState frequencyLists[2] = {};
 };
-// A null page reads as no page: not present, no radio checked, no values, so the
-// reader's own defaults apply.
+// A null page reads as no page: not present, no radio checked, no values, no list
+// enabled, so the reader's own defaults apply.
 ClockSnapshot ReadClockSnapshot(const CPeripheralPage* clockPage);
 // A page from its slots and its checked source radio.
 ClockSnapshot ReadClockSnapshot(std::span<const std::string> lines, int source);

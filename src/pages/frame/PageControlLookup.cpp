@@ -112,6 +112,13 @@ int CPeripheralPage::AppliedOptionOf(const PageControl& control) const
     const auto ids = IdsOf(control);
     if (control.apply == RadioApply::WhileGroupEnabled && !IsAnyEnabled(control))
         return -1;
+    const auto anyRadio = [&](auto test) { return std::any_of(ids.begin(), ids.end(), test); };
+    if (control.apply == RadioApply::WhileGroupShownOrEnabled &&
+        !anyRadio([this](int id) { return IsShown(id) || IsDlgItemEnabled(id); }))
+        return -1;
+    if (control.apply == RadioApply::WhileGroupShownAndEnabled &&
+        !anyRadio([this](int id) { return IsShownAndEnabled(id); }))
+        return -1;
     for (std::size_t k = 0; k < ids.size(); ++k) {
         if (IsDlgButtonChecked(ids[k]) != BST_CHECKED)
             continue;
@@ -119,6 +126,8 @@ int CPeripheralPage::AppliedOptionOf(const PageControl& control) const
         const bool admitted =
             control.apply == RadioApply::Checked ||
             control.apply == RadioApply::WhileGroupEnabled ||
+            control.apply == RadioApply::WhileGroupShownOrEnabled ||
+            control.apply == RadioApply::WhileGroupShownAndEnabled ||
             (control.apply == RadioApply::WhileEnabled && radio && radio->IsWindowEnabled()) ||
             (control.apply == RadioApply::WhileShownEnabled && IsShownAndEnabled(ids[k]));
         if (admitted)
@@ -129,10 +138,20 @@ int CPeripheralPage::AppliedOptionOf(const PageControl& control) const
 
 bool CPeripheralPage::IsShownAndEnabled(int id) const
 {
+    return IsDlgItemEnabled(id) && IsShown(id);
+}
+
+bool CPeripheralPage::IsShown(int id) const
+{
     const CWnd* item = GetDlgItem(id);
     WINDOWPLACEMENT placement;
-    return item && item->IsWindowEnabled() && item->GetWindowPlacement(&placement) &&
-           placement.showCmd != SW_HIDE;
+    return item && item->GetWindowPlacement(&placement) && placement.showCmd != SW_HIDE;
+}
+
+bool CPeripheralPage::IsDlgItemEnabled(int id) const
+{
+    const CWnd* item = GetDlgItem(id);
+    return item && item->IsWindowEnabled();
 }
 
 bool CPeripheralPage::IsAnyEnabled(const PageControl& control) const

@@ -76,6 +76,10 @@ enum class RadioApply {
     WhileShownEnabled, // only while it is enabled and not hidden on the page
     // Checked, but nothing while every radio of the group is disabled.
     WhileGroupEnabled,
+    // Checked, but nothing while no radio of the group is shown or enabled.
+    WhileGroupShownOrEnabled,
+    // Checked, but nothing while no radio of the group is both shown and enabled.
+    WhileGroupShownAndEnabled,
 };
 
 // The masks a page applies to its dependents: the enable mask, the show mask and the
@@ -156,7 +160,8 @@ struct PageControl {
     PageHandler setHandler = nullptr;
     ValueCompute compute = nullptr; // value boxes
     // A window of the layout only (a heading or a frame that no key names): its window
-    // is the frame, with this fixed text.
+    // is the frame, with this fixed text. A check box with a text of its own shows it
+    // rather than a text of the database.
     bool layout = false;
     const char* text = "";
     // Radios its active name and its code rule look at, the first ones; 0: all of them.

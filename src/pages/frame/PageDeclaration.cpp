@@ -35,7 +35,7 @@ void AddControlWindows(std::vector<ControlTemplate>& windows, const PageControl&
         const bool groupStart = windows.empty() || windows.back().kind != ControlKind::CheckBox;
         windows.push_back(WindowOf(control.ids[0], ControlKind::CheckBox,
                                    kAutoCheck | kTabStop | (groupStart ? kGroupStart : 0u),
-                                   control.rects[0]));
+                                   control.rects[0], control.text));
         break;
     }
     case PageControlKind::List:

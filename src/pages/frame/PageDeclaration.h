@@ -68,8 +68,13 @@ constexpr const RadioboxIds* RadioPairOf(int id)
     return nullptr;
 }
 
-inline constexpr int kComboboxIds[] = {0,    1080, 1086, 1208, 1319, 1321,
-                                       1231, 1435, 1082, 1084, 1087};
+inline constexpr int kComboboxIds[] = {0,    1080, 1086, 1208, 1319, 1321, 1231,
+                                       1435, 1082, 1084, 1087, 1091, 1094, 1089,
+                                       1092, 1234, 1235, 1236, 1237, 1238, 1239};
+// The box of "ComboEditbox_n", for the pages with up to 24 value boxes.
+inline constexpr int kValueBoxIds[] = {0,    1222, 1305, 1309, 1312, 1315, 1224, 1332, 1336,
+                                       1230, 1339, 1225, 1228, 1235, 1227, 1237, 1240, 1342,
+                                       1243, 1245, 1318, 1233, 1344, 1244, 1246};
 // The group box that shows the caption of "Combobox_1".
 inline constexpr int kCombobox1Frame = 1168;
 

@@ -28,6 +28,13 @@ public:
     // Whether the page's mode radios open and close the interrupt-level panel: set while
     // the owner uses the panel for the page shown.
     virtual bool IsPanelForPage() const { return false; }
+    // Fills the interrupt-level panel for the page's own list position with the lines of
+    // the kind, and keeps the kind for the position's next selection; "" fills nothing and
+    // forgets the kind.
+    virtual void FillPanelFor(const CPeripheralPage&, const std::string& /*kind*/) {}
+    // Resets the interrupt-level choices of the page's position: each level list to its
+    // first item, each source box unchecked.
+    virtual void ResetPanelChoices(const CPeripheralPage&) {}
 
     // What a page asks of the interrupt-level panel; an owner without the panel keeps
     // these answers. The panel control whose handler runs now (1 to 4 a level list, 5 to

@@ -63,6 +63,9 @@ void CPeripheralPage::RefreshParameterList(const std::string& name)
                  e < control.activeEntry + control.activeCount && e < count; ++e)
                 m_activeParamNames[e] = ActiveNameOf(control);
         }
+        for (int e = 0; e < count; ++e)
+            if (m_activeParamNames[e].empty())
+                m_activeParamNames[e] = OwnActiveName(e);
         const auto isActive = [this](const std::string& name) {
             return std::any_of(m_activeParamNames.begin(), m_activeParamNames.end(),
                                [&](const std::string& entry) {
@@ -119,18 +122,21 @@ void CPeripheralPage::MirrorPanel(CListCtrl& list)
             m_pParent->SetCurrentText(text);
         }
     };
+    const PanelTexts texts = CurrentPanelTexts();
+    if (!texts.combos || !texts.checks)
+        return;
     for (int n = 1; n <= kLevelCount; ++n) {
-        if (m_extraSettingCombo[n].empty())
+        if ((*texts.combos)[n].empty())
             continue;
         const int selection = std::max(entry(n), 0);
         m_levelSel[n] = selection;
-        const std::vector<std::string> values = SplitValueList(m_extraSettingCombo[n]);
+        const std::vector<std::string> values = SplitValueList((*texts.combos)[n]);
         m_levelStatements[n][0] = PanelValue(values, kLevelStatementValue + selection);
         m_levelComments[n][0] = PanelValue(values, kLevelCommentValue + selection);
         addPanelRow(n, m_levelStatements[n][0], m_levelComments[n][0]);
     }
     for (int n = 1; n <= kSourceCount; ++n) {
-        if (m_extraSettingCheck[n].empty())
+        if ((*texts.checks)[n].empty())
             continue;
         const int state = entry(kLevelCount + n) == BST_CHECKED ? 1 : 0;
         m_sourceChecked[n] = state;
@@ -140,7 +146,7 @@ void CPeripheralPage::MirrorPanel(CListCtrl& list)
             m_sourceComments[n][0].clear();
             continue;
         }
-        const std::vector<std::string> values = SplitValueList(m_extraSettingCheck[n]);
+        const std::vector<std::string> values = SplitValueList((*texts.checks)[n]);
         m_sourceStatements[n][0] = PanelValue(values, kSourceStatementValue + state);
         m_sourceComments[n][0] = PanelValue(values, kSourceCommentValue + state);
         addPanelRow(kLevelCount + n, m_sourceStatements[n][0], m_sourceComments[n][0]);

@@ -72,12 +72,16 @@ int CPeripheralPage::StoreStatement(const std::string& text, const std::string& 
 }
 
 int CPeripheralPage::StoreSecondStatement(const std::string& text, const std::string& comment,
-                                          int firstSlot)
+                                          int firstSlot,
+                                          std::span<const std::string> listSecondTexts)
 {
     if (text.empty())
         return -1;
     const int count = static_cast<int>(m_paramLines.size());
     int slot = SlotOf(GetKeyPart(text));
+    for (std::size_t item = 0; item < listSecondTexts.size() && slot < 0; ++item)
+        if (const std::string name = GetKeyPart(listSecondTexts[item]); !name.empty())
+            slot = SlotOf(name);
     if (slot < 0 && firstSlot >= 0 && firstSlot + 1 < count && m_paramLines[firstSlot + 1].empty())
         slot = firstSlot + 1;
     for (int i = 0; i < count && slot < 0; ++i)

@@ -27,6 +27,8 @@ struct PageValues {
     std::string title;
     std::map<std::string, int> selections;
     bool enabled = true; // the box itself
+    // Flags of the page's own that decide how the box computes, by the page's names.
+    std::map<std::string, int> flags;
 
     // Column `column` of the row, "" outside it.
     std::string Cell(int column) const;

@@ -7,6 +7,7 @@
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
 #include "platform/DataExchange.h"
+#include "platform/DialogKeys.h"
 
 #include <algorithm>
 
@@ -172,7 +173,8 @@ void CPeripheralPage::DoDataExchange(CDataExchange* pDX)
             DDX_Text(pDX, control.frameId, m_strComboboxCaption[n]);
             break;
         case PageControlKind::CheckBox:
-            DDX_Text(pDX, control.ids[0], m_strCheckboxText[n]);
+            if (*control.text == '\0')
+                DDX_Text(pDX, control.ids[0], m_strCheckboxText[n]);
             if (control.groupCaption > 0 && control.frameId)
                 DDX_Text(pDX, control.frameId, m_strCheckboxGroupCaption[control.groupCaption]);
             break;
@@ -333,9 +335,12 @@ BOOL CPeripheralPage::OnCmdMsg(UINT message, UINT code, int id, NMHDR* pHeader, 
 void CPeripheralPage::ValueBoxChanged(const PageControl& box, UINT code)
 {
     const auto* combo = dynamic_cast<const CComboBox*>(GetDlgItem(box.ids[0]));
-    if (!combo || !box.compute || (m_policy.boxesOnlyEnabled && !combo->IsWindowEnabled()))
+    if (!combo)
         return;
     const std::string text = BoxValueOf(*combo, code);
+    ValueBoxTextChanged(box, text);
+    if (!box.compute || (m_policy.boxesOnlyEnabled && !combo->IsWindowEnabled()))
+        return;
     const RegisterStatements statements = box.compute(SnapshotFor(box, text));
     int firstSlot = -1;
     for (std::size_t i = 0; i < statements.size(); ++i) {
@@ -407,6 +412,7 @@ PageValues CPeripheralPage::SnapshotFor(const PageControl& box, const std::strin
         }
         values.controls[KeyOf(control)] = value;
     }
+    AddValueFlags(values);
     return values;
 }
 
@@ -423,17 +429,8 @@ void CPeripheralPage::SetValueBoxText(int id, const std::string& text)
 
 BOOL CPeripheralPage::PreTranslateMessage(MSG* pMsg)
 {
-    if (m_pToolTip)
-        m_pToolTip->RelayEvent(pMsg);
-    if (pMsg->message == WM_KEYDOWN) {
-        if (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE)
-            return TRUE;
-        if (pMsg->wParam == VK_CONTROL) {
-            MoveCtrlFocus();
-            return TRUE;
-        }
-    }
-    return CDialog::PreTranslateMessage(pMsg);
+    return PreTranslateOwnKeys(pMsg, m_pToolTip.get(), [this] { MoveCtrlFocus(); }) ||
+           CDialog::PreTranslateMessage(pMsg);
 }
 
 void CPeripheralPage::MoveCtrlFocus()
@@ -470,6 +467,11 @@ void CPeripheralPage::ClearDefinitionTexts()
     for (auto* texts : {&m_strFilePragma, &m_strFileFunctionDecl, &m_strFileFunction})
         texts->fill(std::string());
     std::fill(m_tooltipTexts.begin(), m_tooltipTexts.end(), std::string());
+    ClearPanelTexts();
+}
+
+void CPeripheralPage::ClearPanelTexts()
+{
     m_extraSettingCombo.fill(std::string());
     m_extraSettingCheck.fill(std::string());
 }

@@ -52,6 +52,20 @@ public:
     // controls.
     virtual void RefreshPage();
 
+    // The interrupt-level texts the parameter list mirrors and Generate writes: the page's
+    // one set, or, on a page with a set per mode, that of its current mode (none in a mode
+    // without a panel).
+    struct PanelTexts {
+        const std::array<std::string, 5>* combos = nullptr;
+        const std::array<std::string, 17>* checks = nullptr;
+    };
+    virtual PanelTexts CurrentPanelTexts() const
+    {
+        return {&m_extraSettingCombo, &m_extraSettingCheck};
+    }
+    // Empties the interrupt-level texts of every set the page has.
+    virtual void ClearPanelTexts();
+
     void BuildExtraComment(std::string& out);
     void BuildExtraParameter(std::string& out) const;
     virtual void SaveSettingsLine(std::string& text);
@@ -148,9 +162,12 @@ protected:
     // Stores the statement and its comment by the slot rule; the slot, or -1 when the
     // statement is empty or no slot may take it.
     int StoreStatement(const std::string& text, const std::string& comment);
-    // A list item's second register text: into the slot that holds that register, else the
-    // slot after `firstSlot` when it is empty, else the first empty slot; else dropped.
-    int StoreSecondStatement(const std::string& text, const std::string& comment, int firstSlot);
+    // A list item's second register text: into the slot that holds that register or, given
+    // the second texts of every item of the list, the first slot that holds any of them
+    // ("subdiv" replaces "div"); else the slot after `firstSlot` when it is empty, else the
+    // first empty slot; else dropped.
+    int StoreSecondStatement(const std::string& text, const std::string& comment, int firstSlot,
+                             std::span<const std::string> listSecondTexts = {});
 
     // '0' resets a dependent to its default and disables it, '1' enables it; then the
     // dependents' handlers run once each. The dependents are those the declaration places
@@ -224,6 +241,9 @@ protected:
     int AppliedOptionOf(const PageControl& control) const;
     // Enabled, and not hidden on the page (whatever the page's own visibility).
     bool IsShownAndEnabled(int id) const;
+    // Not hidden on the page (whatever the page's own visibility); enabled.
+    bool IsShown(int id) const;
+    bool IsDlgItemEnabled(int id) const;
     // Checks option k of every set of the radio group and unchecks its other radios.
     void CheckOption(const PageControl& control, int k);
     bool IsAnyEnabled(const PageControl& control) const;
@@ -265,6 +285,13 @@ protected:
     // windows is enabled), and with which caption.
     virtual bool IsActiveControl(const PageControl& control) const;
     virtual std::string ActiveNameOf(const PageControl& control) const;
+    // The register name of an entry of m_activeParamNames that no control fills, "" for
+    // none: a register the page writes beside a control's own.
+    virtual std::string OwnActiveName(int /*entry*/) const { return {}; }
+    // A value box's value reached the page, whether the box computes it or not.
+    virtual void ValueBoxTextChanged(const PageControl& /*box*/, const std::string& /*text*/) {}
+    // Flags of the page that its value boxes' compute steps read (PageValues::flags).
+    virtual void AddValueFlags(PageValues& /*values*/) const {}
     // Stores a computed statement by the slot rule; without a comment of its own it keeps
     // the comment its register's slot has.
     int StoreRegisterStatement(const RegisterStatement& statement);

@@ -283,19 +283,7 @@ void CSciPage::OnCombobox2SelChange()
     const int slot = StoreStatement(first, comment);
     // The second text replaces the second text of any item of the list ("subdiv" after
     // "div"), so that the boxes never read a divider entry of an earlier choice.
-    int own = -1;
-    for (int item = 1; item <= 4 && own < 0 && !second.empty(); ++item) {
-        const std::string name = GetKeyPart(cell(2 * item + 4));
-        for (std::size_t i = 0; i < m_paramLines.size() && own < 0 && !name.empty(); ++i)
-            if (EqualsNoCase(GetKeyPart(m_paramLines[i]), name))
-                own = static_cast<int>(i);
-    }
-    if (own >= 0) {
-        m_paramLines[own] = second;
-        m_paramComments[own] = comment;
-    } else {
-        StoreSecondStatement(second, comment, slot);
-    }
+    StoreSecondStatement(second, comment, slot, m_dbTable.GetEvery(row, 6, 2, 4));
     RunHandler(kControls[13]);
     RunHandler(kControls[14]);
     RefreshParameterList(GetKeyPart(first));

@@ -209,24 +209,25 @@ std::optional<RegisterStatement> ComputeSciBitRate(DefinitionRow row, SciRateBox
     return MakeStatement(name, FormatCount(count), row[columns.valid]);
 }
 
-std::optional<RegisterStatement> ComputeSioBitRate(DefinitionRow row, const std::string& text,
+std::optional<RegisterStatement> ComputeSerialTime(DefinitionRow row, const std::string& text,
                                                    std::span<const std::string> paramLines,
-                                                   double clockHz)
+                                                   double clockHz, const SerialTimeBox& box)
 {
     if (IsValueTextIgnored(text))
         return std::nullopt;
-    const int c = FindNameCell(row, {"s3brg", "s4brg"}, 64);
+    const int c = FindNameCell(row, {box.names[0], box.names[1], box.names[2]}, box.lastCell);
     if (c < 0)
         return std::nullopt;
     const std::string& name = row[c];
-    const std::string& head = row[7];
+    const std::string& head = row[box.rejectedComment];
     const double div = FindLineNumber(paramLines, "div", LineMatch::PrefixNoCase).value_or(1.0);
     if (!IsUsableFactor(clockHz) || !IsUsableFactor(div))
         return MakeStatement(name, kNullMarker, head);
-    const double minUs = 2 * div * CountAfterLimit(row[c + 3]) / clockHz * 1000000;
-    const double maxUs = 2 * div * CountAfterLimit(row[c + 4]) / clockHz * 1000000;
+    const double minUs = 2 * div * CountAfterLimit(row[c + box.firstCount]) / clockHz * 1000000;
+    const double maxUs = 2 * div * CountAfterLimit(row[c + box.firstCount + 1]) / clockHz * 1000000;
 
-    const std::string hint = RangeHint(head, minUs, maxUs, row[1], row[0], 3);
+    const std::string hint =
+        RangeHint(head, minUs, maxUs, row[box.unit], row[box.label], 3, box.relation);
     const std::string cycle = TrimSpace(text);
     if (!IsDecimalText(cycle))
         return MakeStatement(name, kNullMarker, hint);
@@ -234,7 +235,76 @@ std::optional<RegisterStatement> ComputeSioBitRate(DefinitionRow row, const std:
     if (const std::string marker = RangeMarker(v, minUs, maxUs); !marker.empty())
         return MakeStatement(name, marker, hint);
     const double value = std::fabs(v * clockHz / div * 5e-7 - 1);
-    return MakeStatement(name, FormatCount(value), row[3]);
+    return MakeStatement(name, FormatCount(value), row[box.validComment]);
+}
+
+std::optional<RegisterStatement> ComputeSioBitRate(DefinitionRow row, const std::string& text,
+                                                   std::span<const std::string> paramLines,
+                                                   double clockHz)
+{
+    return ComputeSerialTime(row, text, paramLines, clockHz, kSioTimeBox);
+}
+
+std::optional<RegisterStatement> ComputeSerialRate(DefinitionRow row, const std::string& text,
+                                                   std::span<const std::string> paramLines,
+                                                   double clockHz, const SerialRateBox& box)
+{
+    if (IsValueTextIgnored(text))
+        return std::nullopt;
+    const int c = FindNameCell(row, {box.names[0], box.names[1], box.names[2]}, box.lastCell);
+    if (c < 0)
+        return std::nullopt;
+    const std::string& name = row[c];
+    const std::string& head = row[box.rejectedComment];
+    const double div = FindLineNumber(paramLines, "div", LineMatch::PrefixNoCase).value_or(1.0);
+    if (!IsUsableFactor(clockHz) || !IsUsableFactor(div))
+        return MakeStatement(name, kNullMarker, head);
+    const double x = clockHz * 0.0625 / div;
+    const double lower = std::ceil(x / CountAfterLimit(row[c + box.firstCount]));
+    const double upper = std::floor(x / CountAfterLimit(row[c + box.firstCount + 1]));
+    const std::string hint =
+        RangeHint(head, lower, upper, row[box.unit], row[box.label], 0, box.relation);
+    const std::string rateText = TrimSpace(text);
+    if (!IsDigitText(rateText))
+        return MakeStatement(name, kNullMarker, hint);
+    // Compared as whole numbers, so that no typed figure wraps into the range.
+    const std::uint64_t rate = ReadLeadingNumber(rateText, 10);
+    const std::string marker = static_cast<double>(rate) < lower   ? kMinMarker
+                               : static_cast<double>(rate) > upper ? kMaxMarker
+                                                                   : std::string();
+    if (!marker.empty() || rate == 0)
+        return MakeStatement(name, marker.empty() ? std::string(kMinMarker) : marker, hint);
+    const double value = std::fabs(x / static_cast<double>(rate) - 1);
+    return MakeStatement(name, FormatCount(value), row[box.validComment]);
+}
+
+std::optional<std::array<RegisterStatement, 2>>
+ComputeSerialTransmitBuffer(DefinitionRow row, const std::string& text,
+                            const SerialTransmitBuffer& buffer)
+{
+    constexpr std::size_t kLowDigits = 8;
+    if (IsValueTextIgnored(text))
+        return std::nullopt;
+    const auto& [highNames, lowNames, lastCell] = buffer;
+    const int h = FindNameCell(row, {highNames[0], highNames[1], highNames[2]}, lastCell);
+    const int l = FindNameCell(row, {lowNames[0], lowNames[1], lowNames[2]}, lastCell);
+    if (h < 0 || l < 0)
+        return std::nullopt;
+    const std::size_t shortest = row[h + 4].size();
+    const std::size_t longest = row[l + 4].size();
+    const std::string bits = TrimSpace(text);
+    const bool valid = !bits.empty() && bits.find_first_not_of("01") == std::string::npos &&
+                       bits.size() >= shortest && bits.size() <= longest;
+    if (!valid)
+        return std::array{MakeStatement(row[h], kNullMarker, row[8]),
+                          MakeStatement(row[l], kNullMarker, row[8])};
+    // All the digits make the high register's last bit and the low register's eight.
+    const bool full = bits.size() == longest;
+    const std::string high = std::string("0B0000000") + (full ? bits.front() : '0');
+    const std::string low =
+        full && bits.size() > kLowDigits ? bits.substr(bits.size() - kLowDigits) : bits;
+    return std::array{MakeStatement(row[h], high, row[4]),
+                      MakeStatement(row[l], "0B" + low, row[4])};
 }
 
 std::optional<RegisterStatement> ComputeSioTransferRegister(DefinitionRow row,
@@ -253,6 +323,46 @@ std::optional<RegisterStatement> ComputeSioTransferRegister(DefinitionRow row,
     if (!valid)
         return MakeStatement(name, kNullMarker, row[7]);
     return MakeStatement(name, "0B" + std::string(digits - bits.size(), '0') + bits, row[3]);
+}
+
+RegisterStatements ComputeSsuData(DefinitionRow row, const std::string& text,
+                                  const SsuDataForm& form)
+{
+    constexpr int kLastCell = 69;
+    constexpr std::size_t kSixteen = 16;
+    if (IsValueTextIgnored(text))
+        return {};
+    const int d = FindNameCell(row, {form.dataName}, kLastCell);
+    if (d < 0)
+        return {};
+    std::string flagName;
+    for (int c = 0; c <= kLastCell && flagName.empty(); ++c)
+        if (EqualsNoCase(GetKeyPart(row[c]), std::string(form.flagName)))
+            flagName = GetKeyPart(row[c]);
+    const std::string& name = row[d];
+    const std::size_t digits = form.sixteenBits
+                                   ? (form.lengthItem < 0 ? 0 : row[16 + form.lengthItem].size())
+                                   : row[d + 7].size();
+    const std::string bits = TrimSpace(text);
+    const bool valid =
+        !bits.empty() && bits.size() == digits && bits.find_first_not_of("01") == std::string::npos;
+    if (!valid)
+        return {MakeStatement(name, kNullMarker, row[10]), {row[3], row[11]}};
+    if (!form.sixteenBits)
+        return {MakeStatement(name, "0B" + bits, row[5]), {row[4], row[6]}};
+    std::string word = FitDataLength(bits, static_cast<int>(std::max(kSixteen, bits.size())));
+    word = word.substr(word.size() - kSixteen);
+    RegisterStatements statements = {MakeStatement(name, "0B" + word.substr(8), row[5])};
+    if (!row[14].empty())
+        statements.push_back(MakeStatement(row[14], "0B" + word.substr(0, 8), row[15]));
+    return statements;
+}
+
+std::string FitDataLength(const std::string& text, int bits)
+{
+    const std::size_t n = static_cast<std::size_t>(std::max(bits, 0));
+    return text.size() >= n ? text.substr(text.size() - n)
+                            : std::string(n - text.size(), '0') + text;
 }
 
 std::optional<std::array<RegisterStatement, 2>>
@@ -398,4 +508,25 @@ RegisterStatements ComputeMultiMasterI2cDelayBox(const PageValues& values)
     return Listed(ComputeMultiMasterI2cDelay(
         row, values.text, values.lines, FirstFitSlot(values.lines, row[2]),
         SerialClockHz(values.clocks, kMultiMasterI2cOscillatorDivision)));
+}
+
+RegisterStatements ComputeSsuTransmitData(const PageValues& values)
+{
+    if (!values.enabled)
+        return {};
+    const auto flag = values.flags.find(kSsuSixteenBitsFlag);
+    const auto length = values.selections.find("Combobox_6");
+    return ComputeSsuData(values.Row(), values.text,
+                          {.dataName = "sstdr",
+                           .flagName = "tend_sssr",
+                           .sixteenBits = flag != values.flags.end() && flag->second != 0,
+                           .lengthItem = length == values.selections.end() ? -1 : length->second});
+}
+
+RegisterStatements ComputeSsuI2cData(const PageValues& values)
+{
+    if (!values.enabled)
+        return {};
+    return ComputeSsuData(values.Row(), values.text,
+                          {.dataName = "icdrt", .flagName = "tend_icsr"});
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 struct PageValues;
 
@@ -41,6 +42,69 @@ std::optional<RegisterStatement> ComputeSciBitRate(DefinitionRow row, SciRateBox
                                                    std::span<const std::string> paramLines,
                                                    double mainClockHz, double subClockHz);
 
+// A time box: the period in microseconds that a count of the bit-rate register gives,
+// 2 x (count + 1) x div / clock. Its row holds the register under one of `names`
+// (cells 0 to `lastCell`), the two counts whose values + 1 bound the time from
+// `firstCount` cells after it, and the comments and texts of the columns named here; the
+// divisor is the first slot beginning with "div", else 1.
+struct SerialTimeBox {
+    std::array<std::string_view, 3> names;
+    int lastCell = 64;
+    int firstCount = 3;
+    int validComment = 3;
+    int rejectedComment = 7;
+    int label = 0;
+    int unit = 1;
+    std::string_view relation = " < ";
+};
+inline constexpr SerialTimeBox kSioTimeBox = {{"s3brg", "s4brg", "s4brg"}};
+inline constexpr SerialTimeBox kUart2TimeBox = {
+    {"u0brg", "u1brg", "u2brg"}, 64, 5, 7, 14, 1, 2, " < "};
+inline constexpr SerialTimeBox kUart3TimeBox = {
+    {"u2brg", "u2brg", "u2brg"}, 609, 5, 7, 14, 1, 2, " <= "};
+std::optional<RegisterStatement> ComputeSerialTime(DefinitionRow row, const std::string& text,
+                                                   std::span<const std::string> paramLines,
+                                                   double clockHz, const SerialTimeBox& box);
+
+// A rate box: the bit rate per second of the same register, clock / 16 / div / (count + 1);
+// the counts from `firstCount` cells after the register bound the lower and the upper rate.
+struct SerialRateBox {
+    std::array<std::string_view, 3> names;
+    int lastCell = 64;
+    int firstCount = 7;
+    int validComment = 8;
+    int rejectedComment = 15;
+    int label = 3;
+    int unit = 4;
+    std::string_view relation = " < ";
+};
+inline constexpr SerialRateBox kUart2RateBox = {{"u0brg", "u1brg", "u2brg"}};
+inline constexpr SerialRateBox kUart3RateBox = {
+    {"u2brg", "u2brg", "u2brg"}, 609, 7, 8, 15, 3, 4, " <= "};
+std::optional<RegisterStatement> ComputeSerialRate(DefinitionRow row, const std::string& text,
+                                                   std::span<const std::string> paramLines,
+                                                   double clockHz, const SerialRateBox& box);
+
+// A transmit buffer of two registers: base-2 digits, at least as many as the high
+// register's fourth cell after it has characters and at most as many as the low
+// register's. All of them put the first digit into the high register's last bit and the
+// last eight into the low register; fewer leave the high register 0.
+struct SerialTransmitBuffer {
+    std::array<std::string_view, 3> highNames;
+    std::array<std::string_view, 3> lowNames;
+    int lastCell = 64;
+};
+inline constexpr SerialTransmitBuffer kUart2TransmitBuffer = {{"u0tbh", "u1tbh", "u2tbh"},
+                                                              {"u0tbl", "u1tbl", "u2tbl"}};
+inline constexpr SerialTransmitBuffer kUart3TransmitBuffer = {
+    {"u2tbh", "u2tbh", "u2tbh"}, {"u2tbl", "u2tbl", "u2tbl"}, 609};
+std::optional<std::array<RegisterStatement, 2>>
+ComputeSerialTransmitBuffer(DefinitionRow row, const std::string& text,
+                            const SerialTransmitBuffer& buffer);
+
+// The fixed clock of a UART whose count source is the 32,768 Hz oscillator.
+inline constexpr double kUartFixedClockHz = 32768.0;
+
 // The "s3brg"/"s4brg" value for a transfer clock cycle in microseconds.
 std::optional<RegisterStatement> ComputeSioBitRate(DefinitionRow row, const std::string& text,
                                                    std::span<const std::string> paramLines,
@@ -50,6 +114,28 @@ std::optional<RegisterStatement> ComputeSioBitRate(DefinitionRow row, const std:
 // digit template, padded with "0" on the left to L.
 std::optional<RegisterStatement> ComputeSioTransferRegister(DefinitionRow row,
                                                             const std::string& text);
+
+// The clock-synchronous serial page's data boxes: the data register named `dataName` in
+// the row (its digit template `dataName`'s column + 7) and the flag line named `flagName`.
+// Valid base-2 digits (exactly as many as the template has) write "0B" and the digits with
+// the comment of column 5 and the flag line of column 4 (comment 6); anything else
+// "NULL" (comment 10) and the flag line of column 3 (comment 11). In the 16-bit form the
+// template is column 16 + `lengthItem` (the data-length list's selected index); the digits
+// filled up to 16 write their low byte to the data register and their high byte to the
+// register named in column 14 (comment 15), the flag line staying as it is. Nothing for
+// an ignored text or a row without the data register.
+struct SsuDataForm {
+    std::string_view dataName;
+    std::string_view flagName;
+    bool sixteenBits = false;
+    int lengthItem = -1;
+};
+RegisterStatements ComputeSsuData(DefinitionRow row, const std::string& text,
+                                  const SsuDataForm& form);
+
+// A data box's digits fitted to `bits` digits: the last ones of a longer text, "0" put in
+// front of a shorter one.
+std::string FitDataLength(const std::string& text, int bits);
 
 // The two 8-bit divider settings of one of the row's accepted values.
 std::optional<std::array<RegisterStatement, 2>>
@@ -81,3 +167,7 @@ RegisterStatements ComputeLinBreak(const PageValues& values);
 RegisterStatements ComputeLinRate(const PageValues& values);
 RegisterStatements ComputeMultiMasterI2cRateBox(const PageValues& values);
 RegisterStatements ComputeMultiMasterI2cDelayBox(const PageValues& values);
+// The SSU page's flag that its definition has the data-length list (the 16-bit form).
+inline constexpr const char* kSsuSixteenBitsFlag = "m_hasCombobox6";
+RegisterStatements ComputeSsuTransmitData(const PageValues& values);
+RegisterStatements ComputeSsuI2cData(const PageValues& values);

@@ -2,18 +2,68 @@
 
 #include "pages/frame/PeripheralPage.h"
 
-// The clock-synchronous serial and I2C interface: its modes, data boxes and masks.
+#include <array>
+#include <string>
+
+// The clock-synchronous serial and I2C interface on one page. Its mode list chooses no
+// interface, the clock-synchronous serial mode or the I2C mode; each mode's masks lay out
+// the 22 radio groups, six lists and two data boxes, and its interrupt-level panel lines.
+// The data boxes take a data byte as base-2 digits; a sixth list, where the definition has
+// one, sets the number of data bits and the first box then writes two data registers.
 class CSsuPage : public CPeripheralPage {
 public:
     static constexpr PagePolicy kPolicy = {
         .templateId = 199,
+        .width = 357,
+        .height = 199,
         .tag = "SSU",
         .rows = 70,
         .columns = 70,
         .slotCount = 40,
         .tooltipCount = 40,
         .ruleItems = 70,
+        .ruleTexts = 5,
+        .emptyMaskReruns = true,
     };
 
     explicit CSsuPage(CPageOwner* pOwner = nullptr);
+
+    void ClearPageData() override;
+    void ClearPanelTexts() override;
+    PanelTexts CurrentPanelTexts() const override;
+    void RestoreSettingsLine(std::string text, int instance = 0) override;
+
+    // The interrupt-level texts of the definition's "ExtraSetting_" lines whose key names
+    // "SSU": those of the clock-synchronous serial mode; the page's own set serves the I2C
+    // mode.
+    std::array<std::string, 5> m_extraSettingComboSsu;
+    std::array<std::string, 17> m_extraSettingCheckSsu;
+    // 1 once the definition has given the data-length list ("Combobox_6").
+    int m_hasCombobox6 = 0;
+    // The mode whose masks and register were applied last; -1 for none yet.
+    int m_lastMode = -1;
+
+protected:
+    BOOL OnInitDialog() override;
+    void ApplyRegisterSetting(int k, int g) override;
+    std::string OwnActiveName(int entry) const override;
+    void AddValueFlags(PageValues& values) const override;
+
+private:
+    void OnCombobox1SelChange();
+    void OnCombobox4SelChange();
+    void OnCombobox6SelChange();
+
+    void FollowMode(int mode);
+    void ApplyModeShowMask(const std::string& mask);
+    void ApplyGroupMasks(int g, int k);
+    void FillCombobox5FromMask(const std::string& mask);
+    // The mask with every conditional "1" whose condition fails made neutral.
+    std::string ConditionalMask(const std::string& mask) const;
+    bool IsMaskConditionMet(const std::string& mask, int k) const;
+    bool IsCaptionTextSelected(const std::string& caption, const std::string& text) const;
+    // Column `column` of the row of group `key`, or of list -`key`.
+    std::string RowCell(int key, int column) const;
+
+    static const PageControl kControls[];
 };

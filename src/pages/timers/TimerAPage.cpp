@@ -261,22 +261,9 @@ void CTimerAPage::OnCombobox2SelChange()
     const std::string comment = m_dbTable.Get(row, c + kSourceComment);
     const int firstSlot = StoreStatement(first, comment);
     // The item's second text replaces whichever item's second text the list wrote before
-    // ("subdiv" after "div"); it never takes another register's slot.
-    const std::string second = m_dbTable.Get(row, 2 * c + kSourceFirstRegister + 1);
-    int slot = -1;
-    for (int item = 1; item <= kSourceItems && slot < 0 && !second.empty(); ++item) {
-        const std::string name =
-            GetKeyPart(m_dbTable.Get(row, 2 * item + kSourceFirstRegister + 1));
-        for (std::size_t i = 0; i < m_paramLines.size() && slot < 0 && !name.empty(); ++i)
-            if (!m_paramLines[i].empty() && EqualsNoCase(GetKeyPart(m_paramLines[i]), name))
-                slot = static_cast<int>(i);
-    }
-    if (slot >= 0) {
-        m_paramLines[slot] = second;
-        m_paramComments[slot] = comment;
-    } else {
-        StoreSecondStatement(second, comment, firstSlot);
-    }
+    // ("subdiv" after "div").
+    StoreSecondStatement(m_dbTable.Get(row, 2 * c + kSourceFirstRegister + 1), comment, firstSlot,
+                         m_dbTable.GetEvery(row, 2 + kSourceFirstRegister + 1, 2, kSourceItems));
     for (int id : kBoxIds)
         RunHandlerOf(id);
     RefreshParameterList(GetKeyPart(first));

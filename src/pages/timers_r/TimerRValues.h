@@ -15,6 +15,12 @@
 // "name=marker" with its comment; none when the text is not taken. The page stores them by
 // its slot rule and refreshes its list with the first statement's name.
 
+// A box that takes a whole number as typed between the limits of columns 5 and 6 (base 10):
+// the register of column 2 with the trimmed text and the comment of column 3, or a marker
+// with the comment of column 7. The maximum itself is inside or not, as the page says.
+RegisterStatements WholeNumberStatement(const std::string& text, const DefinitionRow& row,
+                                        bool maxInside);
+
 // ---- Timer RA
 
 // The whole-hertz clock; with 1016 of the Clock2 page checked, divided by its "oscdiv" (1
@@ -111,3 +117,35 @@ RegisterStatements ComputeTimerRfComboEditbox1(const std::string& text, const De
 RegisterStatements ComputeTimerRfComboEditbox2(const std::string& text,
                                                const std::string& firstText,
                                                const DefinitionRow& row);
+
+// ---- Timer RC
+
+// The source clock of the count sources: the clock pages' "clk" (ClockPageHz) divided by the
+// "oscdiv" of the Clock page while its 1016 is checked, else of the Clock2 page while its
+// 1016 is checked; not truncated.
+double TimerRcSourceClockHz(const ClockPages& clocks);
+
+// The frequency the boxes count with: 40,000,000 Hz for a count source "40M" (case
+// ignored), else the source clock divided by the source's number, the source clock itself
+// without a count source. None when the divider reads as 0 or as no number, or the result
+// is no usable clock.
+std::optional<float> TimerRcCountHz(const std::optional<std::string>& countSource,
+                                    double sourceClockHz);
+
+// The time of a count in milliseconds: (count + 1) / hz in whole microseconds.
+float TimeOfCount(double count, float hz);
+// The count of a time in milliseconds: time x 0.001 x hz - 1, rounded half up.
+double CountOfTime(float ms, float hz);
+
+// Box 5: the period's count within the times of the row's counts, both ends inside.
+RegisterStatements ComputeTimerRcPeriod(const std::string& text, const DefinitionRow& row,
+                                        std::optional<float> hz);
+// Boxes 6 to 9: a time's count below the period (box 5's text) while the period lies
+// within the box's own times, else below the box's largest time.
+RegisterStatements ComputeTimerRcTime(const std::string& text, const std::string& periodText,
+                                      const DefinitionRow& row, std::optional<float> hz);
+// Box 10: the PWM time after the wait time (box 9's text) up to the period; the count holds
+// the wait count.
+RegisterStatements ComputeTimerRcPwmTime(const std::string& text, const std::string& waitText,
+                                         const std::string& periodText, const DefinitionRow& row,
+                                         std::optional<float> hz);

@@ -2,6 +2,7 @@
 
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
+#include "platform/DialogKeys.h"
 #include "platform/Static.h"
 
 #include <algorithm>
@@ -168,15 +169,14 @@ void CIntLevelPanel::OnSourceCheckClicked(int n)
 
 BOOL CIntLevelPanel::PreTranslateMessage(MSG* pMsg)
 {
+    const auto focusGenerate = [this] {
+        if (CWnd* generate = m_pSetupPage->GetGenerateButton())
+            generate->SetFocus();
+    };
+    if (PreTranslateOwnKeys(pMsg, nullptr, focusGenerate))
+        return TRUE;
     if (pMsg->message == WM_KEYDOWN) {
         switch (pMsg->wParam) {
-        case VK_ESCAPE:
-        case VK_RETURN:
-            return TRUE;
-        case VK_CONTROL:
-            if (CWnd* generate = m_pSetupPage->GetGenerateButton())
-                generate->SetFocus();
-            return TRUE;
         case VK_TAB:
             if (OnTabKey())
                 return TRUE;

@@ -22,13 +22,11 @@ void CSlidePanelDlg::SlideOpen()
         return;
     TakeRectangles();
     const int width = m_rcPanel.Width();
-    // Out from under the owner's right edge, one step at a time.
-    int x = m_rcOwner.right + 2 - width;
-    for (int moved = 0; moved < width; moved += m_nStep, x += m_nStep) {
-        GetUiHost().Sleep(static_cast<unsigned>(m_nSleepMs));
-        SetWindowPos(m_pOwner, x, PanelTop(), width, PanelHeight(),
-                     SWP_SHOWWINDOW | SWP_NOACTIVATE);
-    }
+    // Out from under the owner's right edge.
+    SlideBehindOwner(m_rcOwner.right + 2 - width, m_nStep,
+                     [width](int moved) { return moved < width; });
+    if (!GetSafeHwnd())
+        return;
     SetWindowPos(&wndTop, m_rcOwner.right, PanelTop(), width, PanelHeight(),
                  SWP_SHOWWINDOW | SWP_NOACTIVATE);
     // The owner keeps the keyboard: the panel is reached with Ctrl from the pages.
@@ -40,13 +38,25 @@ void CSlidePanelDlg::SlideClose()
     if (!GetSafeHwnd() || !m_pOwner)
         return;
     const int width = m_rcPanel.Width();
-    int x = m_rcOwner.right - 2;
-    for (int moved = 0; moved <= width; moved += m_nStep, x -= m_nStep) {
-        GetUiHost().Sleep(static_cast<unsigned>(m_nSleepMs));
-        SetWindowPos(m_pOwner, x, PanelTop(), width, PanelHeight(),
-                     SWP_SHOWWINDOW | SWP_NOACTIVATE);
-    }
+    SlideBehindOwner(m_rcOwner.right - 2, -m_nStep, [width](int moved) { return moved <= width; });
     ShowWindow(SW_HIDE);
+}
+
+void CSlidePanelDlg::SlideBehindOwner(int x, int dx, const std::function<bool(int)>& goOn)
+{
+    // One step per tick, so both windows keep painting while the panel moves.
+    int moved = 0;
+    if (!goOn(moved))
+        return;
+    GetUiHost().RunTimedSteps(static_cast<unsigned>(m_nSleepMs), [&] {
+        if (!GetSafeHwnd())
+            return false;
+        SetWindowPos(m_pOwner, x, PanelTop(), m_rcPanel.Width(), PanelHeight(),
+                     SWP_SHOWWINDOW | SWP_NOACTIVATE);
+        moved += m_nStep;
+        x += dx;
+        return goOn(moved);
+    });
 }
 
 void CSlidePanelDlg::Reposition()

@@ -3,9 +3,11 @@
 #include "platform/Dialog.h"
 #include "platform/Rect.h"
 
+#include <functional>
+
 // A modeless pop-up that slides out of its owner's right edge and back behind it.
-// The owner is also the dialog's parent. Each animation step sleeps through the UI
-// host, so the tests slide at once.
+// The owner is also the dialog's parent. The steps run from a timer of the UI host, so
+// the windows keep painting while the panel moves and the tests slide at once.
 class CSlidePanelDlg : public CDialog {
 public:
     CSlidePanelDlg(const DialogTemplate& dialogTemplate, CWnd* pOwner);
@@ -26,6 +28,9 @@ public:
 private:
     // The normal-position rectangles of the owner and the panel.
     void TakeRectangles();
+    // Moves the panel, shown just behind the owner, from x by dx a tick while goOn holds for
+    // the distance moved so far.
+    void SlideBehindOwner(int x, int dx, const std::function<bool(int)>& goOn);
     int PanelTop() const { return m_rcOwner.top + m_nTopOffset; }
     int PanelHeight() const { return m_rcOwner.Height() + m_nHeightDelta; }
 };

@@ -209,11 +209,26 @@ void CPeripheralSetupPage::OnGenerate()
         return;
     // Each file stands on its own: one that fails does not keep the others from being
     // written.
-    GenerateConfigH();
-    GenerateConfigC();
-    GenerateSfrHeader();
+    m_notOpened = false;
+    std::vector<std::string> written;
+    const auto note = [&written](int failed, const std::string& name) {
+        if (!failed)
+            written.push_back(name);
+    };
+    note(GenerateConfigH(), HeaderNameOf(m_outputFileName));
+    note(GenerateConfigC(), m_outputFileName);
+    note(GenerateSfrHeader(), m_sfrHeaderName);
     if (IsThirdFamily())
-        GenerateIntprgC();
+        note(GenerateIntprgC(), "intprg.c");
+    // Without an opener the user would not learn where the files went.
+    if (m_notOpened && !written.empty())
+        AfxMessageBox(NotOpenedMessage(m_outputDir, written));
+}
+
+void CPeripheralSetupPage::OpenGeneratedFile(const std::string& path)
+{
+    if (m_useIde == 0 && !GetUiHost().OpenInTextEditor(path))
+        m_notOpened = true;
 }
 
 int CPeripheralSetupPage::GenerateConfigC()
@@ -232,8 +247,7 @@ int CPeripheralSetupPage::GenerateConfigC()
     }
     if (!WriteGeneratedFile(m_outputPath, text))
         return 1;
-    if (m_useIde == 0)
-        GetUiHost().OpenInTextEditor(m_outputPath);
+    OpenGeneratedFile(m_outputPath);
     return 0;
 }
 
@@ -248,8 +262,7 @@ int CPeripheralSetupPage::GenerateConfigH()
     if (!WriteGeneratedFile(
             headerPath, ComposeConfigH(header2, HeaderNameOf(m_outputFileName), BuildHeaderBody())))
         return 1;
-    if (m_useIde == 0)
-        GetUiHost().OpenInTextEditor(headerPath);
+    OpenGeneratedFile(headerPath);
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
 #include "platform/DataExchange.h"
+#include "platform/DialogKeys.h"
 #include "platform/QtText.h"
 #include "platform/Static.h"
 #include "ui/Resources.h"
@@ -415,28 +416,24 @@ void CMcuSelectPage::LayoutClockPage(int)
 
 BOOL CMcuSelectPage::PreTranslateMessage(MSG* pMsg)
 {
-    if (m_pToolTip)
-        m_pToolTip->RelayEvent(pMsg);
-    if (pMsg->message == WM_KEYDOWN) {
-        if (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE)
-            return TRUE;
-        if (pMsg->wParam == VK_CONTROL) {
-            const std::pair<CPeripheralPage*, std::span<const int>> pages[] = {
-                {&m_clockPage, kClockSources}, {&m_clock2Page, kClock2Sources}};
-            for (const auto& [page, sources] : pages) {
-                if (!HasWindow(page) || !page->IsWindowVisible())
-                    continue;
-                for (int id : sources) {
-                    if (page->IsDlgButtonChecked(id) == BST_CHECKED) {
-                        page->GetDlgItem(id)->SetFocus();
-                        return TRUE;
-                    }
-                }
+    return PreTranslateOwnKeys(pMsg, m_pToolTip.get(), [this] { FocusCheckedClockSource(); }) ||
+           CDialog::PreTranslateMessage(pMsg);
+}
+
+void CMcuSelectPage::FocusCheckedClockSource()
+{
+    const std::pair<CPeripheralPage*, std::span<const int>> pages[] = {
+        {&m_clockPage, kClockSources}, {&m_clock2Page, kClock2Sources}};
+    for (const auto& [page, sources] : pages) {
+        if (!HasWindow(page) || !page->IsWindowVisible())
+            continue;
+        for (int id : sources) {
+            if (page->IsDlgButtonChecked(id) == BST_CHECKED) {
+                page->GetDlgItem(id)->SetFocus();
+                return;
             }
-            return TRUE;
         }
     }
-    return CDialog::PreTranslateMessage(pMsg);
 }
 
 void CMcuSelectPage::CreateToolTips()

@@ -83,6 +83,8 @@ private:
     void OnAbout();
 
     void CreateToolTips();
+    // The Ctrl key: the focus goes to the checked source radio of the visible clock page.
+    void FocusCheckedClockSource();
     void AddAboutEntry();
     void FillGroupList(const std::string& seriesName);
     void FillPartList(int record);

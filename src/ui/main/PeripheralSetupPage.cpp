@@ -6,6 +6,7 @@
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
 #include "platform/DataExchange.h"
+#include "platform/DialogKeys.h"
 #include "platform/ListBox.h"
 #include "ui/Resources.h"
 #include "ui/controls/PanelLines.h"
@@ -240,18 +241,54 @@ CPeripheralPage* CPeripheralSetupPage::PageObject(PageType type, int k) const
     return pages->second[size_t(k)];
 }
 
-std::span<const int> CPeripheralSetupPage::GetPanelRow(const CPeripheralPage& page)
+int CPeripheralSetupPage::PositionOf(const CPeripheralPage& page) const
 {
-    if (!m_panelInUse)
-        return {};
     int position = PageOf(m_curSel) == &page ? m_curSel : -1;
     for (int p = 0; position < 0 && p < GetPositionCount(); ++p) {
         if (PageOf(p) == &page)
             position = p;
     }
-    if (position < 0 || position >= kPositionCapacity)
+    return position < kPositionCapacity ? position : -1;
+}
+
+std::span<const int> CPeripheralSetupPage::GetPanelRow(const CPeripheralPage& page)
+{
+    const int position = PositionOf(page);
+    if (!m_panelInUse || position < 0)
         return {};
     return m_extraSettings[size_t(position)];
+}
+
+void CPeripheralSetupPage::FillPanelFor(const CPeripheralPage& page, const std::string& kind)
+{
+    // The UART3 page keeps its kind apart, so that another page's mode never changes it.
+    (&page == &m_uart3Page ? m_uart3PanelVariant : m_panelVariant) = kind;
+    const int position = PositionOf(page);
+    if (position >= 0 && !kind.empty())
+        FillIntLevelPanel(ConfigurationOf(position), kind);
+}
+
+void CPeripheralSetupPage::ResetPanelChoices(const CPeripheralPage& page)
+{
+    // Only a mode the user changes with the panel in use resets the choices; a settings
+    // file replayed before the panel exists keeps the ones it brought.
+    const int position = PositionOf(page);
+    if (position < 0 || !m_pIntLevelPanel || !m_pIntLevelPanel->GetSafeHwnd())
+        return;
+    ExtraSettingsRow& row = m_extraSettings[size_t(position)];
+    for (int n = 1; n <= CIntLevelPanel::kLevelCount; ++n) {
+        if (row[size_t(n)] > 0)
+            row[size_t(n)] = 0;
+        CComboBox* level = m_pIntLevelPanel ? m_pIntLevelPanel->GetLevelCombo(n) : nullptr;
+        if (level && level->GetSafeHwnd())
+            level->SetCurSel(0);
+    }
+    for (int n = 1; n <= CIntLevelPanel::kSourceCount; ++n) {
+        row[size_t(CIntLevelPanel::kLevelCount + n)] = 0;
+        CButton* source = m_pIntLevelPanel ? m_pIntLevelPanel->GetSourceCheck(n) : nullptr;
+        if (source && source->GetSafeHwnd())
+            source->SetCheck(BST_UNCHECKED);
+    }
 }
 
 ExtraSettingsRow* CPeripheralSetupPage::GetExtraSettingsRow()
@@ -507,17 +544,8 @@ void CPeripheralSetupPage::OnClose()
 
 BOOL CPeripheralSetupPage::PreTranslateMessage(MSG* pMsg)
 {
-    if (m_pToolTip)
-        m_pToolTip->RelayEvent(pMsg);
-    if (pMsg->message == WM_KEYDOWN) {
-        if (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE)
-            return TRUE;
-        if (pMsg->wParam == VK_CONTROL) {
-            FocusCheckedOption();
-            return TRUE;
-        }
-    }
-    return CDialog::PreTranslateMessage(pMsg);
+    return PreTranslateOwnKeys(pMsg, m_pToolTip.get(), [this] { FocusCheckedOption(); }) ||
+           CDialog::PreTranslateMessage(pMsg);
 }
 
 void CPeripheralSetupPage::CreateToolTips()
@@ -534,10 +562,7 @@ void CPeripheralSetupPage::ClearExtraSettings()
         for (CPeripheralPage* page : pages) {
             if (multiObject && !HasWindow(page))
                 continue;
-            for (int n = 1; n <= CIntLevelPanel::kLevelCount; ++n)
-                page->m_extraSettingCombo[size_t(n)].clear();
-            for (int n = 1; n <= CIntLevelPanel::kSourceCount; ++n)
-                page->m_extraSettingCheck[size_t(n)].clear();
+            page->ClearPanelTexts();
         }
     }
     m_extraSettings = {};

@@ -111,6 +111,7 @@ public:
     // The correspondence of this run: list position -> configuration -> page object.
     int GetPositionCount() const { return static_cast<int>(m_binding.positions.size()); }
     int ConfigurationOf(int position) const;                // 0 outside the list
+    int PositionOf(const CPeripheralPage& page) const;      // -1 for a page of no position
     std::optional<PageType> PageTypeAt(int position) const; // none outside or unknown
     CPeripheralPage* PageOf(int position) const;            // null: no page object
     int InstanceOf(int position) const;                     // -1: no page object
@@ -126,6 +127,8 @@ public:
     std::span<const int> GetPanelRow(const CPeripheralPage& page) override;
     CWnd* GetCtrlTarget() override { return GetDlgItem(kGenerateButton); }
     bool IsPanelForPage() const override { return m_panelForPage != 0; }
+    void FillPanelFor(const CPeripheralPage& page, const std::string& kind) override;
+    void ResetPanelChoices(const CPeripheralPage& page) override;
 
     // What the builders use of the set-up page: page windows are children of the tab
     // control, and the page being built is the one of the current position.
@@ -165,6 +168,9 @@ public:
     int GenerateConfigH();
     int GenerateSfrHeader();
     int GenerateIntprgC();
+    // Shows a written file in the desktop's editor unless the files go to the IDE; notes
+    // a failure in m_notOpened.
+    void OpenGeneratedFile(const std::string& path);
     // The init body (the attached clock page's section goes to `extra`), the function
     // bodies of Config.c, and the pragmas and declarations of Config.h.
     std::string BuildInitBody(std::string& extra);
@@ -241,6 +247,8 @@ public:
     std::string m_outputDir;
     std::string m_outputFileName;
     std::string m_sfrHeaderName;
+    // The desktop failed to open a file of the current Generate.
+    bool m_notOpened = false;
     std::unique_ptr<CToolTipCtrl> m_pToolTip;
     // The validators' errors: 100 rows of 60 texts.
     CCellTable m_errorTable;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -62,6 +63,18 @@ TEST(CellTableTest, FindRowComparesColumnZeroIgnoringCaseWithinTheRows)
         EXPECT_EQ(table.FindRow(c.caption, c.first, c.last), c.row) << c.caption << " " << c.first;
     table.Set(2, 0, "");
     EXPECT_EQ(table.FindRow("", 0, 9), 2);
+}
+
+TEST(CellTableTest, GetEveryReadsOneCellPerStepAndEmptyTextsOutside)
+{
+    CCellTable table(4, 10);
+    for (int column = 0; column < 10; ++column)
+        table.Set(1, column, std::to_string(column));
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(table.GetEvery(1, 3, 2, 3), (Texts{"3", "5", "7"}));
+    EXPECT_EQ(table.GetEvery(1, 8, 1, 3), (Texts{"8", "9", ""}));
+    EXPECT_EQ(table.GetEvery(9, 0, 1, 2), (Texts{"", ""}));
+    EXPECT_EQ(table.GetEvery(1, 0, 1, 0), Texts{});
 }
 
 TEST(CellTableTest, ClearEmptiesEveryCell)

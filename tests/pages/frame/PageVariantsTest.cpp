@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,17 @@ class CVariantPage : public CPeripheralPage {
 public:
     CVariantPage();
 
+    using CPeripheralPage::ApplyMask;
     using CPeripheralPage::m_maskDepth;
     using CPeripheralPage::RefreshLock;
 
+    // A register the page lists beside its controls' own, as entry 1.
+    std::string m_ownName;
+
+protected:
+    std::string OwnActiveName(int entry) const override { return entry == 1 ? m_ownName : ""; }
+
+public:
     // The head group opens no panel and writes no register.
     bool m_maskHead = false;
 
@@ -180,6 +189,64 @@ TEST_F(PageVariantsTest, TheRefreshLockHoldsTheListBackWhileItLives)
     EXPECT_EQ(m_page.m_maskDepth, 0);
     m_page.RefreshParameterList("");
     EXPECT_EQ(m_owner.Rows(), (Rows{{"S=1", "//mid"}}));
+}
+
+TEST_F(PageVariantsTest, APageNamesARegisterOfItsOwnAmongTheActiveOnes)
+{
+    m_page.m_paramLines[2] = "EXTRA=5";
+    m_page.m_paramComments[2] = "//extra";
+    m_page.RefreshParameterList("");
+    EXPECT_EQ(m_owner.Rows(), Rows{});
+    m_page.m_ownName = "EXTRA";
+    m_page.RefreshParameterList("");
+    EXPECT_EQ(m_owner.Rows(), (Rows{{"EXTRA=5", "//extra"}}));
+}
+
+// A group that acts while any of its radios is shown or enabled, or only while one is both.
+constexpr PageControl ApplyGroup(RadioApply apply)
+{
+    PageControl group = Radiobox(2, {4, 4, 100, 34}, {10, 14, 80, 10}, 11);
+    group.registerColumn = 4;
+    group.commentColumn = 7;
+    group.apply = apply;
+    return group;
+}
+const PageControl kShownOrEnabled[] = {ApplyGroup(RadioApply::WhileGroupShownOrEnabled)};
+const PageControl kShownAndEnabled[] = {ApplyGroup(RadioApply::WhileGroupShownAndEnabled)};
+
+TEST_F(PageVariantsTest, GroupsActWhileTheirRadiosAreShownOrEnabledAsTheirRuleSays)
+{
+    struct Case {
+        std::span<const PageControl> controls;
+        bool shown;
+        bool enabled;
+        bool writes;
+    };
+    const Case cases[] = {
+        {kShownOrEnabled, true, true, true},    {kShownOrEnabled, false, true, true},
+        {kShownOrEnabled, true, false, true},   {kShownOrEnabled, false, false, false},
+        {kShownAndEnabled, true, true, true},   {kShownAndEnabled, false, true, false},
+        {kShownAndEnabled, true, false, false}, {kShownAndEnabled, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.controls.data() == kShownOrEnabled ? "or" : "and") +
+                     (c.shown ? " shown" : " hidden") + (c.enabled ? " enabled" : " disabled"));
+        CPeripheralPage page(kVariantPolicy, c.controls);
+        page.m_pParent = &m_owner;
+        page.m_dbTable.Set(1, 0, "Speed");
+        page.m_dbTable.Set(1, 5, "S=1");
+        page.m_strRadioboxCaption = {{2, "Speed"}};
+        ASSERT_TRUE(page.Create(m_owner.GetDlgItem(1021)));
+        page.CheckDlgButton(1062, BST_UNCHECKED);
+        page.CheckDlgButton(1064, BST_CHECKED);
+        for (int id : {1062, 1064}) {
+            page.GetDlgItem(id)->ShowWindow(c.shown ? SW_SHOW : SW_HIDE);
+            page.GetDlgItem(id)->EnableWindow(c.enabled);
+        }
+        page.RefreshPage();
+        EXPECT_EQ(page.m_paramLines[0], c.writes ? "S=1" : "");
+        page.DestroyWindow();
+    }
 }
 
 // A page whose check box applies a mask operation the test names, to a three-radio group

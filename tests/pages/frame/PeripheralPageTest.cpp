@@ -495,6 +495,60 @@ TEST_F(PeripheralPageTest, AListItemsSecondTextFindsItsOwnSlotTheNextOrAFreeOne)
     EXPECT_EQ(page.StoreSecondStatement("", "// none", 0), -1);
 }
 
+TEST_F(PeripheralPageTest, AListItemsSecondTextReplacesAnyItemsSecondTextOfTheList)
+{
+    // The list's items write "div", "subdiv" and "mclk" as their second texts.
+    const std::vector<std::string> list = {"div=1", "subdiv=1", "", "mclk=2"};
+    struct Case {
+        const char* what;
+        std::vector<std::string> before;
+        const char* text;
+        int firstSlot;
+        std::vector<std::string> after;
+    };
+    const std::vector<Case> cases = {
+        {"subdiv chosen after div replaces it",
+         {"TCK=0", "div=8", "", ""},
+         "subdiv=1",
+         0,
+         {"TCK=0", "subdiv=1", "", ""}},
+        {"div after subdiv, away from the first text",
+         {"subdiv=1", "A=1", "TCK=0", ""},
+         "div=8",
+         2,
+         {"div=8", "A=1", "TCK=0", ""}},
+        {"its own register first, though an earlier item's text is in the table",
+         {"div=8", "mclk=2", "", ""},
+         "mclk=4",
+         -1,
+         {"div=8", "mclk=4", "", ""}},
+        {"no item's text yet: the slot after the first text",
+         {"TCK=0", "", "A=1", ""},
+         "div=8",
+         0,
+         {"TCK=0", "div=8", "A=1", ""}},
+        {"a full slot set drops the second text",
+         {"TCK=0", "A=1", "B=1", "C=1"},
+         "subdiv=1",
+         0,
+         {"TCK=0", "A=1", "B=1", "C=1"}},
+        {"an item without a second text leaves the list's earlier one",
+         {"TCK=0", "div=8", "", ""},
+         "",
+         0,
+         {"TCK=0", "div=8", "", ""}},
+    };
+    for (const Case& c : cases) {
+        PagePolicy policy = kTestPolicy;
+        policy.slotCount = 4;
+        CTestPage page(policy);
+        page.m_paramLines = c.before;
+        const int slot = page.StoreSecondStatement(c.text, "// source", c.firstSlot, list);
+        EXPECT_EQ(page.m_paramLines, c.after) << c.what;
+        EXPECT_EQ(slot, c.after == c.before ? -1 : slot) << c.what;
+    }
+}
+
 TEST_F(PeripheralPageTest, AddParameterLineKeepsTheRegisterNameInTheFirstFreePair)
 {
     PagePolicy policy = kTestPolicy;

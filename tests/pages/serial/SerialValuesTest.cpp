@@ -473,3 +473,273 @@ TEST(SerialValuesTest, MultiMasterI2cDelayTakesAnEvenCountAndShowsTheDelay)
 }
 
 } // namespace
+
+TEST(SerialValuesTest, SsuDataTakesExactlyTheTemplatesDigits)
+{
+    // The transmit box's row: data register in 2 (template in 9), flag lines in 3 and 4,
+    // comments in 5, 6, 10 and 11; the 16-bit form's second register in 14 (comment 15) and
+    // the templates of the data lengths from 16 on.
+    const Cells row = {
+        "Transmit Data",   "bin", "sstdr",  "tend_sssr=0", "tend_sssr=1",    "//Data",
+        "//End set",       "",    "",       "00000000",    "//Data invalid", "//End clear",
+        "10101010,",       "",    "sstdrh", "//Data high", "00000000",       "000000000",
+        "0000000000000000"};
+    const RegisterStatements valid8 = {{"sstdr=0B10101010", "//Data"},
+                                       {"tend_sssr=1", "//End set"}};
+    const RegisterStatements invalid = {{"sstdr=NULL", "//Data invalid"},
+                                        {"tend_sssr=0", "//End clear"}};
+    struct Case {
+        const char* what;
+        std::string text;
+        SsuDataForm form;
+        RegisterStatements expected;
+    };
+    const SsuDataForm eight = {"sstdr", "tend_sssr"};
+    const auto sixteen = [](int item) { return SsuDataForm{"sstdr", "tend_sssr", true, item}; };
+    const Case cases[] = {
+        {"eight digits", "10101010", eight, valid8},
+        {"blanks around them", " 10101010 ", eight, valid8},
+        {"too few digits", "1010", eight, invalid},
+        {"too many digits", "101010101", eight, invalid},
+        {"a letter", "1010101a", eight, invalid},
+        {"a 2", "10101012", eight, invalid},
+        {"an empty text", "", eight, invalid},
+        {"blanks only", "   ", eight, invalid},
+        {"19 characters are read", "1010101010101010101", eight, invalid},
+        {"20 characters change nothing", "10101010101010101010", eight, {}},
+        {"nine bits: seven zeros in front, high byte to the second register",
+         "101010101",
+         sixteen(1),
+         {{"sstdr=0B01010101", "//Data"}, {"sstdrh=0B00000001", "//Data high"}}},
+        {"sixteen bits",
+         "1111000010100101",
+         sixteen(2),
+         {{"sstdr=0B10100101", "//Data"}, {"sstdrh=0B11110000", "//Data high"}}},
+        {"eight bits of the 16-bit form",
+         "11001100",
+         sixteen(0),
+         {{"sstdr=0B11001100", "//Data"}, {"sstdrh=0B00000000", "//Data high"}}},
+        {"the length's digit count holds in the 16-bit form", "11001100", sixteen(1), invalid},
+        {"no length chosen", "11001100", sixteen(-1), invalid},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ComputeSsuData(Row(row), c.text, c.form), c.expected) << c.what;
+
+    // The names are found wherever the row holds them, whatever their case.
+    Cells moved = row;
+    moved[2] = "SSTDR";
+    moved[3] = "TEND_SSSR=0";
+    EXPECT_EQ(ComputeSsuData(Row(moved), "00001111", eight),
+              (RegisterStatements{{"SSTDR=0B00001111", "//Data"}, {"tend_sssr=1", "//End set"}}));
+    Cells other = row;
+    other[2] = "icdrt";
+    EXPECT_EQ(ComputeSsuData(Row(other), "10101010", eight), RegisterStatements{});
+    // Without a second register name the 16-bit form writes the low byte alone.
+    Cells single = row;
+    single[14] = "";
+    EXPECT_EQ(ComputeSsuData(Row(single), "101010101", sixteen(1)),
+              (RegisterStatements{{"sstdr=0B01010101", "//Data"}}));
+}
+
+TEST(SerialValuesTest, DataLengthKeepsTheLastDigitsOrFillsWithZeros)
+{
+    struct Case {
+        std::string text;
+        int bits;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"101010101010", 8, "10101010"},
+        {"101", 8, "00000101"},
+        {"10101010", 8, "10101010"},
+        {"", 9, "000000000"},
+        {"1", 0, ""},
+        {"11", -1, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FitDataLength(c.text, c.bits), c.expected) << c.text << " " << c.bits;
+}
+
+// The UART bit-rate row: caption, the time box's label and unit, the rate box's label and
+// unit, the register and its four counts, the comments of valid values in 7 and 8 and the
+// first words of rejected ones in 14 and 15.
+Cells UartRateRow(const std::string& name)
+{
+    return {"Bit Rate",
+            "Time",
+            "us",
+            "Rate",
+            "bps",
+            name,
+            "",
+            "//Time",
+            "//Rate",
+            "",
+            "0",
+            "255",
+            "255",
+            "0",
+            "//Time out of range",
+            "//Rate out of range"};
+}
+
+TEST(SerialValuesTest, UartTimeBoxCountsTheRegisterFromMicroseconds)
+{
+    const std::vector<std::string> noDiv;
+    const std::vector<std::string> div8 = {"div=8"};
+    const std::string hint2 = "//Time out of range. 0.100us < Time < 25.600us";
+    const std::string hint3 = "//Time out of range. 0.100us <= Time <= 25.600us";
+    const std::string fixedHint = "//Time out of range. 61.035us < Time < 15625.000us";
+    struct Case {
+        const char* what;
+        const SerialTimeBox* box;
+        std::string name;
+        std::string text;
+        std::vector<std::string> lines;
+        double hz;
+        RegisterStatement expected;
+    };
+    const Case cases[] = {
+        {"10 us", &kUart2TimeBox, "u0brg", "10", noDiv, 20e6, {"u0brg=99", "//Time"}},
+        {"an empty text", &kUart2TimeBox, "u0brg", "", noDiv, 20e6, {"u0brg=NULL", hint2}},
+        {"the upper limit shown is inside",
+         &kUart2TimeBox,
+         "u0brg",
+         "25.6",
+         noDiv,
+         20e6,
+         {"u0brg=255", "//Time"}},
+        {"the lower limit shown is inside",
+         &kUart2TimeBox,
+         "u1brg",
+         "0.1",
+         noDiv,
+         20e6,
+         {"u1brg=0", "//Time"}},
+        {"below", &kUart2TimeBox, "u2brg", "0.09", noDiv, 20e6, {"u2brg=INVALID_MIN", hint2}},
+        {"above", &kUart2TimeBox, "u0brg", "25.7", noDiv, 20e6, {"u0brg=INVALID_MAX", hint2}},
+        {"two points", &kUart2TimeBox, "u0brg", "1.2.3", noDiv, 20e6, {"u0brg=NULL", hint2}},
+        {"a point at the end",
+         &kUart2TimeBox,
+         "u0brg",
+         "12.",
+         noDiv,
+         20e6,
+         {"u0brg=119", "//Time"}},
+        {"the divisor line", &kUart2TimeBox, "u0brg", "80", div8, 20e6, {"u0brg=99", "//Time"}},
+        {"the 32,768 Hz clock",
+         &kUart2TimeBox,
+         "u0brg",
+         "1000",
+         noDiv,
+         kUartFixedClockHz,
+         {"u0brg=15", "//Time"}},
+        {"its limits",
+         &kUart2TimeBox,
+         "u0brg",
+         "15626",
+         noDiv,
+         kUartFixedClockHz,
+         {"u0brg=INVALID_MAX", fixedHint}},
+        {"no clock: no figures",
+         &kUart2TimeBox,
+         "u0brg",
+         "10",
+         noDiv,
+         0,
+         {"u0brg=NULL", "//Time out of range"}},
+        {"UART3 joins its limits with <=",
+         &kUart3TimeBox,
+         "u2brg",
+         "",
+         noDiv,
+         20e6,
+         {"u2brg=NULL", hint3}},
+        {"UART3's count", &kUart3TimeBox, "U2BRG", "10", noDiv, 20e6, {"U2BRG=99", "//Time"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ComputeSerialTime(Row(UartRateRow(c.name)), c.text, c.lines, c.hz, *c.box),
+                  c.expected)
+            << c.what;
+    EXPECT_EQ(ComputeSerialTime(Row(UartRateRow("u3brg")), "10", noDiv, 20e6, kUart2TimeBox),
+              std::nullopt);
+    EXPECT_EQ(ComputeSerialTime(Row(UartRateRow("u0brg")), "1234567890123456789.", noDiv, 20e6,
+                                kUart2TimeBox),
+              std::nullopt);
+}
+
+TEST(SerialValuesTest, UartRateBoxCountsTheRegisterFromABitRate)
+{
+    const std::vector<std::string> noDiv;
+    const std::string hint = "//Rate out of range. 4883bps < Rate < 1250000bps";
+    const std::string fixedHint = "//Rate out of range. 8bps < Rate < 2048bps";
+    struct Case {
+        const char* what;
+        std::string text;
+        double hz;
+        RegisterStatement expected;
+    };
+    const Case cases[] = {
+        {"9600", "9600", 20e6, {"u0brg=129", "//Rate"}},
+        {"the lower limit shown is inside", "4883", 20e6, {"u0brg=255", "//Rate"}},
+        {"the upper limit shown is inside", "1250000", 20e6, {"u0brg=0", "//Rate"}},
+        {"below", "4882", 20e6, {"u0brg=INVALID_MIN", hint}},
+        {"above", "1250001", 20e6, {"u0brg=INVALID_MAX", hint}},
+        {"however large", "3000000000", 20e6, {"u0brg=INVALID_MAX", hint}},
+        {"a point", "9600.0", 20e6, {"u0brg=NULL", hint}},
+        {"empty", "", 20e6, {"u0brg=NULL", hint}},
+        {"zero", "0", 20e6, {"u0brg=INVALID_MIN", hint}},
+        {"the 32,768 Hz clock", "300", kUartFixedClockHz, {"u0brg=6", "//Rate"}},
+        {"its limits", "2049", kUartFixedClockHz, {"u0brg=INVALID_MAX", fixedHint}},
+        {"no clock", "9600", 0, {"u0brg=NULL", "//Rate out of range"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ComputeSerialRate(Row(UartRateRow("u0brg")), c.text, noDiv, c.hz, kUart2RateBox),
+                  c.expected)
+            << c.what;
+    EXPECT_EQ(
+        ComputeSerialRate(Row(UartRateRow("u2brg")), "", noDiv, 20e6, kUart3RateBox),
+        (RegisterStatement{"u2brg=NULL", "//Rate out of range. 4883bps <= Rate <= 1250000bps"}));
+}
+
+TEST(SerialValuesTest, UartTransmitBufferSplitsItsDigitsOverTwoRegisters)
+{
+    // m 7 and M 9: the lengths of the texts four cells after each register.
+    const Cells row = {"Transmit Buffer", "bin",       "u2tbh",
+                       "u2tbl",           "//Buffer",  "",
+                       "0000000",         "000000000", "//Buffer must be binary"};
+    using Pair = std::array<RegisterStatement, 2>;
+    const Pair invalid = {RegisterStatement{"u2tbh=NULL", "//Buffer must be binary"},
+                          RegisterStatement{"u2tbl=NULL", "//Buffer must be binary"}};
+    struct Case {
+        std::string text;
+        Pair expected;
+    };
+    const Case cases[] = {
+        {"101010101",
+         {RegisterStatement{"u2tbh=0B00000001", "//Buffer"},
+          RegisterStatement{"u2tbl=0B01010101", "//Buffer"}}},
+        {"1010101",
+         {RegisterStatement{"u2tbh=0B00000000", "//Buffer"},
+          RegisterStatement{"u2tbl=0B1010101", "//Buffer"}}},
+        {" 01010101 ",
+         {RegisterStatement{"u2tbh=0B00000000", "//Buffer"},
+          RegisterStatement{"u2tbl=0B01010101", "//Buffer"}}},
+        {"1010", invalid},
+        {"1010101010", invalid},
+        {"1012101", invalid},
+        {"", invalid},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ComputeSerialTransmitBuffer(Row(row), c.text, kUart3TransmitBuffer), c.expected)
+            << c.text;
+        EXPECT_EQ(ComputeSerialTransmitBuffer(Row(row), c.text, kUart2TransmitBuffer), c.expected)
+            << c.text;
+    }
+    EXPECT_EQ(ComputeSerialTransmitBuffer(Row(row), "10101010101010101010", kUart2TransmitBuffer),
+              std::nullopt);
+    Cells noLow = row;
+    noLow[3] = "";
+    EXPECT_EQ(ComputeSerialTransmitBuffer(Row(noLow), "101010101", kUart2TransmitBuffer),
+              std::nullopt);
+}

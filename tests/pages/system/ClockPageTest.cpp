@@ -150,6 +150,45 @@ TEST_F(ClockPageTest, EachChoiceChangesItsStatementsAndTheClock)
     EXPECT_EQ(Read(1086).selection, 0);
 }
 
+TEST_F(ClockPageTest, TheSnapshotHoldsWhetherEachFrequencyListIsEnabledAndItsEntry)
+{
+    struct Step {
+        const char* what;
+        UserAction action;
+        Texts lists; // 1086 and 1208 as "enabled selected"
+    };
+    const auto lists = [this] {
+        const ClockSnapshot clock = ReadClockSnapshot(&m_page);
+        Texts texts;
+        for (const ClockListState& list : clock.frequencyLists)
+            texts.push_back(std::to_string(list.enabled) + " " + std::to_string(list.selected));
+        return texts;
+    };
+    EXPECT_EQ(lists(), (Texts{"1 4", "0 0"}));
+    const std::vector<Step> steps = {
+        {"a main clock entry", Pick(1086, "16"), {"1 3", "0 0"}},
+        {"the on-chip oscillator greys the main list, back at its first entry",
+         Click(1016),
+         {"0 0", "1 0"}},
+        {"an on-chip entry", Pick(1208, "20"), {"0 0", "1 1"}},
+        {"the sub clock greys both", Click(1009), {"0 0", "0 0"}},
+    };
+    RunSteps<Step>(m_page, steps, [&](const Step& step) { EXPECT_EQ(lists(), step.lists); });
+}
+
+TEST(ClockSnapshotTest, NoClockPageOrNoWindowHasNoFrequencyListEnabled)
+{
+    const ClockSnapshot none = ReadClockSnapshot(nullptr);
+    CClockPage unbuilt;
+    const ClockSnapshot noWindow = ReadClockSnapshot(&unbuilt);
+    for (const ClockSnapshot& clock : {none, noWindow})
+        for (const ClockListState& list : clock.frequencyLists) {
+            EXPECT_FALSE(list.enabled);
+            EXPECT_EQ(list.selected, -1);
+        }
+    EXPECT_TRUE(noWindow.present);
+}
+
 TEST_F(ClockPageTest, TheSettingsLineRestoresEveryGroupAndList)
 {
     TestDriver::Click(m_page, 1016);

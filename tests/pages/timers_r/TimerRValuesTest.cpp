@@ -1,5 +1,6 @@
 #include "pages/timers_r/TimerRValues.h"
 
+#include "app/Helpers.h"
 #include "support/ValueFixtures.h"
 
 #include <gtest/gtest.h>
@@ -591,3 +592,183 @@ TEST(TimerRValuesTest, TimerRfSecondBoxLiesAboveTheFirstBoxValue)
 }
 
 } // namespace
+
+// ---- Timer RC
+
+namespace {
+
+constexpr float k20MHz = 20000000.0f;
+
+// A time box row with the counts 0 to 65535.
+RowFixture TimeRow(const char* name)
+{
+    return RowFixture(
+        {{0, "Time"}, {2, name}, {3, "//count"}, {5, "0"}, {6, "65535"}, {7, "//out of range"}});
+}
+
+} // namespace
+
+TEST(TimerRValuesTest, TimerRcSourceClockDividesByTheOscdivOfTheFirstPageWith1016Checked)
+{
+    const struct {
+        const char* what;
+        ClockPages clocks;
+        double hz;
+    } cases[] = {
+        {"no clock page", {}, 125000},
+        {"the Clock page's clk", ClockPageWith({"clk=20000000", "oscdiv=4"}), 20000000},
+        {"its oscdiv while 1016 is checked, not truncated",
+         {ReadClockSnapshot(Lines{"clk=10000000", "oscdiv=3"}, 1016), {}},
+         10000000.0 / 3},
+        {"the Clock page without clk does not read the Clock2 page's",
+         {ReadClockSnapshot(Lines{"SRC=0"}, 0), ReadClockSnapshot(Lines{"clk=8000000"}, 0)},
+         125000},
+        {"the Clock2 page's oscdiv under the Clock page's clk",
+         {ReadClockSnapshot(Lines{"clk=20000000", "oscdiv=4"}, 1008),
+          ReadClockSnapshot(Lines{"oscdiv=2"}, 1016)},
+         10000000},
+        {"the Clock2 page alone", Clock2PageWith({"clk=8000000", "oscdiv=2"}, 1016), 4000000},
+        {"an oscdiv of 0 divides by nothing", Clock2PageWith({"clk=8000000", "oscdiv=0"}, 1016),
+         8000000},
+    };
+    for (const auto& test : cases)
+        EXPECT_DOUBLE_EQ(TimerRcSourceClockHz(test.clocks), test.hz) << test.what;
+}
+
+TEST(TimerRValuesTest, TimerRcCountSourceDividesTheSourceClockOrIsFortyMegahertz)
+{
+    const struct {
+        std::optional<std::string> source;
+        double clock;
+        std::optional<float> hz;
+    } cases[] = {
+        {std::nullopt, 20000000, 20000000.0f}, {"8", 20000000, 2500000.0f},
+        {"40M", 125000, 40000000.0f},          {"40m", 0, 40000000.0f},
+        {"0", 20000000, std::nullopt},         {"f8", 20000000, std::nullopt},
+        {"", 20000000, std::nullopt},          {std::nullopt, 0, std::nullopt},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(TimerRcCountHz(test.source, test.clock), test.hz)
+            << test.source.value_or("(none)") << " " << test.clock;
+}
+
+TEST(TimerRValuesTest, TimerRcTimesAndCountsConvertInWholeMicroseconds)
+{
+    EXPECT_EQ(FormatFixed(TimeOfCount(0, k20MHz), 3), "0.000");
+    EXPECT_EQ(FormatFixed(TimeOfCount(65535, k20MHz), 3), "3.277");
+    EXPECT_EQ(FormatFixed(TimeOfCount(65535, 40000000.0f), 3), "1.638");
+    EXPECT_EQ(FormatFixed(TimeOfCount(9, 1000000.0f), 3), "0.010");
+    EXPECT_EQ(CountOfTime(1.0f, k20MHz), 19999);
+    EXPECT_EQ(CountOfTime(3.277f, k20MHz), 65539);
+    EXPECT_EQ(CountOfTime(0.0f, k20MHz), 0);
+    EXPECT_EQ(CountOfTime(0.1f, k20MHz), 1999);
+}
+
+TEST(TimerRValuesTest, TimerRcPeriodCountsATimeWithinBothShownBounds)
+{
+    const RowFixture fixture = TimeRow("TRCGRA");
+    const std::string hint = "//out of range, 0.000 <= Value <= 3.277";
+    const struct {
+        const char* text;
+        RegisterStatement statement;
+    } cases[] = {
+        {"1.000", {"TRCGRA=19999", "//count"}},
+        {" 1 ", {"TRCGRA=19999", "//count"}},
+        {"3.276", {"TRCGRA=65519", "//count"}},
+        // The shown maximum is inside, but its count 65539 does not fit the register.
+        {"3.277", {"TRCGRA=INVALID_MAX", hint}},
+        {"3.278", {"TRCGRA=INVALID_MAX", hint}},
+        {"0", {"TRCGRA=0", "//count"}},
+        {".", {"TRCGRA=0", "//count"}},
+        {"1.2.3", {"TRCGRA=NULL", hint}},
+        {"1,5", {"TRCGRA=NULL", hint}},
+        {"", {"TRCGRA=NULL", hint}},
+        {"-1", {"TRCGRA=NULL", hint}},
+        {"5x", {"TRCGRA=NULL", hint}},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(ComputeTimerRcPeriod(test.text, fixture.Row(), k20MHz),
+                  RegisterStatements{test.statement})
+            << "\"" << test.text << "\"";
+    EXPECT_EQ(ComputeTimerRcPeriod(std::string(20, '1'), fixture.Row(), k20MHz),
+              RegisterStatements{});
+    EXPECT_EQ(ComputeTimerRcPeriod("1.000", fixture.Row(), std::nullopt),
+              (RegisterStatements{{"TRCGRA=NULL", "//out of range"}}));
+    EXPECT_EQ(ComputeTimerRcPeriod("1.000", fixture.Row(), 40000000.0f),
+              (RegisterStatements{{"TRCGRA=39999", "//count"}}));
+}
+
+TEST(TimerRValuesTest, TimerRcTimesStayBelowThePeriodOrTheirLargestTime)
+{
+    const RowFixture fixture = TimeRow("TRCGRB");
+    const struct {
+        const char* text;
+        const char* period;
+        RegisterStatement statement;
+    } cases[] = {
+        {"0.5", "1.000", {"TRCGRB=9999", "//count"}},
+        {"0.999", "1.000", {"TRCGRB=19979", "//count"}},
+        {"1.000", "1.000", {"TRCGRB=INVALID_MAX", "//out of range, 0.000 <= Value < 1.000"}},
+        {"1..", "1.000", {"TRCGRB=NULL", "//out of range, 0.000 <= Value < 1.000"}},
+        // A period outside the box's own times: the largest time bounds it, excluded.
+        {"3.276", "5", {"TRCGRB=65519", "//count"}},
+        {"3.277", "5", {"TRCGRB=INVALID_MAX", "//out of range, 0.000 <= Value < 3.277"}},
+        {"0", "", {"TRCGRB=INVALID_MAX", "//out of range, 0.000 <= Value < 0.000"}},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(ComputeTimerRcTime(test.text, test.period, fixture.Row(), k20MHz),
+                  RegisterStatements{test.statement})
+            << "\"" << test.text << "\" period \"" << test.period << "\"";
+}
+
+TEST(TimerRValuesTest, TimerRcPwmTimeFollowsTheWaitTimeUpToThePeriod)
+{
+    const RowFixture fixture = TimeRow("TRCGRD");
+    const struct {
+        const char* text;
+        const char* wait;
+        const char* period;
+        RegisterStatement statement;
+    } cases[] = {
+        {"0.2", "0.1", "1.000", {"TRCGRD=5999", "//count"}},
+        {"0.899", "0.1", "1.000", {"TRCGRD=19979", "//count"}},
+        {"0.9", "0.1", "1.000", {"TRCGRD=INVALID_MAX", "//out of range, 0.000 <= Value < 0.900"}},
+        {"0.2",
+         "1.5",
+         "1.000",
+         {"TRCGRD=NULL", "//No valid Wait Time, 0.000 <= Value < (1.000 - Wait Time)"}},
+        // A period beyond the box's times: the largest count's time bounds the wait.
+        {"2.276", "1", "5", {"TRCGRD=65519", "//count"}},
+        {"2.277", "1", "5", {"TRCGRD=INVALID_MAX", "//out of range, 0.000 <= Value < 2.277"}},
+        {"0.2",
+         "4",
+         "5",
+         {"TRCGRD=NULL", "//No valid Wait Time, 0.000 <= Value < (PWM Period - Wait Time)"}},
+        {"x", "0.1", "1.000", {"TRCGRD=NULL", "//out of range, 0.000 <= Value < 0.900"}},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(ComputeTimerRcPwmTime(test.text, test.wait, test.period, fixture.Row(), k20MHz),
+                  RegisterStatements{test.statement})
+            << "\"" << test.text << "\" wait \"" << test.wait << "\"";
+}
+
+TEST(TimerRValuesTest, TimerRcWholeNumbersStayAsTypedWithinTheirLimits)
+{
+    const RowFixture fixture(
+        {{0, "Count"}, {2, "TRCCNT"}, {3, "//count"}, {5, "0"}, {6, "9999"}, {7, "//bad"}});
+    const struct {
+        const char* text;
+        RegisterStatement statement;
+    } cases[] = {
+        {"0012", {"TRCCNT=0012", "//count"}},
+        {"9999", {"TRCCNT=9999", "//count"}},
+        {"10000", {"TRCCNT=INVALID_MAX", "//bad"}},
+        {"12345678901", {"TRCCNT=INVALID_MAX", "//bad"}},
+        {"12a", {"TRCCNT=NULL", "//bad"}},
+        {"", {"TRCCNT=NULL", "//bad"}},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(WholeNumberStatement(test.text, fixture.Row(), true),
+                  RegisterStatements{test.statement})
+            << "\"" << test.text << "\"";
+}

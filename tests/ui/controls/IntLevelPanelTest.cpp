@@ -10,6 +10,7 @@
 #include "platform/TestUiHost.h"
 
 #include <QImage>
+#include <QTimer>
 
 #include <filesystem>
 #include <memory>
@@ -236,6 +237,38 @@ TEST_F(IntLevelPanelTest, HandlersStoreTheChoiceAndRefreshWithTheActiveControl)
     ASSERT_TRUE(TestDriver::Click(*m_panel, 1040));
     EXPECT_EQ(m_owner.m_row, before);
     EXPECT_EQ(m_owner.m_refreshes, std::vector<int>{5});
+}
+
+TEST_F(IntLevelPanelTest, TheSlideReturnsToTheEventLoopBetweenItsSteps)
+{
+    const CRect owner = OwnerRect();
+    const int width = PanelRect().Width();
+    ASSERT_GT(width, 20);
+    // A timer of the test, firing whenever the event loop runs: it sees where the panel is.
+    std::vector<int> seen;
+    QTimer watcher;
+    watcher.setInterval(0);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (m_panel->IsWindowVisible())
+            seen.push_back(PanelRect().left);
+    });
+    watcher.start();
+    m_panel->ShowPanel(1);
+    const std::vector<int> opening(seen.begin(), seen.end());
+    seen.clear();
+    m_panel->ShowPanel(0);
+    watcher.stop();
+
+    // Each step is seen once it has been placed: the first two steps out, and back.
+    const int startX = owner.right + 2 - width;
+    ASSERT_GE(opening.size(), 2u);
+    EXPECT_EQ(std::vector<int>(opening.begin(), opening.begin() + 2),
+              (std::vector<int>{startX, startX + 10}));
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(std::vector<int>(seen.begin(), seen.begin() + 2),
+              (std::vector<int>{owner.right, owner.right - 2}));
+    // The end is today's: open beside the owner, then hidden behind it.
+    EXPECT_FALSE(m_panel->IsWindowVisible());
 }
 
 TEST_F(IntLevelPanelTest, SlidesOutOfTheOwnersRightEdgeAndBack)

@@ -173,6 +173,36 @@ TEST_F(GenerateCommandTest, FileThatCannotBeWrittenIsReportedAndNotOpened)
     EXPECT_EQ(Host().m_openedInEditor, Texts{out + "Config.c"});
 }
 
+TEST_F(GenerateCommandTest, WhenTheDesktopCannotOpenTheFilesTheMessageNamesFolderAndFiles)
+{
+    WriteTavrel();
+    const std::string out = Folder("out");
+    Host().m_editorOpens = false;
+    Run([&](CPeripheralSetupPage& setup) { Generate(setup, out + "Main.c"); });
+    EXPECT_EQ(Host().m_openedInEditor, (Texts{out + "Main.h", out + "Main.c"}));
+    EXPECT_EQ(Host().m_messages,
+              Texts{"The generated files could not be opened: the desktop has no program for "
+                    "them.\nThey were written to the folder \"" +
+                    out + "\":\nMain.h\nMain.c\nsfr_Tavrel1Aconfig.h"});
+    EXPECT_EQ(Read(out + "Main.c"), ExpectedConfigC("Main.c", kProtectOff));
+}
+
+TEST_F(GenerateCommandTest, AFileThatWasNotWrittenIsNotNamedAsWritten)
+{
+    WriteDatabase(
+        {{"3a.ini", MakeGeneratedGroupFile("Quend/3A Group", {kPort}, Sections(kInterruptsOff))}});
+    const std::string out = Folder("out");
+    std::filesystem::create_directory(out + "Config.h");
+    Host().m_editorOpens = false;
+    Run([&](CPeripheralSetupPage& setup) { Generate(setup, out + "Config.c"); });
+    EXPECT_EQ(Host().m_openedInEditor, Texts{out + "Config.c"});
+    EXPECT_EQ(Host().m_messages,
+              (Texts{"Error opening file: \"" + out + "Config.h\"",
+                     "The generated files could not be opened: the desktop has no program for "
+                     "them.\nThey were written to the folder \"" +
+                         out + "\":\nConfig.c\niodefine.h\nintprg.c"}));
+}
+
 TEST_F(GenerateCommandTest, FilesNamedByLinksAreWrittenWhereTheLinksPoint)
 {
     WriteTavrel();
@@ -270,6 +300,36 @@ TEST_F(GenerateCommandTest, GenerateDialogChoosesThePath)
         TestDriver::Click(setup, CPeripheralSetupPage::kGenerateButton);
     });
     EXPECT_EQ(Host().m_modalRuns, (std::vector<int>{102, 103, 250}));
+    EXPECT_EQ(Read(out + "App.c"), ExpectedConfigC("App.c", kProtectOff));
+    EXPECT_EQ(Host().m_openedInEditor, (Texts{out + "App.h", out + "App.c"}));
+}
+
+TEST_F(GenerateCommandTest, EnterInTheGenerateDialogWritesToTheTypedPathAndEscapeWritesNothing)
+{
+    WriteTavrel(Sections(kProtectOff), "1");
+    const std::string out = Folder("out");
+    Run([&](CPeripheralSetupPage& setup) {
+        // Escape: the dialog ends as Cancel does.
+        Host().ScriptModal([&](CDialog& dialog) {
+            EXPECT_EQ(TestDriver::FocusedControlId(), 1222);
+            TestDriver::TypeText(dialog, 1222, out + "Esc.c");
+            TestDriver::PressKey(VK_ESCAPE);
+            EXPECT_FALSE(dialog.IsModalRunning());
+        });
+        TestDriver::Click(setup, CPeripheralSetupPage::kGenerateButton);
+        // Enter in the path list presses OK, the default button.
+        Host().ScriptModal([&](CDialog& dialog) {
+            EXPECT_EQ(TestDriver::FocusedControlId(), 1222);
+            EXPECT_TRUE(TestDriver::ReadControl(dialog, IDOK).isDefault);
+            TestDriver::TypeText(dialog, 1222, out + "App.c");
+            TestDriver::PressKey(VK_RETURN);
+            EXPECT_FALSE(dialog.IsModalRunning());
+        });
+        TestDriver::Click(setup, CPeripheralSetupPage::kGenerateButton);
+    });
+    EXPECT_EQ(Host().m_modalRuns, (std::vector<int>{102, 103, 250, 250}));
+    EXPECT_EQ(Host().m_messages, Texts{});
+    EXPECT_FALSE(Exists(out + "Esc.c"));
     EXPECT_EQ(Read(out + "App.c"), ExpectedConfigC("App.c", kProtectOff));
     EXPECT_EQ(Host().m_openedInEditor, (Texts{out + "App.h", out + "App.c"}));
 }

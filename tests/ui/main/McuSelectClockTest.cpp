@@ -290,3 +290,46 @@ TEST_F(McuSelectClockTest, Screenshots)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(McuSelectClockTest, ArrowKeysStepThroughTheClockSourcesAsClicksDo)
+{
+    const Texts mainClock = {"CKSEL.BIT.SRC=0", "CKSTP.BIT.MSTP=0", "CKCR.BIT.DRV=1",
+                             "CKDIV.BIT.CDIV=0"};
+    const Texts subClock = {"CKSEL.BIT.SRC=1", "CKSTP.BIT.MSTP=1", "CKDIV.BIT.CDIV=0"};
+    const Texts onChip = {"CKSEL.BIT.SRC=2", "CKSTP.BIT.MSTP=1", "CKCR.BIT.DRV=1",
+                          "CKDIV.BIT.CDIV=0"};
+    struct Step {
+        UINT key;
+        int checked;
+        Texts listed;
+    };
+    const std::vector<Step> steps = {
+        {VK_DOWN, 1009, subClock}, {VK_DOWN, 1016, onChip},   {VK_DOWN, 1008, mainClock},
+        {VK_UP, 1016, onChip},     {VK_LEFT, 1009, subClock}, {VK_RIGHT, 1016, onChip},
+    };
+    Run([&](CMcuSelectPage& page) {
+        TestDriver::PickItem(page, kGroupList, "Tavrel/2A Group");
+        CClockPage& clock = page.m_clockPage;
+        ASSERT_TRUE(TestDriver::Click(clock, 1008));
+        EXPECT_EQ(TestDriver::ReadControl(page, 1054).items, mainClock);
+        for (const Step& step : steps) {
+            ASSERT_TRUE(TestDriver::PressKey(step.key));
+            EXPECT_EQ(TestDriver::FocusedControlId(), step.checked);
+            for (const int id : {1008, 1009, 1016})
+                EXPECT_EQ(TestDriver::ReadControl(clock, id).check,
+                          id == step.checked ? BST_CHECKED : BST_UNCHECKED)
+                    << id;
+            // The statements follow as after a click.
+            EXPECT_EQ(TestDriver::ReadControl(page, 1054).items, step.listed);
+        }
+        // Tab leaves the group; Shift+Tab comes back to its checked source.
+        ASSERT_TRUE(TestDriver::PressKey(VK_TAB));
+        EXPECT_NE(TestDriver::FocusedControlId(), 1016);
+        ASSERT_TRUE(TestDriver::PressKey(VK_TAB, true));
+        EXPECT_EQ(TestDriver::FocusedControlId(), 1016);
+    });
+}
+
+} // namespace

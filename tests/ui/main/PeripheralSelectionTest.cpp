@@ -39,6 +39,7 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
                                          PageType::KeyInputInterrupt,
                                          PageType::Wkp,
                                          PageType::Dma,
+                                         PageType::Dtc,
                                          PageType::TimerX,
                                          PageType::TimerA,
                                          PageType::TimerA2,
@@ -63,7 +64,9 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
                                          PageType::Sci,
                                          PageType::Lin,
                                          PageType::MultiMasterI2c,
-                                         PageType::Can}));
+                                         PageType::Can,
+                                         PageType::TimerRc,
+                                         PageType::Ssu}));
 }
 
 using PeripheralSelectionProgramTest = SettingsProgramTest;

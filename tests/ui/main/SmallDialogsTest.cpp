@@ -266,4 +266,82 @@ TEST(AboutDlgTest, RunsModallyAndEndsWithOk)
     EXPECT_GT(ColourCount(path), 10u);
 }
 
+// The keys of the modal small dialogs, each run fresh: Escape cancels, Enter presses the
+// focused push button, else the default one.
+TEST(SmallDialogKeysTest, EscapeCancelsAndEnterPressesTheButtonShownAsDefault)
+{
+    struct Case {
+        const char* what;
+        bool about;
+        std::vector<UINT> keys;
+        int result;
+        int dontShowAgain;
+    };
+    const std::vector<Case> cases = {
+        {"Escape on the warning", false, {VK_ESCAPE}, IDCANCEL, 0},
+        {"Enter on the warning, OK has the focus", false, {VK_RETURN}, IDOK, 0},
+        {"Tab to Cancel, Enter", false, {VK_TAB, VK_TAB, VK_RETURN}, IDCANCEL, 0},
+        {"Tab to the box, Space ticks it, Enter presses the default Cancel",
+         false,
+         {VK_TAB, VK_SPACE, VK_RETURN},
+         IDCANCEL,
+         0},
+        {"Escape on About", true, {VK_ESCAPE}, IDCANCEL, 0},
+        {"Enter on About", true, {VK_RETURN}, IDOK, 0},
+    };
+    TestProgramFolder folder;
+    folder.MakeApp();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        folder.m_host.ScriptModal([&test](CDialog& dialog) {
+            for (const UINT key : test.keys) {
+                if (key == VK_SPACE) {
+                    TestDriver::Click(dialog, 1013); // what Space on the focused box does
+                    continue;
+                }
+                TestDriver::PressKey(key);
+            }
+            if (dialog.IsModalRunning())
+                ADD_FAILURE() << "the keys left the dialog open";
+            if (dialog.IsModalRunning())
+                dialog.EndDialog(-2);
+        });
+        if (test.about) {
+            CAboutDlg about;
+            EXPECT_EQ(about.DoModal(), test.result);
+        } else {
+            CResetWarningDlg warning;
+            EXPECT_EQ(warning.DoModal(), test.result);
+            EXPECT_EQ(warning.m_bDontShowAgain, test.dontShowAgain);
+        }
+    }
+}
+
+TEST_F(ResetWarningTest, TheButtonEnterPressesIsTheOneDrawnAsDefault)
+{
+    struct Step {
+        int focus;
+        bool okDefault;
+        bool cancelDefault;
+    };
+    // The posted Tab puts the focus on OK; Cancel is the default only while no push
+    // button has the focus.
+    const std::vector<Step> steps = {
+        {IDOK, true, false}, {1013, false, true}, {IDCANCEL, false, true}, {IDOK, true, false}};
+    CResetWarningDlg warning;
+    m_folder.m_host.ScriptModal([&steps](CDialog& dialog) {
+        for (size_t i = 0; i < steps.size(); ++i) {
+            if (i > 0)
+                TestDriver::PressKey(VK_TAB);
+            EXPECT_EQ(TestDriver::FocusedControlId(), steps[i].focus) << "step " << i;
+            EXPECT_EQ(TestDriver::ReadControl(dialog, IDOK).isDefault, steps[i].okDefault)
+                << "step " << i;
+            EXPECT_EQ(TestDriver::ReadControl(dialog, IDCANCEL).isDefault, steps[i].cancelDefault)
+                << "step " << i;
+        }
+        TestDriver::Click(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(warning.DoModal(), IDCANCEL);
+}
+
 } // namespace
