@@ -3,6 +3,7 @@
 #include "definitions/ClockBuilders.h"
 #include "definitions/TestBuilderOwner.h"
 #include "definitions/TimerBuilders.h"
+#include "generate/InitBody.h"
 #include "pages/system/ClockPage.h"
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
@@ -126,6 +127,27 @@ TEST_F(TimerSPageTest, TheUserSetsUpAChannelItsModeAndItsTimes)
     EXPECT_TRUE(Read(1297).visible);
     EXPECT_TRUE(Read(1299).visible);
     EXPECT_EQ(Read(1321).items, (Texts{"Compare", "PWM", "One shot"}));
+
+    EXPECT_GT(SavePageScreenshot(m_page, "TimerS", "timers"), 1);
+    const auto kind =
+        std::find_if(kInitBlockKinds.begin(), kInitBlockKinds.end(),
+                     [](const InitBlockKind& k) { return k.type == PageType::TimerS; });
+    // Generate writes each register once, in the sort order first.
+    EXPECT_EQ(BuildPageSection(m_page, kind->parts),
+              "\n\n\tTimer S\n"
+              "\t//Started by software\n"
+              "\t//The channel drives its PWM output\n\n"
+              "\tg1ck=0;                                  //Count clock f1\n"
+              "\tg1dv=3;                                  //Base timer divider\n"
+              "\tg1st=0;                                  //Software start\n"
+              "\tg1chs=0;                                 //Channel 0 selected\n"
+              "\tg1po0=2500;                              //Rise count\n"
+              "\tcts00=0;                                 //Channel 0 Keep\n"
+              "\tdf00=0;                                  //Channel 0 None\n"
+              "\tmod00=1;                                 //Channel 0 PWM\n"
+              "\tfsc0=0;                                  //Channel 0 output off\n"
+              "\tg1po1=5000;                              //Fall count\n"
+              "\t");
 
     // Channel 1 offers only the modes its mask admits.
     Perform(m_page, Pick(1086, "Channel 1"));
