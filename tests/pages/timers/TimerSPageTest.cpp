@@ -171,4 +171,31 @@ TEST_F(TimerSPageTest, ASavedLineRestoresTheSameChoicesAndStatements)
     EXPECT_EQ(Listed(Slots(restored)), Listed(before));
 }
 
+TEST_F(TimerSPageTest, TheRadioShowMasksHideAPairsFrameButNeverShowItAgain)
+{
+    int row = 0; // Radiobox_1's row
+    while (row < 64 && m_page.m_dbTable.Get(row, 0) != "Timer S")
+        ++row;
+    ASSERT_LT(row, 64);
+    const auto visible = [&](std::initializer_list<int> ids) {
+        std::string text;
+        for (int id : ids)
+            text += Read(id).visible ? 'S' : 'H';
+        return text;
+    };
+    // "Used" hides the output pair and the time pair.
+    m_page.m_dbTable.Set(row, 11, "SSHHSSSSSSSSSSSHH");
+    ASSERT_TRUE(Perform(m_page, Click(1009)));
+    EXPECT_EQ(visible({1068, 1070, 1154, 1297, 1299, 1253, 1305, 1290}), "HHHHHHSS");
+    // Shown again, the radios come back without their frame; the pair's frame stays hidden.
+    m_page.m_dbTable.Set(row, 10, "SSSSSSSSSSSSSSSSS");
+    ASSERT_TRUE(Perform(m_page, Click(1008)));
+    EXPECT_EQ(visible({1068, 1070, 1154, 1297, 1299, 1253, 1305, 1290}), "SSHSSHSS");
+    // The mode list's show mask decides the pair's frame from both lists.
+    m_page.m_dbTable.Set(row, 11, "SSSSSSSSSSSSSSSSS");
+    ASSERT_TRUE(Perform(m_page, Click(1009)));
+    ASSERT_TRUE(Perform(m_page, Pick(1321, "PWM")));
+    EXPECT_EQ(visible({1297, 1299, 1253, 1305, 1290, 1196}), "SSSHHH");
+}
+
 } // namespace
