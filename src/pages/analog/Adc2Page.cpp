@@ -96,7 +96,6 @@ CAdc2Page::CAdc2Page(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, p
 void CAdc2Page::ClearPageData()
 {
     CPeripheralPage::ClearPageData();
-    ClearDefinitionTexts();
     m_strComboItems.clear();
     m_combobox1Mask.clear();
     m_combobox2Mask.clear();
@@ -123,7 +122,7 @@ int CAdc2Page::StoreListItem(int n, std::string& name)
     std::string comment = m_dbTable.Get(row, k + list->commentColumn);
     if (n == 2 && g_bQuendGroup)
         comment =
-            SerialClockCycleComment(m_dbTable.Get(row, k), comment, g_mainClockHz, g_subClockHz);
+            SerialClockCycleComment(m_dbTable.Get(row, k), comment, MainClockHz(), SubClockHz());
     StoreStatement(text, comment);
     name = GetKeyPart(text);
     return row;

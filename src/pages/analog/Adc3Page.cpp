@@ -52,6 +52,6 @@ void CAdc3Page::OnRadiobox1Clicked()
 
 std::string CAdc3Page::OptionComment(int g, const std::string& text, std::string comment) const
 {
-    return g == kConversionClockGroup ? ConversionTimeComment(text, comment, g_mainClockHz)
+    return g == kConversionClockGroup ? ConversionTimeComment(text, comment, MainClockHz())
                                       : comment;
 }

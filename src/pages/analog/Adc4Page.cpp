@@ -139,7 +139,6 @@ CAdc4Page::CAdc4Page(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, p
 void CAdc4Page::ClearPageData()
 {
     CPeripheralPage::ClearPageData();
-    ClearDefinitionTexts();
     m_strComboItems.clear();
 }
 
@@ -188,11 +187,11 @@ void CAdc4Page::OnRadiobox1Clicked()
     FollowPanel(option);
     m_useFunctionTexts = option == 1 ? 1 : 0;
     const int row = FindControlRow(head);
-    ApplyEnableMask(row < 0 ? std::string() : m_dbTable.Get(row, kMaskColumn + option));
+    ApplyModeMask(row < 0 ? std::string() : m_dbTable.Get(row, kMaskColumn + option));
     ApplyRegisterSetting(option, 1);
 }
 
-void CAdc4Page::ApplyEnableMask(const std::string& mask)
+void CAdc4Page::ApplyModeMask(const std::string& mask)
 {
     if (mask.empty())
         return;

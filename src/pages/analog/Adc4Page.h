@@ -53,7 +53,8 @@ private:
 
     template <int N> void OnCheckboxClicked();
 
-    void ApplyEnableMask(const std::string& mask);
+    // The mode group's mask over the page's positions, then the dependents' handlers.
+    void ApplyModeMask(const std::string& mask);
     // Group 4's or 5's click: the choice of its checked radio, while any of them is enabled.
     void OnJointGroupClicked(int group, int first, int second);
     // Checks the radio pair of groups 4 and 5 for the choice and writes its register.

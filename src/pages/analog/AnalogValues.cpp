@@ -3,6 +3,7 @@
 #include "app/Helpers.h"
 #include "pages/frame/ClockValue.h"
 #include "pages/frame/PageControls.h"
+#include "pages/frame/PageDeclaration.h"
 #include "platform/Text.h"
 
 #include <cmath>
@@ -204,6 +205,22 @@ constexpr MaskDependent Uncheck(int id)
 constexpr std::array<int, 7> kFirstBlockAlike = {1198, 1323, 1324};
 constexpr std::array<int, 7> kSecondBlockAlike = {1201, 1327, 1328, 1329, 1330, 1520, 1055};
 
+// The comparators' enable masks: the groups from group 2 on radio by radio, then the two
+// lists and the check-box block.
+template <std::size_t N> constexpr std::array<MaskDependent, N> ComparatorMask()
+{
+    std::array<MaskDependent, N> mask{};
+    const std::size_t radios = N - 3;
+    for (std::size_t i = 0; i < radios; ++i) {
+        const RadioboxIds& pair = kRadioboxIds[2 + i / 2];
+        mask[i] = i % 2 == 0 ? Check(pair.first) : Uncheck(pair.second);
+    }
+    mask[radios] = List(1080);
+    mask[radios + 1] = List(1086);
+    mask[radios + 2] = {.id = 1041, .zero = UncheckOnly, .alike = {1198}};
+    return mask;
+}
+
 } // namespace
 
 const std::array<MaskDependent, 2> kAdcRadiobox4Mask = {{
@@ -253,54 +270,8 @@ const std::array<MaskDependent, 2> kAdc4List6ItemMask = {{
     {.id = 1041, .zero = UncheckOnly, .alike = kFirstBlockAlike},
     {.id = 1200, .zero = UncheckOnly, .alike = kSecondBlockAlike},
 }};
-const std::array<MaskDependent, 15> kComparatorEnableMask = {{
-    Check(1062),
-    Uncheck(1064),
-    Check(1068),
-    Uncheck(1070),
-    Check(1076),
-    Uncheck(1077),
-    Check(1081),
-    Uncheck(1083),
-    Check(1095),
-    Uncheck(1096),
-    Check(1098),
-    Uncheck(1101),
-    List(1080),
-    List(1086),
-    {.id = 1041, .zero = UncheckOnly, .alike = {1198}},
-}};
-const std::array<MaskDependent, 29> kComparatorVdcEnableMask = {{
-    Check(1062),
-    Uncheck(1064),
-    Check(1068),
-    Uncheck(1070),
-    Check(1076),
-    Uncheck(1077),
-    Check(1081),
-    Uncheck(1083),
-    Check(1095),
-    Uncheck(1096),
-    Check(1098),
-    Uncheck(1101),
-    Check(1105),
-    Uncheck(1107),
-    Check(1176),
-    Uncheck(1177),
-    Check(1529),
-    Uncheck(1530),
-    Check(1281),
-    Uncheck(1282),
-    Check(1372),
-    Uncheck(1374),
-    Check(1348),
-    Uncheck(1370),
-    Check(1376),
-    Uncheck(1377),
-    List(1080),
-    List(1086),
-    {.id = 1041, .zero = UncheckOnly, .alike = {1198}},
-}};
+const std::array<MaskDependent, 15> kComparatorEnableMask = ComparatorMask<15>();
+const std::array<MaskDependent, 29> kComparatorVdcEnableMask = ComparatorMask<29>();
 const std::array<MaskDependent, 1> kComparatorVdcCombo1Mask = {List(1080)};
 const std::array<MaskDependent, 1> kComparatorVdcCombo2Mask = {List(1086)};
 const std::array<MaskDependent, 4> kComparatorBEnableMask = {Check(1062), Uncheck(1064),

@@ -115,13 +115,13 @@ void CComparatorPage::OnRadiobox1Clicked()
     if (option >= 0) {
         const int row = FindControlRow(mode);
         m_useFunctionTexts = option;
-        ApplyEnableMask(row < 0 ? std::string() : m_dbTable.Get(row, kModeMaskColumn + option));
+        ApplyModeMask(row < 0 ? std::string() : m_dbTable.Get(row, kModeMaskColumn + option));
         FollowPanel(option);
     }
     RefreshParameterList("");
 }
 
-void CComparatorPage::ApplyEnableMask(const std::string& mask)
+void CComparatorPage::ApplyModeMask(const std::string& mask)
 {
     ApplyMask(m_shape.enableMask, mask);
     RefreshLock lock(*this);

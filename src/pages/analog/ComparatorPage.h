@@ -71,7 +71,8 @@ protected:
     static constexpr int kCommentColumn = 5;
 
 private:
-    void ApplyEnableMask(const std::string& mask);
+    // The mode group's mask over the page's positions, then the dependents' handlers.
+    void ApplyModeMask(const std::string& mask);
     void OnCheckboxClicked(int box);
     void ApplyCheckboxMask(const std::string& mask, int state);
     void ApplyCheckboxSetting(int box);

@@ -108,7 +108,7 @@ CDmaPage::CDmaPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, pOw
 std::string CDmaPage::OptionComment(int g, const std::string& text, std::string comment) const
 {
     return g == kConversionClockGroup && g_bQuendGroup
-               ? ConversionTimeComment(text, comment, g_mainClockHz)
+               ? ConversionTimeComment(text, comment, MainClockHz())
                : comment;
 }
 

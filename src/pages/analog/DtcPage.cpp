@@ -169,7 +169,6 @@ BOOL CDtcPage::OnInitDialog()
 void CDtcPage::ClearPageData()
 {
     CPeripheralPage::ClearPageData();
-    ClearDefinitionTexts();
     ResetStateTables();
 }
 

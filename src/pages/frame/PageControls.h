@@ -4,6 +4,7 @@
 #include "platform/DialogTemplate.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,6 +16,14 @@ struct PageValues;
 // gives the box's statements, the first one the box's own register; a statement without
 // comment keeps the comment its slot has.
 using ValueCompute = RegisterStatements (*)(const PageValues& values);
+
+// What a step gives that also decides a flag of its page: its statements and the flag's
+// new value (none leaves the flag as it is).
+struct FlaggedStatements {
+    RegisterStatements statements;
+    std::optional<bool> flag;
+};
+using FlaggedCompute = FlaggedStatements (*)(const PageValues& values);
 
 // A handler of a page class, as the page's tables name it. Page classes convert their
 // own handlers with PageHandlerOf.
@@ -179,6 +188,11 @@ struct PageControl {
     // A value box's first further text that its statics show: two boxes under one key
     // show the key's texts from their own place on.
     int firstExtraText = 0;
+    // Value boxes: a step that also decides a flag of the page, in place of `compute`, and
+    // the flag; the frame sets the flag from what the step returns, so the step stays a
+    // plain function.
+    FlaggedCompute flaggedCompute = nullptr;
+    bool* flag = nullptr;
 };
 
 // The number of options of a control: its ids up to the first 0.

@@ -91,6 +91,11 @@ struct PagePolicy {
     // A value box's code rule yields its first text while the box is listed, and so is its
     // option selected; without this a box's rules yield nothing.
     bool boxRulesWhileListed = false;
+    // A value box that loses the focus computes nothing (its other three notifications do).
+    bool boxesIgnoreKillFocus = false;
+    // Every statement of a value box's step goes by the slot rule, the second one too (not
+    // by the second-text rule).
+    bool boxStatementsBySlotRule = false;
     // A code rule's left side has a condition only when it holds an apostrophe (which is
     // no part of a key); otherwise all of it names the control, so a comma names none.
     bool ruleConditionNeedsApostrophe = false;

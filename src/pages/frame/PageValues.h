@@ -5,6 +5,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ struct PageValues {
     std::string title;
     std::map<std::string, int> selections;
     bool enabled = true; // the box itself
+    // The page's radios that are checked and enabled, by id.
+    std::set<int> activeRadios;
+    // The other value boxes' rows by key, for a step that computes another box with its own.
+    std::map<std::string, std::vector<std::string>> boxRows;
     // Flags of the page's own that decide how the box computes, by the page's names.
     std::map<std::string, int> flags;
 
@@ -34,6 +39,8 @@ struct PageValues {
     std::string Cell(int column) const;
     // The row as the value computations read it; valid while this snapshot lives.
     DefinitionRow Row() const { return DefinitionRow(row); }
+    // Another value box's row; an empty row for a key the page does not have.
+    DefinitionRow RowOf(const std::string& key) const;
     // The control's value, "" for a key the page does not have.
     std::string Of(const std::string& key) const;
 };

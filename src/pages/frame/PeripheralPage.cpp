@@ -70,6 +70,8 @@ void CPeripheralPage::ClearPageData()
     m_errNull.Clear();
     m_errMin.Clear();
     m_errMax.Clear();
+    // A part whose block lacks a text must show and generate none of the previous part's.
+    ClearDefinitionTexts();
 }
 
 BOOL CPeripheralPage::OnInitDialog()
@@ -320,6 +322,8 @@ BOOL CPeripheralPage::OnCmdMsg(UINT message, UINT code, int id, NMHDR* pHeader, 
         if (code != CBN_SELCHANGE && code != CBN_EDITCHANGE && code != CBN_CLOSEUP &&
             code != CBN_KILLFOCUS)
             return FALSE;
+        if (code == CBN_KILLFOCUS && m_policy.boxesIgnoreKillFocus)
+            return TRUE;
         if (control->handler) {
             m_boxNotification = code;
             (this->*control->handler)();
@@ -339,15 +343,25 @@ void CPeripheralPage::ValueBoxChanged(const PageControl& box, UINT code)
         return;
     const std::string text = BoxValueOf(*combo, code);
     ValueBoxTextChanged(box, text);
-    if (!box.compute || (m_policy.boxesOnlyEnabled && !combo->IsWindowEnabled()))
+    if ((!box.compute && !box.flaggedCompute) ||
+        (m_policy.boxesOnlyEnabled && !combo->IsWindowEnabled()))
         return;
-    const RegisterStatements statements = box.compute(SnapshotFor(box, text));
+    const PageValues values = SnapshotFor(box, text);
+    FlaggedStatements result;
+    if (box.flaggedCompute)
+        result = box.flaggedCompute(values);
+    else
+        result.statements = box.compute(values);
+    if (result.flag && box.flag)
+        *box.flag = *result.flag;
+    const RegisterStatements& statements = result.statements;
     int firstSlot = -1;
     for (std::size_t i = 0; i < statements.size(); ++i) {
         const RegisterStatement& statement = statements[i];
         const std::string comment = CommentOf(statement);
-        const int slot = i == 1 ? StoreSecondStatement(statement.text, comment, firstSlot)
-                                : StoreStatement(statement.text, comment);
+        const int slot = i == 1 && !m_policy.boxStatementsBySlotRule
+                             ? StoreSecondStatement(statement.text, comment, firstSlot)
+                             : StoreStatement(statement.text, comment);
         if (i == 0)
             firstSlot = slot;
     }
@@ -368,24 +382,43 @@ std::string CPeripheralPage::BoxValue(int id) const
     return combo ? BoxValueOf(*combo, m_boxNotification) : std::string();
 }
 
+int CPeripheralPage::ValueBoxRow(const PageControl& box) const
+{
+    return FindControlRow(box);
+}
+
+double CPeripheralPage::MainClockHz() const
+{
+    return g_mainClockHz;
+}
+
+double CPeripheralPage::SubClockHz() const
+{
+    return g_subClockHz;
+}
+
 PageValues CPeripheralPage::SnapshotFor(const PageControl& box, const std::string& text) const
 {
     PageValues values;
     values.text = text;
     values.lines = m_paramLines;
     values.clocks = ReadClockPages(m_pClockPage, m_pClock2Page);
-    values.mainClockHz = g_mainClockHz;
-    values.subClockHz = g_subClockHz;
+    values.mainClockHz = MainClockHz();
+    values.subClockHz = SubClockHz();
     values.title = m_strTitle;
     if (const CWnd* item = GetDlgItem(box.ids[0]))
         values.enabled = item->IsWindowEnabled();
-    if (const int row = FindControlRow(box); row >= 0) {
-        int end = m_dbTable.GetColumnCount();
+    // A row up to its last non-empty cell.
+    const auto cellsOf = [this](int row) {
+        std::vector<std::string> cells;
+        int end = row < 0 ? 0 : m_dbTable.GetColumnCount();
         while (end > 0 && m_dbTable.Get(row, end - 1).empty())
             --end;
         for (int column = 0; column < end; ++column)
-            values.row.push_back(m_dbTable.Get(row, column));
-    }
+            cells.push_back(m_dbTable.Get(row, column));
+        return cells;
+    };
+    values.row = cellsOf(ValueBoxRow(box));
     for (const PageControl& control : m_controls) {
         if (control.layout || &control == &box)
             continue;
@@ -393,6 +426,10 @@ PageValues CPeripheralPage::SnapshotFor(const PageControl& box, const std::strin
         switch (control.kind) {
         case PageControlKind::RadioGroup:
             value = std::to_string(CheckedOptionOf(control) + 1);
+            for (int id : IdsOf(control))
+                if (const CWnd* radio = GetDlgItem(id);
+                    radio && radio->IsWindowEnabled() && IsDlgButtonChecked(id) == BST_CHECKED)
+                    values.activeRadios.insert(id);
             break;
         case PageControlKind::List:
             if (const auto* list = dynamic_cast<const CComboBox*>(GetDlgItem(control.ids[0]))) {
@@ -406,6 +443,7 @@ PageValues CPeripheralPage::SnapshotFor(const PageControl& box, const std::strin
             break;
         case PageControlKind::ValueBox:
             GetDlgItemText(control.ids[0], value);
+            values.boxRows[KeyOf(control)] = cellsOf(FindControlRow(control));
             break;
         case PageControlKind::Label:
             continue;

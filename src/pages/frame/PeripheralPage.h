@@ -216,6 +216,8 @@ protected:
     // The value of a value box whose page handler runs now: the picked item's text after a
     // pick, else its text (also when a mask or a restored line re-runs the handler).
     std::string BoxValue(int id) const;
+    // The row a value box's compute step reads (by default the row of its caption).
+    virtual int ValueBoxRow(const PageControl& box) const;
     // Sets a value box's text; the box then selects no item but one equal to the text.
     void SetValueBoxText(int id, const std::string& text);
     // The control's own handler, or the shared one of its kind; `set` picks the handler of
@@ -239,10 +241,18 @@ protected:
     // The option a click applies: the first checked radio as the group's RadioApply
     // admits it, -1 when none.
     int AppliedOptionOf(const PageControl& control) const;
-    // Enabled, and not hidden on the page (whatever the page's own visibility).
-    bool IsShownAndEnabled(int id) const;
-    // Not hidden on the page (whatever the page's own visibility); enabled.
+    // Not hidden on the page (whatever the page's own visibility); false for a window the
+    // page lacks.
     bool IsShown(int id) const;
+    // Enabled, and not hidden on the page.
+    bool IsShownAndEnabled(int id) const;
+    // The set-up page's main and sub clock in hertz, as the handlers and compute steps read
+    // them.
+    double MainClockHz() const;
+    double SubClockHz() const;
+    // The slot that holds the register (its name by the policy's slotName), -1 when none.
+    int SlotOf(const std::string& name) const;
+    // The window's own enabled flag; false for a window the page lacks.
     bool IsDlgItemEnabled(int id) const;
     // Checks option k of every set of the radio group and unchecks its other radios.
     void CheckOption(const PageControl& control, int k);
@@ -321,7 +331,6 @@ private:
     int PanelActiveControl() const;
     void MirrorPanel(CListCtrl& list);
     void MoveCtrlFocus();
-    int SlotOf(const std::string& name) const;
     // The windows of the page that a mask position rules.
     std::vector<int> MaskWindowsOf(const MaskDependent& position) const;
     // What a '0' does to one of them before it is disabled.

@@ -95,11 +95,7 @@ void CMultiMasterI2cPage::StoreSecondText(const std::string& text)
 {
     if (text.empty())
         return;
-    const std::string name = GetKeyPart(text);
-    int slot = -1;
-    for (int i = 0; i < static_cast<int>(m_paramLines.size()) && slot < 0; ++i)
-        if (EqualsNoCase(GetKeyPart(m_paramLines[i]), name) && !m_paramLines[i].empty())
-            slot = i;
+    int slot = SlotOf(GetKeyPart(text));
     for (int i = static_cast<int>(m_paramLines.size()) - 1; i >= 0 && slot < 0; --i)
         if (m_paramLines[i].empty())
             slot = i;

@@ -117,7 +117,7 @@ void CSci1Page::OnCombobox2SelChange()
     const int row = FindControlRow(list);
     StoreListItem(
         list, 8,
-        SerialClockCycleComment(item, m_dbTable.Get(row, 16 + k), g_mainClockHz, g_subClockHz));
+        SerialClockCycleComment(item, m_dbTable.Get(row, 16 + k), MainClockHz(), SubClockHz()));
 }
 
 void CSci1Page::RestoreSettingsLine(std::string text, int instance)

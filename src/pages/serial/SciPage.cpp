@@ -140,13 +140,6 @@ const PageControl CSciPage::kControls[] = {
 
 CSciPage::CSciPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, pOwner) {}
 
-bool CSciPage::IsShown(int id) const
-{
-    const CWnd* item = GetDlgItem(id);
-    WINDOWPLACEMENT placement;
-    return item && item->GetWindowPlacement(&placement) && placement.showCmd != SW_HIDE;
-}
-
 void CSciPage::ApplyStartFlags(const PageControl& control, int row)
 {
     if (control.kind != PageControlKind::ValueBox) {

@@ -58,7 +58,6 @@ private:
     // Two characters over the two radios of group `target`, then its handler.
     void ApplyPairMask(int target, const std::string& mask);
     void RunGroups(int first, int last);
-    bool IsShown(int id) const;
     // The fields of a line that keeps typed rates: the 26 fields and both box texts.
     std::vector<SettingField> TypedRateFields() const;
     bool HasTypedRate() const;

@@ -244,7 +244,6 @@ BOOL CSsuPage::OnInitDialog()
 void CSsuPage::ClearPageData()
 {
     CPeripheralPage::ClearPageData();
-    ClearDefinitionTexts();
     m_strComboItems.clear();
     m_hasCombobox6 = 0;
 }

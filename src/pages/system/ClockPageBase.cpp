@@ -19,7 +19,6 @@ CClockPageBase::CClockPageBase(const PagePolicy& policy, std::span<const PageCon
 void CClockPageBase::ClearPageData()
 {
     CPeripheralPage::ClearPageData();
-    ClearDefinitionTexts();
     m_strStaticText.clear();
 }
 

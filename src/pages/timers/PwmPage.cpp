@@ -45,7 +45,6 @@ CPwmPage::CPwmPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, pOw
 void CPwmPage::ClearPageData()
 {
     CPeripheralPage::ClearPageData();
-    ClearDefinitionTexts();
 }
 
 void CPwmPage::OnRadiobox1Clicked()

@@ -74,7 +74,6 @@ CTimerA2Page::CTimerA2Page(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kContr
 void CTimerA2Page::ClearPageData()
 {
     CPeripheralPage::ClearPageData();
-    ClearDefinitionTexts();
     g_bA2IntervalTimer = false;
     g_bA2RealTimeClock = false;
     g_bA2SystemClockOutput = false;
@@ -155,11 +154,11 @@ template <int N> void CTimerA2Page::OnComboboxSelChange()
     if (g_bQuendGroup) {
         const std::string item = m_dbTable.Get(row, c);
         if (N == 2 && g_bA2IntervalTimer)
-            comment = TimerA2OverflowComment(comment, m_dbTable.Get(row, 2 * c + 8), g_mainClockHz);
+            comment = TimerA2OverflowComment(comment, m_dbTable.Get(row, 2 * c + 8), MainClockHz());
         else if (N == 3 && g_bA2SystemClockOutput)
-            comment = TimerA2ClockCycleComment(comment, item, g_mainClockHz, 1);
+            comment = TimerA2ClockCycleComment(comment, item, MainClockHz(), 1);
         else if (N == 5 && g_bA2SubclockOutput)
-            comment = TimerA2ClockCycleComment(comment, item, g_subClockHz, 0);
+            comment = TimerA2ClockCycleComment(comment, item, SubClockHz(), 0);
     }
     StoreStatement(text, comment);
     RefreshParameterList(GetKeyPart(text));

@@ -70,7 +70,8 @@ constexpr MaskOperation kRadiobox9Mask = {kRadiobox9Positions, kRadiobox9Reruns}
 constexpr MaskOperation kCombobox1Mask = {kCombobox1Positions, kCombobox1Reruns};
 constexpr MaskOperation kCombobox3Mask = {kCombobox3Positions, kCombobox3Reruns};
 
-template <int Box> RegisterStatements ComputeBox(const PageValues& values)
+// The box's statement, and whether box 1 counts the sub clock from now on.
+template <int Box> FlaggedStatements ComputeBox(const PageValues& values)
 {
     if (!values.enabled || values.row.empty())
         return {};
@@ -79,8 +80,7 @@ template <int Box> RegisterStatements ComputeBox(const PageValues& values)
          values.subClockHz, g_bQuendGroup != 0, g_bTimerAReloadMode, g_bTimerASubClock});
     if (!value)
         return {};
-    g_bTimerASubClock = value->subClock;
-    return {value->statement};
+    return {{value->statement}, value->subClock};
 }
 
 // Three columns: groups 1 to 5; groups 6 to 9 and the mode list; the other two lists and
@@ -117,14 +117,16 @@ constexpr PageControl CaptionedList(int n, int place, int registerColumn, int co
     return list;
 }
 
-constexpr PageControl Box(int n, int frameId, int unitId, ValueCompute compute)
+constexpr PageControl Box(int n, int frameId, int unitId, FlaggedCompute compute)
 {
     const int place = n + 1;
     PageRect unit = ListAt(place, 0);
     unit = {unit.x + 72, unit.y + 2, 20, 8};
     PageControl box =
         TimerValueBox(n, kBoxIds[n - 1], ListAt(place, unitId ? 68 : kColumnWidth - 4), frameId,
-                      CaptionAt(place), unitId, unit, 4, 11 + n, 10 + n, compute);
+                      CaptionAt(place), unitId, unit, 4, 11 + n, 10 + n, nullptr);
+    box.flaggedCompute = compute;
+    box.flag = &g_bTimerASubClock;
     box.frameKind = ControlKind::Static;
     return box;
 }
@@ -170,7 +172,6 @@ CTimerAPage::CTimerAPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControl
 void CTimerAPage::ClearPageData()
 {
     CPeripheralPage::ClearPageData();
-    ClearDefinitionTexts();
     g_bTimerAReloadMode = false;
     g_bTimerASubClock = false;
 }

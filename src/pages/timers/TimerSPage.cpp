@@ -180,7 +180,6 @@ CTimerSPage::CTimerSPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControl
 void CTimerSPage::ClearPageData()
 {
     CPeripheralPage::ClearPageData();
-    ClearDefinitionTexts();
     // A new part's first channel always fills the mode list from its own mask.
     m_strModeMask.clear();
 }

@@ -154,7 +154,6 @@ CTimerXPage::CTimerXPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControl
 void CTimerXPage::ClearPageData()
 {
     CPeripheralPage::ClearPageData();
-    ClearDefinitionTexts();
 }
 
 void CTimerXPage::ApplyStartFlags(const PageControl& control, int row)

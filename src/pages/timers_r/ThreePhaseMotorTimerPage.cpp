@@ -78,7 +78,7 @@ constexpr PageControl IdbButtons(int n, PageHandler handler)
 }
 
 constexpr PageControl Box(int n, int frameId, int id, int unitId, PageRect frame, int enableColumn,
-                          int activeEntry, PageHandler handler)
+                          int activeEntry, ValueCompute compute)
 {
     PageControl box = UnitBox(n, frameId, frame, id, {frame.x + 5, frame.y + 10, 56, 60}, unitId,
                               {frame.x + 64, frame.y + 12, 30, 8});
@@ -88,7 +88,7 @@ constexpr PageControl Box(int n, int frameId, int id, int unitId, PageRect frame
     box.flagRank = n == 1 ? 0 : 1;
     box.saved = n == 1 ? Saved::ByText : Saved::ByState;
     box.saveRank = n == 1 ? 4 : 3;
-    box.handler = handler;
+    box.compute = compute;
     box.boxRule = BoxRule::FirstText;
     box.listOnly = n != 1;
     return box;
@@ -96,7 +96,7 @@ constexpr PageControl Box(int n, int frameId, int id, int unitId, PageRect frame
 
 // Box 3A, 3B or 3C (k = 0, 1, 2) on a line of its own in the third box's frame; the
 // first one takes the frame and the six active entries.
-constexpr PageControl Box3(int k, PageHandler handler)
+constexpr PageControl Box3(int k, ValueCompute compute)
 {
     const int y = 10 + 16 * k;
     PageControl box{.kind = PageControlKind::ValueBox,
@@ -107,7 +107,7 @@ constexpr PageControl Box3(int k, PageHandler handler)
                     .flagRank = 1,
                     .saved = Saved::ByState,
                     .saveRank = 3,
-                    .handler = handler,
+                    .compute = compute,
                     .boxRule = BoxRule::FirstText,
                     .listOnly = true};
     if (k == 0) {
@@ -126,9 +126,25 @@ constexpr PageControl Box3Text(int k, bool unit)
                         unit ? PageRect{277, y, 23, 8} : PageRect{208, y, 25, 8});
 }
 
-template <int N>
-const PageHandler
-    kBoxHandler = PageHandlerOf(&CThreePhaseMotorTimerPage::OnComboEditboxSelChange<N>);
+constexpr ThreePhaseBox3 kBox3Of[] = {ThreePhaseBox3::A, ThreePhaseBox3::B, ThreePhaseBox3::C};
+
+// Box `Box` (0 to 5: 1, 2, 3A, 3B, 3C, 4) from its row, the timer's clock and the operation
+// buttons that are checked and enabled.
+template <int Box> RegisterStatements ComputeBox(const PageValues& values)
+{
+    const auto active = [&](int id) { return values.activeRadios.count(id) > 0; };
+    const ThreePhaseButtons buttons{active(1062), active(1064), active(1068), active(1070)};
+    const double clock = ThreePhaseTimerClock(values.clocks);
+    if constexpr (Box == 0)
+        return ComputeThreePhaseComboEditbox1(values.text, values.Row());
+    else if constexpr (Box == 1)
+        return ComputeThreePhaseComboEditbox2(values.text, values.Row(), clock);
+    else if constexpr (Box == 5)
+        return ComputeThreePhaseComboEditbox4(values.text, values.Row(), clock, buttons);
+    else
+        return ComputeThreePhaseComboEditbox3(kBox3Of[Box - 2], values.text, values.Row(), clock,
+                                              buttons);
+}
 
 using Page = CThreePhaseMotorTimerPage;
 
@@ -142,18 +158,18 @@ const PageControl kControls[] = {
     IdbButtons(1, PageHandlerOf(&Page::OnRadiobox6Clicked)),
     IdbList(2, PageHandlerOf(&Page::OnCombobox2SelChange)),
     IdbButtons(2, PageHandlerOf(&Page::OnRadiobox7Clicked)),
-    Box(1, 1285, 1222, 1121, {103, 92, 98, 28}, -1, 10, kBoxHandler<0>),
-    Box(2, 1290, 1305, 1196, {103, 121, 98, 28}, kBoxEnableColumn, 11, kBoxHandler<1>),
-    Box3(0, kBoxHandler<2>),
+    Box(1, 1285, 1222, 1121, {103, 92, 98, 28}, -1, 10, ComputeBox<0>),
+    Box(2, 1290, 1305, 1196, {103, 121, 98, 28}, kBoxEnableColumn, 11, ComputeBox<1>),
+    Box3(0, ComputeBox<2>),
     Box3Text(0, false),
     Box3Text(0, true),
-    Box3(1, kBoxHandler<3>),
+    Box3(1, ComputeBox<3>),
     Box3Text(1, false),
     Box3Text(1, true),
-    Box3(2, kBoxHandler<4>),
+    Box3(2, ComputeBox<4>),
     Box3Text(2, false),
     Box3Text(2, true),
-    Box(4, 1292, 1312, 1337, {204, 62, 98, 28}, 4, 18, kBoxHandler<5>),
+    Box(4, 1292, 1312, 1337, {204, 62, 98, 28}, 4, 18, ComputeBox<5>),
 };
 
 // Group 1's mask: the pairs, the lists and the boxes; the dependents' handlers run
@@ -185,8 +201,6 @@ constexpr MaskedGroup kMaskedGroups[] = {{&kModeMask, kModeMaskColumn, false, tr
                                          {&kOperationMask, kOperationMaskColumn, true, false},
                                          {&kScaleMask, kScaleMaskColumn, false, true}};
 
-constexpr ThreePhaseBox3 kBox3Of[] = {ThreePhaseBox3::A, ThreePhaseBox3::B, ThreePhaseBox3::C};
-
 const CThreePhaseMotorTimerPage::IdbPair kPairs[] = {{1080, 1095, 1096, "idb0"},
                                                      {1086, 1098, 1101, "idb1"}};
 
@@ -200,7 +214,6 @@ CThreePhaseMotorTimerPage::CThreePhaseMotorTimerPage(CPageOwner* pOwner)
 void CThreePhaseMotorTimerPage::ClearPageData()
 {
     CPeripheralPage::ClearPageData();
-    ClearDefinitionTexts();
     m_lastIdbButton = 0;
     m_itemButton1.fill(0);
     m_itemButton2.fill(0);
@@ -223,23 +236,6 @@ void CThreePhaseMotorTimerPage::DoDataExchange(CDataExchange* pDX)
     texts.resize(std::max(texts.size(), std::size(kBox3Texts)));
     for (std::size_t k = 0; k < std::size(kBox3Texts); ++k)
         DDX_Text(pDX, kBox3Texts[k], texts[k]);
-}
-
-BOOL CThreePhaseMotorTimerPage::OnCmdMsg(UINT message, UINT code, int id, NMHDR* pHeader,
-                                         LRESULT* pResult)
-{
-    const auto box = std::find(std::begin(kBoxIds), std::end(kBoxIds), id);
-    if (message != WM_COMMAND || box == std::end(kBoxIds))
-        return CPeripheralPage::OnCmdMsg(message, code, id, pHeader, pResult);
-    const int n = static_cast<int>(box - std::begin(kBoxIds));
-    if (code == CBN_SELCHANGE) {
-        BoxSelChange(n);
-    } else if (code == CBN_EDITCHANGE || code == CBN_CLOSEUP) {
-        std::string text;
-        GetDlgItemText(id, text);
-        ComputeBox(n, text);
-    }
-    return TRUE;
 }
 
 void CThreePhaseMotorTimerPage::ApplyStartFlags(const PageControl& control, int row)
@@ -406,58 +402,22 @@ void CThreePhaseMotorTimerPage::ComposeIdb(const IdbPair& pair, int button,
         RefreshParameterList(GetKeyPart(composed->statement.text));
 }
 
-void CThreePhaseMotorTimerPage::BoxSelChange(int box)
+int CThreePhaseMotorTimerPage::ValueBoxRow(const PageControl& box) const
 {
-    const auto* combo = dynamic_cast<const CComboBox*>(GetDlgItem(kBoxIds[box]));
-    if (!combo)
-        return;
-    const int item = combo->GetCurSel();
-    ComputeBox(box, item >= 0 ? combo->GetLBText(item) : combo->GetWindowText());
-}
-
-void CThreePhaseMotorTimerPage::ComputeBox(int box, const std::string& text)
-{
-    const CWnd* item = GetDlgItem(kBoxIds[box]);
-    if (!item || !item->IsWindowEnabled())
-        return;
-    const auto checkedAndEnabled = [this](int id) {
-        const CWnd* button = GetDlgItem(id);
-        return button && button->IsWindowEnabled() && IsDlgButtonChecked(id) == BST_CHECKED;
-    };
-    const ThreePhaseButtons buttons{checkedAndEnabled(1062), checkedAndEnabled(1064),
-                                    checkedAndEnabled(1068), checkedAndEnabled(1070)};
-    const double clock = ThreePhaseTimerClock(ReadClockPages(m_pClockPage, m_pClock2Page));
-    const auto boxRow = [this](int n) {
-        return DefinitionRow(m_dbTable,
-                             FindControlRow(*FindControl(PageControlKind::ValueBox, n), 0));
-    };
-
-    RegisterStatements statements;
-    if (box == 0) {
-        statements = ComputeThreePhaseComboEditbox1(text, boxRow(1));
-    } else if (box == 1) {
-        statements = ComputeThreePhaseComboEditbox2(text, boxRow(2), clock);
-    } else if (box == 5) {
-        statements = ComputeThreePhaseComboEditbox4(text, boxRow(4), clock, buttons);
-    } else {
-        // Boxes 3A to 3C find their row by their label, in columns 1, 3 and 5.
-        const int k = box - 2;
-        const auto labels = m_strComboEditboxText.find(3);
-        const std::string label =
-            labels != m_strComboEditboxText.end() && labels->second.size() > std::size_t(2 * k)
-                ? labels->second[static_cast<std::size_t>(2 * k)]
-                : std::string();
-        int row = -1;
-        for (int r = 0; r <= kLastRow && row < 0 && !label.empty(); ++r)
-            if (EqualsNoCase(m_dbTable.Get(r, 1 + 2 * k), label))
-                row = r;
-        statements = ComputeThreePhaseComboEditbox3(kBox3Of[k], text, DefinitionRow(m_dbTable, row),
-                                                    clock, buttons);
-    }
-    for (const RegisterStatement& statement : statements)
-        StoreRegisterStatement(statement);
-    if (!statements.empty())
-        RefreshParameterList(GetKeyPart(statements.front().text));
+    const auto place = std::find(std::begin(kBoxIds), std::end(kBoxIds), box.ids[0]);
+    const int k = static_cast<int>(place - std::begin(kBoxIds)) - 2;
+    if (k < 0 || k > 2)
+        return FindControlRow(box, 0);
+    // Boxes 3A to 3C find their row by their label, in columns 1, 3 and 5.
+    const auto labels = m_strComboEditboxText.find(3);
+    const std::string label =
+        labels != m_strComboEditboxText.end() && labels->second.size() > std::size_t(2 * k)
+            ? labels->second[static_cast<std::size_t>(2 * k)]
+            : std::string();
+    for (int r = 0; r <= kLastRow && !label.empty(); ++r)
+        if (EqualsNoCase(m_dbTable.Get(r, 1 + 2 * k), label))
+            return r;
+    return -1;
 }
 
 bool CThreePhaseMotorTimerPage::IsBox3Enabled() const

@@ -20,6 +20,9 @@ public:
         .namePartLength = 39,
         .highlightWithEquals = true,
         .statementNeedsEquals = true,
+        .boxesOnlyEnabled = true,
+        .boxesIgnoreKillFocus = true,
+        .boxStatementsBySlotRule = true,
     };
 
     explicit CThreePhaseMotorTimerPage(CPageOwner* pOwner = nullptr);
@@ -33,7 +36,6 @@ public:
     void OnRadiobox7Clicked();
     void OnCombobox1SelChange();
     void OnCombobox2SelChange();
-    template <int Box> void OnComboEditboxSelChange() { BoxSelChange(Box); }
 
     // One list with its button pair and the register byte they compose.
     struct IdbPair {
@@ -46,7 +48,7 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnCmdMsg(UINT message, UINT code, int id, NMHDR* pHeader, LRESULT* pResult) override;
+    int ValueBoxRow(const PageControl& box) const override;
     void ApplyStartFlags(const PageControl& control, int row) override;
     void ApplyRegisterSetting(int k, int g) override;
     bool IsActiveControl(const PageControl& control) const override;
@@ -63,8 +65,6 @@ private:
     void ComposeIdb(const IdbPair& pair, int button, std::array<int, 10>& memory);
     std::array<int, 10>& MemoryOf(const IdbPair& pair);
 
-    void BoxSelChange(int box);
-    void ComputeBox(int box, const std::string& text);
     bool IsBox3Enabled() const;
 
     // Which button of a pair the last composition applied; one for both pairs.

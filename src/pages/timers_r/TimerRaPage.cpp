@@ -178,7 +178,6 @@ CTimerRaPage::CTimerRaPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kContr
 void CTimerRaPage::ClearPageData()
 {
     CPeripheralPage::ClearPageData();
-    ClearDefinitionTexts();
     m_bV131Layout = 0;
 }
 
@@ -237,8 +236,7 @@ void CTimerRaPage::ApplyRaShowMask(const std::string& mask)
             shown[i] = 'S';
     // Group 3 keeps its radios where 'H' stands, but its frame follows its two characters.
     CWnd* frame = GetDlgItem(kGroup3Frame);
-    WINDOWPLACEMENT placement;
-    const bool frameShown = frame->GetWindowPlacement(&placement) && placement.showCmd != SW_HIDE;
+    const bool frameShown = IsShown(kGroup3Frame);
     ApplyShowHideMask(kShowMask, shown);
     const char first = CharAt(mask, 2);
     const char second = CharAt(mask, 3);

@@ -391,12 +391,6 @@ const PageControl kControls[] = {
 
 CTimerRcPage::CTimerRcPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, pOwner) {}
 
-void CTimerRcPage::ClearPageData()
-{
-    CPeripheralPage::ClearPageData();
-    ClearDefinitionTexts();
-}
-
 double CTimerRcPage::GetSourceClockHz() const
 {
     return TimerRcSourceClockHz(ReadClockPages(m_pClockPage, m_pClock2Page));

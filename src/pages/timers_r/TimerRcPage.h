@@ -38,8 +38,6 @@ public:
 
     explicit CTimerRcPage(CPageOwner* pOwner = nullptr);
 
-    void ClearPageData() override;
-
     // The clock the count sources divide: the clock pages' "clk" over the "oscdiv" of the
     // page whose 1016 is checked.
     double GetSourceClockHz() const;

@@ -63,7 +63,26 @@ constexpr PageControl RfList(int n, int frameId, int column, int y, int register
     return list;
 }
 
-constexpr PageControl RfValueBox(int n, int frameId, int id, int unitId, int y, PageHandler handler)
+// Box 1 also computes box 2, whose lower limit follows box 1's value; nothing while box 1
+// ignores its text.
+RegisterStatements ComputeBox1(const PageValues& values)
+{
+    RegisterStatements statements = ComputeTimerRfComboEditbox1(values.text, values.Row());
+    if (statements.empty())
+        return {};
+    for (RegisterStatement& statement : ComputeTimerRfComboEditbox2(
+             values.Of("ComboEditbox_2"), values.text, values.RowOf("ComboEditbox_2")))
+        statements.push_back(std::move(statement));
+    return statements;
+}
+
+RegisterStatements ComputeBox2(const PageValues& values)
+{
+    return ComputeTimerRfComboEditbox2(values.text, values.Of("ComboEditbox_1"), values.Row());
+}
+
+constexpr PageControl RfValueBox(int n, int frameId, int id, int unitId, int y,
+                                 ValueCompute compute)
 {
     PageControl box = UnitBox(n, frameId, GroupBox(2, y), id, {kColumnX[2] + 4, y + 10, 56, 60},
                               unitId, {kColumnX[2] + 63, y + 12, 32, 8});
@@ -72,7 +91,7 @@ constexpr PageControl RfValueBox(int n, int frameId, int id, int unitId, int y, 
     box.activeEntry = 3 + n;
     box.saved = Saved::ByText;
     box.saveRank = 5;
-    box.handler = handler;
+    box.compute = compute;
     return box;
 }
 
@@ -120,8 +139,8 @@ const PageControl kControls[] = {
     RfList(4, 1320, 1, 60, 4, 8, 13),
     RfList(5, 1322, 1, 90, 4, 8, 13),
     RfList(6, 1158, 1, 120, 3, 6, 10),
-    RfValueBox(1, 1285, 1222, 1121, 60, PageHandlerOf(&CTimerRfPage::OnComboEditbox1EditChange)),
-    RfValueBox(2, 1290, 1305, 1196, 90, PageHandlerOf(&CTimerRfPage::OnComboEditbox2EditChange)),
+    RfValueBox(1, 1285, 1222, 1121, 60, ComputeBox1),
+    RfValueBox(2, 1290, 1305, 1196, 90, ComputeBox2),
     Checkbox(1, PageHandlerOf(&CTimerRfPage::OnCheckboxClicked<1>)),
     Checkbox(2, PageHandlerOf(&CTimerRfPage::OnCheckboxClicked<2>)),
     Checkbox(3, PageHandlerOf(&CTimerRfPage::OnCheckboxClicked<3>)),
@@ -129,16 +148,6 @@ const PageControl kControls[] = {
     Checkbox(5, PageHandlerOf(&CTimerRfPage::OnCheckboxClicked<5>)),
     Checkbox(6, PageHandlerOf(&CTimerRfPage::OnCheckboxClicked<6>)),
 };
-
-std::string BoxText(const CWnd* item, UINT code)
-{
-    const auto* box = dynamic_cast<const CComboBox*>(item);
-    if (!box)
-        return {};
-    const int selection = box->GetCurSel();
-    return code == CBN_SELCHANGE && selection >= 0 ? box->GetLBText(selection)
-                                                   : box->GetWindowText();
-}
 
 } // namespace
 
@@ -148,21 +157,6 @@ void CTimerRfPage::DoDataExchange(CDataExchange* pDX)
 {
     CPeripheralPage::DoDataExchange(pDX);
     DDX_Text(pDX, kCheckboxFrame, m_strCheckboxGroupCaption[1]);
-}
-
-BOOL CTimerRfPage::OnCmdMsg(UINT message, UINT code, int id, NMHDR* pHeader, LRESULT* pResult)
-{
-    // The value boxes answer a pick with the picked item and have no kill-focus step.
-    if (message == WM_COMMAND && (id == 1222 || id == 1305) &&
-        (code == CBN_SELCHANGE || code == CBN_EDITCHANGE || code == CBN_CLOSEUP ||
-         code == CBN_KILLFOCUS)) {
-        if (code != CBN_KILLFOCUS) {
-            const std::string text = BoxText(GetDlgItem(id), code);
-            id == 1222 ? Box1Changed(text) : Box2Changed(text);
-        }
-        return TRUE;
-    }
-    return CPeripheralPage::OnCmdMsg(message, code, id, pHeader, pResult);
 }
 
 const PageControl* CTimerRfPage::ControlOfRow(int row) const
@@ -290,13 +284,11 @@ int CTimerRfPage::CheckboxRow() const
                : m_dbTable.FindRow(caption->second, 1, m_dbTable.GetRowCount() - 1);
 }
 
-void CTimerRfPage::CheckboxClicked(int n)
+void CTimerRfPage::OnCheckboxChanged(int n)
 {
     const int id = kCheckboxIds[static_cast<std::size_t>(n - 1)];
     const CWnd* box = GetDlgItem(id);
-    WINDOWPLACEMENT placement;
-    if (!box || (!box->IsWindowEnabled() && box->GetWindowPlacement(&placement) &&
-                 placement.showCmd == SW_HIDE))
+    if (!box || (!box->IsWindowEnabled() && !IsShown(id)))
         return;
     UpdateRadioboxFromCheckboxes(n <= 3 ? 1 : 4);
     ApplyCheckboxSetting(n);
@@ -332,50 +324,4 @@ void CTimerRfPage::ApplyCheckboxSetting(int n)
     const std::string text = m_dbTable.Get(row, column);
     if (StoreStatement(text, m_dbTable.Get(row, column + kCheckboxComment)) >= 0)
         RefreshParameterList(GetKeyPart(text));
-}
-
-void CTimerRfPage::OnComboEditbox1EditChange()
-{
-    std::string text;
-    GetDlgItemText(1222, text);
-    Box1Changed(text);
-}
-
-void CTimerRfPage::OnComboEditbox2EditChange()
-{
-    std::string text;
-    GetDlgItemText(1305, text);
-    Box2Changed(text);
-}
-
-void CTimerRfPage::Box1Changed(const std::string& text)
-{
-    const int row1 = FindControlRow(*FindControl(PageControlKind::ValueBox, 1));
-    const int row2 = FindControlRow(*FindControl(PageControlKind::ValueBox, 2));
-    const RegisterStatements first =
-        ComputeTimerRfComboEditbox1(text, DefinitionRow(m_dbTable, row1));
-    if (first.empty())
-        return;
-    std::string second;
-    GetDlgItemText(1305, second);
-    for (const RegisterStatement& statement : first)
-        StoreRegisterStatement(statement);
-    // The second box's lower limit follows the first box's value.
-    for (const RegisterStatement& statement :
-         ComputeTimerRfComboEditbox2(second, text, DefinitionRow(m_dbTable, row2)))
-        StoreRegisterStatement(statement);
-    RefreshParameterList(GetKeyPart(first.front().text));
-}
-
-void CTimerRfPage::Box2Changed(const std::string& text)
-{
-    const int row2 = FindControlRow(*FindControl(PageControlKind::ValueBox, 2));
-    std::string first;
-    GetDlgItemText(1222, first);
-    const RegisterStatements statements =
-        ComputeTimerRfComboEditbox2(text, first, DefinitionRow(m_dbTable, row2));
-    for (const RegisterStatement& statement : statements)
-        StoreRegisterStatement(statement);
-    if (!statements.empty())
-        RefreshParameterList(GetKeyPart(statements.front().text));
 }

@@ -14,6 +14,8 @@ public:
         .slotCount = 30,
         .tooltipCount = 30,
         .statementNeedsEquals = true,
+        .boxesIgnoreKillFocus = true,
+        .boxStatementsBySlotRule = true,
     };
 
     explicit CTimerRfPage(CPageOwner* pOwner = nullptr);
@@ -21,13 +23,10 @@ public:
     void OnRadiobox1Clicked();
     void OnRadiobox2Clicked();
     void OnCombobox1SelChange();
-    void OnComboEditbox1EditChange();
-    void OnComboEditbox2EditChange();
-    template <int N> void OnCheckboxClicked() { CheckboxClicked(N); }
+    template <int N> void OnCheckboxClicked() { OnCheckboxChanged(N); }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnCmdMsg(UINT message, UINT code, int id, NMHDR* pHeader, LRESULT* pResult) override;
     const PageControl* ControlOfRow(int row) const override;
     void ApplyStartFlags(const PageControl& control, int row) override;
     bool IsActiveControl(const PageControl& control) const override;
@@ -39,11 +38,9 @@ protected:
 private:
     enum class MaskMode { FromRadiobox1, FromRadiobox2 };
     void ApplyRfEnableMask(const std::string& mask, MaskMode mode);
-    void CheckboxClicked(int n);
+    void OnCheckboxChanged(int n);
     // Radiobox_4 (boxes 1 to 3) or Radiobox_5 (boxes 4 to 6) follows its boxes' codes.
     void UpdateRadioboxFromCheckboxes(int firstBox);
     void ApplyCheckboxSetting(int n);
-    void Box1Changed(const std::string& text);
-    void Box2Changed(const std::string& text);
     int CheckboxRow() const;
 };

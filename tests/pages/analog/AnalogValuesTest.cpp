@@ -175,6 +175,28 @@ TEST(AnalogValuesTest, DmaCounts)
         EXPECT_EQ(ComputeDmaCount(c.text, c.row.Row()), c.statements) << c.what;
 }
 
+// Where each enable register of the DTC keeps its bit texts, comments and show mask.
+TEST(AnalogValuesTest, DtcRegisterLayouts)
+{
+    const struct {
+        int position;
+        DtcRegisterLayout layout;
+    } cases[] = {
+        {0, {5, 6, 10, 26}},
+        {1, {8, 9, 16, 41}},
+        {2, {6, 7, 12, 31}},
+        {3, {8, 9, 16, 41}},
+        {4, {2, 3, 4, 11}},
+        {5, {1, 2, 2, 6}},
+        {6, {3, 4, 6, 16}},
+        // Any other position, and none, take three bits from column 4 and no show mask.
+        {7, {3, 4, 6, -1}},
+        {-1, {3, 4, 6, -1}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DtcRegisterLayoutOf(c.position), c.layout) << c.position;
+}
+
 TEST(AnalogValuesTest, MaskRefills)
 {
     const Texts items = {"i1", "i2", "i3", "i4"};

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,19 +51,21 @@ constexpr PagePolicy kFramePolicy = {
     .tooltipCount = 3,
 };
 
-// The same page whose boxes compute only while enabled.
-constexpr PagePolicy kEnabledBoxesPolicy = [] {
+// The same page with one policy value set.
+constexpr PagePolicy FramePolicyWith(bool PagePolicy::*value)
+{
     PagePolicy policy = kFramePolicy;
-    policy.boxesOnlyEnabled = true;
+    policy.*value = true;
     return policy;
-}();
+}
 
-// The same page whose value box's rule yields its text while the box is listed.
-constexpr PagePolicy kBoxRulesPolicy = [] {
-    PagePolicy policy = kFramePolicy;
-    policy.boxRulesWhileListed = true;
-    return policy;
-}();
+// Boxes compute only while enabled; a box's rule yields its text while the box is listed;
+// boxes do nothing when they lose the focus; a box stores its second statement by the slot
+// rule.
+constexpr PagePolicy kEnabledBoxesPolicy = FramePolicyWith(&PagePolicy::boxesOnlyEnabled);
+constexpr PagePolicy kBoxRulesPolicy = FramePolicyWith(&PagePolicy::boxRulesWhileListed);
+constexpr PagePolicy kNoKillFocusPolicy = FramePolicyWith(&PagePolicy::boxesIgnoreKillFocus);
+constexpr PagePolicy kSlotRulePolicy = FramePolicyWith(&PagePolicy::boxStatementsBySlotRule);
 
 // The mode's options enable or disable the interrupt box and the period box.
 const PageControl kFrameControls[] = {
@@ -102,6 +105,62 @@ const PageControl kFrameControls[] = {
      .saved = Saved::ByText,
      .compute = ComputePeriod},
 };
+
+// Whether the last valid count took the prescaler, as the flagged step decides it.
+bool g_prescaled = false;
+
+FlaggedStatements ComputePrescaledPeriod(const PageValues& values)
+{
+    FlaggedStatements result{ComputePeriod(values), std::nullopt};
+    if (result.statements.size() > 1)
+        result.flag = result.statements[1].text == "TMR.BIT.PRE=1";
+    return result;
+}
+
+// The same controls whose value box decides the page's flag.
+const PageControl kFlaggedControls[] = {kFrameControls[0], kFrameControls[1], [] {
+                                            PageControl box = kFrameControls[2];
+                                            box.compute = nullptr;
+                                            box.flaggedCompute = ComputePrescaledPeriod;
+                                            box.flag = &g_prescaled;
+                                            return box;
+                                        }()};
+
+// What the last snapshot gave its step: the row's caption and the active radios.
+std::string g_seenRow;
+std::set<int> g_seenRadios;
+
+RegisterStatements RecordSnapshot(const PageValues& values)
+{
+    g_seenRow = values.Cell(0);
+    g_seenRadios = values.activeRadios;
+    return {};
+}
+
+// The fixture page whose value box reads another row than its caption's.
+class CRowPage : public CPeripheralPage {
+public:
+    CRowPage();
+
+    int m_boxRow = -1; // -1: the caption's row
+
+protected:
+    int ValueBoxRow(const PageControl& box) const override
+    {
+        return m_boxRow < 0 ? CPeripheralPage::ValueBoxRow(box) : m_boxRow;
+    }
+
+private:
+    static const PageControl kRecordingControls[];
+};
+
+const PageControl CRowPage::kRecordingControls[] = {kFrameControls[0], kFrameControls[1], [] {
+                                                        PageControl box = kFrameControls[2];
+                                                        box.compute = RecordSnapshot;
+                                                        return box;
+                                                    }()};
+
+CRowPage::CRowPage() : CPeripheralPage(kFramePolicy, kRecordingControls) {}
 
 using enum PageControlKind;
 using enum ClosingStep;
@@ -212,6 +271,123 @@ TEST_F(FixturePageTest, AValueBoxRuleYieldsItsTextWhileTheBoxIsListedWhereThePol
     m_owner.m_pages[1] = &m_page;
     ASSERT_TRUE(TestDriver::Click(m_page, 1009));
     EXPECT_EQ(rules(m_page), "TMR_START()");
+}
+
+TEST_F(FixturePageTest, LosingTheFocusComputesTheBoxUnlessThePolicySaysNot)
+{
+    CPeripheralPage quiet(kNoKillFocusPolicy, kFrameControls);
+    const struct {
+        const char* what;
+        CPeripheralPage& page;
+        std::vector<std::string> refreshes;
+    } cases[] = {
+        {"the box computes again and highlights its register", m_page, {"before", "TPR=10"}},
+        {"nothing happens", quiet, {"before"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Build(c.page);
+        ASSERT_TRUE(TestDriver::Click(c.page, 1009));
+        ASSERT_TRUE(TestDriver::SetFocus(c.page, 1222));
+        m_owner.m_currentTexts = {"before"};
+        ASSERT_TRUE(TestDriver::SetFocus(c.page, 1013));
+        EXPECT_EQ(m_owner.m_currentTexts, c.refreshes);
+    }
+    m_owner.m_pages[1] = &m_page;
+}
+
+TEST_F(FixturePageTest, ABoxsSecondStatementGoesByTheSecondTextRuleUnlessThePolicySaysNot)
+{
+    CPeripheralPage bySlotRule(kSlotRulePolicy, kFrameControls);
+    const struct {
+        const char* what;
+        CPeripheralPage& page;
+        Rows stored;
+    } cases[] = {
+        {"the prescaler stays in its own slot",
+         m_page,
+         {kCounting, {"TPR=300", "//Period count"}, {"", ""}, kPrescaler}},
+        {"the prescaler takes the first empty slot",
+         bySlotRule,
+         {kCounting, {"TPR=300", "//Period count"}, kPrescaler, kNoPrescaler}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Build(c.page);
+        ASSERT_TRUE(TestDriver::Click(c.page, 1009));
+        // A part whose slots hold the count, an empty slot, then the prescaler.
+        c.page.m_paramLines = {kCounting[0], "TPR=10", "", kNoPrescaler[0], "", ""};
+        c.page.m_paramComments = {kCounting[1], "//Period count", "", kNoPrescaler[1], "", ""};
+        ASSERT_TRUE(TestDriver::TypeText(c.page, 1222, "300"));
+        EXPECT_EQ(Slots(c.page), c.stored);
+    }
+    m_owner.m_pages[1] = &m_page;
+}
+
+TEST_F(FixturePageTest, AFlaggedStepSetsItsFlagWithItsStatements)
+{
+    CPeripheralPage page(kFramePolicy, kFlaggedControls);
+    Build(page);
+    ASSERT_TRUE(TestDriver::Click(page, 1009));
+    const struct {
+        const char* what;
+        const char* text;
+        bool flag;
+        Rows stored;
+    } cases[] = {
+        {"a count above 255 sets it",
+         "300",
+         true,
+         {kCounting, kNoInterrupt, {"TPR=300", "//Period count"}, kPrescaler}},
+        {"no number leaves it",
+         "x",
+         true,
+         {kCounting, kNoInterrupt, {"TPR=NULL", "//Period count"}, kPrescaler}},
+        {"a smaller one clears it",
+         "100",
+         false,
+         {kCounting, kNoInterrupt, {"TPR=100", "//Period count"}, kNoPrescaler}},
+    };
+    g_prescaled = true;
+    ASSERT_TRUE(TestDriver::TypeText(page, 1222, "10"));
+    EXPECT_FALSE(g_prescaled);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(TestDriver::TypeText(page, 1222, c.text));
+        EXPECT_EQ(g_prescaled, c.flag);
+        EXPECT_EQ(Slots(page), c.stored);
+    }
+    m_owner.m_pages[1] = &m_page;
+}
+
+TEST_F(FixturePageTest, TheSnapshotGivesTheBoxsRowAndTheCheckedEnabledRadios)
+{
+    CRowPage page;
+    Build(page);
+    const int modeRow = page.m_dbTable.FindRow("Mode", 1, 19);
+    const struct {
+        const char* what;
+        std::vector<UserAction> actions;
+        int boxRow;
+        std::string row;
+        std::set<int> radios;
+    } cases[] = {
+        {"the caption's row, the second radio", {Click(1009)}, -1, "Period", {1009}},
+        {"the row the page gives", {}, modeRow, "Mode", {1009}},
+        {"a checked radio that is disabled is none", {}, -1, "Period", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const UserAction& action : c.actions)
+            ASSERT_TRUE(Perform(page, action));
+        if (c.radios.empty())
+            page.GetDlgItem(1009)->EnableWindow(FALSE);
+        page.m_boxRow = c.boxRow;
+        ASSERT_TRUE(TestDriver::TypeText(page, 1222, "5"));
+        EXPECT_EQ(g_seenRow, c.row);
+        EXPECT_EQ(g_seenRadios, c.radios);
+    }
+    m_owner.m_pages[1] = &m_page;
 }
 
 TEST_F(FixturePageTest, ClicksPicksAndTypedValuesGoThroughTheFrame)

@@ -71,4 +71,14 @@ TEST(PageValuesTest, CellsAndControlsOutsideTheSnapshotReadEmpty)
     EXPECT_EQ(values.Of("Combobox_1"), "");
 }
 
+TEST(PageValuesTest, AnotherBoxsRowReadsByItsKeyAndEmptyWithoutIt)
+{
+    PageValues values;
+    values.boxRows = {{"ComboEditbox_2", {"Compare", "us", "", "TRF=0"}}};
+    EXPECT_EQ(values.RowOf("ComboEditbox_2")[3], "TRF=0");
+    EXPECT_EQ(values.RowOf("ComboEditbox_2")[4], "");
+    EXPECT_EQ(values.RowOf("ComboEditbox_3")[0], "");
+    EXPECT_EQ(values.RowOf("ComboEditbox_3").ColumnCount(), 0);
+}
+
 } // namespace

@@ -1043,7 +1043,7 @@ TEST_F(PeripheralPageTest, LosingTheFocusTakesTheUserBackWhereThePageSaysSo)
     }
 }
 
-TEST_F(PeripheralPageTest, ClearPageDataEmptiesTheDefinitionButKeepsTheTexts)
+TEST_F(PeripheralPageTest, ClearPageDataEmptiesTheDefinitionAndItsTexts)
 {
     CTestPage page(kTestPolicy);
     FillDefinition(page);
@@ -1066,10 +1066,11 @@ TEST_F(PeripheralPageTest, ClearPageDataEmptiesTheDefinitionButKeepsTheTexts)
     EXPECT_EQ(page.m_levelStatements[1][0], "");
     EXPECT_EQ(page.m_sourceComments[16][0], "");
     EXPECT_EQ(page.m_strExtraComment + page.m_strExtraParameter + page.m_strParameterSort, "");
-    EXPECT_EQ(page.m_strHeading, "Timer");
-    EXPECT_EQ(page.m_strTitle, "Test Timer");
-    EXPECT_EQ(page.m_tooltipTexts[0], "Mode tip");
-    EXPECT_EQ(page.m_extraSettingCombo[1], "ExtraSetting_Combobox_1=Level;0;1");
+    // The definition texts go with the definition: the next part starts without them.
+    EXPECT_EQ(page.m_strHeading, "");
+    EXPECT_EQ(page.m_strTitle, "");
+    EXPECT_EQ(page.m_tooltipTexts[0], "");
+    EXPECT_EQ(page.m_extraSettingCombo[1], "");
 }
 
 // The panel's lines: a level list with four items, two source check boxes.
