@@ -156,6 +156,48 @@ constexpr BoxFill kTimerYBoxes[] = {
     {.id = 1288, .list = kCombinedList, .countOf = kPresetsM3},
 };
 
+// Per-channel controls name one default line per channel: pieces first, first + step, ...
+constexpr std::array<DefaultLine, 8> ChannelDefaults(int first, int step)
+{
+    std::array<DefaultLine, 8> defaults{};
+    for (int s = 0; s < 8; ++s)
+        defaults[s] = {0, first + step * s};
+    return defaults;
+}
+
+constexpr ControlWord kTimerSWords[] = {
+    Radios(1, 1, {}),
+    Radios(2, 2),
+    Radios(3, 5, ChannelDefaults(3, 2)),
+    OwnItemsList(1, 2, {{{0, 3}}}),
+    OwnItemsList(2, 8, {{{0, 9}}}),
+    OwnItemsList(3, 4, ChannelDefaults(5, 4)),
+    OwnItemsList(4, 3, ChannelDefaults(5, 4)),
+    // The mode items stay with the page, which offers each channel those its mask admits.
+    ListLine(5, ByPosition(1, 3, 5, ItemStore::Page), ChannelDefaults(4, 3)),
+    ValueBoxLine(1, 0, 7, 6, {{{0, 1}}}),
+    ValueBoxLine(2, 1, 15, 7, ChannelDefaults(2, 1)),
+    // The time pair: its caption, the labels and units of both lists, a preset piece each.
+    {.kind = ValueBox,
+     .first = 3,
+     .last = 3,
+     .firstText = 1,
+     .textCount = 4,
+     .presets = {{{.piece = 23, .list = 8}, {.piece = 24, .list = 9}}},
+     .defaults = ChannelDefaults(5, 1)},
+};
+constexpr BoxFill kTimerSBoxes[] = {
+    {.id = 1080, .list = 1},
+    {.id = 1086, .list = 2},
+    {.id = 1208, .list = 3},
+    {.id = 1319, .list = 4},
+    {.id = 1321, .list = 5, .mode = FillMode::Refilled, .store = ItemStore::Page},
+    {.id = 1222, .list = 6},
+    {.id = 1305, .list = 7},
+    {.id = 1297, .list = 8},
+    {.id = 1299, .list = 9},
+};
+
 } // namespace
 
 const BuilderTable kTimerXBuilder = {
@@ -191,6 +233,8 @@ const BuilderTable kTimerSBuilder = {
     .fileTexts = 3,
     .initialValueOnce = false,
     .errorRows = ErrorRows::FromRow0,
+    .words = kTimerSWords,
+    .boxes = kTimerSBoxes,
     .closing = {Window, Items, ClockPage, Clock2Page, Refresh, RefreshPage, Show},
 };
 
@@ -323,4 +367,9 @@ void BuildTimerC2ParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
 void BuildTimerYParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
 {
     BuildParamList(kTimerYBuilder, page, c, owner);
+}
+
+void BuildTimerSParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    BuildParamList(kTimerSBuilder, page, c, owner);
 }

@@ -27,6 +27,7 @@ extern const BuilderTable kPwmBuilder;
 void BuildTimerXParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
 void BuildTimerAParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
 void BuildTimerA2ParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
+void BuildTimerSParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
 void BuildPwmParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
 void BuildTimerGParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
 void BuildTimerC2ParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);

@@ -5,6 +5,7 @@
 #include "pages/timers/PwmPage.h"
 #include "pages/timers/TimerA2Page.h"
 #include "pages/timers/TimerAPage.h"
+#include "pages/timers/TimerSPage.h"
 #include "pages/timers/TimerXPage.h"
 #include "platform/TestDriver.h"
 
@@ -49,6 +50,29 @@ TEST(TimerBuildersTest, AnOverlongLineShowsTheBuildersCodeOnceOrNothing)
         const BuildRun run = ParseDefinition(*c.table, lines, "T", *page);
         EXPECT_EQ(run.messages, c.messages);
     }
+}
+
+TEST(TimerBuildersTest, TheTimerSBuilderGivesEachChannelItsDefaultLineAndKeepsTheModeItems)
+{
+    CTimerSPage page;
+    page.m_strComboItems[5] = {"old 0", "old 1", "old 2", "old 3"};
+    const Texts lines = {
+        "Dialog_Type=Timer S",
+        "Radiobox_3=Output;On;Off;fsc0=1;fsc0=0;fsc1=1;fsc1=0;fsc2=1;fsc2=0;fsc3=1;fsc3=0;fsc4=1;"
+        "fsc4=0;fsc5=1;fsc5=0;fsc6=1;fsc6=0;fsc7=1",
+        "Combobox_5=Mode;Time;Pulse;PWM",
+        "ComboEditbox_3=Pair;Rise;ms;Fall;us",
+        "Combobox_1=Clock;f1;f8;g1ck=0",
+    };
+    const BuildRun run = ParseDefinition(kTimerSBuilder, lines, "T", page);
+    EXPECT_TRUE(run.gateOpen);
+    EXPECT_EQ(Texts(page.m_defaultParams.begin(), page.m_defaultParams.begin() + 9),
+              (Texts{"Output=fsc0", "Output=fsc1", "Output=fsc2", "Output=fsc3", "Output=fsc4",
+                     "Output=fsc5", "Output=fsc6", "Output=fsc7", "Mode="}));
+    // Texts 0 to 2 are written, the others kept.
+    EXPECT_EQ(page.m_strComboItems[5], (Texts{"Time", "Pulse", "PWM", "old 3"}));
+    EXPECT_EQ(page.m_strComboEditboxText[3], (Texts{"Rise", "ms", "Fall", "us"}));
+    EXPECT_EQ(run.lists.at(1).texts, (Texts{"f1", "f8"}));
 }
 
 class TimerBuilderWindowTest : public ::testing::Test {

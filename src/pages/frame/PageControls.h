@@ -270,6 +270,15 @@ struct MaskOperation {
     bool emptyReruns = false;
 };
 
+// How a show mask decides a frame several of its dependents share: a radio group's, or
+// the one of the controls under one key (the first of them names it).
+enum class FrameShow {
+    Default,   // a radio group's frame as AnyShows; other controls move their own frame
+    AnyShows,  // any member shown shows it, all of them hidden hide it
+    OnlyHides, // all of them hidden hide it; nothing shows it again
+    AllDecide, // all of them hidden hide it, all of them shown show it
+};
+
 // One step a mask makes: '0' zeroes the position's controls by its rule and disables them,
 // otherwise it enables them.
 struct MaskStep {

@@ -105,40 +105,71 @@ void CPeripheralPage::ApplyShowHideMask(int maskIndex, const std::string& mask)
     ApplyShowHideMask(MaskDependents(maskIndex), mask);
 }
 
-void CPeripheralPage::ApplyShowHideMask(std::span<const int> dependents, const std::string& mask)
+void CPeripheralPage::ApplyShowHideMask(std::span<const int> dependents, const std::string& mask,
+                                        FrameShow frames)
 {
-    // A radio group's frame shows while any of its radios in the mask shows and hides
-    // when all of them hide.
+    // A frame its members share is decided from all of them in the mask: a radio group's,
+    // and under a rule of its own the one of the controls under one key.
     struct FrameState {
-        const PageControl* group;
+        int frameId;
         bool anyShown;
+        bool allShown;
         bool allHidden;
     };
-    std::vector<FrameState> frames;
+    const auto sharedFrameOf = [&](const PageControl& control) {
+        if (control.kind == PageControlKind::RadioGroup)
+            return control.frameId;
+        if (frames == FrameShow::Default)
+            return 0;
+        int members = 0;
+        int frameId = 0;
+        for (const PageControl& other : m_controls)
+            if (other.kind == control.kind && other.number == control.number && !other.layout) {
+                ++members;
+                frameId = frameId ? frameId : other.frameId;
+            }
+        return members > 1 ? frameId : 0;
+    };
+    std::vector<FrameState> states;
     for (std::size_t i = 0; i < dependents.size() && i < mask.size(); ++i) {
         const char flag = mask[i];
         const PageControl* control = FindControlOf(dependents[i]);
         CWnd* item = GetDlgItem(dependents[i]);
         if (!control || !item)
             continue;
-        if (control->kind != PageControlKind::RadioGroup) {
+        const int frameId = sharedFrameOf(*control);
+        if (frameId == 0) {
             if (flag == 'H' || flag == 'S')
                 ShowWithFrame(*control, flag == 'S');
             continue;
         }
-        if (flag == 'H' || flag == 'S')
-            item->ShowWindow(flag == 'S' ? SW_SHOW : SW_HIDE);
-        auto frame = std::find_if(frames.begin(), frames.end(),
-                                  [&](const FrameState& state) { return state.group == control; });
-        if (frame == frames.end())
-            frame = frames.insert(frames.end(), {control, false, true});
-        frame->anyShown = frame->anyShown || flag == 'S';
-        frame->allHidden = frame->allHidden && flag == 'H';
+        if (flag == 'H' || flag == 'S') {
+            const int command = flag == 'S' ? SW_SHOW : SW_HIDE;
+            item->ShowWindow(command);
+            if (control->kind != PageControlKind::RadioGroup)
+                for (int id : control->extraIds)
+                    if (CWnd* extra = id ? GetDlgItem(id) : nullptr)
+                        extra->ShowWindow(command);
+        }
+        auto state = std::find_if(states.begin(), states.end(),
+                                  [&](const FrameState& s) { return s.frameId == frameId; });
+        if (state == states.end())
+            state = states.insert(states.end(), {frameId, false, true, true});
+        state->anyShown = state->anyShown || flag == 'S';
+        state->allShown = state->allShown && flag == 'S';
+        state->allHidden = state->allHidden && flag == 'H';
     }
-    for (const FrameState& state : frames) {
-        CWnd* frame = state.group->frameId ? GetDlgItem(state.group->frameId) : nullptr;
-        if (frame && (state.anyShown || state.allHidden))
-            frame->ShowWindow(state.anyShown ? SW_SHOW : SW_HIDE);
+    for (const FrameState& state : states) {
+        CWnd* frame = GetDlgItem(state.frameId);
+        if (!frame)
+            continue;
+        const bool show = frames == FrameShow::AllDecide   ? state.allShown
+                          : frames == FrameShow::OnlyHides ? false
+                                                           : state.anyShown;
+        if (show)
+            frame->ShowWindow(SW_SHOW);
+        else if (state.allHidden)
+            frame->ShowWindow(SW_HIDE);
     }
     Invalidate();
 }

@@ -7,6 +7,9 @@
 enum class SlotRule {
     FirstFit,           // the first slot that is empty or holds the register
     ExactThenLastEmpty, // the slot that holds the register wherever it stands, else the last empty
+    // The slot that holds the register wherever it stands, else the first empty one: for
+    // pages that empty slots, so that a register never gets a second, stale line.
+    ExactThenFirstEmpty,
 };
 
 // How a slot is recognised as the register's.

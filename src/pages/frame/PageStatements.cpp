@@ -35,9 +35,13 @@ int CPeripheralPage::FindSlot(const std::string& name) const
                 free = i;
         if (own >= 0 && (free < 0 || own < free))
             return own;
+    } else if (own >= 0) {
+        return own;
+    } else if (m_policy.slotRule == SlotRule::ExactThenFirstEmpty) {
+        for (int i = 0; i < count && free < 0; ++i)
+            if (m_paramLines[i].empty())
+                free = i;
     } else {
-        if (own >= 0)
-            return own;
         for (int i = count - 1; i >= 0 && free < 0; --i)
             if (m_paramLines[i].empty())
                 free = i;
@@ -45,6 +49,14 @@ int CPeripheralPage::FindSlot(const std::string& name) const
     // With every slot holding another register, the statement is dropped: no other
     // register's line is ever overwritten.
     return free;
+}
+
+void CPeripheralPage::EmptySlots(const std::string& text, SlotName match)
+{
+    for (std::string& slot : m_paramLines)
+        if (match == SlotName::Prefix ? StartsWithNoCase(slot, text)
+                                      : EqualsNoCase(GetKeyPart(slot), text))
+            slot.clear();
 }
 
 int CPeripheralPage::StoreStatement(const std::string& text, const std::string& comment)

@@ -271,6 +271,8 @@ void CPeripheralPage::RunHandler(const PageControl& control, int set)
         return;
     }
     if (control.handler) {
+        if (control.kind == PageControlKind::ValueBox)
+            m_boxNotification = CBN_EDITCHANGE;
         (this->*control.handler)();
         return;
     }
@@ -321,9 +323,10 @@ BOOL CPeripheralPage::OnCmdMsg(UINT message, UINT code, int id, NMHDR* pHeader, 
         // No page binds the box's focus loss: leaving a box untouched changes nothing.
         if (code != CBN_SELCHANGE && code != CBN_EDITCHANGE && code != CBN_CLOSEUP)
             return FALSE;
-        if (control->handler)
+        if (control->handler) {
+            m_boxNotification = code;
             (this->*control->handler)();
-        else
+        } else
             ValueBoxChanged(*control, code);
         return TRUE;
     case PageControlKind::Label:
@@ -337,10 +340,7 @@ void CPeripheralPage::ValueBoxChanged(const PageControl& box, UINT code)
     const auto* combo = dynamic_cast<const CComboBox*>(GetDlgItem(box.ids[0]));
     if (!combo)
         return;
-    // A pick raises its notification before the edit field takes the item's text.
-    const int selection = combo->GetCurSel();
-    const std::string text = code == CBN_SELCHANGE && selection >= 0 ? combo->GetLBText(selection)
-                                                                     : combo->GetWindowText();
+    const std::string text = BoxValueOf(*combo, code);
     ValueBoxTextChanged(box, text);
     if ((!box.compute && !box.flaggedCompute) ||
         (m_policy.boxesOnlyEnabled && !combo->IsWindowEnabled()))
@@ -366,6 +366,19 @@ void CPeripheralPage::ValueBoxChanged(const PageControl& box, UINT code)
     }
     if (!statements.empty())
         RefreshParameterList(GetKeyPart(statements.front().text));
+}
+
+std::string CPeripheralPage::BoxValueOf(const CComboBox& box, UINT code)
+{
+    // A pick raises its notification before the edit field takes the item's text.
+    const int selection = box.GetCurSel();
+    return code == CBN_SELCHANGE && selection >= 0 ? box.GetLBText(selection) : box.GetWindowText();
+}
+
+std::string CPeripheralPage::BoxValue(int id) const
+{
+    const auto* combo = dynamic_cast<const CComboBox*>(GetDlgItem(id));
+    return combo ? BoxValueOf(*combo, m_boxNotification) : std::string();
 }
 
 int CPeripheralPage::ValueBoxRow(const PageControl& box) const

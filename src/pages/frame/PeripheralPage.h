@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+class CComboBox;
 class CDataExchange;
 
 // The shape every peripheral page shares, the clock pages included: a modeless child
@@ -159,6 +160,9 @@ protected:
     }
     // The slot a statement of the register takes; -1 when none may.
     virtual int FindSlot(const std::string& name) const;
+    // Empties the slots whose text begins with `text` (Prefix) or whose register name equals
+    // it (Equal), case ignored; their comments stay.
+    void EmptySlots(const std::string& text, SlotName match);
     // Stores the statement and its comment by the slot rule; the slot, or -1 when the
     // statement is empty or no slot may take it.
     int StoreStatement(const std::string& text, const std::string& comment);
@@ -181,7 +185,8 @@ protected:
     // 'H' hides a dependent, 'S' shows it.
     void ApplyShowHideMask(const std::string& mask) { ApplyShowHideMask(kShowMask, mask); }
     void ApplyShowHideMask(int maskIndex, const std::string& mask);
-    void ApplyShowHideMask(std::span<const int> dependents, const std::string& mask);
+    void ApplyShowHideMask(std::span<const int> dependents, const std::string& mask,
+                           FrameShow frames = FrameShow::Default);
     // The item a '0' of an enable mask selects in a list.
     virtual int MaskDefaultItem(const PageControl& list) const;
     // The dependents of one of the page's masks, in mask order.
@@ -212,6 +217,9 @@ protected:
     // A value box's change: its value (the selected item's text after a pick, else its
     // text) goes through its compute step into the slots, then the list is refreshed.
     void ValueBoxChanged(const PageControl& box, UINT code);
+    // The value of a value box whose page handler runs now: the picked item's text after a
+    // pick, else its text (also when a mask or a restored line re-runs the handler).
+    std::string BoxValue(int id) const;
     // The row a value box's compute step reads (by default the row of its caption).
     virtual int ValueBoxRow(const PageControl& box) const;
     // Sets a value box's text; the box then selects no item but one equal to the text.
@@ -331,6 +339,7 @@ private:
     std::vector<int> MaskWindowsOf(const MaskDependent& position) const;
     // What a '0' does to one of them before it is disabled.
     void ZeroMaskDependent(MaskZero zero, int id);
+    static std::string BoxValueOf(const CComboBox& box, UINT code);
     PageValues SnapshotFor(const PageControl& box, const std::string& text) const;
     // The statement's own comment, else the one its register's slot has.
     std::string CommentOf(const RegisterStatement& statement) const;
@@ -340,4 +349,6 @@ private:
     std::vector<SettingField> m_settings;
     std::vector<const PageControl*> m_flagOrder;
     std::array<std::vector<int>, kPageMasks> m_maskDependents;
+    // The notification that runs a value box's page handler.
+    UINT m_boxNotification = CBN_EDITCHANGE;
 };

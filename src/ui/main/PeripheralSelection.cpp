@@ -29,7 +29,7 @@ constexpr SelectionRule kSelectionRules[] = {
     {.type = TimerZ, .refreshPage = true},
     {.type = TimerC, .secondRefresh = true, .refreshPage = true},
     {.type = TimerA, .build = BuildTimerAParamList, .refreshPage = true},
-    {.type = TimerS, .refreshPage = true},
+    {.type = TimerS, .build = BuildTimerSParamList, .refreshPage = true},
     {.type = TimerA2, .build = BuildTimerA2ParamList},
     {.type = TimerF},
     {.type = Pwm, .build = BuildPwmParamList},

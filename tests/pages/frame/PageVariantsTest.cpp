@@ -577,3 +577,79 @@ TEST(MaskIndexTest, AGroupsMasksRuleTheDependentsOfTheMaskItNames)
 }
 
 } // namespace
+
+namespace {
+
+// A radio pair and two value boxes under one key, the first of them naming the frame both
+// stand in, each box with a label.
+class CSharedFramePage : public CPeripheralPage {
+public:
+    CSharedFramePage();
+
+    using CPeripheralPage::ApplyShowHideMask;
+
+private:
+    static const PageControl kControls[];
+};
+
+const PageControl CSharedFramePage::kControls[] = {
+    Radiobox(2, {4, 4, 100, 34}, {10, 14, 80, 10}, 11),
+    [] {
+        PageControl box =
+            UnitBox(1, 1253, {110, 4, 100, 60}, 1297, {116, 24, 60, 40}, 1331, {116, 14, 60, 8});
+        return box;
+    }(),
+    [] {
+        PageControl box = UnitBox(1, 0, {}, 1299, {116, 48, 60, 40}, 1338, {116, 38, 60, 8});
+        return box;
+    }(),
+};
+
+CSharedFramePage::CSharedFramePage() : CPeripheralPage(kVariantPolicy, kControls) {}
+
+TEST(SharedFrameTest, AShowMaskDecidesASharedFrameFromAllItsMembersByItsRule)
+{
+    CTestBuilderOwner owner;
+    ASSERT_TRUE(owner.Create());
+    owner.ShowWindow(SW_SHOW);
+    CSharedFramePage page;
+    page.m_pParent = &owner;
+    ASSERT_TRUE(page.Create(owner.GetDlgItem(1021)));
+    page.ShowWindow(SW_SHOW);
+    const int dependents[] = {1062, 1064, 1297, 1299};
+    // Visible or hidden, in this order: the pair's frame, its radios, the boxes' frame, the
+    // boxes and their labels.
+    const int shown[] = {1153, 1062, 1064, 1253, 1297, 1331, 1299, 1338};
+    const auto states = [&] {
+        std::string text;
+        for (int id : shown)
+            text += page.GetDlgItem(id)->IsWindowVisible() ? 'S' : 'H';
+        return text;
+    };
+    const struct {
+        const char* what;
+        FrameShow rule;
+        std::string first;
+        std::string then;
+        std::string states;
+    } cases[] = {
+        {"by default a box moves its own frame, the radio frame shows with any radio",
+         FrameShow::Default, "HHHH", "HSHS", "SHSHHHSS"},
+        {"any member shown shows the frame", FrameShow::AnyShows, "HHHH", "HSHS", "SHSSHHSS"},
+        {"all members hidden hide the frame", FrameShow::AnyShows, "SSSS", "HHHH", "HHHHHHHH"},
+        {"a frame the mask only hides stays hidden", FrameShow::OnlyHides, "HHHH", "SSSS",
+         "HSSHSSSS"},
+        {"nor does a member shown again show it", FrameShow::OnlyHides, "SSSS", "HSHS", "HHSHHHSS"},
+        {"all members decide", FrameShow::AllDecide, "HHHH", "SSHS", "SSSHHHSS"},
+        {"all shown show it", FrameShow::AllDecide, "HHHH", "SSSS", "SSSSSSSS"},
+        {"a mask that ends leaves the others and decides from those it reaches",
+         FrameShow::AllDecide, "SSSS", "HHH", "HHHHHHSS"},
+    };
+    for (const auto& c : cases) {
+        page.ApplyShowHideMask(dependents, c.first, c.rule);
+        page.ApplyShowHideMask(dependents, c.then, c.rule);
+        EXPECT_EQ(states(), c.states) << c.what;
+    }
+}
+
+} // namespace

@@ -122,6 +122,7 @@ public:
 
     using CPeripheralPage::ApplyEnableMask;
     using CPeripheralPage::ApplyShowHideMask;
+    using CPeripheralPage::EmptySlots;
     using CPeripheralPage::EvaluateExtraCommentItem;
     using CPeripheralPage::FollowPanel;
     using CPeripheralPage::IsOptionSelected;
@@ -362,6 +363,24 @@ TEST_F(PeripheralPageTest, TheSlotRuleFindsTheRegistersSlotOrAFreeOne)
          {"", "P10=1", "", "A=1"},
          "P1=1",
          2},
+        {"exact-then-first takes the register's slot though an earlier one is empty",
+         SlotRule::ExactThenFirstEmpty,
+         SlotName::Equal,
+         {"", "A=1", "P1=0", ""},
+         "P1=1",
+         2},
+        {"exact-then-first otherwise takes the first empty slot",
+         SlotRule::ExactThenFirstEmpty,
+         SlotName::Equal,
+         {"A=1", "", "P10=1", ""},
+         "P1=1",
+         1},
+        {"a full set of slots drops it under exact-then-first too",
+         SlotRule::ExactThenFirstEmpty,
+         SlotName::Equal,
+         {"A=1", "B=1", "C=1", "D=1"},
+         "E=1",
+         -1},
         {"a full set of slots drops the statement",
          SlotRule::FirstFit,
          SlotName::Equal,
@@ -403,6 +422,41 @@ TEST_F(PeripheralPageTest, TheSlotRuleFindsTheRegistersSlotOrAFreeOne)
         EXPECT_EQ(page.StoreStatement(c.statement, "// new"), c.slot) << c.what;
         EXPECT_EQ(page.m_paramLines, expected) << c.what;
         EXPECT_EQ(page.m_paramComments, comments) << c.what;
+    }
+}
+
+TEST_F(PeripheralPageTest, SlotsAreEmptiedByPrefixOrByName)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        SlotName match;
+        std::vector<std::string> after;
+    };
+    const std::vector<Case> cases = {
+        {"a prefix empties every line that begins with it, case ignored",
+         "fsc",
+         SlotName::Prefix,
+         {"", "g1po0=5", "", "ivl1=0", ""}},
+        {"a name empties only the lines of that register",
+         "g1po0",
+         SlotName::Equal,
+         {"FSC0=1", "", "fsc1=0", "ivl1=0", "fscx"}},
+        {"a name does not take a longer register that begins with it",
+         "fsc",
+         SlotName::Equal,
+         {"FSC0=1", "g1po0=5", "fsc1=0", "ivl1=0", "fscx"}},
+    };
+    for (const Case& c : cases) {
+        PagePolicy policy = kTestPolicy;
+        policy.slotCount = 5;
+        CTestPage page(policy);
+        page.m_paramLines = {"FSC0=1", "g1po0=5", "fsc1=0", "ivl1=0", "fscx"};
+        page.m_paramComments = {"a", "b", "c", "d", "e"};
+        page.EmptySlots(c.text, c.match);
+        EXPECT_EQ(page.m_paramLines, c.after) << c.what;
+        EXPECT_EQ(page.m_paramComments, (std::vector<std::string>{"a", "b", "c", "d", "e"}))
+            << c.what;
     }
 }
 

@@ -1103,3 +1103,126 @@ TEST(PwmValuesTest, TheDutyInPercentBecomesTwoDutyBytes)
 }
 
 } // namespace
+
+// ---- Timer S ----
+
+namespace {
+
+TEST(TimerSValuesTest, TheCountClockComesFromTheClock2PageElseTheClockPage)
+{
+    struct Case {
+        const char* what;
+        ClockPages clocks;
+        double hz;
+    };
+    const std::vector<Case> cases = {
+        {"the Clock page's clk", {PresentClock(0, 20000000, {}, {}), {}}, 20000000},
+        {"no clock page at all", {}, 125000},
+        {"the Clock2 page divided on 1008", {{}, PresentClock(1008, 20000000, 4, {})}, 5000000},
+        {"the Clock2 page multiplied on 1020 up to the cap",
+         {{}, PresentClock(1020, 16000000, {}, 2)},
+         20000000},
+        {"the Clock2 page wins over the Clock page",
+         {PresentClock(0, 8000000, {}, {}), PresentClock(1009, 10000000.7, {}, {})},
+         10000000},
+        {"a Clock2 page without clk counts 125,000 Hz",
+         {{}, PresentClock(1009, {}, {}, {})},
+         125000},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TimerSCountClock(c.clocks), c.hz) << c.what;
+}
+
+TEST(TimerSValuesTest, TheDividerIsAWholeNumberWithinItsLimits)
+{
+    const Lines cells = {"Divider", "g1dv", "// divider", "", "0", "255", "// divider error"};
+    struct Case {
+        std::string text;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {" 7 ", "g1dv=7 | // divider"},
+        {"007", "g1dv=7 | // divider"},
+        {"0", "g1dv=0 | // divider"},
+        {"255", "g1dv=255 | // divider"},
+        {"256", "g1dv=INVALID_MAX | // divider error"},
+        {"7.0", "g1dv=NULL | // divider error"},
+        {"-1", "g1dv=NULL | // divider error"},
+        {"", "g1dv=NULL | // divider error"},
+        {"7 7", "g1dv=NULL | // divider error"},
+        {std::string(20, '1'), "(unchanged)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Show(ComputeTimerSDivider(DefinitionRow(cells), c.text)), c.expected) << c.text;
+    const Lines lowOne = {"Divider", "g1dv", "// ok", "", "1", "9", "// bad"};
+    EXPECT_EQ(Show(ComputeTimerSDivider(DefinitionRow(lowOne), "0")), "g1dv=INVALID_MIN | // bad");
+    // A row without the register writes nothing.
+    const Lines noRegister = {"Divider", "g1dx", "// ok", "", "1", "9", "// bad"};
+    EXPECT_EQ(Show(ComputeTimerSDivider(DefinitionRow(noRegister), "3")), "(unchanged)");
+}
+
+TEST(TimerSValuesTest, ATimeBecomesACountOfTheDividedClock)
+{
+    const std::string hint = "Time. 0.0004ms < Channel time < 26.2140ms";
+    struct Case {
+        const char* what;
+        std::string text;
+        Lines lines;
+        double hz;
+        std::string expected;
+    };
+    const Lines divided = {"g1dv=3", "div=2"};
+    const std::vector<Case> cases = {
+        {"1 ms", "1", divided, 20000000, "g1po0=2500 | // count"},
+        {"0.5 ms", "0.5", divided, 20000000, "g1po0=1250 | // count"},
+        {"a leading point", ".5", divided, 20000000, "g1po0=1250 | // count"},
+        {"the upper limit as the hint prints it", "26.214", divided, 20000000,
+         "g1po0=65535 | // count"},
+        {"above", "30", divided, 20000000, "g1po0=INVALID_MAX | " + hint},
+        {"below", "0.0001", divided, 20000000, "g1po0=INVALID_MIN | " + hint},
+        {"two points", "1.2.3", divided, 20000000, "g1po0=NULL | " + hint},
+        {"a blank inside", "1 2", divided, 20000000, "g1po0=NULL | " + hint},
+        {"empty", "", divided, 20000000, "g1po0=NULL | " + hint},
+        {"without g1dv the ratio is 2", "1", {"div=2"}, 20000000, "g1po0=5000 | // count"},
+        {"a divider marker counts as 0",
+         "1",
+         {"g1dv=NULL", "div=2"},
+         20000000,
+         "g1po0=10000 | // count"},
+        {"a divisor of 0",
+         "1",
+         {"g1dv=3", "div=0"},
+         20000000,
+         "g1po0=NULL | Time. 0.0000ms < Channel time < 0.0000ms"},
+        {"a divider of -1 leaves no ratio",
+         "1",
+         {"g1dv=-1", "div=2"},
+         20000000,
+         "g1po0=NULL | Time. 0.0000ms < Channel time < 0.0000ms"},
+        {"too long", std::string(20, '1'), divided, 20000000, "(unchanged)"},
+    };
+    for (const Case& c : cases) {
+        const TimerSTimeInput input = {.text = c.text,
+                                       .name = "g1po0",
+                                       .lo = 1,
+                                       .hi = 65535,
+                                       .paramLines = c.lines,
+                                       .clockHz = c.hz,
+                                       .validComment = "// count",
+                                       .lead = "Time",
+                                       .unit = "ms",
+                                       .caption = "Channel time"};
+        EXPECT_EQ(Show(ComputeTimerSTime(input)), c.expected) << c.what;
+    }
+}
+
+TEST(TimerSValuesTest, ThePairsOrderComparesOnlyValidTimes)
+{
+    EXPECT_TRUE(TimerSOrderBroken("2", "1"));
+    EXPECT_FALSE(TimerSOrderBroken("1", "1"));
+    EXPECT_FALSE(TimerSOrderBroken("1", "2"));
+    EXPECT_FALSE(TimerSOrderBroken("2", ""));
+    EXPECT_FALSE(TimerSOrderBroken("2", "x"));
+}
+
+} // namespace

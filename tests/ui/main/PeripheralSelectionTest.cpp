@@ -43,6 +43,7 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
                                          PageType::TimerX,
                                          PageType::TimerA,
                                          PageType::TimerA2,
+                                         PageType::TimerS,
                                          PageType::Pwm,
                                          PageType::TimerG,
                                          PageType::TimerC2,
