@@ -272,13 +272,10 @@ void CTimerZPage::OnRadiobox4Clicked()
 // The item's register, its mask, then the setting list, whose masks follow this item.
 void CTimerZPage::OnCombobox1SelChange()
 {
-    const PageControl& list = kControls[6];
-    if (!GetDlgItem(kModeList)->IsWindowEnabled())
+    const auto choice = EnabledChoiceOf(kControls[6]);
+    if (!choice)
         return;
-    const int row = FindControlRow(list);
-    const int k = ItemColumnOf(list);
-    if (row < 0 || k < 1)
-        return;
+    const auto [row, k] = *choice;
     const std::string text = m_dbTable.Get(row, k + kModeRegister);
     StoreStatement(text, m_dbTable.Get(row, k + kModeComment));
     ApplyMask(kListMask, m_dbTable.Get(row, k + kModeMask));
@@ -290,13 +287,10 @@ void CTimerZPage::OnCombobox1SelChange()
 // list's item.
 void CTimerZPage::OnCombobox2SelChange()
 {
-    const PageControl& list = kControls[7];
-    if (!GetDlgItem(kSettingList)->IsWindowEnabled())
+    const auto choice = EnabledChoiceOf(kControls[7]);
+    if (!choice || choice->item > kListItems)
         return;
-    const int row = FindControlRow(list);
-    const int k = ItemColumnOf(list);
-    if (row < 0 || k < 1 || k > kListItems)
-        return;
+    const auto [row, k] = *choice;
     const std::string comment = m_dbTable.Get(row, kSettingComment + k);
     for (int i = 0; i < 3; ++i)
         StoreStatement(m_dbTable.Get(row, 3 * k + kSettingFirstRegister + i), comment);
