@@ -10,9 +10,9 @@
 
 namespace {
 
-// The second set of classic timer pages of the first family, set up by a user, generated
-// into an empty folder and compared byte for byte with the files under
-// tests/fixtures/generate/TavrelTimersTwo/.
+// The second set of classic timer pages, set up by a user, generated into an empty folder
+// and compared byte for byte with the files under tests/fixtures/generate/TavrelTimersTwo/
+// (first family) and QuendTimersTwo/ (third family).
 using TimerTwoGoldenFilesTest = GenerateProgramTest;
 
 TEST_F(TimerTwoGoldenFilesTest, TimerGTimerYAndTimerZ)
@@ -52,6 +52,25 @@ TEST_F(TimerTwoGoldenFilesTest, TimerGTimerYAndTimerZ)
         std::filesystem::copy(out, keep, std::filesystem::copy_options::overwrite_existing);
     ExpectGoldenFiles(out, FixturePath("TavrelTimersTwo"),
                       {"Config.c", "Config.h", "sfr_Tavrel2Zconfig.h"});
+}
+
+TEST_F(TimerTwoGoldenFilesTest, TimerC2CountsTheDerivedMainClock)
+{
+    WriteDatabase({{"Quend_3W.ini", FixtureText("Quend_3W.ini")}});
+    const std::string out = Folder("out");
+    Run([&](CPeripheralSetupPage& setup) {
+        // Timer C2: used as a timer that counts up, f32 of the 16 MHz main clock, 0.1 ms.
+        Select(setup, 0);
+        CPeripheralPage& timerC2 = *setup.PageOf(0);
+        for (int id : {1009, 1064, 1070})
+            TestDriver::Click(timerC2, id);
+        TestDriver::PickItem(timerC2, 1086, "f32");
+        TestDriver::PickItem(timerC2, 1222, "0.1");
+        Generate(setup, out + "Config.c");
+    });
+    EXPECT_EQ(Host().m_messages, std::vector<std::string>{});
+    ExpectGoldenFiles(out, FixturePath("QuendTimersTwo"),
+                      {"Config.c", "Config.h", "iodefine.h", "intprg.c"});
 }
 
 } // namespace
