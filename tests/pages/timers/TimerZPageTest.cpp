@@ -215,15 +215,26 @@ TEST_F(TimerZPageTest, TheMasksRuleTheThirdEdgeTheSettingListAndThePinGroup)
     EXPECT_EQ(Slots(m_page)[1], (Texts{"TMZ.TCK=2", "//Count f2"}));
 }
 
-TEST_F(TimerZPageTest, AnotherTitleSearchesNoPair)
+// The pair is searched on the two titles the database gives its Timer Z pages, letter
+// case ignored; another title gives 0 and 0.
+TEST_F(TimerZPageTest, OnlyTheTwoTimerZTitlesSearchAPair)
 {
-    CTimerZPage other;
-    Build(other, "Timer Q");
-    ASSERT_TRUE(Perform(other, Click(1009)));
-    ASSERT_TRUE(Perform(other, Pick(1222, "10")));
-    const Rows slots = Slots(other);
-    EXPECT_EQ(Rows(slots.begin() + 7, slots.begin() + 9),
-              (Rows{{"TMZ.PRE=0", "//Prescaler pair"}, {"TMZ.PR=0", "//Prescaler pair"}}));
+    struct Title {
+        const char* configuration;
+        Rows pair;
+    };
+    const std::vector<Title> titles = {
+        {"timer rb", {{"TMZ.PRE=249", "//Prescaler pair"}, {"TMZ.PR=4", "//Prescaler pair"}}},
+        {"Timer Q", {{"TMZ.PRE=0", "//Prescaler pair"}, {"TMZ.PR=0", "//Prescaler pair"}}},
+    };
+    for (const Title& title : titles) {
+        CTimerZPage other;
+        Build(other, title.configuration);
+        ASSERT_TRUE(Perform(other, Click(1009)));
+        ASSERT_TRUE(Perform(other, Pick(1222, "10")));
+        const Rows slots = Slots(other);
+        EXPECT_EQ(Rows(slots.begin() + 7, slots.begin() + 9), title.pair) << title.configuration;
+    }
 }
 
 TEST_F(TimerZPageTest, ASavedLineRestoresAndSavesAgainByteForByte)
