@@ -311,7 +311,6 @@ const BuilderTable kTimerYBuilder = {
     .fileTexts = 1,
     .initialValueOnce = false,
     .errorRows = ErrorRows::FromRow0,
-    .presetDelimiter = ',',
     .words = kTimerYWords,
     .boxes = kTimerYBoxes,
     .closing = {Window, Refresh, ClockPage, Clock2Page, Items, Show},

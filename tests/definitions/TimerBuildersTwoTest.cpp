@@ -2,10 +2,12 @@
 
 #include "definitions/DefinitionParser.h"
 #include "pages/timers/TimerC2Page.h"
+#include "pages/timers/TimerYPage.h"
 #include "pages/timers/TimerZPage.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,22 @@ TEST(TimerBuildersTwoTest, TimerZCollectsEveryTextInOneListAndCountsThePresetsPe
     EXPECT_EQ(page.m_defaultParams[0], "Edge=v");
     EXPECT_EQ(page.m_defaultParams[1], "Mode=M");
     EXPECT_EQ(page.m_defaultParams[2], "Source=S");
+}
+
+// Timer Y's presets end with "|" as every classic timer's do; each box takes its own count.
+TEST(TimerBuildersTwoTest, TimerYGivesEachBoxItsOwnPresetsByTheirCounts)
+{
+    CTimerYPage page;
+    const BuildRun run = ParseDefinition(
+        kTimerYBuilder,
+        Lines{"Dialog=Timer Y", "Combobox_1=Source;f1;f2;f4;f8;S=0",
+              "ComboEditbox_1=Pair;ms;A;B;//c;1;1;2;5;10;//no;1|2|5|",
+              "ComboEditbox_2=P;A:;ms;B:;ms;E=0;PA;PB;11;0;255;0;255;P ;//b;0.5|0.2|;1|"},
+        "Timer Y", page);
+    const ItemList& list = run.lists.at(0);
+    EXPECT_EQ(list.texts, (Texts{"f1", "f2", "f4", "f8", "1", "2", "5", "0.5", "0.2", "1"}));
+    EXPECT_EQ(list.counts, (std::map<int, int>{{1, 3}, {2, 2}, {3, 1}}));
+    EXPECT_EQ(page.m_strComboItems[1], (Texts{"f1", "f2", "f4", "f8"}));
 }
 
 } // namespace
