@@ -89,6 +89,14 @@ Texts Period(const std::string& value, const std::string& comment = "//Timer C2 
     return {"TMRC.TCC=" + value, comment};
 }
 
+// The count-source list leaves out the empty items its line gives (the Timer G page keeps
+// them).
+TEST_F(TimerC2PageTest, TheCountSourceListLeavesOutEmptyItems)
+{
+    EXPECT_EQ(TestDriver::ReadControl(m_page, 1086).items,
+              (std::vector<std::string>{"f1", "f8", "fsub"}));
+}
+
 TEST_F(TimerC2PageTest, TheUserChoosesAPeriodAndSeesItsCountInBothModes)
 {
     // Built: no handler has run; the initial lines of the enabled controls are listed.
