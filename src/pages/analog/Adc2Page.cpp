@@ -111,13 +111,10 @@ void CAdc2Page::OnRadiobox1Clicked()
 int CAdc2Page::StoreListItem(int n, std::string& name)
 {
     const PageControl* list = FindControl(PageControlKind::List, n);
-    const CWnd* box = list ? GetDlgItem(list->ids[0]) : nullptr;
-    if (!box || !box->IsWindowEnabled())
+    const auto choice = list ? EnabledChoiceOf(*list) : std::nullopt;
+    if (!choice)
         return -1;
-    const int row = FindControlRow(*list);
-    const int k = ItemColumnOf(*list);
-    if (row < 0 || k <= 0)
-        return -1;
+    const auto [row, k] = *choice;
     const std::string text = m_dbTable.Get(row, k + list->registerColumn);
     std::string comment = m_dbTable.Get(row, k + list->commentColumn);
     if (n == 2 && g_bQuendGroup)

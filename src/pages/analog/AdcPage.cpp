@@ -113,12 +113,10 @@ void CAdcPage::ApplyRadiobox4Mask(const std::string& mask)
 void CAdcPage::OnCombobox1SelChange()
 {
     const PageControl* list = FindControl(PageControlKind::List, 1);
-    if (!list || !IsAnyEnabled(*list))
+    const auto choice = list ? EnabledChoiceOf(*list) : std::nullopt;
+    if (!choice)
         return;
-    const int row = FindControlRow(*list);
-    const int k = ItemColumnOf(*list);
-    if (row < 0 || k <= 0)
-        return;
+    const auto [row, k] = *choice;
     std::string first;
     for (int r = 0; r < 2; ++r) {
         const std::string text = m_dbTable.Get(row, 2 * k + list->registerColumn + r);

@@ -182,13 +182,10 @@ void CComparatorPage::ApplyCheckboxSetting(int box)
 void CComparatorPage::ApplyListSetting(int n)
 {
     const PageControl* list = FindControl(PageControlKind::List, n);
-    const CWnd* box = list ? GetDlgItem(list->ids[0]) : nullptr;
-    if (!box || !box->IsWindowEnabled())
+    const auto choice = list ? EnabledChoiceOf(*list) : std::nullopt;
+    if (!choice)
         return;
-    const int row = FindControlRow(*list);
-    const int k = ItemColumnOf(*list);
-    if (row < 0 || k <= 0)
-        return;
+    const auto [row, k] = *choice;
     StoreRegisterText(m_dbTable.Get(row, k + kListRegisterOffset),
                       m_dbTable.Get(row, k + kListCommentOffset));
 }

@@ -112,6 +112,19 @@ int CPeripheralPage::ItemColumnOf(const PageControl& control) const
     return 0;
 }
 
+std::optional<CPeripheralPage::ListChoice>
+CPeripheralPage::EnabledChoiceOf(const PageControl& list) const
+{
+    const CWnd* box = GetDlgItem(list.ids[0]);
+    if (!box || !box->IsWindowEnabled())
+        return std::nullopt;
+    const int row = FindControlRow(list);
+    const int item = ItemColumnOf(list);
+    if (row < 0 || item <= 0)
+        return std::nullopt;
+    return ListChoice{row, item};
+}
+
 int CPeripheralPage::CheckedOptionOf(const PageControl& control) const
 {
     const auto ids = IdsOf(control);

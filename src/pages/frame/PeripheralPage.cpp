@@ -238,14 +238,11 @@ void CPeripheralPage::RadioboxClicked(int n)
 void CPeripheralPage::ComboboxSelChange(int n)
 {
     const PageControl* list = FindControl(PageControlKind::List, n);
-    const CWnd* box = list ? GetDlgItem(list->ids[0]) : nullptr;
-    if (!box || !box->IsWindowEnabled() ||
+    const auto choice = list ? EnabledChoiceOf(*list) : std::nullopt;
+    if (!choice ||
         (list->apply == RadioApply::WhileShownEnabled && !IsShownAndEnabled(list->ids[0])))
         return;
-    const int row = FindControlRow(*list);
-    const int column = ItemColumnOf(*list);
-    if (row < 0 || column <= 0)
-        return;
+    const auto [row, column] = *choice;
     const std::string text = m_dbTable.Get(row, column + list->registerColumn);
     if (StoreStatement(text, m_dbTable.Get(row, column + list->commentColumn)) >= 0)
         RefreshParameterList(GetKeyPart(text));

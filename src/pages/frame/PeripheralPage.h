@@ -12,6 +12,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -240,6 +241,13 @@ protected:
     // The column of the list's selected item text in its row: the item number; 0 when the
     // list has no selection or no column holds the text.
     int ItemColumnOf(const PageControl& control) const;
+    // The row and the item number of the list's selected item while the list is enabled;
+    // none without a row or a selected item found in it.
+    struct ListChoice {
+        int row = -1;
+        int item = 0;
+    };
+    std::optional<ListChoice> EnabledChoiceOf(const PageControl& list) const;
     // Radios: the first checked radio (from 0), -1 when none.
     int CheckedOptionOf(const PageControl& control) const;
     // The option a click applies: the first checked radio as the group's RadioApply

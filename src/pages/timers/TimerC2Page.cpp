@@ -114,7 +114,6 @@ CTimerC2Page::CTimerC2Page(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kContr
 void CTimerC2Page::ClearPageData()
 {
     CPeripheralPage::ClearPageData();
-    ClearDefinitionTexts();
     g_bTimerC2SubClock = false;
     g_bTimerC2ReloadMode = false;
 }
@@ -155,13 +154,10 @@ void CTimerC2Page::OnRadiobox3Clicked()
 
 void CTimerC2Page::OnCombobox1SelChange()
 {
-    const PageControl& list = kControls[4];
-    if (!GetDlgItem(list.ids[0])->IsWindowEnabled())
+    const auto choice = EnabledChoiceOf(kControls[4]);
+    if (!choice)
         return;
-    const int row = FindControlRow(list);
-    const int k = ItemColumnOf(list);
-    if (row < 0 || k <= 0)
-        return;
+    const auto [row, k] = *choice;
     const std::string text = m_dbTable.Get(row, kList1Register + k);
     StoreStatement(text, m_dbTable.Get(row, kList1Comment + k));
     ApplyEnableMask(kCombobox1Mask, m_dbTable.Get(row, kList1Mask + k));
@@ -172,13 +168,10 @@ void CTimerC2Page::OnCombobox1SelChange()
 // divisor replaces whichever item's divisor the list wrote before.
 void CTimerC2Page::OnCombobox2SelChange()
 {
-    const PageControl& list = kControls[5];
-    if (!GetDlgItem(list.ids[0])->IsWindowEnabled())
+    const auto choice = EnabledChoiceOf(kControls[5]);
+    if (!choice)
         return;
-    const int row = FindControlRow(list);
-    const int k = ItemColumnOf(list);
-    if (row < 0 || k <= 0)
-        return;
+    const auto [row, k] = *choice;
     const std::string first = m_dbTable.Get(row, 2 * k + kList2FirstRegister);
     const std::string comment = m_dbTable.Get(row, kList2Comment + k);
     const int firstSlot = StoreStatement(first, comment);

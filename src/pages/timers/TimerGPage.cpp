@@ -61,12 +61,6 @@ const PageControl CTimerGPage::kControls[] = {
 
 CTimerGPage::CTimerGPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, pOwner) {}
 
-void CTimerGPage::ClearPageData()
-{
-    CPeripheralPage::ClearPageData();
-    ClearDefinitionTexts();
-}
-
 void CTimerGPage::OnRadiobox1Clicked()
 {
     MaskHeadClicked(1);
@@ -76,13 +70,10 @@ void CTimerGPage::OnRadiobox1Clicked()
 // when both name one register.
 void CTimerGPage::OnCombobox1SelChange()
 {
-    const PageControl& list = kControls[3];
-    if (!GetDlgItem(list.ids[0])->IsWindowEnabled())
+    const auto choice = EnabledChoiceOf(kControls[3]);
+    if (!choice)
         return;
-    const int row = FindControlRow(list);
-    const int k = ItemColumnOf(list);
-    if (row < 0 || k <= 0)
-        return;
+    const auto [row, k] = *choice;
     const std::string first = m_dbTable.Get(row, 2 * k + kList1FirstRegister);
     const std::string comment = m_dbTable.Get(row, k + kList1Comment);
     StoreStatement(first, comment);

@@ -19,7 +19,6 @@ public:
 
     explicit CTimerGPage(CPageOwner* pOwner = nullptr);
 
-    void ClearPageData() override;
     // The page has no head handler to replay on a later selection.
     void RefreshPage() override {}
 

@@ -149,7 +149,6 @@ CTimerYPage::CTimerYPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControl
 void CTimerYPage::ClearPageData()
 {
     CPeripheralPage::ClearPageData();
-    ClearDefinitionTexts();
     m_lastCombobox1Mask.clear();
 }
 

@@ -265,12 +265,10 @@ void CTimerRfPage::ApplyRfEnableMask(const std::string& mask, MaskMode mode)
 void CTimerRfPage::OnCombobox1SelChange()
 {
     const PageControl& list = *FindControl(PageControlKind::List, 1);
-    if (!IsAnyEnabled(list))
+    const auto choice = EnabledChoiceOf(list);
+    if (!choice)
         return;
-    const int row = FindControlRow(list);
-    const int k = ItemColumnOf(list);
-    if (row < 0 || k <= 0)
-        return;
+    const auto [row, k] = *choice;
     const std::string text = m_dbTable.Get(row, 2 * k + 2);
     if (StoreStatement(text, m_dbTable.Get(row, k + list.commentColumn)) >= 0)
         RefreshParameterList(GetKeyPart(text));
