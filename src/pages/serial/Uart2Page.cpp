@@ -28,8 +28,8 @@ constexpr int kRadiobox7Texts = 31; // option k's extra register text k * 5 furt
 constexpr std::size_t kModeMaskWithoutLists = 27;
 constexpr std::size_t kModeMaskListsFrom = 28;
 
-// The page stands in a grid of five columns of six cells; the boxes take the last two
-// columns' first three cells.
+// The groups and lists stand in a grid of three columns of six cells; the mode list and
+// the boxes to their right.
 constexpr PageRect GridCell(int column, int row, int rows = 1)
 {
     return {2 + column * 70, 2 + row * 28, 68, 28 * rows - 1};
@@ -89,9 +89,9 @@ constexpr PageControl RateLineBox(bool time)
     box.number = 1;
     if (time) {
         box.frameId = 1285;
-        box.frame = {212, 2, 138, 46};
+        box.frame = {212, 30, 138, 46};
     }
-    const int y = time ? 12 : 30;
+    const int y = time ? 40 : 58;
     box.ids = {time ? kTimeBox : kRateBox};
     box.rects = {PageRect{262, y, 56, 80}};
     box.extraIds = {time ? 1190 : 1193, time ? 1192 : 1194};
@@ -111,8 +111,8 @@ constexpr PageControl RateLineBox(bool time)
 
 constexpr PageControl BufferBox()
 {
-    PageControl box = UnitBox(2, 1290, {212, 50, 138, 27}, kBufferBox, {216, 60, 100, 80}, 1196,
-                              {320, 62, 28, 8}, ComputeUart2TransmitBuffer);
+    PageControl box = UnitBox(2, 1290, {212, 78, 138, 27}, kBufferBox, {216, 88, 100, 80}, 1196,
+                              {320, 90, 28, 8}, ComputeUart2TransmitBuffer);
     box.enableColumn = 5;
     box.tooltip = 3;
     box.activeEntry = 13;
@@ -165,24 +165,25 @@ constexpr int kRadiobox10Reruns[] = {kBufferBox};
 } // namespace
 
 const PageControl CUart2Page::kControls[] = {
-    ListBox(1, kCombobox1Frame, GridCell(0, 0), PageHandlerOf(&CUart2Page::OnCombobox1SelChange)),
-    Group(1, GridCell(0, 1)),
-    Group(2, GridCell(0, 2, 2)),
-    Group(3, GridCell(0, 4)),
-    Group(4, GridCell(0, 5), PageHandlerOf(&CUart2Page::OnRadiobox4Clicked)),
-    Group(5, GridCell(1, 0)),
-    Group(6, GridCell(1, 1)),
-    Group(7, GridCell(1, 2), PageHandlerOf(&CUart2Page::OnRadiobox7Clicked)),
-    Group(8, GridCell(1, 3)),
-    Group(9, GridCell(1, 4)),
-    Group(10, GridCell(1, 5), PageHandlerOf(&CUart2Page::OnRadiobox10Clicked)),
-    Group(11, GridCell(2, 0)),
+    ListBox(1, kCombobox1Frame, {212, 2, 138, 27},
+            PageHandlerOf(&CUart2Page::OnCombobox1SelChange)),
+    Group(1, GridCell(0, 0)),
+    Group(2, GridCell(0, 1, 2)),
+    Group(3, GridCell(0, 3)),
+    Group(4, GridCell(0, 4), PageHandlerOf(&CUart2Page::OnRadiobox4Clicked)),
+    Group(5, GridCell(0, 5)),
+    Group(6, GridCell(1, 0)),
+    Group(7, GridCell(1, 1), PageHandlerOf(&CUart2Page::OnRadiobox7Clicked)),
+    Group(8, GridCell(1, 2)),
+    Group(9, GridCell(1, 3)),
+    Group(10, GridCell(1, 4), PageHandlerOf(&CUart2Page::OnRadiobox10Clicked)),
+    Group(11, GridCell(1, 5)),
     RateLineBox(true),
     RateLineBox(false),
     BufferBox(),
-    ListBox(2, 1183, GridCell(2, 1)),
-    ListBox(3, 1209, GridCell(2, 2)),
-    ListBox(4, 1320, GridCell(2, 3)),
+    ListBox(2, 1183, GridCell(2, 0)),
+    ListBox(3, 1209, GridCell(2, 1)),
+    ListBox(4, 1320, GridCell(2, 2)),
 };
 
 CUart2Page::CUart2Page(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, pOwner) {}

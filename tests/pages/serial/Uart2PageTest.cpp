@@ -3,6 +3,7 @@
 #include "definitions/SerialBuilders.h"
 #include "pages/serial/SerialPageFixture.h"
 #include "pages/system/Clock2Page.h"
+#include "support/PageScreenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,14 @@ TEST_F(Uart2PageTest, ASavedLineRestoresItsOwnInstanceAndSavesAgainByteForByte)
     // A text without the instance's tag changes nothing.
     m_page.RestoreSettingsLine(other, 1);
     EXPECT_EQ(SettingsLine(m_page, 1), line);
+}
+
+TEST_F(Uart2PageTest, Screenshots)
+{
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "Clock sync"));
+    EXPECT_GT(SavePageScreenshot(m_page, "uart2-sync", "serial"), 0);
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "UART 8 bits"));
+    EXPECT_GT(SavePageScreenshot(m_page, "uart2-uart", "serial"), 0);
 }
 
 } // namespace
