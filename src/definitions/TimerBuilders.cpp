@@ -156,6 +156,50 @@ constexpr BoxFill kTimerYBoxes[] = {
     {.id = 1288, .list = kCombinedList, .countOf = kPresetsM3},
 };
 
+// Timer Z: the Timer Y shape with a second list and a second pair of period boxes, whose
+// presets are counted apart.
+constexpr int kPresetsM4 = 4;
+constexpr int kPresetsM5 = 5;
+
+constexpr ControlWord PeriodPairWord(int n, int firstCounter)
+{
+    return {.kind = ValueBox,
+            .first = n,
+            .last = n,
+            .firstText = 1,
+            .textCount = 4,
+            .presets = {{{.piece = 15, .list = kCombinedList, .counter = firstCounter},
+                         {.piece = 16, .list = kCombinedList, .counter = firstCounter + 1}}},
+            .defaults = {{{0, 5}, {0, 6}, {0, 7}}}};
+}
+
+constexpr ControlWord kTimerZWords[] = {
+    Radios(1, 1, {}),
+    Radios(2, 5),
+    Radios(6, 6, {{{0, 4}}}, 3),
+    {.kind = List,
+     .first = 1,
+     .last = 2,
+     .items = {.first = 1, .count = 4, .list = kCombinedList},
+     .defaults = {{{0, 5}}}},
+    {.kind = ValueBox,
+     .firstText = 1,
+     .textCount = 1,
+     .presets = {{{.piece = 11, .list = kCombinedList, .counter = kPresetsM1}}},
+     .defaults = {{{0, 2}, {0, 3}}}},
+    PeriodPairWord(2, kPresetsM2),
+    PeriodPairWord(3, kPresetsM4),
+};
+constexpr BoxFill kTimerZBoxes[] = {
+    {.id = 1080, .list = kCombinedList, .first = 0, .count = 4},
+    {.id = 1086, .list = kCombinedList, .first = 4, .count = 4},
+    {.id = 1222, .list = kCombinedList, .first = 8, .countOf = kPresetsM1},
+    {.id = 1286, .list = kCombinedList, .countOf = kPresetsM2},
+    {.id = 1288, .list = kCombinedList, .countOf = kPresetsM3},
+    {.id = 1297, .list = kCombinedList, .countOf = kPresetsM4},
+    {.id = 1299, .list = kCombinedList, .countOf = kPresetsM5},
+};
+
 // Per-channel controls name one default line per channel: pieces first, first + step, ...
 constexpr std::array<DefaultLine, 8> ChannelDefaults(int first, int step)
 {
@@ -280,6 +324,8 @@ const BuilderTable kTimerZBuilder = {
     .fileTexts = 1,
     .initialValueOnce = false,
     .errorRows = ErrorRows::FromRow0,
+    .words = kTimerZWords,
+    .boxes = kTimerZBoxes,
     .closing = {Window, Refresh, ClockPage, Clock2Page, Items, Show},
 };
 
@@ -372,4 +418,9 @@ void BuildTimerYParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
 void BuildTimerSParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
 {
     BuildParamList(kTimerSBuilder, page, c, owner);
+}
+
+void BuildTimerZParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    BuildParamList(kTimerZBuilder, page, c, owner);
 }

@@ -32,3 +32,4 @@ void BuildPwmParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
 void BuildTimerGParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
 void BuildTimerC2ParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
 void BuildTimerYParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
+void BuildTimerZParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);

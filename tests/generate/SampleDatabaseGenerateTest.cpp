@@ -330,6 +330,7 @@ const std::map<PageType, std::vector<UserStep>> kUserSteps = {
     {PageType::TimerG, {{1009}, {1064}, {1070}, {1080, 2}, {1086, 1}}},
     {PageType::TimerC2, {{1009}, {1064}, {1070}, {1086, 1}, {1222, 2}}},
     {PageType::TimerY, {{1009}, {1077}, {1080, 1}, {1222, 2}, {1286, 1}}},
+    {PageType::TimerZ, {{1009}, {1080, 2}, {1086, 1}, {1222, 3}, {1297, 1}, {1070}, {1096}}},
     {PageType::TimerRa, {{1009}, {1080, 1}, {1101}, {1086, 1}, {1222, 2}}},
     {PageType::TimerRc, {{1009}, {1080, 2}, {1086, 3}, {1315, 1}, {1230, 1}, {1070}}},
     // The idb bytes are not saved: a reload replays the last pair's second button only.

@@ -721,6 +721,13 @@ double MclkDivisor(std::span<const std::string> lines)
     return 1;
 }
 
+double TimerZCountClock(const ClockPages& clocks)
+{
+    const double clk = ClockPageHz(clocks);
+    return clocks.clock2.present ? AdjustClockForSource(clocks.clock2, clk, kDivideOnThirdSource)
+                                 : clk;
+}
+
 // ---- Timer S ----
 
 namespace {

@@ -164,6 +164,9 @@ double TimerYSourceDivisor(const DefinitionRow& sourceRow, int sourcePosition,
                            const ClockSnapshot& clockPage);
 // The first "mcl" line's value when it holds "mclk"; 1 otherwise.
 double MclkDivisor(std::span<const std::string> lines);
+// Timer Z's clock: the clock page's "clk" (125,000 Hz without one); with the Clock2 page,
+// in whole hertz and divided by its "oscdiv" while its third source is checked.
+double TimerZCountClock(const ClockPages& clocks);
 // ---- Timer S ----
 
 // The base timer's count clock: the Clock2 page's "clk" when that page is there (whole

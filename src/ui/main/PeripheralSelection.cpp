@@ -26,7 +26,7 @@ constexpr SelectionRule kSelectionRules[] = {
     {.type = Wkp, .build = BuildWkpParamList},
     {.type = TimerX, .build = BuildTimerXParamList, .refreshPage = true},
     {.type = TimerY, .build = BuildTimerYParamList, .refreshPage = true},
-    {.type = TimerZ, .refreshPage = true},
+    {.type = TimerZ, .build = BuildTimerZParamList, .refreshPage = true},
     {.type = TimerC, .secondRefresh = true, .refreshPage = true},
     {.type = TimerA, .build = BuildTimerAParamList, .refreshPage = true},
     {.type = TimerS, .build = BuildTimerSParamList, .refreshPage = true},

@@ -341,4 +341,43 @@ TEST(TimerYZValuesTest, TheFirstMclLineGivesTheCountClockDivisor)
     EXPECT_EQ(MclkDivisor(Lines{}), 1);
 }
 
+TEST(TimerYZValuesTest, TimerZCountsTheClockPagesClockThroughTheThirdSourcesDivision)
+{
+    struct Case {
+        const char* what;
+        Lines clock;
+        bool clock2;
+        Lines clock2Lines;
+        int source;
+        double hz;
+    };
+    const std::vector<Case> cases = {
+        {"no clock page", {}, false, {}, 0, 125000},
+        {"the Clock page's clk", {"clk=20000000"}, false, {}, 0, 20000000},
+        {"the Clock page without clk", {"oscdiv=8"}, false, {}, 0, 125000},
+        {"the Clock2 page, its third source divides",
+         {},
+         true,
+         {"clk=20000000", "oscdiv=8"},
+         kClockSourceThird,
+         2500000},
+        {"the Clock2 page, another source leaves it",
+         {},
+         true,
+         {"clk=20000000", "oscdiv=8"},
+         kClockSourceDivided,
+         20000000},
+        {"whole hertz", {}, true, {"clk=20000000.7", "oscdiv=3"}, kClockSourceThird, 6666666},
+        {"no oscdiv line divides by 1", {}, true, {"clk=1000000"}, kClockSourceThird, 1000000},
+    };
+    for (const Case& c : cases) {
+        ClockPages clocks;
+        if (!c.clock.empty())
+            clocks.clock = ReadClockSnapshot(c.clock, 0);
+        if (c.clock2)
+            clocks.clock2 = ReadClockSnapshot(c.clock2Lines, c.source);
+        EXPECT_EQ(TimerZCountClock(clocks), c.hz) << c.what;
+    }
+}
+
 } // namespace

@@ -48,6 +48,7 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
                                          PageType::TimerG,
                                          PageType::TimerC2,
                                          PageType::TimerY,
+                                         PageType::TimerZ,
                                          PageType::TimerRf,
                                          PageType::Comparator,
                                          PageType::ComparatorB,
@@ -94,10 +95,10 @@ TEST_F(PeripheralSelectionProgramTest, APositionWhosePageCannotBeBuiltIsStillVis
 {
     Run([&](CMcuSelectPage& page) {
         RunSetUpPage(page, [&](CPeripheralSetupPage& setup) {
-            TestDriver::PickItem(setup, kPeripheralList, "TZ0");
+            TestDriver::PickItem(setup, kPeripheralList, "TRD0");
             EXPECT_EQ(setup.m_curSel, 4);
             EXPECT_EQ(setup.m_visitedFlags, Flags("10001"));
-            EXPECT_EQ(setup.m_timerZPage.GetSafeHwnd(), nullptr);
+            EXPECT_EQ(setup.m_timerRdPage.GetSafeHwnd(), nullptr);
             // The tab area keeps the page it showed.
             EXPECT_TRUE(TestDriver::ReadControl(setup.m_interruptPages[0]).visible);
             EXPECT_EQ(TestDriver::FocusedControlId(), kPeripheralList);

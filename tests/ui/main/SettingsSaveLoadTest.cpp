@@ -85,7 +85,7 @@ TEST_F(SettingsSaveLoadTest, SaveWritesTheSelectionThePagesTheTableAndTheFlags)
             TestDriver::Click(setup.m_wkpPage, 1009);
             TestDriver::Click(setup.m_wkpPage, 1064);
             EXPECT_EQ(TestDriver::ReadControl(setup, kParamList).rows, kWakeUpRows);
-            TestDriver::PickItem(setup, kPeripheralList, "TZ0");
+            TestDriver::PickItem(setup, kPeripheralList, "TRD0");
 
             TestDriver::PickItem(setup, kPeripheralList, "INT0");
             CInterruptPage& interrupt = setup.m_interruptPages[0];
