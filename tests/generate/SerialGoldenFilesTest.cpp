@@ -39,4 +39,35 @@ TEST_F(SerialGoldenFilesTest, SsuInSerialModeWithNineDataBits)
     ExpectGoldenFiles(out, FixturePath("Ssu"), SortedFileNames(FixturePath("Ssu")));
 }
 
+// Two UART2 channels, the second by a LIN block: compared with the files under
+// tests/fixtures/generate/Uart2/.
+TEST_F(SerialGoldenFilesTest, TwoUart2ChannelsInUartAndClockSynchronousModes)
+{
+    WriteDatabase({{"Tavrel_2U.ini", FixtureText("Tavrel_2U.ini")}});
+    const std::string out = Folder("out");
+    Run([&](CPeripheralSetupPage& setup) {
+        // UART0: eight bits, even parity, sending nine preset bits at 19,200 bps; its
+        // transmit interrupt on level 2.
+        Select(setup, 0);
+        CPeripheralPage& uart0 = *setup.PageOf(0);
+        TestDriver::PickItem(uart0, 1080, "UART 8 bits");
+        CIntLevelPanel& panel = *setup.m_pIntLevelPanel;
+        TestDriver::PickItem(panel, 1221, 2);
+        for (int id : {1077, 1083, 1101, 1530})
+            TestDriver::Click(uart0, id);
+        TestDriver::TypeText(uart0, 1302, "19200");
+        TestDriver::TypeText(uart0, 1305, "101010101");
+        // UART1: clock synchronous, sending with a 10 us transfer clock on f8.
+        Select(setup, 1);
+        CPeripheralPage& uart1 = *setup.PageOf(1);
+        TestDriver::PickItem(uart1, 1080, "Clock sync");
+        for (int id : {1064, 1101})
+            TestDriver::Click(uart1, id);
+        TestDriver::TypeText(uart1, 1223, "12.8");
+        Generate(setup, out + "Config.c");
+    });
+    EXPECT_EQ(Host().m_messages, std::vector<std::string>{});
+    ExpectGoldenFiles(out, FixturePath("Uart2"), SortedFileNames(FixturePath("Uart2")));
+}
+
 } // namespace

@@ -177,7 +177,8 @@ struct PageControl {
     // Radios its active name and its code rule look at, the first ones; 0: all of them.
     int activeOptions = 0;
     BoxRule boxRule = BoxRule::None;
-    // Value boxes: a drop-down list without edit field; its items sorted.
+    // Value boxes: a drop-down list without edit field. Value boxes and lists: their items
+    // sorted.
     bool listOnly = false;
     bool sorted = false;
     // Check boxes: the check-box block (m_strCheckboxGroupCaption) whose caption is theirs
@@ -186,6 +187,8 @@ struct PageControl {
     int groupCaption = 0;
     // Only the first this many radios show the tooltip; 0 for all.
     int tooltipOptions = 0;
+    // Each radio shows a text of its own: option k the text `tooltip` + k.
+    bool tooltipPerOption = false;
     // A value box's first further text that its statics show: two boxes under one key
     // show the key's texts from their own place on.
     int firstExtraText = 0;

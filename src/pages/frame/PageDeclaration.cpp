@@ -39,8 +39,8 @@ void AddControlWindows(std::vector<ControlTemplate>& windows, const PageControl&
         break;
     }
     case PageControlKind::List:
-        windows.push_back(
-            WindowOf(control.ids[0], ControlKind::ComboBox, kTabStop, control.rects[0]));
+        windows.push_back(WindowOf(control.ids[0], ControlKind::ComboBox,
+                                   kTabStop | (control.sorted ? kSort : 0u), control.rects[0]));
         break;
     case PageControlKind::ValueBox:
         windows.push_back(

@@ -207,7 +207,8 @@ void CPeripheralPage::CreateToolTips()
         const auto ids = IdsOf(control);
         const int setSize = std::max(SetSize(control), 1);
         for (std::size_t k = 0; k < ids.size(); ++k) {
-            const int text = control.tooltip < 0 ? -1 : control.tooltip + int(k) / setSize;
+            const int step = control.tooltipPerOption ? int(k) : int(k) / setSize;
+            const int text = control.tooltip < 0 ? -1 : control.tooltip + step;
             if (text < 0 || text >= static_cast<int>(m_tooltipTexts.size()) ||
                 (control.tooltipOptions > 0 && static_cast<int>(k) >= control.tooltipOptions))
                 continue;

@@ -530,3 +530,37 @@ RegisterStatements ComputeSsuI2cData(const PageValues& values)
     return ComputeSsuData(values.Row(), values.text,
                           {.dataName = "icdrt", .flagName = "tend_icsr"});
 }
+
+OscillatorDivision Uart2OscillatorDivision(const FamilyFlags& flags)
+{
+    const int divide = flags.morrikGroup                       ? kClockSourceDivided
+                       : flags.tavrelGroup || flags.tavrelSubA ? kClockSourceThird
+                                                               : 0;
+    return {divide, kClockSourcePll, kPllCeilingHz};
+}
+
+double Uart2ClockHz(const PageValues& values, const FamilyFlags& flags)
+{
+    constexpr const char* kFixedClockOption = "4";
+    if (values.Of("Radiobox_2") == kFixedClockOption)
+        return kUartFixedClockHz;
+    return SerialClockHz(values.clocks, Uart2OscillatorDivision(flags));
+}
+
+RegisterStatements ComputeUart2Time(const PageValues& values)
+{
+    return Listed(ComputeSerialTime(values.Row(), values.text, values.lines,
+                                    Uart2ClockHz(values, CurrentFamilyFlags()), kUart2TimeBox));
+}
+
+RegisterStatements ComputeUart2Rate(const PageValues& values)
+{
+    return Listed(ComputeSerialRate(values.Row(), values.text, values.lines,
+                                    Uart2ClockHz(values, CurrentFamilyFlags()), kUart2RateBox));
+}
+
+RegisterStatements ComputeUart2TransmitBuffer(const PageValues& values)
+{
+    const auto pair = ComputeSerialTransmitBuffer(values.Row(), values.text, kUart2TransmitBuffer);
+    return pair ? RegisterStatements(pair->begin(), pair->end()) : RegisterStatements{};
+}

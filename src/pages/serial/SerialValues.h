@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/FamilyFlags.h"
 #include "pages/frame/ClockValue.h"
 #include "pages/frame/ValueRules.h"
 
@@ -171,3 +172,13 @@ RegisterStatements ComputeMultiMasterI2cDelayBox(const PageValues& values);
 inline constexpr const char* kSsuSixteenBitsFlag = "m_hasCombobox6";
 RegisterStatements ComputeSsuTransmitData(const PageValues& values);
 RegisterStatements ComputeSsuI2cData(const PageValues& values);
+
+// The UART2 page's Clock2 division: radio 1008 divides in the second family, 1016 in the
+// first family's groups, 1020 multiplies up to 20,000,000 Hz.
+OscillatorDivision Uart2OscillatorDivision(const FamilyFlags& flags);
+// The clock a UART2 value box counts with: the fixed 32,768 Hz while the four-option group
+// ("Radiobox_2") has its fourth option checked, else the clock pages' clock.
+double Uart2ClockHz(const PageValues& values, const FamilyFlags& flags);
+RegisterStatements ComputeUart2Time(const PageValues& values);
+RegisterStatements ComputeUart2Rate(const PageValues& values);
+RegisterStatements ComputeUart2TransmitBuffer(const PageValues& values);

@@ -43,7 +43,7 @@ constexpr SelectionRule kSelectionRules[] = {
     {.type = TimerRd, .refreshPage = true},
     {.type = TimerRc, .build = BuildTimerRcParamList, .refreshPage = true},
     {.type = TimerRf, .build = BuildTimerRfParamList, .refreshPage = true},
-    {.type = Uart2, .refreshPage = true},
+    {.type = Uart2, .build = BuildUart2ParamList, .refreshPage = true},
     {.type = Ssu,
      .build = BuildSsuParamList,
      .secondRefresh = true,

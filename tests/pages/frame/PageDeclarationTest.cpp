@@ -119,6 +119,26 @@ TEST(PageDeclarationTest, AValueBoxThatOffersItsPresetsAloneHasNoEditField)
               (std::vector<std::string>{"1222 6 258 '' 4,4,40,60", "1305 6 2 '' 4,20,40,60"}));
 }
 
+TEST(PageDeclarationTest, ListsAndValueBoxesSortTheirItemsWhereDeclared)
+{
+    const PageControl controls[] = {
+        Combobox(1, {4, 4, 40, 60}),
+        [] {
+            PageControl list = Combobox(2, {4, 20, 40, 60});
+            list.sorted = true;
+            return list;
+        }(),
+        {.kind = PageControlKind::ValueBox,
+         .number = 1,
+         .ids = {1222},
+         .rects = {PageRect{4, 36, 40, 60}},
+         .sorted = true},
+    };
+    EXPECT_EQ(Windows(MakePageTemplate(kPolicy, controls)),
+              (std::vector<std::string>{"1080 6 2 '' 4,4,40,60", "1086 6 66 '' 4,20,40,60",
+                                        "1222 6 322 '' 4,36,40,60"}));
+}
+
 TEST(PageDeclarationTest, SettingsFieldsFollowRankThenDeclarationAndEndEachRadioSet)
 {
     const std::vector<SettingField> fields = MakeSettingFields(kControls);

@@ -151,6 +151,35 @@ TEST_F(PageVariantsTest, AHeadGroupWithoutPanelAppliesItsMaskAndWritesNoRegister
     EXPECT_EQ(m_owner.Rows(), Rows{});
 }
 
+// A group whose radios each show a text of their own: option k the text after the first k.
+TEST(PageTooltipsTest, EachRadioShowsItsOwnTextWhereDeclared)
+{
+    struct Case {
+        bool perOption;
+        std::vector<std::string> tips;
+    };
+    const std::vector<Case> cases = {
+        {false, {"First tip", "First tip", "First tip"}},
+        {true, {"First tip", "Second tip", "Third tip"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.perOption);
+        PageControl group = Radiobox(2, {4, 4, 100, 58}, {10, 14, 80, 10}, 11, {1075});
+        group.tooltip = 0;
+        group.tooltipPerOption = c.perOption;
+        const PageControl controls[] = {group};
+        CPeripheralPage page(kVariantPolicy, controls);
+        page.m_tooltipTexts = {"First tip", "Second tip", "Third tip"};
+        CTestBuilderOwner owner;
+        ASSERT_TRUE(owner.Create());
+        ASSERT_TRUE(page.Create(owner.GetDlgItem(1021)));
+        std::vector<std::string> tips;
+        for (int id : {1062, 1064, 1075})
+            tips.push_back(TestDriver::ReadControl(page, id).toolTip);
+        EXPECT_EQ(tips, c.tips);
+    }
+}
+
 TEST_F(PageVariantsTest, TheTooltipStaysOnTheFirstRadios)
 {
     EXPECT_EQ(Read(1062).toolTip, "Speed tip");

@@ -1,5 +1,7 @@
 #include "pages/serial/SerialValues.h"
 
+#include "pages/frame/PageValues.h"
+
 #include "support/ValueFixtures.h"
 
 #include <gtest/gtest.h>
@@ -742,4 +744,94 @@ TEST(SerialValuesTest, UartTransmitBufferSplitsItsDigitsOverTwoRegisters)
     noLow[3] = "";
     EXPECT_EQ(ComputeSerialTransmitBuffer(Row(noLow), "101010101", kUart2TransmitBuffer),
               std::nullopt);
+}
+
+// The UART2 boxes: the clock by the group's family and the Clock2 page's source, or the
+// fixed 32,768 Hz clock while the four-option group has its fourth option.
+TEST(SerialValuesTest, Uart2BoxesCountOnTheFamilysClockOrTheFixedClock)
+{
+    struct Case {
+        const char* what;
+        FamilyFlags flags;
+        ClockSnapshot clock2;
+        std::string option; // the four-option group's checked option
+        double hz;
+    };
+    const auto clock2 = [](Lines lines, int checked) { return ReadClockSnapshot(lines, checked); };
+    const Lines lines = {"clk=20000000", "oscdiv=4", "PLL=4"};
+    const Lines slow = {"clk=4000000", "PLL=4"};
+    const std::vector<Case> cases = {
+        {"no family divides nothing", {}, clock2(lines, 1008), "1", 20000000},
+        {"the second family divides on 1008",
+         {.morrikGroup = 1},
+         clock2(lines, 1008),
+         "1",
+         5000000},
+        {"the first family divides on 1016, not on 1008",
+         {.tavrelGroup = 1},
+         clock2(lines, 1008),
+         "1",
+         20000000},
+        {"its 26/27 groups on 1016", {.tavrelSubA = 1}, clock2(lines, 1016), "1", 5000000},
+        {"1020 multiplies up to 20 MHz", {}, clock2(lines, 1020), "1", 20000000},
+        {"1020 multiplies a slower clock", {}, clock2(slow, 1020), "1", 16000000},
+        {"the fourth option takes the fixed clock",
+         {.morrikGroup = 1},
+         clock2(lines, 1008),
+         "4",
+         32768},
+        {"no clock page gives the default", {}, ClockSnapshot{}, "1", 125000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PageValues values;
+        values.clocks = {ClockSnapshot{}, c.clock2};
+        values.controls["Radiobox_2"] = c.option;
+        EXPECT_EQ(Uart2ClockHz(values, c.flags), c.hz);
+    }
+}
+
+TEST(SerialValuesTest, Uart2RateBoxAtTheFixedClock)
+{
+    const std::vector<std::string> row = {"Bit Rate",
+                                          "Cycle",
+                                          "us",
+                                          "Bit rate",
+                                          "bps",
+                                          "u0brg",
+                                          "",
+                                          "//Cycle",
+                                          "//Rate",
+                                          "11",
+                                          "0",
+                                          "255",
+                                          "255",
+                                          "0",
+                                          "//Cycle out of range",
+                                          "//Rate out of range"};
+    struct Case {
+        std::string text;
+        std::string statement;
+        std::string comment;
+    };
+    const std::string range = "//Rate out of range. 8bps < Bit rate < 2048bps";
+    const std::vector<Case> cases = {
+        {"300", "u0brg=6", "//Rate"},
+        {"8", "u0brg=255", "//Rate"},
+        {"2048", "u0brg=0", "//Rate"},
+        {"7", "u0brg=INVALID_MIN", range},
+        {"3000000000", "u0brg=INVALID_MAX", range},
+        {"", "u0brg=NULL", range},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        PageValues values;
+        values.row = row;
+        values.text = c.text;
+        values.controls["Radiobox_2"] = '4';
+        const RegisterStatements statements = ComputeUart2Rate(values);
+        ASSERT_EQ(statements.size(), 1u);
+        EXPECT_EQ(statements[0].text, c.statement);
+        EXPECT_EQ(statements[0].comment.value_or(""), c.comment);
+    }
 }

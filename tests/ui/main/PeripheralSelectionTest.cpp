@@ -70,7 +70,8 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
                                          PageType::MultiMasterI2c,
                                          PageType::Can,
                                          PageType::TimerRc,
-                                         PageType::Ssu}));
+                                         PageType::Ssu,
+                                         PageType::Uart2}));
 }
 
 using PeripheralSelectionProgramTest = SettingsProgramTest;

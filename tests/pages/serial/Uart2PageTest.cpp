@@ -1,0 +1,174 @@
+#include "pages/serial/Uart2Page.h"
+
+#include "definitions/SerialBuilders.h"
+#include "pages/serial/SerialPageFixture.h"
+#include "pages/system/Clock2Page.h"
+#include "support/PageScreenshot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Uart2PageTest : public SerialPageFixture {
+protected:
+    void SetUp() override
+    {
+        SerialPageFixture::SetUp();
+        m_clock2.m_paramLines[0] = "clk=20000000";
+        m_owner.m_pClock2Page = &m_clock2;
+        SerialPageFixture::Build(m_page, BuildUart2ParamList, "UART0");
+        m_page.RefreshPage();
+    }
+    ControlState Read(int id) { return SerialPageFixture::Read(m_page, id); }
+
+    CClock2Page m_clock2;
+    CUart2Page m_page;
+};
+
+const Texts kFalling = {"U0C0.BIT.CKP=0", "//Sends on the falling edge"};
+const Texts kF1 = {"U0C0.BIT.CLK=0", "//Counts f1"};
+const Texts kFc32 = {"U0C0.BIT.CLK=3", "//Counts fC32"};
+const Texts kOneStop = {"U0MR.BIT.STPS=0", "//1 stop bit"};
+const Texts kNoParity = {"U0MR.BIT.PRYE=0", "//No parity"};
+const Texts kLsb = {"U0C0.BIT.UFORM=0", "//LSB first"};
+const Texts kNoSending = {"U0C1.BIT.TE=0", "//Transmission disabled"};
+const Texts kSending = {"U0C1.BIT.TE=1", "//Transmission enabled"};
+const Texts kNoReceiving = {"U0C1.BIT.RE=0", "//Reception disabled"};
+const Texts kNormal = {"U0C1.BIT.LCH=0", "//Data not inverted"};
+const Texts kEmpty = {"U0C1.BIT.TI=1", "//Transmit buffer empty"};
+const Texts kOnEmpty = {"U0IRS=0", "//Interrupt on an empty buffer"};
+const Texts kClockOut = {"U0C0.BIT.CKDIR=0", "//Clock pin outputs"};
+const Texts kP15 = {"U0SR.BIT.RXD=0", "//Receives on P1_5"};
+const Texts kCts = {"U0C0.BIT.CRS=0", "//CTS input"};
+const Texts kSync = {"U0MR.BYTE=0x01", "//Clock synchronous mode"};
+
+TEST_F(Uart2PageTest, TheModesLayOutThePageAndTheBoxesCountOnTheirClock)
+{
+    struct Step {
+        const char* what;
+        UserAction action;
+        Rows listed;
+    };
+    const auto uart8 = [](Texts rate) {
+        return Rows{kFalling,     kF1,     kOneStop,
+                    kNoParity,    kLsb,    kNoSending,
+                    kNoReceiving, kNormal, kEmpty,
+                    kOnEmpty,     rate,    {"U0MR.BYTE=0x05", "//UART mode, 8-bit data"}};
+    };
+    const auto sync = [](Texts clock, Texts sending, Texts source, Texts cycle) {
+        return Rows{kFalling, clock,        kOneStop,  kNoParity, kLsb,
+                    sending,  kNoReceiving, kNormal,   kEmpty,    source,
+                    cycle,    kSync,        kClockOut, kP15,      kCts};
+    };
+    const Texts cycle10 = {"u0brg=99", "//UART0 transfer clock"};
+    const std::vector<Step> steps = {
+        {"an 8-bit UART counts the bit rate box at 20 MHz", Pick(1080, "UART 8 bits"),
+         uart8({"u0brg=129", "//UART0 bit rate"})},
+        {"the highest rate is inside", Type(1302, "1250000"),
+         uart8({"u0brg=0", "//UART0 bit rate"})},
+        {"a rate with a point is no number", Type(1302, "9600.0"),
+         uart8({"u0brg=NULL", "//Bit rate out of range. 4883bps < Bit rate < 1250000bps"})},
+        {"the clock-synchronous mode counts the time box and shows the lists",
+         Pick(1080, "Clock sync"), sync(kF1, kNoSending, kOnEmpty, cycle10)},
+        {"sending in this mode writes the mode's text over the interrupt source", Click(1101),
+         sync(kF1, kSending, {"U0IRS=1", "//Interrupt on an empty buffer"}, cycle10)},
+        {"the upper limit is inside", Type(1223, "25.6"),
+         sync(kF1, kSending, {"U0IRS=1", "//Interrupt on an empty buffer"},
+              {"u0brg=255", "//UART0 transfer clock"})},
+        {"the fixed 32,768 Hz clock counts in its own limits", Click(1074),
+         sync(kFc32, kSending, {"U0IRS=1", "//Interrupt on an empty buffer"},
+              {"u0brg=INVALID_MIN",
+               "//Transfer clock out of range. 61.035us < Cycle < 15625.000us"})},
+        {"1000 us at 32,768 Hz", Type(1223, "1000"),
+         sync(kFc32, kSending, {"U0IRS=1", "//Interrupt on an empty buffer"},
+              {"u0brg=15", "//UART0 transfer clock"})},
+    };
+    RunSteps<Step>(m_page, steps,
+                   [&](const Step& step) { EXPECT_EQ(m_owner.Rows(), step.listed); });
+    // The mode's mask turned the rate box off and back to its first preset.
+    EXPECT_FALSE(Read(1302).enabled);
+    EXPECT_EQ(Read(1302).text, "9600");
+    EXPECT_EQ(SettingsLine(m_page),
+              "UART2_0:1 1 0 0 0 0 1 1 0 1 0 1 0 1 0 0 1 1 0 1 0 1 0 1 0 1000 9600 00000000 0 0 "
+              "0  \n");
+}
+
+TEST_F(Uart2PageTest, TheOffModeDisablesEverythingAndTheOptionMasksFollowTheirGroups)
+{
+    EXPECT_EQ(m_owner.Rows(), (Rows{{"U0MR.BYTE=0x00", "//UART0 off"}}));
+    EXPECT_EQ(m_page.m_useFunctionTexts, 0);
+    for (int id : {1223, 1302, 1305, 1008, 1009, 1062, 1074, 1529, 1282, 1086, 1208, 1319})
+        EXPECT_FALSE(Read(id).enabled) << id;
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "UART 8 bits"));
+    EXPECT_EQ(m_page.m_useFunctionTexts, 1);
+    // Parity off keeps its kind off; parity on enables both kinds.
+    EXPECT_FALSE(Read(1081).enabled);
+    ASSERT_TRUE(TestDriver::Click(m_page, 1077));
+    EXPECT_TRUE(Read(1081).enabled);
+    EXPECT_TRUE(Read(1083).enabled);
+    // Sending enables the transmit buffer, which the preset option computes.
+    ASSERT_TRUE(TestDriver::Click(m_page, 1101));
+    ASSERT_TRUE(TestDriver::Click(m_page, 1530));
+    ASSERT_TRUE(TestDriver::TypeText(m_page, 1305, "101010101"));
+    const auto buffer = [&] {
+        Rows rows;
+        for (const Texts& row : Slots(m_page))
+            if (row[0].starts_with("u0tb"))
+                rows.push_back(row);
+        return rows;
+    };
+    EXPECT_EQ(buffer(), (Rows{{"u0tbh=0B00000001", "//UART0 transmit buffer"},
+                              {"u0tbl=0B01010101", "//UART0 transmit buffer"}}));
+    ASSERT_TRUE(TestDriver::TypeText(m_page, 1305, "1010101"));
+    EXPECT_EQ(buffer(), (Rows{{"u0tbh=0B00000000", "//UART0 transmit buffer"},
+                              {"u0tbl=0B1010101", "//UART0 transmit buffer"}}));
+    ASSERT_TRUE(TestDriver::TypeText(m_page, 1305, "1010"));
+    const Texts rejected = {"u0tbh=NULL", "//Transmit buffer needs 7 to 9 binary digits"};
+    EXPECT_EQ(buffer(),
+              (Rows{rejected, {"u0tbl=NULL", "//Transmit buffer needs 7 to 9 binary digits"}}));
+    // Each radio of the preset group shows its own tooltip; the sorted list its items in order.
+    EXPECT_EQ(Read(1529).toolTip, "No data preset");
+    EXPECT_EQ(Read(1530).toolTip, "Data preset in the buffer");
+    EXPECT_EQ(Read(1319).items, (Texts{"CTS", "Off", "RTS"}));
+}
+
+TEST_F(Uart2PageTest, TheModeOpensThePanelByItsPlaceInItsRow)
+{
+    m_owner.OpenPanel({"Level 0", "Level 1"});
+    m_owner.m_panelForPage = true;
+    std::vector<int> states;
+    for (const char* mode : {"UART 8 bits", "Off", "Clock sync", "UART 9 bits"}) {
+        EXPECT_TRUE(TestDriver::PickItem(m_page, 1080, mode)) << mode;
+        states.push_back(m_owner.m_pPanel->m_nState);
+    }
+    EXPECT_EQ(states, (std::vector<int>{1, 0, 1, 1}));
+}
+
+TEST_F(Uart2PageTest, ASavedLineRestoresItsOwnInstanceAndSavesAgainByteForByte)
+{
+    // Mode item 2, every group on its first option, the three texts, lists on 0, 1, 0.
+    const std::string line = "UART2_1:2 1 0 1 0 0 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 10 "
+                             "9600 00000000 0 1 0  \n";
+    const std::string other = "UART2_0:3 0 1 0 1 0 0 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 "
+                              "20 4800 11111111 1 0 1  \n";
+    m_page.RestoreSettingsLine(other + line, 1);
+    EXPECT_EQ(SettingsLine(m_page, 1), line);
+    EXPECT_EQ(Read(1080).text, "UART 7 bits");
+    // A text without the instance's tag changes nothing.
+    m_page.RestoreSettingsLine(other, 1);
+    EXPECT_EQ(SettingsLine(m_page, 1), line);
+}
+
+TEST_F(Uart2PageTest, Screenshots)
+{
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "Clock sync"));
+    EXPECT_GT(SavePageScreenshot(m_page, "uart2-sync", "serial"), 0);
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "UART 8 bits"));
+    EXPECT_GT(SavePageScreenshot(m_page, "uart2-uart", "serial"), 0);
+}
+
+} // namespace
