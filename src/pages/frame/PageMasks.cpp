@@ -267,6 +267,21 @@ void CPeripheralPage::ApplyEnableMask(std::span<const int> dependents, const std
             RunHandler(*control);
 }
 
+void CPeripheralPage::HeadMaskOperationClicked(int n, const MaskOperation& unused,
+                                               const MaskOperation& used, int firstMaskColumn)
+{
+    const PageControl* head = FindControl(PageControlKind::RadioGroup, n);
+    const int option = head ? CheckedOptionOf(*head) : -1;
+    if (option >= 0) {
+        FollowPanel(option);
+        m_useFunctionTexts = option;
+        const int row = FindControlRow(*head);
+        ApplyMask(option == 1 ? used : unused,
+                  row < 0 ? std::string() : m_dbTable.Get(row, firstMaskColumn + option));
+    }
+    RefreshParameterList("");
+}
+
 void CPeripheralPage::MaskHeadClicked(int n)
 {
     const PageControl* head = FindControl(PageControlKind::RadioGroup, n);

@@ -337,6 +337,12 @@ protected:
     // File texts and the group's mask by the checked option, then the list refreshed
     // without a highlight, also while no radio of the group is checked.
     void MaskHeadClicked(int n);
+    // The head handler of a page whose group n opens the panel and writes no register: the
+    // panel and the File texts by the checked option, then the option's mask (column
+    // `firstMaskColumn` + option of the group's row) as operation `unused` or `used`; the
+    // list refreshed without a highlight, also while no radio of the group is checked.
+    void HeadMaskOperationClicked(int n, const MaskOperation& unused, const MaskOperation& used,
+                                  int firstMaskColumn);
 
 private:
     // The owner's panel control whose handler runs now; -1 for none or without owner.

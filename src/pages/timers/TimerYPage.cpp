@@ -168,15 +168,7 @@ void CTimerYPage::ApplyStartFlags(const PageControl& control, int row)
 // Not used, the mask only sets the states; used, the dependents' handlers follow it.
 void CTimerYPage::OnRadiobox1Clicked()
 {
-    const int option = CheckedOptionOf(kControls[0]);
-    if (option >= 0) {
-        FollowPanel(option);
-        m_useFunctionTexts = option;
-        const int row = FindControlRow(kControls[0]);
-        ApplyMask(option == 1 ? kHeadMask : kHeadMaskQuiet,
-                  row < 0 ? std::string() : m_dbTable.Get(row, kFirstOptionMask + option));
-    }
-    RefreshParameterList("");
+    HeadMaskOperationClicked(1, kHeadMaskQuiet, kHeadMask, kFirstOptionMask);
 }
 
 // The source option's register and mask, then the count-source items it admits for the
