@@ -209,18 +209,41 @@ std::optional<RegisterStatement> ComputeSciBitRate(DefinitionRow row, SciRateBox
     return MakeStatement(name, FormatCount(count), row[columns.valid]);
 }
 
-std::optional<RegisterStatement> ComputeSerialTime(DefinitionRow row, const std::string& text,
-                                                   std::span<const std::string> paramLines,
-                                                   double clockHz, const SerialTimeBox& box)
+namespace {
+
+// What a time or a rate box reads before its figures: the register's cell and name, the
+// comment of a rejected value and the divisor (the first line beginning with "div", else
+// 1). None for a text the box ignores or a row that names no register.
+struct CountBoxStart {
+    int cell = -1;
+    std::string name;
+    std::string head;
+    double div = 1.0;
+};
+
+template <class Box>
+std::optional<CountBoxStart> StartCountBox(const DefinitionRow& row, const std::string& text,
+                                           std::span<const std::string> paramLines, const Box& box)
 {
     if (IsValueTextIgnored(text))
         return std::nullopt;
     const int c = FindNameCell(row, {box.names[0], box.names[1], box.names[2]}, box.lastCell);
     if (c < 0)
         return std::nullopt;
-    const std::string& name = row[c];
-    const std::string& head = row[box.rejectedComment];
-    const double div = FindLineNumber(paramLines, "div", LineMatch::PrefixNoCase).value_or(1.0);
+    return CountBoxStart{c, row[c], row[box.rejectedComment],
+                         FindLineNumber(paramLines, "div", LineMatch::PrefixNoCase).value_or(1.0)};
+}
+
+} // namespace
+
+std::optional<RegisterStatement> ComputeSerialTime(DefinitionRow row, const std::string& text,
+                                                   std::span<const std::string> paramLines,
+                                                   double clockHz, const SerialTimeBox& box)
+{
+    const auto start = StartCountBox(row, text, paramLines, box);
+    if (!start)
+        return std::nullopt;
+    const auto& [c, name, head, div] = *start;
     if (!IsUsableFactor(clockHz) || !IsUsableFactor(div))
         return MakeStatement(name, kNullMarker, head);
     const double minUs = 2 * div * CountAfterLimit(row[c + box.firstCount]) / clockHz * 1000000;
@@ -249,14 +272,10 @@ std::optional<RegisterStatement> ComputeSerialRate(DefinitionRow row, const std:
                                                    std::span<const std::string> paramLines,
                                                    double clockHz, const SerialRateBox& box)
 {
-    if (IsValueTextIgnored(text))
+    const auto start = StartCountBox(row, text, paramLines, box);
+    if (!start)
         return std::nullopt;
-    const int c = FindNameCell(row, {box.names[0], box.names[1], box.names[2]}, box.lastCell);
-    if (c < 0)
-        return std::nullopt;
-    const std::string& name = row[c];
-    const std::string& head = row[box.rejectedComment];
-    const double div = FindLineNumber(paramLines, "div", LineMatch::PrefixNoCase).value_or(1.0);
+    const auto& [c, name, head, div] = *start;
     if (!IsUsableFactor(clockHz) || !IsUsableFactor(div))
         return MakeStatement(name, kNullMarker, head);
     const double x = clockHz * 0.0625 / div;
