@@ -90,12 +90,13 @@ PageControl EnableCheck(int number, int id, int y, PageHandler handler)
     return check;
 }
 
-PageControl ValueBox(int n, int frameId)
+PageControl ValueBox(int n, int frameId, PageHandler handler)
 {
     const int y = 38 + 28 * (n - 1);
     PageControl box = UnitBox(n, frameId, {176, y, 84, 26}, kFirstBox + n - 1,
                               {182, y + 10, 50, 60}, 0, {}, ComputeValue);
     box.tooltip = 9 + n;
+    box.handler = handler;
     return box;
 }
 
@@ -133,15 +134,15 @@ const PageControl CDtcPage::kControls[] = {
     Group(5, PageHandlerOf(&CDtcPage::OnRadiobox5Clicked)),
     Group(6, PageHandlerOf(&CDtcPage::OnRadiobox6Clicked)),
     Group(7, PageHandlerOf(&CDtcPage::OnRadiobox7Clicked)),
-    ValueBox(1, 1285),
+    ValueBox(1, 1285, PageHandlerOf(&CDtcPage::OnComboEditbox1Changed)),
     HexUnit(1),
-    ValueBox(2, 1290),
+    ValueBox(2, 1290, PageHandlerOf(&CDtcPage::OnComboEditbox2Changed)),
     HexUnit(2),
-    ValueBox(3, 1253),
+    ValueBox(3, 1253, PageHandlerOf(&CDtcPage::OnComboEditbox3Changed)),
     HexUnit(3),
-    ValueBox(4, 1292),
+    ValueBox(4, 1292, PageHandlerOf(&CDtcPage::OnComboEditbox4Changed)),
     HexUnit(4),
-    ValueBox(5, 1294),
+    ValueBox(5, 1294, PageHandlerOf(&CDtcPage::OnComboEditbox5Changed)),
     HexUnit(5),
     LayoutWindow(1202, ControlKind::GroupBox, "Bits", {262, 4, 84, 100}),
     BitCheck(1, PageHandlerOf(&CDtcPage::OnBitCheck1Clicked)),
@@ -417,11 +418,12 @@ void CDtcPage::ApplyBitSetting(int state, int bit)
     RefreshParameterList(GetKeyPart(text));
 }
 
-void CDtcPage::ValueBoxTextChanged(const PageControl& box, const std::string& text)
+void CDtcPage::OnValueBoxChanged(int n)
 {
-    const int v = SelectedVector();
-    if (v >= 0 && box.number >= 1 && box.number <= kValueBoxes)
-        m_vectorValues[v][box.number - 1] = text;
+    const PageControl& box = *FindControl(PageControlKind::ValueBox, n);
+    if (const int v = SelectedVector(); v >= 0)
+        m_vectorValues[v][n - 1] = BoxValue(box.ids[0]);
+    ComputeHandledBox(box);
 }
 
 std::string CDtcPage::OwnActiveName(int entry) const

@@ -55,7 +55,6 @@ protected:
     // Groups 2 to 7 write the selected vector's register; group 8 its own.
     void ApplyRegisterSetting(int k, int g) override;
     std::string OwnActiveName(int entry) const override;
-    void ValueBoxTextChanged(const PageControl& box, const std::string& text) override;
 
 private:
     void OnRadiobox1Clicked();
@@ -70,6 +69,13 @@ private:
     void OnCombobox2SelChange();
     void OnVectorEnableClicked();
     void OnRegisterEnableClicked();
+    // A value box keeps its text for the shown vector, also while disabled, then computes.
+    void OnComboEditbox1Changed() { OnValueBoxChanged(1); }
+    void OnComboEditbox2Changed() { OnValueBoxChanged(2); }
+    void OnComboEditbox3Changed() { OnValueBoxChanged(3); }
+    void OnComboEditbox4Changed() { OnValueBoxChanged(4); }
+    void OnComboEditbox5Changed() { OnValueBoxChanged(5); }
+    void OnValueBoxChanged(int n);
     void OnBitCheck1Clicked() { OnBitCheckClicked(1); }
     void OnBitCheck2Clicked() { OnBitCheckClicked(2); }
     void OnBitCheck3Clicked() { OnBitCheckClicked(3); }

@@ -339,7 +339,6 @@ void CPeripheralPage::ValueBoxChanged(const PageControl& box, UINT code)
     if (!combo)
         return;
     const std::string text = BoxValueOf(*combo, code);
-    ValueBoxTextChanged(box, text);
     if ((!box.compute && !box.flaggedCompute) ||
         (m_policy.boxesOnlyEnabled && !combo->IsWindowEnabled()))
         return;

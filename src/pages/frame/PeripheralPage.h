@@ -221,6 +221,9 @@ protected:
     // The value of a value box whose page handler runs now: the picked item's text after a
     // pick, else its text (also when a mask or a restored line re-runs the handler).
     std::string BoxValue(int id) const;
+    // From a value box's page handler: the box's value through its compute step, as the
+    // notification that ran the handler gives it.
+    void ComputeHandledBox(const PageControl& box) { ValueBoxChanged(box, m_boxNotification); }
     // The row a value box's compute step reads (by default the row of its caption).
     virtual int ValueBoxRow(const PageControl& box) const;
     // Sets a value box's text; the box then selects no item but one equal to the text.
@@ -310,8 +313,6 @@ protected:
     // The register name of an entry of m_activeParamNames that no control fills, "" for
     // none: a register the page writes beside a control's own.
     virtual std::string OwnActiveName(int /*entry*/) const { return {}; }
-    // A value box's value reached the page, whether the box computes it or not.
-    virtual void ValueBoxTextChanged(const PageControl& /*box*/, const std::string& /*text*/) {}
     // Flags of the page that its value boxes' compute steps read (PageValues::flags).
     virtual void AddValueFlags(PageValues& /*values*/) const {}
     // Stores a computed statement by the slot rule; without a comment of its own it keeps

@@ -93,7 +93,9 @@ constexpr PageControl RateBox(bool a)
                       PageRect{a ? 136 : 314, 140, 20, 8}};
     box.extrasBefore = 1;
     box.firstExtraText = a ? 0 : 2;
+    // One flag cell for both boxes: its first character box A's, its second box B's.
     box.enableColumn = 9;
+    box.enableFlag = a ? 0 : 1;
     box.tooltip = 14;
     box.activeEntry = a ? 13 : -1;
     box.maskAt[kEnableMask] = a ? 23 : 24;
@@ -139,19 +141,6 @@ const PageControl CSciPage::kControls[] = {
 };
 
 CSciPage::CSciPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, pOwner) {}
-
-void CSciPage::ApplyStartFlags(const PageControl& control, int row)
-{
-    if (control.kind != PageControlKind::ValueBox) {
-        CPeripheralPage::ApplyStartFlags(control, row);
-        return;
-    }
-    // One flag cell for both boxes: its first character box A's, its second box B's.
-    const std::string flags = m_dbTable.Get(row, control.enableColumn);
-    for (int k = 0; k < 2; ++k)
-        if (CWnd* box = GetDlgItem(k == 0 ? kBoxA : kBoxB); box && CharAt(flags, k) == '0')
-            box->EnableWindow(FALSE);
-}
 
 void CSciPage::RunGroups(int first, int last)
 {

@@ -32,7 +32,6 @@ public:
     void RestoreSettingsLine(std::string text, int instance = 0) override;
 
 protected:
-    void ApplyStartFlags(const PageControl& control, int row) override;
     bool IsActiveControl(const PageControl& control) const override;
 
 private:

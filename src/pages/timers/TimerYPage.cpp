@@ -81,13 +81,16 @@ constexpr PageControl Group(int n, PageRect frame, PageRect first, int dy)
     return RegisterRadios(n, frame, first, dy, n - 1, n - 2);
 }
 
-constexpr PageControl PeriodBox(int id, PageRect place, ValueCompute compute)
+constexpr PageControl PeriodBox(int id, PageRect place, ValueCompute compute, int enableFlag)
 {
     PageControl box;
     box.kind = PageControlKind::ValueBox;
     box.number = 2;
     box.ids = {id};
     box.rects = {place};
+    // One flag cell for both boxes, a character each.
+    box.enableColumn = kPeriodFlags;
+    box.enableFlag = enableFlag;
     box.tooltip = 8;
     box.activeEntry = 8;
     box.activeCount = 3;
@@ -125,7 +128,7 @@ const PageControl CTimerYPage::kControls[] = {
         return box;
     }(),
     [] {
-        PageControl box = PeriodBox(kPeriodBoxA, {107, 105, 65, 57}, ComputePeriod<false>);
+        PageControl box = PeriodBox(kPeriodBoxA, {107, 105, 65, 57}, ComputePeriod<false>, 0);
         box.frameId = 1290;
         box.frame = {102, 84, 90, 66};
         box.extraIds = {1247, 1248};
@@ -134,7 +137,7 @@ const PageControl CTimerYPage::kControls[] = {
         return box;
     }(),
     [] {
-        PageControl box = PeriodBox(kPeriodBoxB, {107, 132, 65, 50}, ComputePeriod<true>);
+        PageControl box = PeriodBox(kPeriodBoxB, {107, 132, 65, 50}, ComputePeriod<true>, 1);
         box.extraIds = {1249, 1250};
         box.extraRects = {PageRect{107, 122, 68, 8}, PageRect{175, 134, 10, 8}};
         box.extrasBefore = 1;
@@ -150,19 +153,6 @@ void CTimerYPage::ClearPageData()
 {
     CPeripheralPage::ClearPageData();
     m_lastCombobox1Mask.clear();
-}
-
-void CTimerYPage::ApplyStartFlags(const PageControl& control, int row)
-{
-    if (control.kind != PageControlKind::ValueBox || control.number != 2) {
-        CPeripheralPage::ApplyStartFlags(control, row);
-        return;
-    }
-    const std::string flags = m_dbTable.Get(row, kPeriodFlags);
-    const int boxes[] = {kPeriodBoxA, kPeriodBoxB};
-    for (int i = 0; i < 2; ++i)
-        if (CharAt(flags, i) == '0')
-            GetDlgItem(boxes[i])->EnableWindow(FALSE);
 }
 
 // Not used, the mask only sets the states; used, the dependents' handlers follow it.

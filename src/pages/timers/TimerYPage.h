@@ -26,10 +26,6 @@ public:
     // The item mask the count-source list was last rebuilt by.
     std::string m_lastCombobox1Mask;
 
-protected:
-    // The row of the two period boxes holds one start flag for each.
-    void ApplyStartFlags(const PageControl& control, int row) override;
-
 private:
     void OnRadiobox1Clicked();
     void OnRadiobox2Clicked();
