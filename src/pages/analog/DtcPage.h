@@ -26,6 +26,7 @@ public:
         .emptyMaskReruns = false,
         .lineEnd = "  \n",
         .highlightOverPanel = true,
+        .boxesCloseUp = false,
     };
     static constexpr int kVectors = 24;
     static constexpr int kVectorColumns = 7; // the enable check, then groups 2 to 7

@@ -94,6 +94,8 @@ struct PagePolicy {
     // Every statement of a value box's step goes by the slot rule, the second one too (not
     // by the second-text rule).
     bool boxStatementsBySlotRule = false;
+    // A value box's list closing up computes it again, as its pick and edit do.
+    bool boxesCloseUp = true;
     // A code rule's left side has a condition only when it holds an apostrophe (which is
     // no part of a key); otherwise all of it names the control, so a comma names none.
     bool ruleConditionNeedsApostrophe = false;

@@ -321,6 +321,8 @@ BOOL CPeripheralPage::OnCmdMsg(UINT message, UINT code, int id, NMHDR* pHeader, 
         // No page binds the box's focus loss: leaving a box untouched changes nothing.
         if (code != CBN_SELCHANGE && code != CBN_EDITCHANGE && code != CBN_CLOSEUP)
             return FALSE;
+        if (code == CBN_CLOSEUP && !m_policy.boxesCloseUp)
+            return TRUE;
         if (control->handler) {
             m_boxNotification = code;
             (this->*control->handler)();

@@ -5,6 +5,7 @@
 #include "definitions/Validation.h"
 #include "pages/analog/AnalogPageFixture.h"
 #include "platform/TestDriver.h"
+#include "platform/WndSupport.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
 
@@ -160,6 +161,19 @@ TEST_F(DtcPageTest, TheValueBoxesTakeHexadecimalDigitsWithinTheirRowsLimits)
         EXPECT_NE(std::find(rows.begin(), rows.end(), c.row), rows.end());
         EXPECT_EQ(m_page.m_vectorValues[0][c.box - 1221], c.text);
     }
+}
+
+// The boxes answer their pick and their edit; their list closing up computes nothing.
+TEST_F(DtcPageTest, AValueBoxsCloseUpComputesNothing)
+{
+    for (const UserAction& action : {Click(1009), Click(1048)})
+        ASSERT_TRUE(Perform(m_page, action));
+    m_page.m_vectorValues[0][0] = "kept";
+    m_owner.m_currentTexts = {"before"};
+    NotifyParent(m_page.GetDlgItem(1221)->GetSafeHwnd(), WM_COMMAND, CBN_CLOSEUP);
+    TestDriver::ProcessEvents();
+    EXPECT_EQ(m_page.m_vectorValues[0][0], "kept");
+    EXPECT_EQ(m_owner.m_currentTexts, std::vector<std::string>{"before"});
 }
 
 TEST_F(DtcPageTest, AnEnableRegisterShowsItsBitsAndWritesTheClickedOne)
