@@ -345,6 +345,9 @@ const std::map<PageType, std::vector<UserStep>> kUserSteps = {
     {PageType::Ssu, {{1080, 1}, {1009}, {1070}, {1064}, {1096}, {1231, 1}, {1222, 1}}},
     // UART mode with eight bits and even parity, sending at 19,200 bps from a preset buffer.
     {PageType::Uart2, {{1080, 3}, {1077}, {1083}, {1101}, {1302, 1}, {1530}}},
+    // UART mode with nine bits and even parity, sending a preset at 19,200 bps on the
+    // second pin.
+    {PageType::Uart3, {{1080, 4}, {1096}, {1101}, {1077}, {1107}, {1302, 1}, {1321, 1}}},
 };
 const std::vector<UserStep> kClockSteps = {{1062}, {1080, 1}};
 const std::vector<UserStep> kClock2Steps = {{1020}, {1070}, {1321, 1}, {1231, 1}};

@@ -57,6 +57,10 @@ inline constexpr RadioboxIds kRadioboxIds[] = {
     {1397, 1395, 1396},
     {1501, 1499, 1500},
     {1504, 1502, 1503},
+    {1507, 1505, 1506},
+    {1513, 1508, 1509},
+    {1512, 1510, 1511},
+    {1517, 1514, 1515},
 };
 
 // The shared radio pair that holds the id; null for a window that is no such radio.

@@ -4,9 +4,7 @@
 #include "pages/frame/PageDeclaration.h"
 #include "pages/serial/SerialValues.h"
 #include "platform/ComboBox.h"
-#include "platform/Text.h"
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -268,21 +266,8 @@ void CUart2Page::OnRadiobox7Clicked()
     const std::string extra = modeCell(kRadiobox7Texts);
     if (extra.find('=') == std::string::npos)
         return;
-    PatchRegisterLines(extra);
+    PatchRegisterLines(m_paramLines, extra);
     RefreshParameterList(GetKeyPart(extra));
-}
-
-void CUart2Page::PatchRegisterLines(const std::string& text)
-{
-    const std::string name = GetKeyPart(text);
-    for (std::string& line : m_paramLines) {
-        const std::string key = GetKeyPart(line);
-        const bool ofName =
-            EqualsNoCase(key, name) || (key.size() > name.size() && key[name.size()] == '.' &&
-                                        EqualsNoCase(key.substr(0, name.size()), name));
-        if (!line.empty() && ofName)
-            line = text + line.substr(std::min(text.size(), line.size()));
-    }
 }
 
 void CUart2Page::ApplyRegisterSetting(int k, int g)

@@ -55,7 +55,7 @@ constexpr SelectionRule kSelectionRules[] = {
      .refreshPage = true},
     {.type = Can, .build = BuildCanParamList, .secondRefresh = true, .refreshPage = true},
     {.type = Sio, .build = BuildSioParamList, .refreshPage = true},
-    {.type = Uart3, .secondRefresh = true, .refreshPage = true},
+    {.type = Uart3, .build = BuildUart3ParamList, .secondRefresh = true, .refreshPage = true},
     {.type = Lin, .build = BuildLinParamList},
     {.type = Sci, .build = BuildSciParamList},
     {.type = Sci1, .build = BuildSci1ParamList},

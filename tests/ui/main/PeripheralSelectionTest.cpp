@@ -71,7 +71,8 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
                                          PageType::Can,
                                          PageType::TimerRc,
                                          PageType::Ssu,
-                                         PageType::Uart2}));
+                                         PageType::Uart2,
+                                         PageType::Uart3}));
 }
 
 using PeripheralSelectionProgramTest = SettingsProgramTest;
