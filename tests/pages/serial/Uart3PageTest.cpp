@@ -185,6 +185,8 @@ TEST_F(Uart3PageTest, TheModeFillsThePanelWithTheLinesOfItsKind)
         ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, c.mode));
         EXPECT_EQ(m_owner.m_panelKinds, std::vector<std::string>{c.kind});
         EXPECT_EQ(m_owner.m_pPanel->m_nState, c.panel);
+        // Generate writes the levels of the mode's lines only.
+        EXPECT_EQ(m_page.m_levelStatements[2][0], c.kind == "I2C" ? "" : sio[1][0]);
         const Rows rows = m_owner.Rows();
         EXPECT_EQ(Rows(rows.end() - static_cast<long>(c.panelRows.size()), rows.end()),
                   c.panelRows);
