@@ -2,6 +2,7 @@
 
 #include "app/Helpers.h"
 #include "pages/frame/PageDeclaration.h"
+#include "pages/serial/SerialDeclarations.h"
 #include "pages/serial/SerialValues.h"
 #include "platform/ComboBox.h"
 
@@ -82,29 +83,14 @@ constexpr PageControl ListBox(int n, int frameId, PageRect frame, PageHandler ha
 // frame, each its label above and its unit beside it.
 constexpr PageControl RateLineBox(bool time)
 {
-    PageControl box;
-    box.kind = ValueBox;
-    box.number = 1;
-    if (time) {
-        box.frameId = 1285;
-        box.frame = {212, 30, 138, 46};
-    }
     const int y = time ? 40 : 58;
-    box.ids = {time ? kTimeBox : kRateBox};
-    box.rects = {PageRect{262, y, 56, 80}};
-    box.extraIds = {time ? 1190 : 1193, time ? 1192 : 1194};
-    box.extraRects = {PageRect{216, y + 2, 44, 8}, PageRect{320, y + 2, 28, 8}};
-    box.extrasBefore = 1;
-    box.firstExtraText = time ? 0 : 2;
-    box.enableColumn = 9;
-    box.enableFlag = time ? 0 : 1;
-    box.tooltip = time ? 1 : 2;
-    box.activeEntry = 12;
-    box.boxRule = BoxRule::FirstTextTwice;
-    box.saved = Saved::ByText;
-    box.saveRank = 2;
-    box.compute = time ? ComputeUart2Time : ComputeUart2Rate;
-    return box;
+    return UartRateBox(time, {212, 30, 138, 46},
+                       {.box = {262, y, 56, 80},
+                        .labelId = time ? 1190 : 1193,
+                        .label = {216, y + 2, 44, 8},
+                        .unitId = time ? 1192 : 1194,
+                        .unit = {320, y + 2, 28, 8}},
+                       time ? 1 : 2, 12, time ? ComputeUart2Time : ComputeUart2Rate);
 }
 
 constexpr PageControl BufferBox()

@@ -113,33 +113,17 @@ constexpr PageControl ListBox(int n, int frameId, PageRect frame, PageRect place
 }
 
 // The time box and the rate box share "ComboEditbox_1": its caption on their frame, each
-// its label above and its unit beside it.
+// its label above and its unit beside it; the time box sorts its presets.
 constexpr PageControl RateLineBox(bool time)
 {
-    PageControl box;
-    box.kind = ValueBox;
-    box.number = 1;
-    if (time) {
-        box.frameId = kRateFrame;
-        box.frame = {2, 30, 80, 62};
-    }
-    box.ids = {time ? kTimeBox : kRateBox};
-    box.rects = {time ? PageRect{7, 50, 57, 77} : PageRect{7, 74, 57, 72}};
-    box.extraIds = {time ? 1211 : 1216, time ? 1213 : 1218};
-    box.extraRects = {time ? PageRect{7, 39, 72, 9} : PageRect{6, 65, 70, 8},
-                      time ? PageRect{66, 52, 13, 9} : PageRect{66, 76, 13, 8}};
-    box.extrasBefore = 1;
-    box.firstExtraText = time ? 0 : 2;
-    box.enableColumn = 9;
-    box.enableFlag = time ? 0 : 1;
+    constexpr UartRateBoxPlace kTime = {
+        {7, 50, 57, 77}, 1211, {7, 39, 72, 9}, 1213, {66, 52, 13, 9}};
+    constexpr UartRateBoxPlace kRate = {
+        {7, 74, 57, 72}, 1216, {6, 65, 70, 8}, 1218, {66, 76, 13, 8}};
+    PageControl box = UartRateBox(time, {2, 30, 80, 62}, time ? kTime : kRate, time ? 3 : 4, 26,
+                                  time ? ComputeUart3Time : ComputeUart3Rate);
     box.flagRank = 1;
-    box.tooltip = time ? 3 : 4;
-    box.activeEntry = 26;
-    box.boxRule = BoxRule::FirstTextTwice;
     box.sorted = time;
-    box.saved = Saved::ByText;
-    box.saveRank = 2;
-    box.compute = time ? ComputeUart3Time : ComputeUart3Rate;
     return box;
 }
 
