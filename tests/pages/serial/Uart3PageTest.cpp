@@ -265,6 +265,94 @@ TEST_F(Uart3PageTest, SavedLinesRestoreAndSaveAgainByteForByte)
     EXPECT_EQ(SettingsLine(m_page), fresh);
 }
 
+TEST_F(Uart3PageTest, EachBoxsMarkerGivesItsErrorRow)
+{
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "UART 8 bits"));
+    EXPECT_EQ(ErrorRows(m_page, PageType::Uart3), Rows{});
+    struct Case {
+        const char* what;
+        UserAction action;
+        Rows errors;
+    };
+    const std::vector<Case> cases = {
+        {"a rate below its range",
+         Type(1302, "4882"),
+         {{"E640", "The UART2 bit rate is too low", "Type a higher bit rate"}}},
+        {"no rate", Type(1302, "x"), {{"E610", "No UART2 bit rate", "Type the bit rate again"}}},
+        {"a rate above its range",
+         Type(1302, "1250001"),
+         {{"E660", "The UART2 bit rate is too high", "Type a lower bit rate"}}},
+        {"the clock-synchronous mode counts the time box's preset", Pick(1080, "Clock sync"), {}},
+        {"a time below its range",
+         Type(1223, "0.09"),
+         {{"E630", "The UART2 transfer clock is too short", "Type a longer time"}}},
+        {"no time",
+         Type(1223, ""),
+         {{"E600", "No UART2 transfer clock", "Type the transfer clock again"}}},
+        {"a time above its range",
+         Type(1223, "25.7"),
+         {{"E650", "The UART2 transfer clock is too long", "Type a shorter time"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Perform(m_page, c.action));
+        EXPECT_EQ(ErrorRows(m_page, PageType::Uart3), c.errors);
+    }
+    // The buffer box, once a preset enables it.
+    for (int id : {1077, 1107})
+        ASSERT_TRUE(TestDriver::Click(m_page, id));
+    ASSERT_TRUE(TestDriver::TypeText(m_page, 1305, "1012"));
+    // The report leaves a blank row between errors; the low register, which the database
+    // gives no error line, counts as a value missing.
+    EXPECT_EQ(
+        ErrorRows(m_page, PageType::Uart3),
+        (Rows{{"E650", "The UART2 transfer clock is too long", "Type a shorter time"},
+              {"", "", ""},
+              {"E620", "The UART2 transmit buffer is not binary", "Type 7 to 9 binary digits"},
+              {"", "", ""},
+              {"u2tbl", "Value missing or out of range", ""}}));
+}
+
+// Group 4's options give lists 4 and 5 to a "v1.31" layout only; list 3's first item
+// leaves the function texts as they are; a mode's '0' checks the first radio of groups 1 to
+// 10 and of the later groups too once their second radio goes back.
+TEST_F(Uart3PageTest, TheLayoutFlagListThreeAndTheModeMasksRadios)
+{
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "UART 8 bits"));
+    EXPECT_TRUE(Read(1319).enabled);
+    EXPECT_FALSE(Read(1321).enabled);
+    ASSERT_TRUE(TestDriver::Click(m_page, 1077));
+    EXPECT_FALSE(Read(1319).enabled);
+    EXPECT_TRUE(Read(1321).enabled);
+    m_page.m_bV131Layout = 0;
+    ASSERT_TRUE(TestDriver::Click(m_page, 1076));
+    EXPECT_FALSE(Read(1319).enabled);
+    EXPECT_FALSE(Read(1321).enabled);
+
+    struct Step {
+        UserAction action;
+        int functionTexts;
+    };
+    const Step steps[] = {
+        {Pick(1208, "RTS"), 1}, {Click(1062), 0}, {Pick(1208, "None"), 0},
+        {Pick(1208, "CTS"), 1}, {Click(1062), 0},
+    };
+    for (const Step& step : steps) {
+        ASSERT_TRUE(Perform(m_page, step.action));
+        EXPECT_EQ(m_page.m_useFunctionTexts, step.functionTexts);
+    }
+
+    // Groups the UART modes leave out: group 11 (of the later groups) and group 24 sit on
+    // their first radio, both radios off.
+    for (const auto& [first, second] : {std::pair{1281, 1282}, std::pair{1508, 1509}}) {
+        EXPECT_EQ(Read(first).check, BST_CHECKED) << first;
+        EXPECT_EQ(Read(second).check, BST_UNCHECKED) << first;
+        EXPECT_FALSE(Read(first).enabled) << first;
+        EXPECT_FALSE(Read(second).enabled) << first;
+        EXPECT_FALSE(Read(first).visible) << first;
+    }
+}
+
 TEST_F(Uart3PageTest, Screenshots)
 {
     const std::pair<const char*, const char*> shots[] = {
