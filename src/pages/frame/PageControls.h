@@ -157,7 +157,11 @@ struct PageControl {
     // Its first position in each of the page's masks, -1 when not in it; a radio group's
     // radios take the positions from there on.
     std::array<int, kPageMasks> maskAt{-1, -1, -1, -1};
-    bool inRules = true;          // code rules and IsOptionSelected know its key
+    bool inRules = true; // code rules and IsOptionSelected know its key
+    // The key code rules and IsOptionSelected know it by in place of its database key, read
+    // as the kind the key's word names ("Combobox_4" for a value list whose database key is
+    // "ComboEditbox_4"); "" for its database key.
+    const char* ruleKey = "";
     bool frameFollowsShow = true; // the radios' show flags also show or hide the frame
     // The start flags compare the controls' captions with a row's by rank, lower first,
     // then in declaration order.

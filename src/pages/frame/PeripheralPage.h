@@ -198,6 +198,13 @@ protected:
     virtual void EvaluateExtraCommentItem(std::size_t equals, const std::string& item,
                                           std::string& result);
     virtual BOOL IsOptionSelected(const std::string& key, int n);
+    // The control a code rule's key names and the kind the rule reads it as; none for a key
+    // the rules do not know.
+    struct RuleControl {
+        const PageControl* control = nullptr;
+        PageControlKind kind = PageControlKind::RadioGroup;
+    };
+    std::optional<RuleControl> FindRuleControl(const std::string& key) const;
     // The rules of value boxes and check boxes: by default they yield nothing and no option
     // of theirs is selected, or, by the policy, a listed value box yields its first text.
     virtual bool EvaluateBoxRule(const PageControl& control, const std::vector<std::string>& texts,
