@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -351,6 +352,25 @@ TEST_F(Uart3PageTest, TheLayoutFlagListThreeAndTheModeMasksRadios)
         EXPECT_FALSE(Read(second).enabled) << first;
         EXPECT_FALSE(Read(first).visible) << first;
     }
+}
+
+// A part whose block has neither keeps no SIO level lines and no v1.31 layout of the part
+// before.
+TEST_F(Uart3PageTest, ANewPartForgetsTheSioLevelsAndTheLayoutFlag)
+{
+    EXPECT_EQ(m_page.m_bV131Layout, 1);
+    std::string receive = "SIO=UART2 Receive Interrupt Level;Level 0 (disabled)";
+    for (int level = 1; level < 8; ++level)
+        receive += ";Level " + std::to_string(level);
+    for (int level = 0; level < 8; ++level)
+        receive += ";S2RIC.BIT.ILVL=" + std::to_string(level);
+    receive += ";//UART2 receive interrupt disabled";
+    for (int level = 1; level < 8; ++level)
+        receive += ";//UART2 receive interrupt priority level " + std::to_string(level);
+    EXPECT_EQ(m_page.m_extraSettingComboSio[2], receive);
+    m_page.ClearPageData();
+    EXPECT_EQ(m_page.m_bV131Layout, 0);
+    EXPECT_EQ(m_page.m_extraSettingComboSio, (std::array<std::string, 5>{}));
 }
 
 TEST_F(Uart3PageTest, Screenshots)
