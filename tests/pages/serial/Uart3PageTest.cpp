@@ -354,6 +354,26 @@ TEST_F(Uart3PageTest, TheLayoutFlagListThreeAndTheModeMasksRadios)
     }
 }
 
+// A mode mask shorter than the page's 57 positions acts on the positions it reaches only:
+// past its end no control is enabled.
+TEST_F(Uart3PageTest, AShortModeMaskLeavesTheControlsPastItsEnd)
+{
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "UART 8 bits"));
+    ASSERT_TRUE(TestDriver::Click(m_page, 1009));
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "Short masks"));
+    // Position 0: group 1's first radio checked and disabled; its second radio, group 2
+    // and group 11 (off in the UART modes) stay as they were.
+    EXPECT_EQ(Read(1008).check, BST_CHECKED);
+    EXPECT_FALSE(Read(1008).enabled);
+    EXPECT_FALSE(Read(1008).visible);
+    EXPECT_EQ(Read(1009).check, BST_CHECKED);
+    EXPECT_TRUE(Read(1009).enabled);
+    EXPECT_TRUE(Read(1009).visible);
+    EXPECT_TRUE(Read(1062).enabled);
+    EXPECT_FALSE(Read(1281).enabled);
+    EXPECT_EQ(Slots(m_page)[0], (Texts{"U2MR.BYTE=0x07", "//Short masks"}));
+}
+
 // A part whose block has neither keeps no SIO level lines and no v1.31 layout of the part
 // before.
 TEST_F(Uart3PageTest, ANewPartForgetsTheSioLevelsAndTheLayoutFlag)
