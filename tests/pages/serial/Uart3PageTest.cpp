@@ -374,6 +374,25 @@ TEST_F(Uart3PageTest, AShortModeMaskLeavesTheControlsPastItsEnd)
     EXPECT_EQ(Slots(m_page)[0], (Texts{"U2MR.BYTE=0x07", "//Short masks"}));
 }
 
+TEST_F(Uart3PageTest, EachControlShowsItsPieceOfTheTooltipLine)
+{
+    const std::vector<std::pair<int, std::string>> tips = {
+        {1080, "Operating mode of UART2"},
+        {1086, "Clock the bit rate counts"},
+        {1208, "Flow control"},
+        {1223, "Time of one transfer clock"},
+        {1302, "Bits per second"},
+        {1305, "Data sent first"},
+        {1008, "Tip of group 1"},
+        {1009, "Tip of group 1"},
+        {1515, "Tip of group 26"},
+        {1319, "Level of the idle transmit pin"},
+        {1321, "Pin that sends"},
+    };
+    for (const auto& [id, tip] : tips)
+        EXPECT_EQ(Read(id).toolTip, tip) << id;
+}
+
 // A part whose block has neither keeps no SIO level lines and no v1.31 layout of the part
 // before.
 TEST_F(Uart3PageTest, ANewPartForgetsTheSioLevelsAndTheLayoutFlag)
