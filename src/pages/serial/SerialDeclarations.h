@@ -51,3 +51,20 @@ constexpr PageControl UartRateBox(bool time, PageRect frame, const UartRateBoxPl
     box.compute = compute;
     return box;
 }
+
+// A UART's transmit-buffer box ("ComboEditbox_2", box 1305) in its frame 1290 with its
+// unit beside it: cell 5 its start flag, two registers listed, its code rule's first text
+// while enabled, its text kept by the settings line.
+constexpr PageControl UartBufferBox(PageRect frame, PageRect place, int unitId, PageRect unit,
+                                    int tooltip, int activeEntry, ValueCompute compute)
+{
+    PageControl box = UnitBox(2, 1290, frame, 1305, place, unitId, unit, compute);
+    box.enableColumn = 5;
+    box.tooltip = tooltip;
+    box.activeEntry = activeEntry;
+    box.activeCount = 2;
+    box.boxRule = BoxRule::FirstText;
+    box.saved = Saved::ByText;
+    box.saveRank = 2;
+    return box;
+}

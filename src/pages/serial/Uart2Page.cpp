@@ -95,16 +95,8 @@ constexpr PageControl RateLineBox(bool time)
 
 constexpr PageControl BufferBox()
 {
-    PageControl box = UnitBox(2, 1290, {212, 78, 138, 27}, kBufferBox, {216, 88, 100, 80}, 1196,
-                              {320, 90, 28, 8}, ComputeUart2TransmitBuffer);
-    box.enableColumn = 5;
-    box.tooltip = 3;
-    box.activeEntry = 13;
-    box.activeCount = 2;
-    box.boxRule = BoxRule::FirstText;
-    box.saved = Saved::ByText;
-    box.saveRank = 2;
-    return box;
+    return UartBufferBox({212, 78, 138, 27}, {216, 88, 100, 80}, 1196, {320, 90, 28, 8}, 3, 13,
+                         ComputeUart2TransmitBuffer);
 }
 
 // The mode mask: the three boxes, the radios of groups 1 to 11, the three lists. Any

@@ -129,16 +129,9 @@ constexpr PageControl RateLineBox(bool time)
 
 constexpr PageControl BufferBox()
 {
-    PageControl box = UnitBox(2, 1290, {230, 0, 71, 36}, kBufferBox, {232, 13, 55, 95}, 1493,
-                              {288, 15, 11, 9}, ComputeUart3TransmitBuffer);
-    box.enableColumn = 5;
+    PageControl box = UartBufferBox({230, 0, 71, 36}, {232, 13, 55, 95}, 1493, {288, 15, 11, 9}, 5,
+                                    27, ComputeUart3TransmitBuffer);
     box.flagRank = 1;
-    box.tooltip = 5;
-    box.activeEntry = 27;
-    box.activeCount = 2;
-    box.boxRule = BoxRule::FirstText;
-    box.saved = Saved::ByText;
-    box.saveRank = 2;
     return box;
 }
 
