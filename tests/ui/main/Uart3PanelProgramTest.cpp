@@ -2,6 +2,7 @@
 #include "platform/Button.h"
 #include "platform/Static.h"
 #include "platform/TestDriver.h"
+#include "support/PageScreenshot.h"
 #include "ui/controls/IntLevelPanel.h"
 #include "ui/main/PeripheralSetupPage.h"
 
@@ -48,6 +49,9 @@ TEST_F(Uart3PanelProgramTest, ThePanelFollowsTheModesKind)
             EXPECT_EQ(labels, c.labels);
             EXPECT_EQ(panel.GetSourceCheck(1)->GetWindowText(), "Start/Stop Detect");
         }
+        // A look at the set-up page with the I2C mode's panel open.
+        ASSERT_TRUE(TestDriver::PickItem(uart3, 1080, "I2C"));
+        EXPECT_FALSE(SaveControlScreenshot(setup, "setup", "uart3-i2c-panel").isNull());
     });
 }
 
