@@ -869,9 +869,10 @@ std::optional<TimerFValue> ComputeTimerFValue(const TimerFInput& in)
     if (IsValueTextIgnored(in.text))
         return std::nullopt;
     const DefinitionRow& row = in.row;
-    static constexpr std::string_view kNames[] = {"TMRF.TCFH", "TMRF.OCRFH", "TMRF.TCFL",
-                                                  "TMRF.OCRFL"};
-    const std::string_view lookedUp = kNames[static_cast<int>(in.which)];
+    // The high half's registers for its lists; the low ones name the 16-bit values too.
+    const bool counter = IsCounter(in.which);
+    const std::string_view lookedUp = in.highHalf ? (counter ? "TMRF.TCFH" : "TMRF.OCRFH")
+                                                  : (counter ? "TMRF.TCFL" : "TMRF.OCRFL");
     const int column = FindNameCell(row, {lookedUp}, 69);
     if (column < 0)
         return std::nullopt;
@@ -902,7 +903,7 @@ std::optional<TimerFValue> ComputeTimerFValue(const TimerFInput& in)
     const std::string text = TrimSpace(in.text);
     const double t = ParseDouble(text);
     const auto marker = [&](const char* which) {
-        return TimerFValue{MakeStatement(name, which, hint), false};
+        return TimerFValue{MakeStatement(name, which, hint), name, false};
     };
     if (!usable || !IsDigitsAndDotText(text))
         return marker(kNullMarker);
@@ -913,14 +914,14 @@ std::optional<TimerFValue> ComputeTimerFValue(const TimerFInput& in)
     const double x = t * f / d * 0.001;
     const double full = wide ? 65536.0 : 256.0;
     // The register is rounded first, then held to its width.
-    const std::optional<double> value = RoundCount(IsCounter(in.which) ? full - x : x - 1);
+    const std::optional<double> value = RoundCount(counter ? full - x : x - 1);
     if (!value)
         return marker(kNullMarker);
     if (*value < 0)
-        return marker(IsCounter(in.which) ? kMaxMarker : kMinMarker);
+        return marker(counter ? kMaxMarker : kMinMarker);
     if (*value > full - 1)
         return marker(kMaxMarker);
     if (!wide)
-        return TimerFValue{MakeStatement(name, FormatCount(*value), row[3]), false};
-    return TimerFValue{{TimerFPairLine(in.which, name, unsigned(*value)), row[4]}, true};
+        return TimerFValue{MakeStatement(name, FormatCount(*value), row[3]), name, false};
+    return TimerFValue{{TimerFPairLine(in.which, name, unsigned(*value)), row[4]}, name, true};
 }

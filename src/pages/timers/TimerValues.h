@@ -216,7 +216,9 @@ struct TimerFInput {
     std::string text;  // the chosen entry: a time
     DefinitionRow row; // the value list's row
     TimerFRegister which = TimerFRegister::Counter8;
-    bool highHalf = false; // the high half's divisor ("divh") rather than the low one's
+    // The high half's register and divisor ("divh"); otherwise the low half's, which the
+    // 16-bit values read too.
+    bool highHalf = false;
     std::span<const std::string> paramLines;
     double mainClockHz = 0;
     double subClockHz = 0;
@@ -225,6 +227,9 @@ struct TimerFInput {
 };
 struct TimerFValue {
     RegisterStatement statement;
+    // The register whose slot takes the line: the looked-up one, also for a pair line,
+    // which is named by its high register.
+    std::string slotName;
     // A valid 16-bit pair: the page first empties the lines of both its registers.
     bool pair = false;
 };

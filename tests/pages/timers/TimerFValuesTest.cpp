@@ -39,11 +39,12 @@ struct Case {
     Lines lines = {};
     double mainClockHz = 1e7;
     std::vector<std::string> row = {};
+    bool lowHalf = false; // an 8-bit register of the low half
 };
 
 std::optional<TimerFValue> Compute(const Case& c, const std::vector<std::string>& row)
 {
-    const bool high = c.which == Counter8 || c.which == Compare8;
+    const bool high = (c.which == Counter8 || c.which == Compare8) && !c.lowHalf;
     TimerFInput in;
     in.text = c.text;
     in.row = DefinitionRow(row);
@@ -162,6 +163,36 @@ TEST(TimerFValuesTest, TheChosenTimeBecomesItsRegisterWithinTheTimeRangeAndTheRe
          {},
          1e7,
          Row8("TMRF.TCFH", "0", "4294967295")},
+        {"the low half's counter reads its own divisor",
+         Counter8,
+         "0.0512",
+         "TMRF.TCFL=128",
+         "//8-bit value",
+         false,
+         {"divh=1", "divl=4"},
+         1e7,
+         Row8("TMRF.TCFL"),
+         true},
+        {"the low half's compare",
+         Compare8,
+         "0.0512",
+         "TMRF.OCRFL=127",
+         "//8-bit value",
+         false,
+         {"divl=4"},
+         1e7,
+         Row8("TMRF.OCRFL"),
+         true},
+        {"the low half does not read the high half's register",
+         Counter8,
+         "0.0512",
+         "",
+         "",
+         false,
+         {},
+         1e7,
+         Row8("TMRF.TCFH"),
+         true},
         // 16 bits: the pair line by the number of hexadecimal digits.
         {"four digits", Counter16, "1", "TMRF.TCFH=0xF6,TMRF.TCFL=0x3C", "//16-bit value", true},
         {"three digits: the counter's high byte one digit", Counter16, "26.098",
@@ -201,10 +232,15 @@ TEST(TimerFValuesTest, TheChosenTimeBecomesItsRegisterWithinTheTimeRangeAndTheRe
                                               : c.which == Counter16 ? counter16
                                                                      : compare16;
         const std::optional<TimerFValue> value = Compute(c, row);
+        if (c.statement.empty()) {
+            EXPECT_FALSE(value);
+            continue;
+        }
         ASSERT_TRUE(value);
         EXPECT_EQ(value->statement.text, c.statement);
         EXPECT_EQ(value->statement.comment, c.comment);
         EXPECT_EQ(value->pair, c.pair);
+        EXPECT_EQ(value->slotName, row[c.which == Counter16 || c.which == Compare16 ? 3 : 2]);
     }
 }
 
