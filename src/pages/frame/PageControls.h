@@ -78,14 +78,17 @@ enum class Saved {
     ByText,  // a value box's text
 };
 
-// When a click applies a radio group's checked option, or a pick a list's item.
+// When a click applies a radio group's checked option, a pick a list's item, or a click a
+// check box's state (lists and check boxes: Checked, WhileShownEnabled or
+// WhileGroupShownOrEnabled; by default a list only while it is enabled).
 enum class RadioApply {
     Checked,           // always
     WhileEnabled,      // only while that radio is enabled
     WhileShownEnabled, // only while it is enabled and not hidden on the page
     // Checked, but nothing while every radio of the group is disabled.
     WhileGroupEnabled,
-    // Checked, but nothing while no radio of the group is shown or enabled.
+    // Checked, but nothing while no radio of the group is shown or enabled: nothing while
+    // the control is hidden and disabled (a list then applies also while disabled).
     WhileGroupShownOrEnabled,
     // Checked, but nothing while no radio of the group is both shown and enabled.
     WhileGroupShownAndEnabled,

@@ -258,6 +258,10 @@ protected:
         int item = 0;
     };
     std::optional<ListChoice> EnabledChoiceOf(const PageControl& list) const;
+    // The same whether or not the list is enabled.
+    std::optional<ListChoice> ChoiceOf(const PageControl& list) const;
+    // Every window of the control (each radio of a group) hidden on the page and disabled.
+    bool IsHiddenAndDisabled(const PageControl& control) const;
     // Radios: the first checked radio (from 0), -1 when none.
     int CheckedOptionOf(const PageControl& control) const;
     // The option a click applies: the first checked radio as the group's RadioApply

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <span>
@@ -276,6 +277,84 @@ TEST_F(PageVariantsTest, GroupsActWhileTheirRadiosAreShownOrEnabledAsTheirRuleSa
         }
         page.RefreshPage();
         EXPECT_EQ(page.m_paramLines[0], c.writes ? "S=1" : "");
+        page.DestroyWindow();
+    }
+}
+
+// A list and a check box that act unless hidden and disabled, or by default.
+constexpr PageControl GuardedList(RadioApply apply)
+{
+    PageControl list = Combobox(1, {4, 4, 80, 60});
+    list.registerColumn = 2;
+    list.apply = apply;
+    list.saved = Saved::ByState;
+    return list;
+}
+constexpr PageControl GuardedBox(RadioApply apply)
+{
+    return {.kind = PageControlKind::CheckBox,
+            .number = 1,
+            .ids = {1013},
+            .rects = {PageRect{4, 30, 80, 10}},
+            .apply = apply,
+            .registerColumn = 1,
+            .saved = Saved::ByState};
+}
+const PageControl kGuarded[] = {GuardedList(RadioApply::WhileGroupShownOrEnabled),
+                                GuardedBox(RadioApply::WhileGroupShownOrEnabled)};
+const PageControl kUnguarded[] = {GuardedList(RadioApply::Checked),
+                                  GuardedBox(RadioApply::Checked)};
+
+TEST_F(PageVariantsTest, ListsAndCheckBoxesDoNothingWhileHiddenAndDisabledWhereTheyOptIn)
+{
+    struct Case {
+        std::span<const PageControl> controls;
+        bool shown;
+        bool enabled;
+        // The list's and the box's statements after their handlers ran.
+        Texts written;
+    };
+    const Case cases[] = {
+        {kGuarded, true, true, {"L=1", "B=1"}},
+        {kGuarded, false, true, {"L=1", "B=1"}},
+        {kGuarded, true, false, {"L=1", "B=1"}},
+        {kGuarded, false, false, {"", ""}},
+        // By default a list needs its enabled flag and a check box always acts.
+        {kUnguarded, true, true, {"L=1", "B=1"}},
+        {kUnguarded, false, true, {"L=1", "B=1"}},
+        {kUnguarded, true, false, {"", "B=1"}},
+        {kUnguarded, false, false, {"", "B=1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.controls.data() == kGuarded ? "guarded" : "default") +
+                     (c.shown ? " shown" : " hidden") + (c.enabled ? " enabled" : " disabled"));
+        CPeripheralPage page(kVariantPolicy, c.controls);
+        page.m_pParent = &m_owner;
+        for (const auto& [column, text] :
+             std::vector<std::pair<int, std::string>>{{0, "Level"}, {1, "a"}, {3, "L=1"}})
+            page.m_dbTable.Set(1, column, text);
+        page.m_dbTable.Set(2, 0, "Box");
+        page.m_dbTable.Set(2, 2, "B=1");
+        page.m_strComboboxCaption = {{1, "Level"}};
+        page.m_strCheckboxText = {{1, "Box"}};
+        ASSERT_TRUE(page.Create(m_owner.GetDlgItem(1021)));
+        static_cast<CComboBox*>(page.GetDlgItem(1080))->AddString("a");
+        static_cast<CComboBox*>(page.GetDlgItem(1080))->SetCurSel(0);
+        page.CheckDlgButton(1013, BST_CHECKED);
+        for (int id : {1080, 1013}) {
+            page.GetDlgItem(id)->ShowWindow(c.shown ? SW_SHOW : SW_HIDE);
+            page.GetDlgItem(id)->EnableWindow(c.enabled);
+        }
+        page.RestoreSettingsLine("Variant:0 1 ");
+        Texts written;
+        for (const char* name : {"L", "B"}) {
+            const auto slot = std::find_if(page.m_paramLines.begin(), page.m_paramLines.end(),
+                                           [&](const std::string& line) {
+                                               return line.rfind(std::string(name) + "=", 0) == 0;
+                                           });
+            written.push_back(slot == page.m_paramLines.end() ? "" : *slot);
+        }
+        EXPECT_EQ(written, c.written);
         page.DestroyWindow();
     }
 }
