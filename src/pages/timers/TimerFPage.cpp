@@ -127,6 +127,8 @@ constexpr PageControl List(int n, PageRect place, int frameId, PageRect frame, i
 {
     PageControl list =
         TimerList(n, place, frameId, frame, -1, -1, enableColumn, 8 + n, 6 + n, handler);
+    if (n > 1)
+        list.apply = RadioApply::WhileGroupShownOrEnabled;
     list.flagRank = kListRank;
     list.saveRank = n == 1 ? 1 : 10;
     return list;
@@ -262,15 +264,12 @@ void CTimerFPage::OnCombobox1SelChange()
 
 void CTimerFPage::ClockListSelChange(int n)
 {
-    const int id = n == 2 ? kHighClockList : kLowClockList;
-    // A clock list both hidden and disabled is out of play.
-    if (!IsShown(id) && !IsDlgItemEnabled(id))
+    const PageControl& list = *FindControlOf(n == 2 ? kHighClockList : kLowClockList);
+    // A clock list both hidden and disabled is out of play; disabled alone it still writes.
+    const auto choice = IsHiddenAndDisabled(list) ? std::nullopt : ChoiceOf(list);
+    if (!choice)
         return;
-    const PageControl& list = *FindControlOf(id);
-    const int row = FindControlRow(list);
-    const int k = ItemColumnOf(list);
-    if (row < 0 || k <= 0)
-        return;
+    const auto [row, k] = *choice;
     const std::string first = m_dbTable.Get(row, 2 * k + 3);
     const std::string comment = m_dbTable.Get(row, kClockComment + k);
     const int slot = StoreStatement(first, comment);

@@ -5,6 +5,7 @@
 #include "definitions/TimerBuilders.h"
 #include "generate/InitBody.h"
 #include "pages/frame/ClockValue.h"
+#include "platform/ComboBox.h"
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
@@ -213,6 +214,57 @@ TEST_F(TimerFPageTest, TheModesMasksAndTheCounterWidthRestrictTheHalves)
     ASSERT_TRUE(Perform(m_page, Click(1041)));
     ASSERT_TRUE(Perform(m_page, Click(1041)));
     EXPECT_EQ(state({1321}), "0d ");
+}
+
+// The page with its handlers run as its masks run them.
+class CHandlerTimerFPage : public CTimerFPage {
+public:
+    using CPeripheralPage::RunHandlerOf;
+};
+
+// The slots that hold lines, each as its slot number, its line and its comment.
+std::vector<std::string> Filled(const CPeripheralPage& page)
+{
+    std::vector<std::string> filled;
+    for (std::size_t i = 0; i < page.m_paramLines.size(); ++i)
+        if (!page.m_paramLines[i].empty())
+            filled.push_back(std::to_string(i) + " " + page.m_paramLines[i] + " " +
+                             page.m_paramComments[i]);
+    return filled;
+}
+
+TEST_F(TimerFPageTest, AClockListWritesItsPairByTheSecondTextRuleUnlessHiddenAndDisabled)
+{
+    CHandlerTimerFPage page;
+    Build(page);
+    for (const UserAction& action : {Click(1009), Pick(1086, "f4"), Pick(1319, "0.0512")})
+        ASSERT_TRUE(Perform(page, action));
+    const std::vector<std::string> atF4 = Filled(page);
+    const auto highClock = [&] {
+        const std::vector<std::string> filled = Filled(page);
+        return std::vector<std::string>(filled.begin() + 3, filled.begin() + 6);
+    };
+    EXPECT_EQ(highClock(), (std::vector<std::string>{"3 TMRF.CKSH=1 //High half clock f4",
+                                                     "4 divh=4 //High half clock f4",
+                                                     "5 TMRF.TCFH=128 //High counter value"}));
+    // The sub clock's divisor takes the slot of the divisor it replaces; the counter counts
+    // the sub clock.
+    ASSERT_TRUE(Perform(page, Pick(1086, "fsub")));
+    const std::vector<std::string> atSub = Filled(page);
+    EXPECT_EQ(highClock(), (std::vector<std::string>{"3 TMRF.CKSH=3 //High half clock fsub",
+                                                     "4 subdivh=1 //High half clock fsub",
+                                                     "5 TMRF.TCFH=254 //High counter value"}));
+    // Hidden and disabled, the list writes nothing; disabled alone it writes.
+    CComboBox& list = *static_cast<CComboBox*>(page.GetDlgItem(1086));
+    list.EnableWindow(FALSE);
+    list.ShowWindow(SW_HIDE);
+    list.SetCurSel(1);
+    page.RunHandlerOf(1086);
+    EXPECT_EQ(Filled(page), atSub);
+    list.ShowWindow(SW_SHOW);
+    page.RunHandlerOf(1086);
+    EXPECT_EQ(Filled(page), atF4);
+    m_owner.m_pages[1] = &m_page;
 }
 
 TEST_F(TimerFPageTest, ASavedLineRestoresTheSameChoicesAndStatements)
