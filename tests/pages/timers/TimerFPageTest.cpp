@@ -3,6 +3,7 @@
 #include "app/FamilyFlags.h"
 #include "definitions/TestBuilderOwner.h"
 #include "definitions/TimerBuilders.h"
+#include "definitions/Validation.h"
 #include "generate/InitBody.h"
 #include "pages/frame/ClockValue.h"
 #include "platform/ComboBox.h"
@@ -265,6 +266,28 @@ TEST_F(TimerFPageTest, AClockListWritesItsPairByTheSecondTextRuleUnlessHiddenAnd
     page.RunHandlerOf(1086);
     EXPECT_EQ(Filled(page), atF4);
     m_owner.m_pages[1] = &m_page;
+}
+
+TEST_F(TimerFPageTest, TheValidatorExplainsTheMarkersOfTheEnabledValueLists)
+{
+    const auto errors = [&] {
+        CCellTable table(10, 6);
+        int counter = 0;
+        CollectPageErrors(ValidatorOf(PageType::TimerF), m_page, table, counter);
+        std::vector<std::string> codes;
+        for (int row = 0; row < counter; ++row)
+            codes.push_back(table.Get(row, 0) + " " + table.Get(row, 1));
+        return codes;
+    };
+    // Both halves' counters out of range: each explained by its own list's row.
+    for (const UserAction& action : {Click(1009), Click(1198)})
+        ASSERT_TRUE(Perform(m_page, action));
+    EXPECT_EQ(errors(), (std::vector<std::string>{"E501 High counter too long",
+                                                  "E502 Low counter too long"}));
+    // The 16-bit counter's marker by the row of list 1082, the 8-bit lines no longer examined.
+    for (const UserAction& action : {Pick(1080, "Timer(16 bits)"), Pick(1082, "30")})
+        ASSERT_TRUE(Perform(m_page, action));
+    EXPECT_EQ(errors(), (std::vector<std::string>{"E503 Counter too long"}));
 }
 
 TEST_F(TimerFPageTest, ASavedLineRestoresTheSameChoicesAndStatements)
