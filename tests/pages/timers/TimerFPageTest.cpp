@@ -268,6 +268,20 @@ TEST_F(TimerFPageTest, AClockListWritesItsPairByTheSecondTextRuleUnlessHiddenAnd
     m_owner.m_pages[1] = &m_page;
 }
 
+TEST_F(TimerFPageTest, WithEverySlotHoldingAnotherRegisterAValueChangesNothing)
+{
+    ASSERT_TRUE(Perform(m_page, Click(1009)));
+    for (std::size_t i = 0; i < m_page.m_paramLines.size(); ++i)
+        m_page.m_paramLines[i] = "OTHER" + std::to_string(i) + "=1";
+    const std::vector<std::string> full = m_page.m_paramLines;
+    // The list as the last refresh left it: a refresh now would list none of these lines.
+    const Rows listed = m_owner.Rows();
+    ASSERT_FALSE(listed.empty());
+    ASSERT_TRUE(Perform(m_page, Pick(1319, "0.1024")));
+    EXPECT_EQ(m_page.m_paramLines, full);
+    EXPECT_EQ(m_owner.Rows(), listed);
+}
+
 TEST_F(TimerFPageTest, TheValidatorExplainsTheMarkersOfTheEnabledValueLists)
 {
     const auto errors = [&] {
