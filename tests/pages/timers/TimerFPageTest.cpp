@@ -202,6 +202,7 @@ TEST_F(TimerFPageTest, TheModesMasksAndTheCounterWidthRestrictTheHalves)
         return text;
     };
     EXPECT_EQ(state({1321, 1068, 1070, 1095, 1096, 1319}), "0d 1d 0d 1d 0d 0e ");
+    EXPECT_GT(SavePageScreenshot(m_page, "TimerF8", "timers"), 1);
     // The compare mode: 1319 on item 0 and disabled instead, and the mask's '1' at 1086 puts
     // the high clock back on its first item.
     ASSERT_TRUE(Perform(m_page, Pick(1086, "f32")));
@@ -327,6 +328,8 @@ TEST_F(TimerFPageTest, ASavedLineRestoresTheSameChoicesAndStatements)
     EXPECT_EQ(g_strTimerFMode, "");
     CTimerFPage restored;
     Build(restored);
+    // Replayed while its window is not on screen, the page computes all the same.
+    restored.ShowWindow(SW_HIDE);
     restored.RestoreSettingsLine("Other:1 2 \n" + line);
     EXPECT_EQ(SettingsLine(restored), line);
     EXPECT_EQ(m_owner.Rows(), listed);
