@@ -33,3 +33,4 @@ void BuildTimerGParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
 void BuildTimerC2ParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
 void BuildTimerYParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
 void BuildTimerZParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
+void BuildTimerFParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);

@@ -31,7 +31,7 @@ constexpr SelectionRule kSelectionRules[] = {
     {.type = TimerA, .build = BuildTimerAParamList, .refreshPage = true},
     {.type = TimerS, .build = BuildTimerSParamList, .refreshPage = true},
     {.type = TimerA2, .build = BuildTimerA2ParamList},
-    {.type = TimerF},
+    {.type = TimerF, .build = BuildTimerFParamList},
     {.type = Pwm, .build = BuildPwmParamList},
     {.type = TimerC2, .build = BuildTimerC2ParamList},
     {.type = TimerG, .build = BuildTimerGParamList},
