@@ -44,6 +44,7 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
                                          PageType::TimerA,
                                          PageType::TimerA2,
                                          PageType::TimerS,
+                                         PageType::TimerC,
                                          PageType::Pwm,
                                          PageType::TimerG,
                                          PageType::TimerC2,
