@@ -198,6 +198,13 @@ protected:
     virtual void EvaluateExtraCommentItem(std::size_t equals, const std::string& item,
                                           std::string& result);
     virtual BOOL IsOptionSelected(const std::string& key, int n);
+    // The control a code rule's key names and the kind the rule reads it as; none for a key
+    // the rules do not know.
+    struct RuleControl {
+        const PageControl* control = nullptr;
+        PageControlKind kind = PageControlKind::RadioGroup;
+    };
+    std::optional<RuleControl> FindRuleControl(const std::string& key) const;
     // The rules of value boxes and check boxes: by default they yield nothing and no option
     // of theirs is selected, or, by the policy, a listed value box yields its first text.
     virtual bool EvaluateBoxRule(const PageControl& control, const std::vector<std::string>& texts,
@@ -361,6 +368,8 @@ private:
     std::vector<int> MaskWindowsOf(const MaskDependent& position) const;
     // What a '0' does to one of them before it is disabled.
     void ZeroMaskDependent(MaskZero zero, int id);
+    // What a '1' does to one of them before it is enabled; false when it stays disabled.
+    bool OneMaskDependent(MaskOne one, int id);
     static std::string BoxValueOf(const CComboBox& box, UINT code);
     PageValues SnapshotFor(const PageControl& box, const std::string& text) const;
     // The statement's own comment, else the one its register's slot has.

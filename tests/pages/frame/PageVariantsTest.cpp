@@ -1,5 +1,6 @@
 #include "pages/frame/PeripheralPage.h"
 
+#include "app/FamilyFlags.h"
 #include "definitions/TestBuilderOwner.h"
 #include "pages/frame/PageDeclaration.h"
 #include "platform/ComboBox.h"
@@ -503,6 +504,31 @@ TEST_F(MaskRulesTest, EachRuleSetsItsDependentsAsItSays)
          {{1068, UncheckOnly, 0, false, {1198, 1064}}},
          "0",
          "0e 0d 0e | 0d 0d | 1e | 0d "},
+        {"0 unchecks a check box it resets", {{1198}}, "0", "0e 1e 0e | 1e 0d | 1e | 0d "},
+        {"1 checks a radio, its group's others unchecked, then enables it",
+         {{1070, Reset, 0, false, {}, MaskOne::Check}},
+         "1",
+         "0e 1e 0e | 0e 1e | 1e | 1d "},
+        {"... and a check box",
+         {{1198}, {1198, Reset, 0, false, {}, MaskOne::Check}},
+         "01",
+         "0e 1e 0e | 1e 0d | 1e | 1e "},
+        {"1 selects a list's first item, then enables it",
+         {{1080, Reset, 0, false, {}, MaskOne::FirstItem}},
+         "1",
+         "0e 1e 0e | 1e 0d | 0e | 1d "},
+        {"1 checks a radio and leaves it disabled",
+         {{1070, Reset, 0, false, {}, MaskOne::CheckAndDisable}},
+         "1",
+         "0e 1e 0e | 0e 1d | 1e | 1d "},
+        {"... and disables a check box it checks",
+         {{1198}, {1198, Reset, 0, false, {}, MaskOne::CheckAndDisable}},
+         "01",
+         "0e 1e 0e | 1e 0d | 1e | 1d "},
+        {"another character enables alone, whatever the 1 rule",
+         {{1070, Reset, 0, true, {}, MaskOne::Check}},
+         "x",
+         "0e 1e 0e | 1e 0e | 1e | 1d "},
         {"an empty mask makes no step", {{1070, Reset, 0, true}}, "", start},
         {"a window no control declares is passed over",
          {{1153}, {1999}, {1064}},
@@ -519,6 +545,24 @@ TEST_F(MaskRulesTest, EachRuleSetsItsDependentsAsItSays)
         EXPECT_EQ(States(), c.states);
         m_page.DestroyWindow();
     }
+}
+
+TEST_F(MaskRulesTest, ACheckOfTheThirdFamilyChecksWhileItsGroupIsChosen)
+{
+    const FamilyFlags before = CurrentFamilyFlags();
+    const MaskDependent positions[] = {
+        {1198}, {1198, MaskZero::Reset, 0, false, {}, MaskOne::CheckInThirdFamily}};
+    for (const int quend : {0, 1}) {
+        SCOPED_TRACE(quend);
+        SetFamilyFlags({.quendGroup = quend});
+        Open();
+        m_page.m_operation = {.positions = positions, .reruns = {}};
+        m_page.m_mask = "01";
+        ASSERT_TRUE(TestDriver::Click(m_page, 1013));
+        EXPECT_EQ(States(), quend ? "0e 1e 0e | 1e 0d | 1e | 1e " : "0e 1e 0e | 1e 0d | 1e | 0e ");
+        m_page.DestroyWindow();
+    }
+    SetFamilyFlags(before);
 }
 
 TEST_F(MaskRulesTest, TheRerunsRunAfterTheMaskAndOnAnEmptyMaskOnlyWhereTheOperationSaysSo)
