@@ -3,6 +3,7 @@
 #include "definitions/ClockBuilders.h"
 #include "definitions/TestBuilderOwner.h"
 #include "definitions/TimerBuilders.h"
+#include "definitions/Validation.h"
 #include "generate/InitBody.h"
 #include "pages/system/ClockPage.h"
 #include "platform/TestDriver.h"
@@ -308,6 +309,30 @@ TEST_F(TimerCPageTest, CodeRulesAndTheGeneratedBlock)
               "\tTCOUT.BIT.OE5=0;                         //TCOUT5 output disabled\n"
               "\tTCC0.BIT.TCSTART=1;                      //Timer C starts\n"
               "\t");
+}
+
+TEST_F(TimerCPageTest, TheValidatorReportsTheCompareBoxesMarkersByTheBlocksErrorLines)
+{
+    const auto errors = [&] {
+        CCellTable table(kErrorTableRows, kErrorTableColumns);
+        int counter = 0;
+        CollectPageErrors(ValidatorOf(PageType::TimerC), m_page, table, counter);
+        Texts codes;
+        for (int r = 0; r < table.GetRowCount(); ++r)
+            if (!table.Get(r, 0).empty())
+                codes.push_back(table.Get(r, 0) + " " + table.Get(r, 1));
+        return codes;
+    };
+    Use({Click(1009), Click(1070), Type(1302, "10")});
+    EXPECT_EQ(errors(), Texts{});
+    Use({Type(1223, "10")});
+    EXPECT_EQ(errors(), (Texts{"E340 No compare 0 value given or it equals compare 1",
+                               "E341 No compare 1 value given or it equals compare 0"}));
+    Use({Type(1223, "10000")});
+    EXPECT_EQ(errors(), (Texts{"E360 Compare value 0 is above the maximum"}));
+    // In the capture layout the boxes are disabled: their lines are not examined.
+    Use({Click(1068)});
+    EXPECT_EQ(errors(), Texts{});
 }
 
 } // namespace
