@@ -7,8 +7,10 @@
 #include "generate/InitBody.h"
 #include "pages/system/ClockPage.h"
 #include "platform/TestDriver.h"
+#include "platform/WndSupport.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
+#include "ui/controls/IntLevelPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -333,6 +335,62 @@ TEST_F(TimerCPageTest, TheValidatorReportsTheCompareBoxesMarkersByTheBlocksError
     // In the capture layout the boxes are disabled: their lines are not examined.
     Use({Click(1068)});
     EXPECT_EQ(errors(), Texts{});
+}
+
+TEST_F(TimerCPageTest, ClosingABoxsListComputesThatBoxAlone)
+{
+    Use({Click(1009), Click(1070), Type(1302, "10"), Type(1223, "20")});
+    // A line the box's partner would change if it computed again.
+    const auto slot = std::find(m_page.m_paramLines.begin(), m_page.m_paramLines.end(), "TM0=0x20");
+    ASSERT_NE(slot, m_page.m_paramLines.end());
+    *slot = "TM0=0x99";
+    m_page.SetDlgItemText(1302, "30");
+    NotifyParent(m_page.GetDlgItem(1302)->GetSafeHwnd(), WM_COMMAND, CBN_CLOSEUP);
+    TestDriver::ProcessEvents();
+    EXPECT_EQ(*slot, "TM0=0x99");
+    EXPECT_NE(std::find(m_page.m_paramLines.begin(), m_page.m_paramLines.end(), "TM1=0x30"),
+              m_page.m_paramLines.end());
+    // Its edit computes both.
+    Use({Type(1302, "31")});
+    EXPECT_EQ(*slot, "TM0=0x20");
+}
+
+TEST_F(TimerCPageTest, TheStartFlagsAndTheFirstChecksOfAFreshWindow)
+{
+    m_page.DestroyWindow();
+    const struct {
+        const char* caption;
+        int column;
+        const char* flags;
+    } flags[] = {{"Timer C Mode", 7, "01"},
+                 {"Capture Edge", 7, "10"},
+                 {"Count Source", 21, "0"},
+                 {"Compare Values", 7, "10"},
+                 {"Output Pins", 31, "101111"}};
+    for (const auto& flag : flags)
+        m_page.m_dbTable.Set(RowOf(flag.caption), flag.column, flag.flags);
+    ASSERT_TRUE(m_page.Create(m_owner.GetDlgItem(1021)));
+    std::string enabled;
+    std::string checked;
+    for (int id :
+         {1008, 1009, 1062, 1064, 1068, 1070, 1095, 1080, 1086, 1223, 1302, 1041, 1198, 1323}) {
+        enabled += Read(id).enabled ? '1' : '0';
+        checked += Read(id).check == BST_CHECKED ? '1' : '0';
+    }
+    EXPECT_EQ(enabled, "01101110110101");
+    // Only the first radio of the mode switch and of the second group.
+    EXPECT_EQ(checked, "10100000000000");
+}
+
+TEST_F(TimerCPageTest, TheModeSwitchOpensAndClosesThePanelOnceItIsFilledForThePage)
+{
+    m_owner.OpenPanel({"Level 0", "Level 1"});
+    m_owner.m_panelForPage = true;
+    ASSERT_TRUE(Perform(m_page, Click(1009)));
+    EXPECT_EQ(m_owner.m_pPanel->ShowPanel(-1), 1);
+    ASSERT_TRUE(Perform(m_page, Click(1008)));
+    EXPECT_EQ(m_owner.m_pPanel->ShowPanel(-1), 0);
+    EXPECT_EQ(m_page.m_useFunctionTexts, 0);
 }
 
 } // namespace
