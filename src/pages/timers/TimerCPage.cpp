@@ -105,35 +105,15 @@ constexpr PageControl CompareBox(bool first, PageHandler handler)
     return box;
 }
 
-// Box n of the block 1202: checked text in column 2n + 5, cleared 2n + 6, comments 12 on,
-// start flags in column 31.
+// Box n of the block; box 1 also gives the block's code rule.
 constexpr PageControl BlockBox(int n, PageRect place)
 {
-    constexpr int kIds[] = {1041, 1198, 1323, 1324, 1325, 1326};
-    PageControl box;
-    box.kind = PageControlKind::CheckBox;
-    box.number = n;
-    if (n == 1) {
-        box.frameId = 1202;
-        box.frame = {191, 0, 109, 82};
-        box.activeEntry = 12;
-        box.activeCount = 6;
-        box.boxRule = BoxRule::FirstTextTwice;
-    }
+    PageControl box = CheckBlockBox(n, place, {191, 0, 109, 82}, 12);
+    box.boxRule = n == 1 ? BoxRule::FirstTextTwice : BoxRule::None;
     box.inRules = n == 1;
-    box.ids = {kIds[n - 1]};
-    box.rects = {place};
-    box.apply = RadioApply::WhileGroupShownOrEnabled;
-    box.registerColumn = 5 + 2 * n;
-    box.commentColumn = 17 + 2 * n;
-    box.enableColumn = 31;
-    box.enableFlag = n - 1;
     box.tooltip = 12;
     box.maskAt = {16 + n, 16 + n, -1, -1};
-    box.saved = Saved::ByState;
     box.flagRank = 1;
-    box.groupCaption = 1;
-    box.checkBlock = true;
     return box;
 }
 
