@@ -126,6 +126,9 @@ TEST_F(TimerCPageTest, AFreshPageIsUnusedWithOnlyItsSwitchEnabled)
     EXPECT_EQ(Read(1326).toolTip, "Pins the timer drives");
     EXPECT_EQ(SettingsLine(m_page),
               "TimerC:1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 8000 \n");
+    EXPECT_GT(SavePageScreenshot(m_page, "TimerC-unused", "timers"), 1);
+    ASSERT_TRUE(Perform(m_page, Click(1009)));
+    EXPECT_GT(SavePageScreenshot(m_page, "TimerC-capture", "timers"), 1);
 }
 
 TEST_F(TimerCPageTest, TheUserSetsUpCaptureThenCompare)
@@ -183,6 +186,18 @@ TEST_F(TimerCPageTest, TheUserSetsUpCaptureThenCompare)
     };
     RunSteps<Step>(m_page, steps,
                    [&](const Step& step) { EXPECT_EQ(m_owner.Rows(), step.listed); });
+    // Item 5 writes columns 14 and 15 with the comment of column 20; its second register
+    // keeps the slot the list's second texts hold.
+    const Rows before = AllSlots(m_page);
+    ASSERT_TRUE(Perform(m_page, Pick(1080, "fRING")));
+    Rows expected = before;
+    for (Texts& slot : expected) {
+        if (slot[0].starts_with("TCC0.BIT.CKS="))
+            slot = {"TCC0.BIT.CKS=3", "//Count source fRING"};
+        if (slot[0].starts_with("TCC0.BIT.FSEL="))
+            slot = {"TCC0.BIT.FSEL=1", "//Count source fRING"};
+    }
+    EXPECT_EQ(AllSlots(m_page), expected);
 }
 
 TEST_F(TimerCPageTest, ShowMasksDecideThePairFramesAndTheBlockFrameFromAllTheirMembers)
