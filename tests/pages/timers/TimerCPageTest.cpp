@@ -408,4 +408,20 @@ TEST_F(TimerCPageTest, TheModeSwitchOpensAndClosesThePanelOnceItIsFilledForThePa
     EXPECT_EQ(m_page.m_useFunctionTexts, 0);
 }
 
+TEST_F(TimerCPageTest, AZeroPutsAValueBoxOnItsFirstPresetAndAListOnItsFirstItem)
+{
+    Use({Click(1009), Click(1070), Type(1223, "abc"), Pick(1319, "High"), Click(1041),
+         Click(1008)});
+    EXPECT_EQ(Read(1223).text, "0");
+    EXPECT_EQ(Read(1223).selection, 0);
+    EXPECT_EQ(Read(1319).selection, 0);
+    EXPECT_EQ(Read(1041).check, BST_UNCHECKED);
+    EXPECT_FALSE(Read(1223).enabled);
+    // Nothing is listed, but the compare box keeps the line it had: a disabled box
+    // computes nothing.
+    EXPECT_EQ(m_owner.Rows(), Rows{});
+    EXPECT_NE(std::find(m_page.m_paramLines.begin(), m_page.m_paramLines.end(), "TM0=0xabc"),
+              m_page.m_paramLines.end());
+}
+
 } // namespace
