@@ -74,7 +74,7 @@ RegisterStatements ComputeBox1B(const PageValues& values)
     return ComputeCompareBox(values, 1);
 }
 
-// Box 1A (first) or 1B with its two labels; both take the block's two active entries.
+// Box 1A (first) or 1B with its two labels; both fill the key's two active entries.
 constexpr PageControl CompareBox(bool first, PageHandler handler)
 {
     PageControl box;
