@@ -6,7 +6,9 @@
 #include "platform/ComboBox.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace {
@@ -15,10 +17,6 @@ namespace {
 // the first; the third group's row holds both masks per option.
 constexpr int kEnableMaskColumn = 8;
 constexpr int kShowMaskColumn = 10;
-// The show and enable masks' positions: the radios of groups 2 to 6, the five lists, the
-// two compare boxes and the six check boxes.
-constexpr int kMaskPositions = 23;
-
 // What the mode switch's second option runs again after its mask, in this order; the third
 // group runs the same without itself.
 constexpr int kModeReruns[] = {1068, 1062, 1076, 1081, 1095, 1080, 1086, 1208, 1319,
@@ -166,11 +164,12 @@ void CTimerCPage::OnRadiobox1Clicked()
         const int row = FindControlRow(head);
         // Without its row the switch still follows the panel, but applies no mask.
         if (row >= 0 && option == 0) {
-            ApplyModeEnableMask(m_dbTable.Get(row, kEnableMaskColumn), false);
+            ApplyEnableMask(MaskDependents(kEnableMask), m_dbTable.Get(row, kEnableMaskColumn), {});
             ApplyTimerCShowMask(m_dbTable.Get(row, kShowMaskColumn));
         } else if (row >= 0) {
             // The second option's layout is the third group's, whose handler runs first.
-            ApplyModeEnableMask(m_dbTable.Get(row, kEnableMaskColumn + 1), true);
+            ApplyEnableMask(MaskDependents(kEnableMask), m_dbTable.Get(row, kEnableMaskColumn + 1),
+                            kModeReruns);
         }
     }
     RefreshParameterList("");
@@ -185,25 +184,10 @@ void CTimerCPage::OnRadiobox3Clicked()
     const int row = FindControlRow(group);
     if (row < 0)
         return;
-    const std::string enable = m_dbTable.Get(row, kEnableMaskColumn + option);
-    SetEnableStates(MaskDependents(kEnableMask), enable);
-    {
-        RefreshLock lock(*this);
-        for (int id : std::span(kModeReruns).subspan(1))
-            RunHandlerOf(id);
-    }
+    ApplyEnableMask(MaskDependents(kEnableMask), m_dbTable.Get(row, kEnableMaskColumn + option),
+                    std::span(kModeReruns).subspan(1));
     ApplyTimerCShowMask(m_dbTable.Get(row, kShowMaskColumn + option));
     ApplyRegisterSetting(option, 3);
-}
-
-void CTimerCPage::ApplyModeEnableMask(const std::string& mask, bool rerun)
-{
-    SetEnableStates(MaskDependents(kEnableMask), mask);
-    if (!rerun)
-        return;
-    RefreshLock lock(*this);
-    for (int id : kModeReruns)
-        RunHandlerOf(id);
 }
 
 void CTimerCPage::ApplyTimerCShowMask(const std::string& mask)

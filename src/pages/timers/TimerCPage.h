@@ -43,8 +43,6 @@ private:
     // The changed compare box computes, then the other one, then itself again; closing its
     // list computes it alone.
     void CompareBoxChanged(int changed, int other);
-    // The mode switch's enable mask over the mask positions, then (rerun) the handlers.
-    void ApplyModeEnableMask(const std::string& mask, bool rerun);
     void ApplyTimerCShowMask(const std::string& mask);
 
     static constexpr int kBox1A = 1223;
