@@ -243,6 +243,34 @@ constexpr BoxFill kTimerSBoxes[] = {
     {.id = 1299, .list = 9},
 };
 
+constexpr ControlWord kTimerCWords[] = {
+    Radios(1, 1, {}),
+    Radios(2, 6),
+    OwnItemsList(1, 5, {{{0, 6}}}),
+    OwnItemsList(2, 3, {{{0, 4}, {0, 5}}}),
+    OwnItemsList(3, 4, {{{0, 5}}}),
+    OwnItemsList(4, 4, {{{0, 5}}}),
+    OwnItemsList(5, 4, {{{0, 5}}}),
+    // The two compare boxes on one line: the labels of both, a preset piece each.
+    {.kind = ValueBox,
+     .first = 1,
+     .last = 1,
+     .firstText = 1,
+     .textCount = 4,
+     .presets = {{{.piece = 22, .list = 6}, {.piece = 23, .list = 7}}},
+     .defaults = {{{0, 5}, {0, 6}}}},
+    CheckBoxes(1, 1, 6, {{{0, 7}, {0, 9}, {0, 11}, {0, 13}, {0, 15}, {0, 17}}}),
+};
+constexpr BoxFill kTimerCBoxes[] = {
+    {.id = 1080, .list = 1, .mode = FillMode::Refilled},
+    {.id = 1086, .list = 2, .mode = FillMode::Refilled},
+    {.id = 1208, .list = 3, .mode = FillMode::Refilled},
+    {.id = 1319, .list = 4, .mode = FillMode::Refilled},
+    {.id = 1321, .list = 5, .mode = FillMode::Refilled},
+    {.id = 1223, .list = 6, .mode = FillMode::Refilled},
+    {.id = 1302, .list = 7, .mode = FillMode::Refilled},
+};
+
 // Timer F: value lists 4 to 9 fill their boxes from item lists of the same numbers.
 constexpr int kSixteenBitCounterList = 8;
 
@@ -341,6 +369,8 @@ const BuilderTable kTimerCBuilder = {
     .fileTexts = 3,
     .initialValueOnce = false,
     .errorRows = ErrorRows::FromRow0,
+    .words = kTimerCWords,
+    .boxes = kTimerCBoxes,
     .closing = {Window, Refresh, Items, RefreshPage, Show},
 };
 
@@ -471,6 +501,11 @@ void BuildTimerYParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
 void BuildTimerSParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
 {
     BuildParamList(kTimerSBuilder, page, c, owner);
+}
+
+void BuildTimerCParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    BuildParamList(kTimerCBuilder, page, c, owner);
 }
 
 void BuildTimerZParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)

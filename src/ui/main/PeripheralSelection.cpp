@@ -27,7 +27,7 @@ constexpr SelectionRule kSelectionRules[] = {
     {.type = TimerX, .build = BuildTimerXParamList, .refreshPage = true},
     {.type = TimerY, .build = BuildTimerYParamList, .refreshPage = true},
     {.type = TimerZ, .build = BuildTimerZParamList, .refreshPage = true},
-    {.type = TimerC, .secondRefresh = true, .refreshPage = true},
+    {.type = TimerC, .build = BuildTimerCParamList, .secondRefresh = true, .refreshPage = true},
     {.type = TimerA, .build = BuildTimerAParamList, .refreshPage = true},
     {.type = TimerS, .build = BuildTimerSParamList, .refreshPage = true},
     {.type = TimerA2, .build = BuildTimerA2ParamList},

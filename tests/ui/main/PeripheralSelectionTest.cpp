@@ -45,6 +45,7 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
                                          PageType::TimerA2,
                                          PageType::TimerS,
                                          PageType::TimerF,
+                                         PageType::TimerC,
                                          PageType::Pwm,
                                          PageType::TimerG,
                                          PageType::TimerC2,
