@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 // The Timer C page set up by a user, generated into an empty folder and compared byte for

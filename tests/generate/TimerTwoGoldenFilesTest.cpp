@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 // The second set of classic timer pages, set up by a user, generated into an empty folder
