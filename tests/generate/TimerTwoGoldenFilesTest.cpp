@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 namespace {
 
 // The second set of classic timer pages, set up by a user, generated into an empty folder
@@ -48,8 +46,6 @@ TEST_F(TimerTwoGoldenFilesTest, TimerGTimerYAndTimerZ)
     });
     EXPECT_EQ(Host().m_messages, std::vector<std::string>{});
     EXPECT_EQ(CompilerMessages(out + "Config.c"), "");
-    if (const char* keep = std::getenv("KEEP_GOLDEN_OUT"))
-        std::filesystem::copy(out, keep, std::filesystem::copy_options::overwrite_existing);
     ExpectGoldenFiles(out, FixturePath("TavrelTimersTwo"),
                       {"Config.c", "Config.h", "sfr_Tavrel2Zconfig.h"});
 }
@@ -70,6 +66,29 @@ TEST_F(TimerTwoGoldenFilesTest, TimerC2CountsTheDerivedMainClock)
     });
     EXPECT_EQ(Host().m_messages, std::vector<std::string>{});
     ExpectGoldenFiles(out, FixturePath("QuendTimersTwo"),
+                      {"Config.c", "Config.h", "iodefine.h", "intprg.c"});
+}
+
+TEST_F(TimerTwoGoldenFilesTest, TimerFAs16BitCounterWritesItsPairAsTwoStatements)
+{
+    WriteDatabase({{"Quend_3F.ini", FixtureText("Quend_3F.ini")}});
+    const std::string out = Folder("out");
+    Run([&](CPeripheralSetupPage& setup) {
+        // Timer F: used as one 16-bit timer on f4 of the 16 MHz main clock, 1 ms, started,
+        // its interrupt on.
+        Select(setup, 0);
+        CPeripheralPage& timerF = *setup.PageOf(0);
+        TestDriver::Click(timerF, 1009);
+        TestDriver::PickItem(timerF, 1080, "Timer(16 bits)");
+        TestDriver::PickItem(timerF, 1208, "f4");
+        TestDriver::PickItem(timerF, 1082, "1");
+        for (int id : {1064, 1083})
+            TestDriver::Click(timerF, id);
+        Generate(setup, out + "Config.c");
+    });
+    EXPECT_EQ(Host().m_messages, std::vector<std::string>{});
+    EXPECT_EQ(CompilerMessages(out + "Config.c"), "");
+    ExpectGoldenFiles(out, FixturePath("QuendTimerF"),
                       {"Config.c", "Config.h", "iodefine.h", "intprg.c"});
 }
 

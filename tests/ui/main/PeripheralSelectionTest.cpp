@@ -44,6 +44,8 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
                                          PageType::TimerA,
                                          PageType::TimerA2,
                                          PageType::TimerS,
+                                         PageType::TimerF,
+                                         PageType::TimerC,
                                          PageType::Pwm,
                                          PageType::TimerG,
                                          PageType::TimerC2,
@@ -71,7 +73,8 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
                                          PageType::Can,
                                          PageType::TimerRc,
                                          PageType::Ssu,
-                                         PageType::Uart2}));
+                                         PageType::Uart2,
+                                         PageType::Uart3}));
 }
 
 using PeripheralSelectionProgramTest = SettingsProgramTest;
