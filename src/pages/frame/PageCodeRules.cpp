@@ -143,10 +143,11 @@ bool CPeripheralPage::IsBoxOptionSelected(const PageControl& control, int)
         return control.kind == PageControlKind::ValueBox && IsActiveControl(control);
     if (control.boxRule == BoxRule::None)
         return false;
-    // Boxes that share a key count as one.
+    // Boxes that share a key count as one, and so do the boxes of a block.
     return std::any_of(m_controls.begin(), m_controls.end(), [&](const PageControl& other) {
-        return other.kind == control.kind && other.number == control.number && !other.layout &&
-               IsAnyEnabled(other);
+        return other.kind == control.kind &&
+               (other.number == control.number || InOneCheckBlock(other, control)) &&
+               !other.layout && IsAnyEnabled(other);
     });
 }
 

@@ -194,6 +194,10 @@ bool CPeripheralPage::IsAnyEnabled(const PageControl& control) const
 
 bool CPeripheralPage::IsActiveControl(const PageControl& control) const
 {
+    if (control.checkBlock)
+        return std::any_of(m_controls.begin(), m_controls.end(), [&](const PageControl& box) {
+            return InOneCheckBlock(box, control) && IsShownAndEnabled(box.ids[0]);
+        });
     return IsAnyEnabled(control);
 }
 

@@ -185,6 +185,12 @@ struct PageControl {
     // in the row search and the active names, 0 for their own text. The block's frame
     // shows it where the box names the frame.
     int groupCaption = 0;
+    // Check boxes of a block whose one row (the block's caption) holds every box's texts:
+    // the box's register text while checked at registerColumn, while cleared right after
+    // it (their comments likewise from commentColumn); one start-flag character per box
+    // (enableFlag) in the row's enable and show columns; the block's active entries count
+    // while any of its boxes is shown and enabled, and its code rule while any is enabled.
+    bool checkBlock = false;
     // Only the first this many radios show the tooltip; 0 for all.
     int tooltipOptions = 0;
     // Each radio shows a text of its own: option k the text `tooltip` + k.
@@ -209,6 +215,13 @@ constexpr int OptionCount(const PageControl& control)
     while (count < PageControl::kMaxIds && control.ids[count] != 0)
         ++count;
     return count;
+}
+
+// Whether two check boxes belong to one block (PageControl::checkBlock).
+constexpr bool InOneCheckBlock(const PageControl& a, const PageControl& b)
+{
+    return a.kind == PageControlKind::CheckBox && b.kind == PageControlKind::CheckBox &&
+           a.checkBlock && b.checkBlock && a.groupCaption > 0 && a.groupCaption == b.groupCaption;
 }
 
 // Radios of one set.
@@ -274,7 +287,8 @@ struct MaskOperation {
 };
 
 // How a show mask decides a frame several of its dependents share: a radio group's, or
-// the one of the controls under one key (the first of them names it).
+// the one of the controls under one key or of one check-box block (the first of them
+// names it).
 enum class FrameShow {
     Default,   // a radio group's frame as AnyShows; other controls move their own frame
     AnyShows,  // any member shown shows it, all of them hidden hide it

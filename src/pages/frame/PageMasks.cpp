@@ -124,7 +124,8 @@ void CPeripheralPage::ApplyShowHideMask(std::span<const int> dependents, const s
         int members = 0;
         int frameId = 0;
         for (const PageControl& other : m_controls)
-            if (other.kind == control.kind && other.number == control.number && !other.layout) {
+            if (other.kind == control.kind && !other.layout &&
+                (other.number == control.number || InOneCheckBlock(other, control))) {
                 ++members;
                 frameId = frameId ? frameId : other.frameId;
             }

@@ -107,12 +107,22 @@ void CPeripheralPage::ApplyStartFlags(const PageControl& control, int row)
             item->EnableWindow(flag == '1');
     };
     if (control.kind != PageControlKind::RadioGroup) {
-        // Controls that share the key share its row.
-        for (const PageControl& same : m_controls)
-            if (same.kind == control.kind && same.number == control.number && !same.layout)
-                for (int id : IdsOf(same))
-                    applyEnable(GetDlgItem(id), CharAt(enable, same.enableFlag));
-        if (CharAt(show, 0) == 'H' || CharAt(show, 0) == 'S')
+        // Controls that share the key share its row, and so do the boxes of a block, each
+        // with a show character of its own.
+        for (const PageControl& same : m_controls) {
+            const bool block = InOneCheckBlock(same, control);
+            if (same.layout || same.kind != control.kind ||
+                (same.number != control.number && !block))
+                continue;
+            for (int id : IdsOf(same)) {
+                CWnd* item = GetDlgItem(id);
+                applyEnable(item, CharAt(enable, same.enableFlag));
+                const char flag = CharAt(show, same.enableFlag);
+                if (block && item && (flag == 'H' || flag == 'S'))
+                    item->ShowWindow(flag == 'S' ? SW_SHOW : SW_HIDE);
+            }
+        }
+        if (!control.checkBlock && (CharAt(show, 0) == 'H' || CharAt(show, 0) == 'S'))
             ShowWithFrame(control, CharAt(show, 0) == 'S');
         return;
     }
@@ -256,7 +266,8 @@ void CPeripheralPage::CheckboxClicked(int n)
     const int row = FindControlRow(*box);
     if (row < 0)
         return;
-    const int state = IsDlgButtonChecked(box->ids[0]) == BST_CHECKED ? 1 : 0;
+    const bool checked = IsDlgButtonChecked(box->ids[0]) == BST_CHECKED;
+    const int state = box->checkBlock ? (checked ? 0 : 1) : (checked ? 1 : 0);
     const std::string text = m_dbTable.Get(row, box->registerColumn + state);
     if (StoreStatement(text, m_dbTable.Get(row, box->commentColumn + state)) >= 0)
         RefreshParameterList(GetKeyPart(text));

@@ -4,7 +4,6 @@
 #include "pages/frame/PageDeclaration.h"
 #include "pages/timers_r/TimerRValues.h"
 #include "platform/ComboBox.h"
-#include "platform/DataExchange.h"
 #include "platform/Text.h"
 
 #include <array>
@@ -14,11 +13,7 @@ namespace {
 constexpr int kRadiobox1Mask = 8;
 constexpr int kRadiobox2Mask = 8;
 constexpr int kCheckboxFrame = 1202;
-constexpr int kCheckedRegister = 5; // 2n + 5 checked, 2n + 6 unchecked
-constexpr int kCheckboxComment = 12;
-constexpr int kCheckboxEnable = 31;
 constexpr int kCheckboxCodes = 32;
-constexpr int kCheckboxShow = 38;
 constexpr std::array<int, 6> kCheckboxIds = {1041, 1198, 1323, 1324, 1325, 1326};
 
 // The dependents of the two enable masks, by position; from Radiobox_2 its own radios are
@@ -95,6 +90,8 @@ constexpr PageControl RfValueBox(int n, int frameId, int id, int unitId, int y,
     return box;
 }
 
+// Box n of the block: checked text in column 2n + 5, cleared 2n + 6, comments 12 on; its
+// start flags in columns 31 and 38.
 constexpr PageControl Checkbox(int n, PageHandler handler)
 {
     const int k = n - 1;
@@ -102,11 +99,18 @@ constexpr PageControl Checkbox(int n, PageHandler handler)
                     .number = n,
                     .ids = {kCheckboxIds[static_cast<std::size_t>(k)]},
                     .rects = {PageRect{k < 3 ? 107 : 152, 10 + 18 * (k % 3), 40, 8}},
+                    .registerColumn = 2 * n + 5,
+                    .commentColumn = 2 * n + 17,
+                    .enableColumn = 31,
+                    .enableFlag = k,
+                    .showColumn = 38,
                     .tooltip = 13,
                     .inRules = false,
                     .saved = Saved::ByState,
                     .saveRank = 3,
-                    .handler = handler};
+                    .handler = handler,
+                    .groupCaption = 1,
+                    .checkBlock = true};
     if (n == 1) {
         box.frameId = kCheckboxFrame;
         box.frame = {kColumnX[1], 0, kBoxWidth, 60};
@@ -152,61 +156,6 @@ const PageControl kControls[] = {
 } // namespace
 
 CTimerRfPage::CTimerRfPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, pOwner) {}
-
-void CTimerRfPage::DoDataExchange(CDataExchange* pDX)
-{
-    CPeripheralPage::DoDataExchange(pDX);
-    DDX_Text(pDX, kCheckboxFrame, m_strCheckboxGroupCaption[1]);
-}
-
-const PageControl* CTimerRfPage::ControlOfRow(int row) const
-{
-    const PageControl* control = CPeripheralPage::ControlOfRow(row);
-    if (control && control->kind != PageControlKind::CheckBox)
-        return control;
-    const std::string& caption =
-        m_strCheckboxGroupCaption.count(1) ? m_strCheckboxGroupCaption.at(1) : "";
-    return !caption.empty() && EqualsNoCase(m_dbTable.Get(row, 0), caption)
-               ? FindControl(PageControlKind::CheckBox, 1)
-               : nullptr;
-}
-
-void CTimerRfPage::ApplyStartFlags(const PageControl& control, int row)
-{
-    if (control.kind != PageControlKind::CheckBox) {
-        CPeripheralPage::ApplyStartFlags(control, row);
-        return;
-    }
-    const std::string enable = m_dbTable.Get(row, kCheckboxEnable);
-    const std::string show = m_dbTable.Get(row, kCheckboxShow);
-    for (std::size_t k = 0; k < kCheckboxIds.size(); ++k) {
-        CWnd* box = GetDlgItem(kCheckboxIds[k]);
-        if (!box)
-            continue;
-        if (CharAt(enable, int(k)) == '0')
-            box->EnableWindow(FALSE);
-        if (const char flag = CharAt(show, int(k)); flag == 'H' || flag == 'S')
-            box->ShowWindow(flag == 'S' ? SW_SHOW : SW_HIDE);
-    }
-}
-
-bool CTimerRfPage::IsActiveControl(const PageControl& control) const
-{
-    if (control.kind != PageControlKind::CheckBox)
-        return CPeripheralPage::IsActiveControl(control);
-    for (int id : kCheckboxIds)
-        if (IsShownAndEnabled(id))
-            return true;
-    return false;
-}
-
-std::string CTimerRfPage::ActiveNameOf(const PageControl& control) const
-{
-    if (control.kind != PageControlKind::CheckBox)
-        return CPeripheralPage::ActiveNameOf(control);
-    const auto caption = m_strCheckboxGroupCaption.find(1);
-    return caption == m_strCheckboxGroupCaption.end() ? std::string() : caption->second;
-}
 
 bool CTimerRfPage::EvaluateBoxRule(const PageControl& control,
                                    const std::vector<std::string>& texts, std::string& candidate)
@@ -274,14 +223,6 @@ void CTimerRfPage::OnCombobox1SelChange()
         RefreshParameterList(GetKeyPart(text));
 }
 
-int CTimerRfPage::CheckboxRow() const
-{
-    const auto caption = m_strCheckboxGroupCaption.find(1);
-    return caption == m_strCheckboxGroupCaption.end() || caption->second.empty()
-               ? -1
-               : m_dbTable.FindRow(caption->second, 1, m_dbTable.GetRowCount() - 1);
-}
-
 void CTimerRfPage::OnCheckboxChanged(int n)
 {
     const int id = kCheckboxIds[static_cast<std::size_t>(n - 1)];
@@ -289,12 +230,12 @@ void CTimerRfPage::OnCheckboxChanged(int n)
     if (!box || (!box->IsWindowEnabled() && !IsShown(id)))
         return;
     UpdateRadioboxFromCheckboxes(n <= 3 ? 1 : 4);
-    ApplyCheckboxSetting(n);
+    CheckboxClicked(n);
 }
 
 void CTimerRfPage::UpdateRadioboxFromCheckboxes(int firstBox)
 {
-    const int row = CheckboxRow();
+    const int row = FindControlRow(*FindControl(PageControlKind::CheckBox, 1));
     std::string code;
     for (int n = firstBox; n < firstBox + 3; ++n) {
         const int id = kCheckboxIds[static_cast<std::size_t>(n - 1)];
@@ -310,16 +251,4 @@ void CTimerRfPage::UpdateRadioboxFromCheckboxes(int firstBox)
         if (CWnd* radio = GetDlgItem(group.ids[static_cast<std::size_t>(k)]))
             radio->EnableWindow(off ? FALSE : TRUE);
     RunHandler(group);
-}
-
-void CTimerRfPage::ApplyCheckboxSetting(int n)
-{
-    const int row = CheckboxRow();
-    if (row < 0)
-        return;
-    const int id = kCheckboxIds[static_cast<std::size_t>(n - 1)];
-    const int column = 2 * n + kCheckedRegister + (IsDlgButtonChecked(id) == BST_CHECKED ? 0 : 1);
-    const std::string text = m_dbTable.Get(row, column);
-    if (StoreStatement(text, m_dbTable.Get(row, column + kCheckboxComment)) >= 0)
-        RefreshParameterList(GetKeyPart(text));
 }

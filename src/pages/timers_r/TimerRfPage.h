@@ -25,11 +25,6 @@ public:
     template <int N> void OnCheckboxClicked() { OnCheckboxChanged(N); }
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    const PageControl* ControlOfRow(int row) const override;
-    void ApplyStartFlags(const PageControl& control, int row) override;
-    bool IsActiveControl(const PageControl& control) const override;
-    std::string ActiveNameOf(const PageControl& control) const override;
     bool EvaluateBoxRule(const PageControl& control, const std::vector<std::string>& texts,
                          std::string& candidate) override;
     bool IsBoxOptionSelected(const PageControl& control, int n) override;
@@ -40,6 +35,4 @@ private:
     void OnCheckboxChanged(int n);
     // Radiobox_4 (boxes 1 to 3) or Radiobox_5 (boxes 4 to 6) follows its boxes' codes.
     void UpdateRadioboxFromCheckboxes(int firstBox);
-    void ApplyCheckboxSetting(int n);
-    int CheckboxRow() const;
 };

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -679,6 +680,170 @@ TEST(SharedFrameTest, AShowMaskDecidesASharedFrameFromAllItsMembersByItsRule)
         page.ApplyShowHideMask(dependents, c.then, c.rule);
         EXPECT_EQ(states(), c.states) << c.what;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Three check boxes of one block: the block's row holds each box's register text while
+// checked, then while cleared (columns 4 to 9), their comments six on, one start-flag
+// character per box in columns 16 (enable) and 17 (show).
+constexpr PageControl CheckBlockBox(int n, int id)
+{
+    PageControl box{.kind = PageControlKind::CheckBox,
+                    .number = n,
+                    .ids = {id},
+                    .rects = {PageRect{10, 2 + 12 * n, 100, 10}},
+                    .registerColumn = 2 * n + 2,
+                    .commentColumn = 2 * n + 8,
+                    .enableColumn = 16,
+                    .enableFlag = n - 1,
+                    .showColumn = 17,
+                    .boxRule = BoxRule::FirstTextTwice,
+                    .groupCaption = 1,
+                    .checkBlock = true};
+    if (n == 1) {
+        box.frameId = 1202;
+        box.frame = {4, 4, 120, 50};
+        box.activeEntry = 0;
+        box.activeCount = 3;
+    }
+    return box;
+}
+
+class CCheckBlockPage : public CPeripheralPage {
+public:
+    CCheckBlockPage() : CPeripheralPage(kVariantPolicy, kControls) {}
+
+    using CPeripheralPage::ApplyShowHideMask;
+
+    static constexpr PageControl kControls[] = {CheckBlockBox(1, 1041),
+                                                CheckBlockBox(2, 1198),
+                                                CheckBlockBox(3, 1323),
+                                                // Another box of the page, in no block.
+                                                {.kind = PageControlKind::CheckBox,
+                                                 .number = 4,
+                                                 .ids = {1324},
+                                                 .rects = {PageRect{130, 14, 80, 10}},
+                                                 .registerColumn = 1,
+                                                 .commentColumn = 3}};
+};
+
+TEST(CheckBlockTest, TheBoxesOfABlockShareItsRowFlagsActiveNamesAndFrame)
+{
+    CTestBuilderOwner owner;
+    ASSERT_TRUE(owner.Create());
+    owner.ShowWindow(SW_SHOW);
+    CCheckBlockPage page;
+    page.m_pParent = &owner;
+    const std::vector<std::string> row = {
+        "Outputs", "A",      "B",       "C",      "A=1",     "A=0",    "B=1",     "B=0", "C=1",
+        "C=0",     "//A on", "//A off", "//B on", "//B off", "//C on", "//C off", "101", "SSH"};
+    for (std::size_t c = 0; c < row.size(); ++c)
+        page.m_dbTable.Set(1, int(c), row[c]);
+    page.m_strCheckboxGroupCaption = {{1, "Outputs"}};
+    page.m_strCheckboxText = {{1, "A"}, {2, "B"}, {3, "C"}};
+    for (const char* value : {"A=0", "B=0", "C=0"})
+        page.AddParameterLine("Outputs", value);
+    page.m_strExtraComment = "Checkbox_1=x";
+    ASSERT_TRUE(page.Create(owner.GetDlgItem(1021)));
+    page.ShowWindow(SW_SHOW);
+    EXPECT_EQ(TestDriver::ReadControl(page, 1202).text, "Outputs");
+
+    // Enabled, shown, for boxes 1 to 3 and the block's frame.
+    const auto states = [&] {
+        std::string text;
+        for (int id : {1041, 1198, 1323}) {
+            const ControlState state = TestDriver::ReadControl(page, id);
+            text += state.enabled ? 'e' : 'd';
+            text += state.visible ? 'S' : 'H';
+        }
+        return text + (TestDriver::ReadControl(page, 1202).visible ? 'S' : 'H');
+    };
+    const auto rule = [&] {
+        std::string out;
+        page.BuildExtraComment(out);
+        return out;
+    };
+    EXPECT_EQ(states(), "eSdSeHS");
+
+    const int dependents[] = {1041, 1198, 1323};
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        Rows listed;
+        std::string states;
+        std::string rule;
+    } steps[] = {
+        {"checked: the box's first text",
+         [&] { ASSERT_TRUE(TestDriver::Click(page, 1041)); },
+         {{"A=1", "//A on"}},
+         "eSdSeHS",
+         "x\nx"},
+        {"cleared: its second",
+         [&] { ASSERT_TRUE(TestDriver::Click(page, 1041)); },
+         {{"A=0", "//A off"}},
+         "eSdSeHS",
+         "x\nx"},
+        {"box 3 shown: its register is listed by the block's caption, once per box",
+         [&] {
+             page.ApplyShowHideMask(dependents, "SSS", FrameShow::AnyShows);
+             ASSERT_TRUE(TestDriver::Click(page, 1323));
+         },
+         {{"A=0", "//A off"}, {"C=1", "//C on"}},
+         "eSdSeSS",
+         "x\nx"},
+        {"all hidden hide the block's frame, and the block lists nothing",
+         [&] {
+             page.ApplyShowHideMask(dependents, "HHH", FrameShow::AnyShows);
+             page.RefreshParameterList("");
+         },
+         {},
+         "eHdHeHH",
+         "x\nx"},
+        {"any shown shows it again; a shown box that is disabled lists nothing",
+         [&] {
+             page.ApplyShowHideMask(dependents, "HSH", FrameShow::AnyShows);
+             page.RefreshParameterList("");
+         },
+         {},
+         "eHdSeHS",
+         "x\nx"},
+        {"with every box disabled the block's rule yields nothing",
+         [&] {
+             page.GetDlgItem(1041)->EnableWindow(FALSE);
+             page.GetDlgItem(1323)->EnableWindow(FALSE);
+             page.RefreshParameterList("");
+         },
+         {},
+         "dHdSdHS",
+         ""},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(owner.Rows(), step.listed);
+        EXPECT_EQ(states(), step.states);
+        EXPECT_EQ(rule(), step.rule);
+    }
+}
+
+TEST(CheckBlockTest, ABoxInNoBlockKeepsItsOwnRowAndItsClearedTextFirst)
+{
+    CTestBuilderOwner owner;
+    ASSERT_TRUE(owner.Create());
+    owner.ShowWindow(SW_SHOW);
+    CCheckBlockPage page;
+    page.m_pParent = &owner;
+    const std::vector<std::string> row = {"Alone", "D=0", "D=1", "//D off", "//D on"};
+    for (std::size_t c = 0; c < row.size(); ++c)
+        page.m_dbTable.Set(1, int(c), row[c]);
+    page.m_strCheckboxText = {{4, "Alone"}};
+    ASSERT_TRUE(page.Create(owner.GetDlgItem(1021)));
+    page.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(TestDriver::Click(page, 1324));
+    EXPECT_EQ(Slots(page), (Rows{{"D=1", "//D on"}}));
 }
 
 } // namespace
