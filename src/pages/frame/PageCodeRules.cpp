@@ -2,6 +2,7 @@
 #include "pages/frame/PeripheralPage.h"
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 
@@ -83,11 +84,12 @@ void CPeripheralPage::EvaluateExtraCommentItem(std::size_t equals, const std::st
     const std::vector<std::string> texts =
         SplitRuleTexts(item.substr(equals + 1), m_policy.ruleTexts);
 
-    const PageControl* control = FindControl(key);
-    if (!control || !control->inRules)
+    const std::optional<RuleControl> rule = FindRuleControl(key);
+    if (!rule)
         return;
+    const PageControl* control = rule->control;
     std::string candidate;
-    switch (control->kind) {
+    switch (rule->kind) {
     case PageControlKind::RadioGroup: {
         const int checked = CheckedOptionOf(*control);
         if (!IsAnyEnabled(*control) ||
@@ -112,10 +114,11 @@ void CPeripheralPage::EvaluateExtraCommentItem(std::size_t equals, const std::st
 
 BOOL CPeripheralPage::IsOptionSelected(const std::string& key, int n)
 {
-    const PageControl* control = FindControl(key);
-    if (!control || !control->inRules)
+    const std::optional<RuleControl> rule = FindRuleControl(key);
+    if (!rule)
         return FALSE;
-    switch (control->kind) {
+    const PageControl* control = rule->control;
+    switch (rule->kind) {
     case PageControlKind::RadioGroup:
         return n >= 1 && n <= OptionCount(*control) &&
                IsDlgButtonChecked(control->ids[n - 1]) == BST_CHECKED;
@@ -124,6 +127,28 @@ BOOL CPeripheralPage::IsOptionSelected(const std::string& key, int n)
     default:
         return IsBoxOptionSelected(*control, n);
     }
+}
+
+std::optional<CPeripheralPage::RuleControl>
+CPeripheralPage::FindRuleControl(const std::string& key) const
+{
+    for (const PageControl& control : m_controls) {
+        if (control.layout || !control.inRules)
+            continue;
+        const std::string ruleKey = control.ruleKey;
+        if (ruleKey.empty()) {
+            if (EqualsNoCase(KeyOf(control), key))
+                return RuleControl{&control, control.kind};
+            continue;
+        }
+        if (!EqualsNoCase(ruleKey, key))
+            continue;
+        for (PageControlKind kind : {PageControlKind::RadioGroup, PageControlKind::List,
+                                     PageControlKind::CheckBox, PageControlKind::ValueBox})
+            if (StartsWithNoCase(ruleKey, KeyPrefixOf(kind)))
+                return RuleControl{&control, kind};
+    }
+    return std::nullopt;
 }
 
 bool CPeripheralPage::EvaluateBoxRule(const PageControl& control,

@@ -118,6 +118,11 @@ CPeripheralPage::EnabledChoiceOf(const PageControl& list) const
     const CWnd* box = GetDlgItem(list.ids[0]);
     if (!box || !box->IsWindowEnabled())
         return std::nullopt;
+    return ChoiceOf(list);
+}
+
+std::optional<CPeripheralPage::ListChoice> CPeripheralPage::ChoiceOf(const PageControl& list) const
+{
     const int row = FindControlRow(list);
     const int item = ItemColumnOf(list);
     if (row < 0 || item <= 0)
@@ -140,8 +145,7 @@ int CPeripheralPage::AppliedOptionOf(const PageControl& control) const
     if (control.apply == RadioApply::WhileGroupEnabled && !IsAnyEnabled(control))
         return -1;
     const auto anyRadio = [&](auto test) { return std::any_of(ids.begin(), ids.end(), test); };
-    if (control.apply == RadioApply::WhileGroupShownOrEnabled &&
-        !anyRadio([this](int id) { return IsShown(id) || IsDlgItemEnabled(id); }))
+    if (control.apply == RadioApply::WhileGroupShownOrEnabled && IsHiddenAndDisabled(control))
         return -1;
     if (control.apply == RadioApply::WhileGroupShownAndEnabled &&
         !anyRadio([this](int id) { return IsShownAndEnabled(id); }))
@@ -161,6 +165,13 @@ int CPeripheralPage::AppliedOptionOf(const PageControl& control) const
             return static_cast<int>(k);
     }
     return -1;
+}
+
+bool CPeripheralPage::IsHiddenAndDisabled(const PageControl& control) const
+{
+    const auto ids = IdsOf(control);
+    return std::none_of(ids.begin(), ids.end(),
+                        [this](int id) { return IsShown(id) || IsDlgItemEnabled(id); });
 }
 
 bool CPeripheralPage::IsShownAndEnabled(int id) const

@@ -78,14 +78,17 @@ enum class Saved {
     ByText,  // a value box's text
 };
 
-// When a click applies a radio group's checked option, or a pick a list's item.
+// When a click applies a radio group's checked option, a pick a list's item, or a click a
+// check box's state (lists and check boxes: Checked, WhileShownEnabled or
+// WhileGroupShownOrEnabled; by default a list only while it is enabled).
 enum class RadioApply {
     Checked,           // always
     WhileEnabled,      // only while that radio is enabled
     WhileShownEnabled, // only while it is enabled and not hidden on the page
     // Checked, but nothing while every radio of the group is disabled.
     WhileGroupEnabled,
-    // Checked, but nothing while no radio of the group is shown or enabled.
+    // Checked, but nothing while no radio of the group is shown or enabled: nothing while
+    // the control is hidden and disabled (a list then applies also while disabled).
     WhileGroupShownOrEnabled,
     // Checked, but nothing while no radio of the group is both shown and enabled.
     WhileGroupShownAndEnabled,
@@ -157,7 +160,11 @@ struct PageControl {
     // Its first position in each of the page's masks, -1 when not in it; a radio group's
     // radios take the positions from there on.
     std::array<int, kPageMasks> maskAt{-1, -1, -1, -1};
-    bool inRules = true;          // code rules and IsOptionSelected know its key
+    bool inRules = true; // code rules and IsOptionSelected know its key
+    // The key code rules and IsOptionSelected know it by in place of its database key, read
+    // as the kind the key's word names ("Combobox_4" for a value list whose database key is
+    // "ComboEditbox_4"); "" for its database key.
+    const char* ruleKey = "";
     bool frameFollowsShow = true; // the radios' show flags also show or hide the frame
     // The start flags compare the controls' captions with a row's by rank, lower first,
     // then in declaration order.
@@ -265,6 +272,15 @@ enum class MaskZero {
     UncheckOnly, // this radio or check box unchecked, the others left as they are
 };
 
+// What a '1' does to a dependent besides enabling it.
+enum class MaskOne {
+    Enable,             // enables it, nothing else
+    Check,              // checks it (a radio: its group's others unchecked), then enables it
+    CheckInThirdFamily, // as Check while the chosen group is of the third family, else Enable
+    FirstItem,          // a list to its first item, then enabled
+    CheckAndDisable,    // checks it and leaves it disabled: the option decides it alone
+};
+
 struct MaskDependent {
     static constexpr int kMaxAlike = 7;
 
@@ -275,6 +291,7 @@ struct MaskDependent {
     bool anyEnables = false;
     // Further controls the same character rules by the same rule, 0 ends.
     std::array<int, kMaxAlike> alike{};
+    MaskOne one = MaskOne::Enable;
 };
 
 // One of a page's named mask operations: its dependents by position, the controls whose
@@ -301,9 +318,10 @@ enum class FrameShow {
 struct MaskStep {
     const MaskDependent* position = nullptr;
     bool reset = false;
+    bool one = false; // the character is '1', so the position's '1' rule applies
 };
 
-// The steps a mask makes over the positions, in position order: '0' resets, '1' enables,
-// and so does any other character (the mask's end too) at a position that says so; an
-// empty mask makes none.
+// The steps a mask makes over the positions, in position order: '0' resets, '1' enables
+// by the position's '1' rule, and any other character (the mask's end too) enables at a
+// position that says so; an empty mask makes none.
 std::vector<MaskStep> ReadMask(std::span<const MaskDependent> positions, const std::string& mask);

@@ -1,3 +1,4 @@
+#include "app/FamilyFlags.h"
 #include "pages/frame/FrameInternals.h"
 #include "pages/frame/PageDeclaration.h"
 #include "pages/frame/PeripheralPage.h"
@@ -26,7 +27,7 @@ std::vector<MaskStep> ReadMask(std::span<const MaskDependent> positions, const s
         if (flag == '0')
             steps.push_back({&positions[i], true});
         else if (flag == '1' || positions[i].anyEnables)
-            steps.push_back({&positions[i], false});
+            steps.push_back({&positions[i], false, flag == '1'});
     }
     return steps;
 }
@@ -203,6 +204,8 @@ void CPeripheralPage::ZeroMaskDependent(MaskZero zero, int id)
             CheckOption(control, MaskOptionOf(control));
         else if (combo)
             combo->SetCurSel(MaskDefaultItem(control));
+        else if (control.kind == PageControlKind::CheckBox)
+            CheckDlgButton(id, BST_UNCHECKED);
         break;
     case MaskZero::DisableOnly:
         break;
@@ -229,6 +232,37 @@ void CPeripheralPage::ZeroMaskDependent(MaskZero zero, int id)
     }
 }
 
+bool CPeripheralPage::OneMaskDependent(MaskOne one, int id)
+{
+    const PageControl& control = *FindControlOf(id);
+    const auto check = [&] {
+        if (control.kind == PageControlKind::RadioGroup)
+            for (int radio : IdsOf(control))
+                CheckDlgButton(radio, radio == id ? BST_CHECKED : BST_UNCHECKED);
+        else
+            CheckDlgButton(id, BST_CHECKED);
+    };
+    switch (one) {
+    case MaskOne::Enable:
+        break;
+    case MaskOne::Check:
+        check();
+        break;
+    case MaskOne::CheckInThirdFamily:
+        if (g_bQuendGroup)
+            check();
+        break;
+    case MaskOne::FirstItem:
+        if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(id)))
+            combo->SetCurSel(0);
+        break;
+    case MaskOne::CheckAndDisable:
+        check();
+        return false;
+    }
+    return true;
+}
+
 void CPeripheralPage::ApplyMask(const MaskOperation& operation, const std::string& mask)
 {
     if (mask.empty() && !operation.emptyReruns)
@@ -241,6 +275,15 @@ void CPeripheralPage::ApplyMask(const MaskOperation& operation, const std::strin
                 GetDlgItem(id)->EnableWindow(FALSE);
             }
             continue;
+        }
+        if (step.one && step.position->one != MaskOne::Enable) {
+            bool enable = true;
+            for (int id : ids)
+                enable = OneMaskDependent(step.position->one, id) && enable;
+            if (!enable) {
+                EnableMaskPosition(*step.position, false);
+                continue;
+            }
         }
         const int also = step.position->alsoEnables;
         if (also && GetDlgItem(also) && !ids.empty() && ids.front() == step.position->id)

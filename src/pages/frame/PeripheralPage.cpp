@@ -248,7 +248,11 @@ void CPeripheralPage::RadioboxClicked(int n)
 void CPeripheralPage::ComboboxSelChange(int n)
 {
     const PageControl* list = FindControl(PageControlKind::List, n);
-    const auto choice = list ? EnabledChoiceOf(*list) : std::nullopt;
+    // A list that is guarded while hidden and disabled also applies while disabled.
+    const bool guarded = list && list->apply == RadioApply::WhileGroupShownOrEnabled;
+    if (guarded && IsHiddenAndDisabled(*list))
+        return;
+    const auto choice = !list ? std::nullopt : guarded ? ChoiceOf(*list) : EnabledChoiceOf(*list);
     if (!choice ||
         (list->apply == RadioApply::WhileShownEnabled && !IsShownAndEnabled(list->ids[0])))
         return;
@@ -261,7 +265,7 @@ void CPeripheralPage::ComboboxSelChange(int n)
 void CPeripheralPage::CheckboxClicked(int n)
 {
     const PageControl* box = FindControl(PageControlKind::CheckBox, n);
-    if (!box)
+    if (!box || (box->apply == RadioApply::WhileGroupShownOrEnabled && IsHiddenAndDisabled(*box)))
         return;
     const int row = FindControlRow(*box);
     if (row < 0)

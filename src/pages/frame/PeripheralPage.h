@@ -198,6 +198,13 @@ protected:
     virtual void EvaluateExtraCommentItem(std::size_t equals, const std::string& item,
                                           std::string& result);
     virtual BOOL IsOptionSelected(const std::string& key, int n);
+    // The control a code rule's key names and the kind the rule reads it as; none for a key
+    // the rules do not know.
+    struct RuleControl {
+        const PageControl* control = nullptr;
+        PageControlKind kind = PageControlKind::RadioGroup;
+    };
+    std::optional<RuleControl> FindRuleControl(const std::string& key) const;
     // The rules of value boxes and check boxes: by default they yield nothing and no option
     // of theirs is selected, or, by the policy, a listed value box yields its first text.
     virtual bool EvaluateBoxRule(const PageControl& control, const std::vector<std::string>& texts,
@@ -251,6 +258,10 @@ protected:
         int item = 0;
     };
     std::optional<ListChoice> EnabledChoiceOf(const PageControl& list) const;
+    // The same whether or not the list is enabled.
+    std::optional<ListChoice> ChoiceOf(const PageControl& list) const;
+    // Every window of the control (each radio of a group) hidden on the page and disabled.
+    bool IsHiddenAndDisabled(const PageControl& control) const;
     // Radios: the first checked radio (from 0), -1 when none.
     int CheckedOptionOf(const PageControl& control) const;
     // The option a click applies: the first checked radio as the group's RadioApply
@@ -354,6 +365,8 @@ private:
     std::vector<int> MaskWindowsOf(const MaskDependent& position) const;
     // What a '0' does to one of them before it is disabled.
     void ZeroMaskDependent(MaskZero zero, int id);
+    // What a '1' does to one of them before it is enabled; false when it stays disabled.
+    bool OneMaskDependent(MaskOne one, int id);
     static std::string BoxValueOf(const CComboBox& box, UINT code);
     PageValues SnapshotFor(const PageControl& box, const std::string& text) const;
     // The statement's own comment, else the one its register's slot has.

@@ -206,19 +206,26 @@ std::string ValueStatement(const std::string& name, const std::string& text, dou
     return name + "=" + (marker.empty() ? TrimSpace(text) : marker);
 }
 
+HexText ReadHexText(std::string_view text)
+{
+    HexText hex;
+    hex.digits = TrimSpace(text);
+    hex.isHex = IsHexDigitText(hex.digits);
+    hex.value = ReadLeadingNumber(hex.digits, 16);
+    return hex;
+}
+
 RegisterStatement HexValueStatement(std::string_view name, std::string_view text,
                                     std::uint64_t minimum, std::uint64_t maximum,
                                     const std::string& validComment,
                                     const std::string& markerComment)
 {
-    constexpr std::uint64_t kWidestRegister = 0xFFFFFFFF;
-    const std::string digits = TrimSpace(text);
-    if (!IsHexDigitText(digits))
+    const HexText hex = ReadHexText(text);
+    if (!hex.isHex)
         return MakeStatement(name, kNullMarker, markerComment);
-    const std::uint64_t value = ReadLeadingNumber(digits, 16);
-    if (value < minimum)
+    if (hex.value < minimum)
         return MakeStatement(name, kMinMarker, markerComment);
-    if (value > maximum || value > kWidestRegister)
+    if (hex.value > maximum || hex.IsTooWide())
         return MakeStatement(name, kMaxMarker, markerComment);
-    return MakeStatement(name, "0x" + digits, validComment);
+    return MakeStatement(name, hex.RegisterValue(), validComment);
 }

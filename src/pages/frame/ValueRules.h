@@ -143,6 +143,21 @@ std::string ValueStatement(const std::string& name, const std::string& text, dou
 
 // ---- Value boxes whose register takes hexadecimal digits
 
+// A box text typed as hexadecimal digits: the text without white space at either end,
+// whether it is hexadecimal digits only (not empty; "0x" is no digit), and its leading
+// hexadecimal digits read in 64 bits.
+struct HexText {
+    std::string digits;
+    bool isHex = false;
+    std::uint64_t value = 0;
+
+    // Wider than any register, "INVALID_MAX" whatever the maximum.
+    bool IsTooWide() const { return value > 0xFFFFFFFFu; }
+    // The register value: "0x" and the digits as typed (case and leading zeros kept).
+    std::string RegisterValue() const { return "0x" + digits; }
+};
+HexText ReadHexText(std::string_view text);
+
 // The value of a box typed as hexadecimal digits, blanks around it ignored: name "=0x" and
 // the digits as typed (case and leading zeros kept) with the valid comment; "NULL" for an
 // empty text or any other character ("0x" included), "INVALID_MIN" below the minimum and

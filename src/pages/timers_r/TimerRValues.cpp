@@ -405,31 +405,34 @@ RegisterStatements ComputeTimerReComboEditbox(int n, const std::string& text,
                                               const DefinitionRow& row,
                                               const TimerReBox3State& box3)
 {
-    constexpr std::uint64_t kWidestRegister = 0xFFFFFFFF;
     if (IsValueTextIgnored(text))
         return {};
     std::uint32_t min = LimitOf(row, 5);
     std::uint32_t max = LimitOf(row, 6);
     std::string markerComment = row[7];
+    const std::string& name = row[2];
+    if (n == 4 && !name.empty())
+        return {HexValueStatement(name, text, min, max, row[3], markerComment)};
+    if (n == 4)
+        return {};
     if (n == 3) {
         min = box3.checked1076 ? min : (box3.checked1077 ? LimitOf(row, 7) : 0);
         max = box3.checked1076 ? max : (box3.checked1077 ? LimitOf(row, 8) : 0);
         markerComment = row[box3.trecr1Zero ? 9 : 10];
     }
-    const std::string trimmed = TrimSpace(text);
     // Boxes 1 to 3 read their digits decimally though they write them as hexadecimal.
-    const std::uint64_t value = ReadLeadingNumber(trimmed, n == 4 ? 16 : 10);
+    const HexText hex = ReadHexText(text);
+    const std::uint64_t value = ReadLeadingNumber(hex.digits, 10);
 
     RegisterStatements out;
-    const std::string& name = row[2];
-    if (!IsHexDigitText(trimmed))
+    if (!hex.isHex)
         Add(out, name, kNullMarker, markerComment);
     else if (value < min)
         Add(out, name, kMinMarker, markerComment);
-    else if (value > max || ReadLeadingNumber(trimmed, 16) > kWidestRegister)
+    else if (value > max || hex.IsTooWide())
         Add(out, name, kMaxMarker, markerComment);
     else
-        Add(out, name, "0x" + trimmed, row[3]);
+        Add(out, name, hex.RegisterValue(), row[3]);
     return out;
 }
 

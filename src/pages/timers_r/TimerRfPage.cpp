@@ -99,6 +99,7 @@ constexpr PageControl Checkbox(int n, PageHandler handler)
                     .number = n,
                     .ids = {kCheckboxIds[static_cast<std::size_t>(k)]},
                     .rects = {PageRect{k < 3 ? 107 : 152, 10 + 18 * (k % 3), 40, 8}},
+                    .apply = RadioApply::WhileGroupShownOrEnabled,
                     .registerColumn = 2 * n + 5,
                     .commentColumn = 2 * n + 17,
                     .enableColumn = 31,
@@ -225,9 +226,8 @@ void CTimerRfPage::OnCombobox1SelChange()
 
 void CTimerRfPage::OnCheckboxChanged(int n)
 {
-    const int id = kCheckboxIds[static_cast<std::size_t>(n - 1)];
-    const CWnd* box = GetDlgItem(id);
-    if (!box || (!box->IsWindowEnabled() && !IsShown(id)))
+    const PageControl* box = FindControl(PageControlKind::CheckBox, n);
+    if (!box || !GetDlgItem(box->ids[0]) || IsHiddenAndDisabled(*box))
         return;
     UpdateRadioboxFromCheckboxes(n <= 3 ? 1 : 4);
     CheckboxClicked(n);

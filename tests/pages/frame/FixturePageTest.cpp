@@ -105,6 +105,15 @@ const PageControl kFrameControls[] = {
      .compute = ComputePeriod},
 };
 
+// The same controls whose value box code rules know as list "Combobox_1" only.
+const PageControl kRuleKeyControls[] = {kFrameControls[0], kFrameControls[1], [] {
+                                            PageControl box = kFrameControls[2];
+                                            box.ruleKey = "Combobox_1";
+                                            // Its database key would yield its rule.
+                                            box.boxRule = BoxRule::FirstText;
+                                            return box;
+                                        }()};
+
 // Whether the last valid count took the prescaler, as the flagged step decides it.
 bool g_prescaled = false;
 
@@ -270,6 +279,41 @@ TEST_F(FixturePageTest, AValueBoxRuleYieldsItsTextWhileTheBoxIsListedWhereThePol
     m_owner.m_pages[1] = &m_page;
     ASSERT_TRUE(TestDriver::Click(m_page, 1009));
     EXPECT_EQ(rules(m_page), "TMR_START()");
+}
+
+TEST_F(FixturePageTest, ACodeRuleKnowsABoxByItsRuleKeyAsAList)
+{
+    CPeripheralPage page(kFramePolicy, kRuleKeyControls);
+    Build(page);
+    // The box's row names its second preset in column 2, so that item is the list's
+    // second option; its other presets stand in no column.
+    page.m_dbTable.Set(page.m_dbTable.FindRow("Period", 1, 19), 2, "100");
+    page.m_strExtraComment = "Combobox_1=ONE(),TWO();ComboEditbox_1=BOX();"
+                             "Radiobox_1,Combobox_1(2)=STOP_AT_100(),RUN_AT_100()";
+    const struct {
+        const char* what;
+        std::vector<UserAction> actions;
+        bool enabled;
+        std::string rules;
+    } cases[] = {
+        {"its item's column picks the text",
+         {Click(1009), Pick(1222, "100")},
+         true,
+         "TWO()\n\tRUN_AT_100()"},
+        {"disabled it yields nothing, but its option still holds", {}, false, "RUN_AT_100()"},
+        {"an item in no column yields nothing and holds no option", {Pick(1222, "10")}, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        page.GetDlgItem(1222)->EnableWindow(TRUE);
+        for (const UserAction& action : c.actions)
+            ASSERT_TRUE(Perform(page, action));
+        page.GetDlgItem(1222)->EnableWindow(c.enabled);
+        std::string out;
+        page.BuildExtraComment(out);
+        EXPECT_EQ(out, c.rules);
+    }
+    m_owner.m_pages[1] = &m_page;
 }
 
 TEST_F(FixturePageTest, LosingTheFocusComputesNothing)

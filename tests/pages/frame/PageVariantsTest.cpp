@@ -1,5 +1,6 @@
 #include "pages/frame/PeripheralPage.h"
 
+#include "app/FamilyFlags.h"
 #include "definitions/TestBuilderOwner.h"
 #include "pages/frame/PageDeclaration.h"
 #include "platform/ComboBox.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <span>
@@ -279,6 +281,84 @@ TEST_F(PageVariantsTest, GroupsActWhileTheirRadiosAreShownOrEnabledAsTheirRuleSa
     }
 }
 
+// A list and a check box that act unless hidden and disabled, or by default.
+constexpr PageControl GuardedList(RadioApply apply)
+{
+    PageControl list = Combobox(1, {4, 4, 80, 60});
+    list.registerColumn = 2;
+    list.apply = apply;
+    list.saved = Saved::ByState;
+    return list;
+}
+constexpr PageControl GuardedBox(RadioApply apply)
+{
+    return {.kind = PageControlKind::CheckBox,
+            .number = 1,
+            .ids = {1013},
+            .rects = {PageRect{4, 30, 80, 10}},
+            .apply = apply,
+            .registerColumn = 1,
+            .saved = Saved::ByState};
+}
+const PageControl kGuarded[] = {GuardedList(RadioApply::WhileGroupShownOrEnabled),
+                                GuardedBox(RadioApply::WhileGroupShownOrEnabled)};
+const PageControl kUnguarded[] = {GuardedList(RadioApply::Checked),
+                                  GuardedBox(RadioApply::Checked)};
+
+TEST_F(PageVariantsTest, ListsAndCheckBoxesDoNothingWhileHiddenAndDisabledWhereTheyOptIn)
+{
+    struct Case {
+        std::span<const PageControl> controls;
+        bool shown;
+        bool enabled;
+        // The list's and the box's statements after their handlers ran.
+        Texts written;
+    };
+    const Case cases[] = {
+        {kGuarded, true, true, {"L=1", "B=1"}},
+        {kGuarded, false, true, {"L=1", "B=1"}},
+        {kGuarded, true, false, {"L=1", "B=1"}},
+        {kGuarded, false, false, {"", ""}},
+        // By default a list needs its enabled flag and a check box always acts.
+        {kUnguarded, true, true, {"L=1", "B=1"}},
+        {kUnguarded, false, true, {"L=1", "B=1"}},
+        {kUnguarded, true, false, {"", "B=1"}},
+        {kUnguarded, false, false, {"", "B=1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.controls.data() == kGuarded ? "guarded" : "default") +
+                     (c.shown ? " shown" : " hidden") + (c.enabled ? " enabled" : " disabled"));
+        CPeripheralPage page(kVariantPolicy, c.controls);
+        page.m_pParent = &m_owner;
+        for (const auto& [column, text] :
+             std::vector<std::pair<int, std::string>>{{0, "Level"}, {1, "a"}, {3, "L=1"}})
+            page.m_dbTable.Set(1, column, text);
+        page.m_dbTable.Set(2, 0, "Box");
+        page.m_dbTable.Set(2, 2, "B=1");
+        page.m_strComboboxCaption = {{1, "Level"}};
+        page.m_strCheckboxText = {{1, "Box"}};
+        ASSERT_TRUE(page.Create(m_owner.GetDlgItem(1021)));
+        static_cast<CComboBox*>(page.GetDlgItem(1080))->AddString("a");
+        static_cast<CComboBox*>(page.GetDlgItem(1080))->SetCurSel(0);
+        page.CheckDlgButton(1013, BST_CHECKED);
+        for (int id : {1080, 1013}) {
+            page.GetDlgItem(id)->ShowWindow(c.shown ? SW_SHOW : SW_HIDE);
+            page.GetDlgItem(id)->EnableWindow(c.enabled);
+        }
+        page.RestoreSettingsLine("Variant:0 1 ");
+        Texts written;
+        for (const char* name : {"L", "B"}) {
+            const auto slot = std::find_if(page.m_paramLines.begin(), page.m_paramLines.end(),
+                                           [&](const std::string& line) {
+                                               return line.rfind(std::string(name) + "=", 0) == 0;
+                                           });
+            written.push_back(slot == page.m_paramLines.end() ? "" : *slot);
+        }
+        EXPECT_EQ(written, c.written);
+        page.DestroyWindow();
+    }
+}
+
 // A page whose check box applies a mask operation the test names, to a three-radio group
 // (mask option the third), a second group of two, a list whose default item is the third
 // and a second check box.
@@ -424,6 +504,31 @@ TEST_F(MaskRulesTest, EachRuleSetsItsDependentsAsItSays)
          {{1068, UncheckOnly, 0, false, {1198, 1064}}},
          "0",
          "0e 0d 0e | 0d 0d | 1e | 0d "},
+        {"0 unchecks a check box it resets", {{1198}}, "0", "0e 1e 0e | 1e 0d | 1e | 0d "},
+        {"1 checks a radio, its group's others unchecked, then enables it",
+         {{1070, Reset, 0, false, {}, MaskOne::Check}},
+         "1",
+         "0e 1e 0e | 0e 1e | 1e | 1d "},
+        {"... and a check box",
+         {{1198}, {1198, Reset, 0, false, {}, MaskOne::Check}},
+         "01",
+         "0e 1e 0e | 1e 0d | 1e | 1e "},
+        {"1 selects a list's first item, then enables it",
+         {{1080, Reset, 0, false, {}, MaskOne::FirstItem}},
+         "1",
+         "0e 1e 0e | 1e 0d | 0e | 1d "},
+        {"1 checks a radio and leaves it disabled",
+         {{1070, Reset, 0, false, {}, MaskOne::CheckAndDisable}},
+         "1",
+         "0e 1e 0e | 0e 1d | 1e | 1d "},
+        {"... and disables a check box it checks",
+         {{1198}, {1198, Reset, 0, false, {}, MaskOne::CheckAndDisable}},
+         "01",
+         "0e 1e 0e | 1e 0d | 1e | 1d "},
+        {"another character enables alone, whatever the 1 rule",
+         {{1070, Reset, 0, true, {}, MaskOne::Check}},
+         "x",
+         "0e 1e 0e | 1e 0e | 1e | 1d "},
         {"an empty mask makes no step", {{1070, Reset, 0, true}}, "", start},
         {"a window no control declares is passed over",
          {{1153}, {1999}, {1064}},
@@ -440,6 +545,24 @@ TEST_F(MaskRulesTest, EachRuleSetsItsDependentsAsItSays)
         EXPECT_EQ(States(), c.states);
         m_page.DestroyWindow();
     }
+}
+
+TEST_F(MaskRulesTest, ACheckOfTheThirdFamilyChecksWhileItsGroupIsChosen)
+{
+    const FamilyFlags before = CurrentFamilyFlags();
+    const MaskDependent positions[] = {
+        {1198}, {1198, MaskZero::Reset, 0, false, {}, MaskOne::CheckInThirdFamily}};
+    for (const int quend : {0, 1}) {
+        SCOPED_TRACE(quend);
+        SetFamilyFlags({.quendGroup = quend});
+        Open();
+        m_page.m_operation = {.positions = positions, .reruns = {}};
+        m_page.m_mask = "01";
+        ASSERT_TRUE(TestDriver::Click(m_page, 1013));
+        EXPECT_EQ(States(), quend ? "0e 1e 0e | 1e 0d | 1e | 1e " : "0e 1e 0e | 1e 0d | 1e | 0e ");
+        m_page.DestroyWindow();
+    }
+    SetFamilyFlags(before);
 }
 
 TEST_F(MaskRulesTest, TheRerunsRunAfterTheMaskAndOnAnEmptyMaskOnlyWhereTheOperationSaysSo)

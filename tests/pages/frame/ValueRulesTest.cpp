@@ -291,6 +291,40 @@ TEST(ValueRulesTest, RangeHints)
         EXPECT_EQ(test.hint, test.expected);
 }
 
+TEST(ValueRulesTest, AHexadecimalTextIsTrimmedTestedAndReadIn64Bits)
+{
+    const struct {
+        const char* text;
+        const char* digits;
+        bool isHex;
+        std::uint64_t value;
+        bool tooWide;
+        const char* registerValue;
+    } cases[] = {
+        {"1f", "1f", true, 0x1F, false, "0x1f"},
+        {" 1F\t", "1F", true, 0x1F, false, "0x1F"},
+        {"00ff", "00ff", true, 0xFF, false, "0x00ff"},
+        {"FFFFFFFF", "FFFFFFFF", true, 0xFFFFFFFF, false, "0xFFFFFFFF"},
+        {"123456789", "123456789", true, 0x123456789, true, "0x123456789"},
+        {"FFFFFFFFFFFFFFFFFF", "FFFFFFFFFFFFFFFFFF", true, UINT64_MAX, true,
+         "0xFFFFFFFFFFFFFFFFFF"},
+        // Not digits only: the leading digits still give the value.
+        {"0x10", "0x10", false, 0, false, "0x0x10"},
+        {"12g", "12g", false, 0x12, false, "0x12g"},
+        {"", "", false, 0, false, "0x"},
+        {"   ", "", false, 0, false, "0x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE('"' + std::string(c.text) + '"');
+        const HexText hex = ReadHexText(c.text);
+        EXPECT_EQ(hex.digits, c.digits);
+        EXPECT_EQ(hex.isHex, c.isHex);
+        EXPECT_EQ(hex.value, c.value);
+        EXPECT_EQ(hex.IsTooWide(), c.tooWide);
+        EXPECT_EQ(hex.RegisterValue(), c.registerValue);
+    }
+}
+
 TEST(ValueRulesTest, HexadecimalValues)
 {
     const struct {
