@@ -745,23 +745,22 @@ RegisterStatements ComputeTimerRdTimeBox(const std::string& text, const Definiti
 
 RegisterStatements ComputeTimerRdComboEditbox20(const std::string& text, const DefinitionRow& row)
 {
-    constexpr double kWidestRegister = 4294967295.0;
     if (IsValueTextIgnored(text))
         return {};
     const double min = ParseDouble(NumberCell(row[7]));
     const double max = ParseDouble(NumberCell(row[8]));
-    const std::string trimmed = TrimSpace(text);
-    const double value = double(ReadLeadingNumber(trimmed, 16));
+    const HexText hex = ReadHexText(text);
+    const double value = double(hex.value);
 
     RegisterStatements out;
-    if (!IsHexDigitText(trimmed))
+    if (!hex.isHex)
         Add(out, row[2], kNullMarker, row[9]);
     else if (IsBelowLimit(value, min))
         Add(out, row[2], kMinMarker, row[9]);
-    else if (IsAboveLimit(value, max) || value > kWidestRegister)
+    else if (IsAboveLimit(value, max) || hex.IsTooWide())
         Add(out, row[2], kMaxMarker, row[9]);
     else
-        Add(out, row[2], "0x" + trimmed, row[4]);
+        Add(out, row[2], hex.RegisterValue(), row[4]);
     out.push_back({row[3], row[5]});
     return out;
 }

@@ -190,6 +190,35 @@ constexpr auto kLayoutReruns = [] {
     return ids;
 }();
 
+// The 83 positions of the head group's and the operation mode's enable masks: a '0' puts a
+// radio pair back to its first radio, a list or box on its first item, a check box off. The
+// operation mode checks the Checkbox_7 boxes it enables and leaves them to the mode alone.
+enum class MaskCaller { HeadGroup, OperationMode };
+constexpr std::array<MaskDependent, kMaskPositions> PagePositions(MaskCaller caller)
+{
+    std::array<MaskDependent, kMaskPositions> positions{};
+    for (int g = 2; g <= 5; ++g) {
+        positions[std::size_t(GroupPosition(g))] = {kRadioboxIds[g].first, MaskZero::ResetPair};
+        positions[std::size_t(GroupPosition(g) + 1)] = {kRadioboxIds[g].second,
+                                                        MaskZero::ResetPair};
+    }
+    for (int n = 1; n <= 10; ++n)
+        positions[std::size_t(ListPosition(n))] = {kComboboxIds[n], MaskZero::FirstItem};
+    for (int n = 1; n <= 24; ++n)
+        positions[std::size_t(BoxPosition(n))] = {kValueBoxIds[n], MaskZero::FirstItem};
+    std::size_t at = std::size_t(CheckPosition(1));
+    for (int block = 1; block <= 7; ++block)
+        for (int k = 0; k < kBlocks[block - 1].count; ++k) {
+            MaskDependent& box = positions[at++];
+            box = {kBlocks[block - 1].ids[std::size_t(k)], MaskZero::UncheckOnly};
+            if (block == 7 && caller == MaskCaller::OperationMode)
+                box.one = MaskOne::CheckAndDisable;
+        }
+    return positions;
+}
+constexpr auto kHeadPositions = PagePositions(MaskCaller::HeadGroup);
+constexpr auto kModePositions = PagePositions(MaskCaller::OperationMode);
+
 // The number (1 to 41) of a block's first box.
 constexpr int FirstBoxOf(int block)
 {
@@ -234,7 +263,7 @@ constexpr PageControl Group(int g, PageRect frame, PageRect firstRadio, int dy)
 {
     PageControl group = RegisterGroup(Radiobox(g, frame, firstRadio, dy), g - 1, g - 2);
     group.apply = RadioApply::WhileEnabled;
-    group.maskAt = {GroupPosition(g), GroupPosition(g), -1, -1};
+    group.maskAt = {-1, GroupPosition(g), -1, -1};
     return group;
 }
 
@@ -267,7 +296,7 @@ constexpr PageControl DropList(int n, PageRect frame, PageRect place, PageHandle
     list.enableColumn = kListColumns[n].enableColumn;
     list.tooltip = 4 + n;
     list.activeEntry = 3 + n;
-    list.maskAt = {ListPosition(n), ListPosition(n), -1, -1};
+    list.maskAt = {-1, ListPosition(n), -1, -1};
     list.flagRank = 1;
     list.saved = Saved::ByState;
     list.saveRank = 1;
@@ -314,7 +343,7 @@ constexpr PageControl Box(int n, BoxPlace place)
     box.tooltip = 14 + n;
     box.activeEntry = n <= 19 ? 13 + n : 14 + n;
     box.activeCount = n == 20 ? 2 : 1;
-    box.maskAt = {BoxPosition(n), BoxPosition(n), -1, -1};
+    box.maskAt = {-1, BoxPosition(n), -1, -1};
     box.flagRank = 2;
     box.boxRule = n == 2 ? BoxRule::FirstTextTwice : BoxRule::FirstText;
     if (n <= 8) {
@@ -348,13 +377,15 @@ constexpr PageControl BlockBox(int block, int item)
                     .enableFlag = item - 1,
                     .tooltip = 38 + block,
                     .activeEntry = kBlockEntries[block - 1] + item - 1,
-                    .maskAt = {CheckPosition(k), CheckPosition(k), -1, -1},
+                    .maskAt = {-1, CheckPosition(k), -1, -1},
                     .inRules = false,
                     .flagRank = 3,
                     .saved = Saved::ByState,
                     .saveRank = 2,
                     .groupCaption = block,
                     .checkBlock = true};
+    // A box does nothing while it is hidden and disabled.
+    box.apply = RadioApply::WhileGroupShownOrEnabled;
     if (item == 1) {
         box.frameId = b.frameId;
         box.frame = b.frame;
@@ -525,7 +556,7 @@ void CTimerRdPage::OnRadiobox1Clicked()
 
 void CTimerRdPage::ApplyRadiobox1EnableMask(const std::string& mask)
 {
-    SetEnableStates(MaskDependents(kEnableMask), mask);
+    ApplyMask(kHeadPositions, mask);
 }
 
 void CTimerRdPage::ApplyRadiobox1ShowHideMask(const std::string& mask)
@@ -577,7 +608,7 @@ void CTimerRdPage::OnCombobox1SelChange()
 
 void CTimerRdPage::ApplyCombobox1EnableMask(const std::string& mask)
 {
-    SetEnableStates(MaskDependents(kEnableMask), mask);
+    ApplyMask(kModePositions, mask);
 }
 
 void CTimerRdPage::ApplyCombobox1ShowHideMask(const std::string& mask)
