@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -262,4 +264,164 @@ TEST_F(TimerRdPageTest, EveryOperationModeShowsItsLayoutAndListsItsRegisters)
         SavePageScreenshot(m_page, "TimerRdPage_" + std::to_string(Read(1080).selection),
                            "timers_r");
     });
+}
+
+// The count sources divide the Clock2 page's clock for the boxes of their channel; the
+// mode's flags decide which boxes CH0's source computes again.
+TEST_F(TimerRdPageTest, CountSourcesAndTimesBecomeCounts)
+{
+    Use();
+    ASSERT_TRUE(Perform(m_page, Pick(1080, "Reset PWM")));
+    struct Step {
+        std::string what;
+        UserAction action;
+        std::string period;
+        std::string comment;
+    };
+    const std::vector<Step> steps = {
+        {"f8 counts 2.5 MHz", Pick(1086, "f8"), "TRDGRA0=249", "//CH0 Period count"},
+        {"2 ms of f8", Pick(1230, "2"), "TRDGRA0=4999", "//CH0 Period count"},
+        // 80,000 counts of 40 MHz are no 16-bit register value.
+        {"the fixed 40 MHz", Pick(1086, "fOCO40M"), "TRDGRA0=INVALID_MAX",
+         "//CH0 Period out of range"},
+        {"0.5 ms of 40 MHz", Pick(1230, "0.5"), "TRDGRA0=19999", "//CH0 Period count"},
+    };
+    RunSteps<Step>(m_page, steps, [&](const Step& step) {
+        EXPECT_EQ(SlotText("TRDGRA0"), step.period);
+        EXPECT_EQ(m_page.m_paramComments[std::size_t(SlotIndex("TRDGRA0"))], step.comment);
+        const Rows rows = m_owner.Rows();
+        EXPECT_NE(std::find(rows.begin(), rows.end(), Texts{step.period, step.comment}),
+                  rows.end());
+    });
+    // The count source's second text keeps one slot however often it changes.
+    EXPECT_EQ(std::count_if(m_page.m_paramLines.begin(), m_page.m_paramLines.end(),
+                            [](const std::string& line) { return line.starts_with("div0="); }),
+              1);
+    EXPECT_EQ(SlotText("div0"), "div0=40M");
+
+    // In the capture mode CH0's source computes no box again.
+    ASSERT_TRUE(Perform(m_page, Pick(1080, "Capture")));
+    ASSERT_TRUE(Perform(m_page, Pick(1086, "f8")));
+    EXPECT_EQ(SlotText("TRDGRA0"), "TRDGRA0=19999");
+    // PWM3 turns the list off: the count source it wrote last still counts.
+    ASSERT_TRUE(Perform(m_page, Pick(1086, "f1")));
+
+    // PWM3 counts half periods plus the dead time box's hexadecimal value, with the
+    // Clock2 page's oscillator division while its 1016 is checked: 20 MHz / 3, whole hertz.
+    ASSERT_TRUE(Perform(m_page, Pick(1080, "PWM3")));
+    ASSERT_TRUE(Perform(m_page, Pick(1318, "0A")));
+    EXPECT_EQ(SlotText("TRDDF"), "TRDDF=0x0A");
+    EXPECT_EQ(SlotText("TRDGRA0"), "TRDGRA0=1008");
+    EXPECT_EQ(m_owner.Rows()[3], (Texts{"TRDGRA0=1008", "//CH0 Period count"}));
+    m_clock2.CheckDlgButton(1008, BST_UNCHECKED);
+    m_clock2.CheckDlgButton(1016, BST_CHECKED);
+    ASSERT_TRUE(Perform(m_page, Pick(1230, "1")));
+    EXPECT_EQ(SlotText("TRDGRA0"), "TRDGRA0=3341");
+    ASSERT_TRUE(Perform(m_page, Pick(1339, "1")));
+    EXPECT_EQ(SlotText("TRDGRA1"), "TRDGRA1=6666");
+    EXPECT_EQ(m_page.m_modeFlags, (std::array<int, 4>{0, 0, 1, 0}));
+}
+
+// Leaving PWM3 puts back the CH0 count source that its mask reset.
+TEST_F(TimerRdPageTest, TheCh0CountSourceComesBackAfterPwm3)
+{
+    Use();
+    ASSERT_TRUE(Perform(m_page, Pick(1086, "f8")));
+    ASSERT_TRUE(Perform(m_page, Pick(1080, "PWM3")));
+    EXPECT_EQ(Read(1086).selection, 0);
+    EXPECT_FALSE(Read(1086).enabled);
+    EXPECT_EQ(m_page.m_savedCh0SourceSel, 3);
+    // The mode's handler run again keeps what list 2 shows now.
+    m_page.RefreshPage();
+    EXPECT_EQ(m_page.m_savedCh0SourceSel, 0);
+    ASSERT_TRUE(Perform(m_page, Pick(1080, "Capture")));
+    EXPECT_EQ(Read(1086).selection, 0);
+
+    ASSERT_TRUE(Perform(m_page, Pick(1086, "f32")));
+    ASSERT_TRUE(Perform(m_page, Pick(1080, "PWM3")));
+    ASSERT_TRUE(Perform(m_page, Pick(1080, "PWM")));
+    EXPECT_EQ(Read(1086).selection, 4);
+    EXPECT_TRUE(Read(1086).enabled);
+    EXPECT_EQ(SlotText("TRDCR0.BIT.TCK"), "TRDCR0.BIT.TCK=4");
+    EXPECT_EQ(m_page.m_modeFlags, (std::array<int, 4>{0, 0, 0, 1}));
+
+    m_page.ClearPageData();
+    EXPECT_EQ(m_page.m_modeFlags, (std::array<int, 4>{}));
+    EXPECT_EQ(m_page.m_savedCh0SourceSel, 0);
+}
+
+// The compare lists show the register boxes their items name; a box takes hexadecimal
+// digits between its row's limits.
+TEST_F(TimerRdPageTest, RegisterBoxesTakeHexadecimalDigits)
+{
+    Use();
+    ASSERT_TRUE(Perform(m_page, Pick(1435, "Low output")));
+    EXPECT_EQ(Shown({1222, 1305, 1309, 1312, 1285, 1121}), (std::vector<int>{1222, 1285, 1121}));
+    ASSERT_TRUE(Perform(m_page, Pick(1082, "Toggle output")));
+    EXPECT_EQ(Shown({1315, 1224, 1332, 1336}), (std::vector<int>{1332, 1336}));
+    struct Step {
+        std::string what;
+        UserAction action;
+        Texts row;
+    };
+    const std::vector<Step> steps = {
+        {"hexadecimal digits as typed",
+         Type(1222, "1F"),
+         {"TRDGRA0=0x1F", "//TRDGRA0 compare value"}},
+        {"blanks around them dropped",
+         Type(1222, " 00A0 "),
+         {"TRDGRA0=0x00A0", "//TRDGRA0 compare value"}},
+        {"no prefix", Type(1222, "H'1F"), {"TRDGRA0=NULL", "//TRDGRA0 out of range"}},
+        {"no inner blank", Type(1222, "1 F"), {"TRDGRA0=NULL", "//TRDGRA0 out of range"}},
+        {"above H'FFFF", Type(1222, "10000"), {"TRDGRA0=INVALID_MAX", "//TRDGRA0 out of range"}},
+        {"a preset", Pick(1222, "0100"), {"TRDGRA0=0x0100", "//TRDGRA0 compare value"}},
+        {"below D'16", Type(1336, "F"), {"TRDGRD1=INVALID_MIN", "//TRDGRD1 out of range"}},
+        {"from D'16", Type(1336, "10"), {"TRDGRD1=0x10", "//TRDGRD1 compare value"}},
+        {"up to 255", Type(1336, "100"), {"TRDGRD1=INVALID_MAX", "//TRDGRD1 out of range"}},
+    };
+    RunSteps<Step>(m_page, steps, [&](const Step& step) {
+        const Rows rows = m_owner.Rows();
+        EXPECT_NE(std::find(rows.begin(), rows.end(), step.row), rows.end()) << step.row[0];
+    });
+    // A box the list turns off keeps its statement and is not listed.
+    ASSERT_TRUE(Perform(m_page, Pick(1435, "No output")));
+    EXPECT_EQ(SlotText("TRDGRA0"), "TRDGRA0=0x0100");
+    EXPECT_FALSE(Read(1222).enabled);
+    EXPECT_EQ(Read(1222).text, "0000");
+    for (const Texts& row : m_owner.Rows())
+        EXPECT_FALSE(row[0].starts_with("TRDGRA0=")) << row[0];
+}
+
+// A box writes the text of its own state only; Checkbox_6 first steers its count source.
+TEST_F(TimerRdPageTest, CheckBoxesWriteTheirOwnStatement)
+{
+    Use();
+    const int slot = SlotIndex("TRDIER0.BIT.IMIEC");
+    ASSERT_GE(slot, 0);
+    ASSERT_TRUE(Perform(m_page, Click(1323)));
+    EXPECT_EQ(AllSlots(m_page)[std::size_t(slot)], (Texts{"TRDIER0.BIT.IMIEC=1", "//IMIC0 on"}));
+    EXPECT_EQ(m_owner.Rows(), ChangedRows(kTimerMode, {{"TRDIER0.BIT.IMIEC=1", "//IMIC0 on"}}));
+    ASSERT_TRUE(Perform(m_page, Click(1323)));
+    EXPECT_EQ(AllSlots(m_page)[std::size_t(slot)], (Texts{"TRDIER0.BIT.IMIEC=0", "//IMIC0 off"}));
+
+    // TRDCLK0 counts CH0: its list goes back to f1 and off, and the box is listed while on.
+    ASSERT_TRUE(Perform(m_page, Pick(1086, "f4")));
+    ASSERT_TRUE(Perform(m_page, Click(1042)));
+    EXPECT_EQ(Read(1086).selection, 0);
+    EXPECT_FALSE(Read(1086).enabled);
+    EXPECT_EQ(m_owner.Rows(),
+              ChangedRows(Joined(kTimerMode, {{"TRDECR.BIT.ECK0=1", "//TRDCLK0 clock on"}}), {},
+                          {"TRDCR0.BIT.TCK"}));
+    ASSERT_TRUE(Perform(m_page, Click(1042)));
+    EXPECT_TRUE(Read(1086).enabled);
+    EXPECT_EQ(m_owner.Rows(), kTimerMode);
+    EXPECT_EQ(SlotText("TRDECR.BIT.ECK0"), "TRDECR.BIT.ECK0=0");
+
+    // A hidden Checkbox_6 box does nothing, even while it is enabled.
+    ASSERT_TRUE(Perform(m_page, Pick(1080, "Reset PWM")));
+    m_page.GetDlgItem(1044)->EnableWindow(TRUE);
+    m_page.CheckDlgButton(1044, BST_CHECKED);
+    m_page.OnCheckbox6Item2Clicked();
+    EXPECT_EQ(SlotText("TRDECR.BIT.ECK1"), "TRDECR.BIT.ECK1=0");
+    EXPECT_FALSE(Read(1208).enabled);
 }
