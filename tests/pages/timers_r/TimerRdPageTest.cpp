@@ -425,3 +425,178 @@ TEST_F(TimerRdPageTest, CheckBoxesWriteTheirOwnStatement)
     EXPECT_EQ(SlotText("TRDECR.BIT.ECK1"), "TRDECR.BIT.ECK1=0");
     EXPECT_FALSE(Read(1208).enabled);
 }
+
+namespace {
+
+// A mask of `fill` with the characters at their positions.
+std::string Mask(char fill, std::initializer_list<std::pair<int, char>> at)
+{
+    std::string mask(83, fill);
+    for (const auto& [position, c] : at)
+        mask[std::size_t(position)] = c;
+    return mask;
+}
+
+} // namespace
+
+TEST_F(TimerRdPageTest, TheHeadAndModeMasksRuleTheirPositions)
+{
+    Use();
+    // A '0' at a radio pair's second position puts the pair back to its first radio and
+    // turns the second off only.
+    m_page.CheckDlgButton(1062, BST_UNCHECKED);
+    m_page.CheckDlgButton(1064, BST_CHECKED);
+    m_page.ApplyRadiobox1EnableMask(Mask('-', {{0, '1'}, {1, '0'}}));
+    EXPECT_EQ(Read(1062).check, BST_CHECKED);
+    EXPECT_EQ(Read(1064).check, BST_UNCHECKED);
+    EXPECT_TRUE(Read(1062).enabled);
+    EXPECT_FALSE(Read(1064).enabled);
+
+    // The mode's '1' checks a Checkbox_7 box and leaves it off; the head's only enables.
+    std::string ones = Mask('-', {});
+    ones.replace(75, 8, "11111111");
+    for (int id : {1046, 1048, 1050, 1051, 1053, 1054, 1056, 1057})
+        m_page.CheckDlgButton(id, BST_UNCHECKED);
+    m_page.ApplyRadiobox1EnableMask(ones);
+    EXPECT_EQ(Read(1046).check, BST_UNCHECKED);
+    EXPECT_TRUE(Read(1046).enabled);
+    m_page.ApplyCombobox1EnableMask(ones);
+    for (int id : {1046, 1048, 1050, 1051, 1053, 1054, 1056, 1057}) {
+        EXPECT_EQ(Read(id).check, BST_CHECKED) << id;
+        EXPECT_FALSE(Read(id).enabled) << id;
+    }
+    // A '0' unchecks and turns off; a list goes to its first item.
+    m_page.ApplyCombobox1EnableMask(Mask('-', {{75, '0'}, {13, '0'}}));
+    EXPECT_EQ(Read(1046).check, BST_UNCHECKED);
+    EXPECT_FALSE(Read(1231).enabled);
+
+    // A block's frame follows its boxes: any shown shows it, all hidden hide it, other
+    // characters leave it.
+    const auto block1 = [](char first, char seventh) {
+        return Mask('-', {{42, first},
+                          {43, 'H'},
+                          {44, 'H'},
+                          {45, 'H'},
+                          {46, 'H'},
+                          {47, 'H'},
+                          {48, seventh},
+                          {49, 'H'}});
+    };
+    m_page.ApplyRadiobox1ShowHideMask(block1('H', 'H'));
+    EXPECT_FALSE(Read(1202).visible);
+    m_page.ApplyRadiobox1ShowHideMask(block1('H', 'S'));
+    EXPECT_TRUE(Read(1202).visible);
+    EXPECT_TRUE(Read(1052).visible);
+    EXPECT_FALSE(Read(1041).visible);
+    m_page.ApplyRadiobox1ShowHideMask(block1('-', 'H'));
+    EXPECT_TRUE(Read(1202).visible);
+    // Checkbox_6's frame: no mask shows it.
+    m_page.ApplyRadiobox1ShowHideMask(Mask('-', {{73, 'S'}, {74, 'S'}}));
+    EXPECT_FALSE(Read(1187).visible);
+    EXPECT_TRUE(Read(1042).visible);
+
+    // Box 1 and the period list share a place: the mode shows the list alone, the head
+    // shows both.
+    m_page.ApplyRadiobox1ShowHideMask(Mask('-', {{18, 'H'}, {26, 'H'}}));
+    m_page.ApplyCombobox1ShowHideMask(Mask('-', {{18, 'S'}, {26, 'S'}}));
+    EXPECT_FALSE(Read(1222).visible);
+    EXPECT_TRUE(Read(1230).visible);
+    EXPECT_TRUE(Read(1300).visible);
+    m_page.ApplyRadiobox1ShowHideMask(Mask('-', {{18, 'S'}, {26, 'S'}}));
+    EXPECT_TRUE(Read(1222).visible);
+    EXPECT_TRUE(Read(1285).visible);
+}
+
+// An empty layout still runs every dependent's handler, without rebuilding the list.
+TEST_F(TimerRdPageTest, AnEmptyLayoutRunsTheCascadeAndLeavesTheList)
+{
+    Use();
+    m_page.CheckDlgButton(1324, BST_CHECKED);
+    m_page.ApplyCombobox1ShowHideMask("");
+    EXPECT_EQ(SlotText("TRDIER0.BIT.IMIED"), "TRDIER0.BIT.IMIED=1");
+    EXPECT_EQ(m_owner.Rows(), kTimerMode);
+    // The output list's empty masks still compute its boxes.
+    m_page.ApplyOutputListEnableMask(7, "");
+    EXPECT_EQ(SlotText("TRDGRA0"), "");
+    m_page.RefreshParameterList("");
+    EXPECT_EQ(m_owner.Rows(), ChangedRows(kTimerMode, {{"TRDIER0.BIT.IMIED=1", "//IMID0 on"}}));
+}
+
+// The saved line: 77 numbers and the eight register boxes' texts, ending with a blank and
+// a line break; a page restored from it saves it again byte for byte.
+TEST_F(TimerRdPageTest, TheSettingsLineRestoresAndSavesAgain)
+{
+    Use();
+    ASSERT_TRUE(Perform(m_page, Pick(1435, "Low output")));
+    ASSERT_TRUE(Perform(m_page, Type(1222, "1F")));
+    ASSERT_TRUE(Perform(m_page, Click(1323)));
+    ASSERT_TRUE(Perform(m_page, Pick(1082, "High output")));
+    ASSERT_TRUE(Perform(m_page, Type(1224, "ab")));
+    const std::string line = Settings();
+    EXPECT_EQ(line, "0 1 1 0 1 0 1 0 1 0 0 0 0 0 0 0 1 2 0 0 0 0 1 " + Zeros(38 + 16) +
+                        "1F 0000 0000 0000 0000 ab 0000 10 \n");
+    EXPECT_EQ(SettingsLine(m_page), "TimerRD:" + line);
+
+    CTimerRdPage restored;
+    BuildTimerRdParamList(restored, m_group.ConfigurationIndex("Timer RD"), m_owner);
+    restored.RestoreSettingsLine("Other:1 2\nTimerRD:" + line + "TimerRE:0 0 \n");
+    std::string again;
+    restored.SaveSettingsLine(again);
+    EXPECT_EQ(again, line);
+    EXPECT_EQ(Slots(restored), Slots(m_page));
+
+    // A text without the tag changes nothing.
+    restored.RestoreSettingsLine("TimerRE:1 1 1 \n");
+    restored.SaveSettingsLine(again = "");
+    EXPECT_EQ(again, line);
+}
+
+TEST_F(TimerRdPageTest, CodeRulesReadListsByTheirRowsAndBoxesWhileEnabled)
+{
+    Use();
+    ASSERT_TRUE(Perform(m_page, Pick(1435, "Low output")));
+    m_page.CheckDlgButton(1068, BST_UNCHECKED);
+    m_page.CheckDlgButton(1070, BST_CHECKED);
+    const struct {
+        const char* rules;
+        const char* comment;
+    } cases[] = {
+        // The empty text takes no place: "Low output" stands in column 2.
+        {"Combobox_7,Radiobox_3(2)=a,,b", "b"},
+        {"Combobox_7,Radiobox_3(1)=a,,b", ""},
+        // Group 2 is off in the timer mode.
+        {"Radiobox_2=a,b", ""},
+        {"Radiobox_1=off,on;Combobox_1=timer,capture", "on\n\ttimer"},
+        {"ComboEditbox_1=x", "x"},
+        {"ComboEditbox_2=x", ""},
+        // Conditions know the first three lists and the first five boxes only.
+        {"Radiobox_1,Combobox_7(2)=p,q", ""},
+        {"Radiobox_1,Combobox_1(1)=p,q", "q"},
+        {"Radiobox_1,ComboEditbox_1(7)=p,q", "q"},
+        {"Radiobox_1,ComboEditbox_6(1)=p,q", ""},
+    };
+    for (const auto& test : cases) {
+        m_page.m_strExtraComment = test.rules;
+        EXPECT_EQ(Comment(), test.comment) << test.rules;
+    }
+    ASSERT_TRUE(Perform(m_page, Pick(1435, "High output")));
+    m_page.m_strExtraComment = "ComboEditbox_2=x";
+    EXPECT_EQ(Comment(), "x\nx");
+    ASSERT_TRUE(Perform(m_page, Pick(1080, "Reset PWM")));
+    ASSERT_TRUE(Perform(m_page, Pick(1084, "Duty B and C")));
+    m_page.m_strExtraComment = "ComboEditbox_12=y;ComboEditbox_13=z";
+    EXPECT_EQ(Comment(), "y");
+}
+
+// A Checkbox_7 box is listed by its own text while it shows and is checked, whether a mode
+// left it enabled or not.
+TEST_F(TimerRdPageTest, PinsOffAreListedWhileShownAndChecked)
+{
+    Use();
+    ASSERT_TRUE(Perform(m_page, Pick(1080, "PWM3")));
+    const Rows listed = m_owner.Rows();
+    ASSERT_EQ(listed.back(), (Texts{"TRDOER1.BIT.EB1=1", "//IOB1 on"}));
+    m_page.ApplyRadiobox1ShowHideMask(Mask('-', {{80, 'H'}}));
+    m_page.RefreshParameterList("");
+    EXPECT_EQ(m_owner.Rows(), Rows(listed.begin(), listed.end() - 1));
+}
