@@ -600,3 +600,42 @@ TEST_F(TimerRdPageTest, PinsOffAreListedWhileShownAndChecked)
     m_page.RefreshParameterList("");
     EXPECT_EQ(m_owner.Rows(), Rows(listed.begin(), listed.end() - 1));
 }
+
+// The fixture's CH1 capture list leaves its second item out: its second entry is item 3.
+TEST_F(TimerRdPageTest, AListFindsItsItemByTextNotByPosition)
+{
+    Use();
+    ASSERT_TRUE(Perform(m_page, Pick(1080, "Capture")));
+    EXPECT_EQ(Read(1231).items, (Texts{"Rising edge", "Both edges"}));
+    ASSERT_TRUE(Perform(m_page, Pick(1231, "Both edges")));
+    EXPECT_EQ(m_owner.Rows()[4], (Texts{"TRDIORA1.BIT.IOA=2", "//TRDIOA1 captures on both edges"}));
+}
+
+TEST_F(TimerRdPageTest, TheValidatorReportsTheMarkersOfTheEnabledBoxes)
+{
+    EXPECT_EQ(ValidatedBoxesOnThePage(PageType::TimerRd), 24);
+    EXPECT_EQ(InitBlockOf(PageType::TimerRd), 13);
+    const PagesToValidate pages = [this](PageType type) {
+        return type == PageType::TimerRd ? std::vector<const CPeripheralPage*>{&m_page}
+                                         : std::vector<const CPeripheralPage*>{};
+    };
+    Use();
+    ASSERT_TRUE(Perform(m_page, Pick(1435, "Low output")));
+    ASSERT_TRUE(Perform(m_page, Type(1222, "G")));
+    CCellTable report(100, 60);
+    EXPECT_FALSE(ValidatePages(pages, report));
+    EXPECT_EQ(ErrorReportRows(report), (std::vector<ErrorReportRow>{{"E501", "No TRDGRA0 value",
+                                                                     "Type hexadecimal digits"}}));
+    // A box the list turns off is not reported.
+    ASSERT_TRUE(Perform(m_page, Pick(1435, "No output")));
+    CCellTable none(100, 60);
+    EXPECT_TRUE(ValidatePages(pages, none));
+    ASSERT_TRUE(Perform(m_page, Pick(1080, "Reset PWM")));
+    ASSERT_TRUE(Perform(m_page, Pick(1086, "fOCO40M")));
+    ASSERT_TRUE(Perform(m_page, Pick(1230, "2")));
+    CCellTable tooLong(100, 60);
+    EXPECT_FALSE(ValidatePages(pages, tooLong));
+    EXPECT_EQ(ErrorReportRows(tooLong),
+              (std::vector<ErrorReportRow>{
+                  {"E569", "The CH0 Period is too long", "Pick a shorter one"}}));
+}
