@@ -251,6 +251,8 @@ protected:
     // The column of the list's selected item text in its row: the item number; 0 when the
     // list has no selection or no column holds the text.
     int ItemColumnOf(const PageControl& control) const;
+    // The same in the given row (-1 for none).
+    int ItemColumnIn(const PageControl& control, int row) const;
     // The row and the item number of the list's selected item while the list is enabled;
     // none without a row or a selected item found in it.
     struct ListChoice {
