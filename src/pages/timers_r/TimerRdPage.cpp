@@ -268,6 +268,18 @@ constexpr PageControl Group(int g, PageRect frame, PageRect firstRadio, int dy)
 }
 
 constexpr int kListFrames[] = {0, 1168, 1183, 1209, 1320, 1322, 1158, 1450, 1170, 1171, 1173};
+// The rows the code rules read the lists' items from, whatever captions the database gives.
+constexpr const char* kListRuleCaptions[] = {"",
+                                             "Operation Mode",
+                                             "CH0 Count Source",
+                                             "CH1 Count Source",
+                                             "CH0/CH1 Count Source",
+                                             "CH0 Input Capture Select",
+                                             "CH1 Input Capture Select",
+                                             "CH0-O/P at compare match",
+                                             "CH1-O/P at compare match",
+                                             "CH0-PWM output",
+                                             "CH1-PWM output"};
 // Each list family's columns: register texts and comments after the item column, start flags.
 struct ListColumns {
     int registerColumn;
@@ -294,6 +306,7 @@ constexpr PageControl DropList(int n, PageRect frame, PageRect place, PageHandle
     list.registerColumn = kListColumns[n].registerColumn;
     list.commentColumn = kListColumns[n].commentColumn;
     list.enableColumn = kListColumns[n].enableColumn;
+    list.ruleCaption = kListRuleCaptions[n];
     list.tooltip = 4 + n;
     list.activeEntry = 3 + n;
     list.maskAt = {-1, ListPosition(n), -1, -1};

@@ -579,6 +579,20 @@ TEST_F(TimerRdPageTest, CodeRulesReadListsByTheirRowsAndBoxesWhileEnabled)
         m_page.m_strExtraComment = test.rules;
         EXPECT_EQ(Comment(), test.comment) << test.rules;
     }
+    // The rules read a list's items from the row of its fixed caption; a condition reads
+    // the list's own row.
+    const int own = m_page.m_dbTable.FindRow("Operation Mode", 1, 149);
+    m_page.m_dbTable.Set(own, 0, "Mode");
+    m_page.m_strComboboxCaption[1] = "Mode";
+    m_page.m_dbTable.Set(149, 0, "Operation Mode");
+    m_page.m_dbTable.Set(149, 2, "Timer");
+    m_page.m_strExtraComment = "Combobox_1=one,two;Radiobox_1,Combobox_1(1)=p,q";
+    EXPECT_EQ(Comment(), "two\n\tq");
+    m_page.m_dbTable.Set(149, 0, "");
+    EXPECT_EQ(Comment(), "q");
+    m_page.m_dbTable.Set(own, 0, "Operation Mode");
+    m_page.m_strComboboxCaption[1] = "Operation Mode";
+
     ASSERT_TRUE(Perform(m_page, Pick(1435, "High output")));
     m_page.m_strExtraComment = "ComboEditbox_2=x";
     EXPECT_EQ(Comment(), "x\nx");
