@@ -354,7 +354,7 @@ constexpr PageControl Box(int n, BoxPlace place)
                               kBoxIds[k].unit, place.unit);
     box.enableColumn = n == 20 ? 6 : 4;
     box.tooltip = 14 + n;
-    box.activeEntry = n <= 19 ? 13 + n : 14 + n;
+    box.activeEntry = n <= 20 ? 13 + n : 14 + n;
     box.activeCount = n == 20 ? 2 : 1;
     box.maskAt = {-1, BoxPosition(n), -1, -1};
     box.flagRank = 2;

@@ -653,3 +653,49 @@ TEST_F(TimerRdPageTest, TheValidatorReportsTheMarkersOfTheEnabledBoxes)
               (std::vector<ErrorReportRow>{
                   {"E569", "The CH0 Period is too long", "Pick a shorter one"}}));
 }
+
+// With every control on and shown and no box checked, entries 0 to 69 name registers and
+// 70 to 79 stay empty; a checked Checkbox_6 box fills its own entry.
+TEST_F(TimerRdPageTest, TheActiveEntriesFollowTheControls)
+{
+    Use();
+    m_page.ApplyRadiobox1EnableMask(std::string(83, '1'));
+    m_page.ApplyRadiobox1ShowHideMask(std::string(83, 'S'));
+    for (int id :
+         {1041, 1198, 1323, 1324, 1325, 1326, 1052, 1049, 1200, 1201, 1327, 1328, 1329, 1330,
+          1520, 1055, 1043, 1203, 1204, 1205, 1206, 1207, 1045, 1047, 1059, 1061, 1063, 1065,
+          1067, 1069, 1071, 1042, 1044, 1046, 1048, 1050, 1051, 1053, 1054, 1056, 1057})
+        m_page.CheckDlgButton(id, BST_UNCHECKED);
+    m_page.RefreshParameterList("");
+    const std::vector<std::string>& entries = m_page.m_activeParamNames;
+    for (int e = 0; e < 70; ++e)
+        EXPECT_FALSE(entries[std::size_t(e)].empty()) << e;
+    for (int e = 70; e < 100; ++e)
+        EXPECT_TRUE(entries[std::size_t(e)].empty()) << e;
+    // Box 20's two entries take its two registers.
+    EXPECT_EQ(entries[33], "TRDDF");
+    EXPECT_EQ(entries[34], "TRDFCR.BIT.OLS");
+    EXPECT_EQ(entries[4], "TRDFCR.BIT.CMD");
+    m_page.CheckDlgButton(1044, BST_CHECKED);
+    m_page.RefreshParameterList("");
+    EXPECT_TRUE(entries[70].empty());
+    EXPECT_EQ(entries[71], "TRDECR.BIT.ECK0");
+    m_page.CheckDlgButton(1050, BST_CHECKED);
+    m_page.RefreshParameterList("");
+    EXPECT_EQ(entries[74], "TRDOER1.BIT.EC0");
+}
+
+// Without the layout row a mode applies its mask alone.
+TEST_F(TimerRdPageTest, WithoutALayoutRowTheModeKeepsTheLayout)
+{
+    Use();
+    const int layout = m_page.m_dbTable.FindRow("SHOWHIDE", 1, 149);
+    ASSERT_GT(layout, 0);
+    m_page.m_dbTable.Set(layout, 0, "");
+    ASSERT_TRUE(Perform(m_page, Pick(1080, "Capture")));
+    EXPECT_EQ(Shown(kWatched), (std::vector<int>{1086, 1208, 1435, 1082, 1202, 1542, 1042, 1044}));
+    EXPECT_EQ(SlotText("TRDFCR.BIT.CMD"), "TRDFCR.BIT.CMD=1");
+    // The mask turned the timer's compare lists off.
+    EXPECT_FALSE(Read(1435).enabled);
+    EXPECT_TRUE(Read(1321).enabled);
+}
