@@ -145,21 +145,27 @@ void ApplyWord(const BuilderTable& table, const ControlWord& word, int n, const 
         word.hook(page, n, pieces, run);
 }
 
+// `value` is the line's value as its working copy holds it, `wholeValue` as the database
+// gives it: a piece too long for its cell is told by the whole line, whose pieces may be
+// longer than the working copy.
 void ControlLine(const BuilderTable& table, int j, const std::string& key, const std::string& value,
-                 CPeripheralPage& page, BuildRun& run)
+                 const std::string& wholeValue, CPeripheralPage& page, BuildRun& run)
 {
     const Pieces pieces = CutPieces(value, table.pieces);
+    const bool toldOverrun = table.pieceOverrun.followed != 0 || table.pieceOverrun.last != 0;
+    const Pieces wholePieces = toldOverrun ? CutPieces(wholeValue, table.pieces) : Pieces();
     // Every piece but the line's last one is followed by a ";", the kept pieces' last one
     // too when the line goes on beyond them.
-    const auto separators = std::count(value.begin(), value.end(), ';');
+    const auto separators = std::count(wholeValue.begin(), wholeValue.end(), ';');
     const std::size_t cell = static_cast<std::size_t>(page.m_dbTable.GetMaxCellLength());
-    for (std::size_t k = 0; k < pieces.size(); ++k) {
+    for (std::size_t k = 0; k < wholePieces.size(); ++k) {
         const int code = static_cast<long>(k) < separators ? table.pieceOverrun.followed
                                                            : table.pieceOverrun.last;
-        if (pieces[k].size() > cell && code != 0)
+        if (wholePieces[k].size() > cell && code != 0)
             run.messages.push_back(kPieceOverrunMessage + std::to_string(code));
-        page.m_dbTable.Set(j, static_cast<int>(k), pieces[k]);
     }
+    for (std::size_t k = 0; k < pieces.size(); ++k)
+        page.m_dbTable.Set(j, static_cast<int>(k), pieces[k]);
     int number = 0;
     if (const ControlWord* word = FindWord(table, key, number))
         ApplyWord(table, *word, number, pieces, page, run);
@@ -392,7 +398,7 @@ BuildRun ParseDefinition(const BuilderTable& table, std::span<const std::string>
             continue;
         }
         if (IsControlLine(table, key))
-            ControlLine(table, j, key, value, page, run);
+            ControlLine(table, j, key, value, lines[j - 1].substr(equals + 1), page, run);
         else
             OtherKey(table, j, key, value, page, run);
     }

@@ -1,6 +1,7 @@
 #include "definitions/TimerBuilders.h"
 
 #include "definitions/BuilderWords.h"
+#include "definitions/DefinitionParser.h"
 #include "definitions/PageBuilder.h"
 #include "pages/frame/PeripheralPage.h"
 
@@ -242,6 +243,85 @@ constexpr BoxFill kTimerSBoxes[] = {
     {.id = 1299, .list = 9},
 };
 
+constexpr ControlWord kTimerCWords[] = {
+    Radios(1, 1, {}),
+    Radios(2, 6),
+    OwnItemsList(1, 5, {{{0, 6}}}),
+    OwnItemsList(2, 3, {{{0, 4}, {0, 5}}}),
+    OwnItemsList(3, 4, {{{0, 5}}}),
+    OwnItemsList(4, 4, {{{0, 5}}}),
+    OwnItemsList(5, 4, {{{0, 5}}}),
+    // The two compare boxes on one line: the labels of both, a preset piece each.
+    {.kind = ValueBox,
+     .first = 1,
+     .last = 1,
+     .firstText = 1,
+     .textCount = 4,
+     .presets = {{{.piece = 22, .list = 6}, {.piece = 23, .list = 7}}},
+     .defaults = {{{0, 5}, {0, 6}}}},
+    CheckBoxes(1, 1, 6, {{{0, 7}, {0, 9}, {0, 11}, {0, 13}, {0, 15}, {0, 17}}}),
+};
+constexpr BoxFill kTimerCBoxes[] = {
+    {.id = 1080, .list = 1, .mode = FillMode::Refilled},
+    {.id = 1086, .list = 2, .mode = FillMode::Refilled},
+    {.id = 1208, .list = 3, .mode = FillMode::Refilled},
+    {.id = 1319, .list = 4, .mode = FillMode::Refilled},
+    {.id = 1321, .list = 5, .mode = FillMode::Refilled},
+    {.id = 1223, .list = 6, .mode = FillMode::Refilled},
+    {.id = 1302, .list = 7, .mode = FillMode::Refilled},
+};
+
+// Timer F: value lists 4 to 9 fill their boxes from item lists of the same numbers.
+constexpr int kSixteenBitCounterList = 8;
+
+// The 16-bit counter's list starts with piece 2; the presets of piece 9 are written over
+// it from its first entry on, so piece 2 stays only where the line gives no preset.
+void SixteenBitCounterPresets(CPeripheralPage&, int, const Pieces& pieces, BuildRun& run)
+{
+    std::vector<std::string>& texts = run.lists[kSixteenBitCounterList].texts;
+    if (texts.empty())
+        texts.emplace_back();
+    texts[0] = PieceAt(pieces, 2);
+    const std::vector<std::string> presets = SplitPresetList(PieceAt(pieces, 9));
+    for (std::size_t i = 0; i < presets.size(); ++i) {
+        if (i < texts.size())
+            texts[i] = presets[i];
+        else
+            texts.push_back(presets[i]);
+    }
+}
+
+constexpr ControlWord kTimerFWords[] = {
+    Radios(1, 8),
+    OwnItemsList(1, 5, {{{0, 6}}}),
+    OwnItemsList(2, 4, {{{0, 5}}}),
+    OwnItemsList(3, 4, {{{0, 5}}}),
+    ValueBoxLine(4, 1, 8, 4),
+    ValueBoxLine(5, 1, 8, 5),
+    ValueBoxLine(6, 1, 8, 6),
+    ValueBoxLine(7, 1, 8, 7),
+    {.kind = ValueBox,
+     .first = 8,
+     .last = 8,
+     .firstText = 1,
+     .textCount = 1,
+     .defaults = {{{0, 2}, {0, 3}}},
+     .hook = SixteenBitCounterPresets},
+    ValueBoxLine(9, 1, 9, 9, {{{0, 2}, {0, 3}}}),
+    CheckBoxes(1, 1, 2, {}),
+};
+constexpr BoxFill kTimerFBoxes[] = {
+    {.id = 1080, .list = 1, .mode = FillMode::Refilled},
+    {.id = 1086, .list = 2, .mode = FillMode::Refilled},
+    {.id = 1208, .list = 3, .mode = FillMode::Refilled},
+    {.id = 1319, .list = 4, .mode = FillMode::Refilled},
+    {.id = 1321, .list = 5, .mode = FillMode::Refilled},
+    {.id = 1231, .list = 6, .mode = FillMode::Refilled},
+    {.id = 1435, .list = 7, .mode = FillMode::Refilled},
+    {.id = 1082, .list = kSixteenBitCounterList, .mode = FillMode::Refilled},
+    {.id = 1084, .list = 9, .mode = FillMode::Refilled},
+};
+
 } // namespace
 
 const BuilderTable kTimerXBuilder = {
@@ -289,6 +369,8 @@ const BuilderTable kTimerCBuilder = {
     .fileTexts = 3,
     .initialValueOnce = false,
     .errorRows = ErrorRows::FromRow0,
+    .words = kTimerCWords,
+    .boxes = kTimerCBoxes,
     .closing = {Window, Refresh, Items, RefreshPage, Show},
 };
 
@@ -300,6 +382,8 @@ const BuilderTable kTimerFBuilder = {
     .fileTexts = 1,
     .initialValueOnce = false,
     .errorRows = ErrorRows::FromRow0,
+    .words = kTimerFWords,
+    .boxes = kTimerFBoxes,
     .closing = {Window, Refresh, Items, Show},
 };
 
@@ -419,7 +503,17 @@ void BuildTimerSParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
     BuildParamList(kTimerSBuilder, page, c, owner);
 }
 
+void BuildTimerCParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    BuildParamList(kTimerCBuilder, page, c, owner);
+}
+
 void BuildTimerZParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
 {
     BuildParamList(kTimerZBuilder, page, c, owner);
+}
+
+void BuildTimerFParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)
+{
+    BuildParamList(kTimerFBuilder, page, c, owner);
 }

@@ -31,5 +31,7 @@ void BuildTimerSParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
 void BuildPwmParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
 void BuildTimerGParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
 void BuildTimerC2ParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
+void BuildTimerCParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
 void BuildTimerYParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
 void BuildTimerZParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);
+void BuildTimerFParamList(CPeripheralPage& page, int c, CBuilderOwner& owner);

@@ -336,6 +336,25 @@ TEST_F(SerialBuildersTest, TheUart3BuilderTakesLongPiecesUpToItsCellLength)
             kept = std::max(kept, page.m_dbTable.Get(row, 0).size());
         EXPECT_EQ(kept, c.kept) << c.length;
     }
+    // A piece longer than its cell is told by the line as the database gives it: 1116 for
+    // one a ";" follows, 1117 for the line's last.
+    struct PieceCase {
+        std::string value;
+        Texts messages;
+    };
+    const std::string over = "String Buffer over-run!!!,\n\n1240";
+    const PieceCase pieceCases[] = {
+        {std::string(2500, 'x'), {over}},
+        {std::string(2501, 'x'), {over, "String Buffer over-run!!!\n\n1117"}},
+        {std::string(2501, 'x') + ";B", {over, "String Buffer over-run!!!\n\n1116"}},
+        {"A;" + std::string(2500, 'x') + ";B", {over}},
+    };
+    for (const PieceCase& c : pieceCases) {
+        CUart3Page page;
+        const Lines lines = {"Dialog=UART2", "Radiobox_2=" + c.value};
+        EXPECT_EQ(ParseDefinition(kUart3Builder, lines, "", page).messages, c.messages)
+            << c.value.size();
+    }
     // The gate opens on "UART2" only.
     CUart3Page page;
     EXPECT_FALSE(ParseDefinition(kUart3Builder, Lines{"Dialog=UART3"}, "", page).gateOpen);

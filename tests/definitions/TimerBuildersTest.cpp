@@ -5,6 +5,7 @@
 #include "pages/timers/PwmPage.h"
 #include "pages/timers/TimerA2Page.h"
 #include "pages/timers/TimerAPage.h"
+#include "pages/timers/TimerCPage.h"
 #include "pages/timers/TimerSPage.h"
 #include "pages/timers/TimerXPage.h"
 #include "platform/TestDriver.h"
@@ -121,6 +122,39 @@ TEST_F(TimerBuilderWindowTest, TheTimerXBuilderGivesTextsDefaultLinesAndTheClock
     EXPECT_EQ(TestDriver::ReadControl(m_page, 1286).items, (Texts{"10", "20"}));
     EXPECT_EQ(m_page.m_errNull.Get(1, 1), "ComboEdit_2");
     EXPECT_EQ(m_page.m_pClockPage, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(TimerBuildersTest, TheTimerCBuilderGivesTextsItemsPresetsAndDefaultLines)
+{
+    CTimerCPage page;
+    const Texts lines = {
+        "Dialog=Timer C",
+        "Radiobox_1=Mode;Off;On;;;;;11",
+        "Radiobox_4=Clear;Free;On 0;CCLR=0;CCLR=1",
+        "Combobox_1=Source;f1;;f32;fC32;fRING;CKS=0",
+        "Combobox_2=Filter;None;f1;f8;DF=0;DFCK=0",
+        "ComboEditbox_1=Compare;C0:;0x;C1:;0x;TM0;TM1;11;0;65535;;;;;;;;;;;;;0||FF|;8000|",
+        "Checkbox_1=Pins;P0;P1;P2;P3;P4;P5;OE0=1;OE0=0;OE1=1;OE1=0;OE2=1;OE2=0;OE3=1;OE3=0;OE4=1;"
+        "OE4=0;OE5=1",
+    };
+    const BuildRun run = ParseDefinition(kTimerCBuilder, lines, "T", page);
+    EXPECT_TRUE(run.gateOpen);
+    EXPECT_EQ(
+        Texts(page.m_defaultParams.begin(), page.m_defaultParams.begin() + 13),
+        (Texts{"Clear=CCLR", "Source=CKS", "Filter=DF", "Filter=DFCK", "Compare=TM0", "Compare=TM1",
+               "Pins=OE0", "Pins=OE1", "Pins=OE2", "Pins=OE3", "Pins=OE4", "Pins=OE5", ""}));
+    EXPECT_EQ(page.m_strRadioText[4], (Texts{"Free", "On 0"}));
+    EXPECT_EQ(page.m_strCheckboxGroupCaption[1], "Pins");
+    EXPECT_EQ(page.m_strCheckboxText[6], "P5");
+    EXPECT_EQ(page.m_strComboEditboxText[1], (Texts{"C0:", "0x", "C1:", "0x"}));
+    // The boxes take the texts up to the first empty one when the window is filled.
+    EXPECT_EQ(run.lists.at(1).texts, (Texts{"f1", "", "f32", "fC32", "fRING"}));
+    EXPECT_EQ(run.lists.at(6).texts, (Texts{"0", "", "FF"}));
+    EXPECT_EQ(run.lists.at(7).texts, (Texts{"8000"}));
 }
 
 } // namespace

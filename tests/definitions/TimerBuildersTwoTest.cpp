@@ -2,6 +2,7 @@
 
 #include "definitions/DefinitionParser.h"
 #include "pages/timers/TimerC2Page.h"
+#include "pages/timers/TimerFPage.h"
 #include "pages/timers/TimerYPage.h"
 #include "pages/timers/TimerZPage.h"
 
@@ -80,6 +81,54 @@ TEST(TimerBuildersTwoTest, TimerYGivesEachBoxItsOwnPresetsByTheirCounts)
     EXPECT_EQ(list.texts, (Texts{"f1", "f2", "f4", "f8", "1", "2", "5", "0.5", "0.2", "1"}));
     EXPECT_EQ(list.counts, (std::map<int, int>{{1, 3}, {2, 2}, {3, 1}}));
     EXPECT_EQ(page.m_strComboItems[1], (Texts{"f1", "f2", "f4", "f8"}));
+}
+
+// Timer F: eight radio groups each with a default line, Radiobox_1 too; the value lists 4
+// to 9 with their units and presets; the 16-bit counter's list starts with its piece 2.
+TEST(TimerBuildersTwoTest, TimerFGivesItsValueListsTheirPresetsAndThe16BitCounterItsPieceTwo)
+{
+    const struct {
+        const char* what;
+        std::string piece9;
+        Texts counter;
+    } cases[] = {
+        {"no preset: piece 2 alone", "", {"TMRF.TCFH"}},
+        {"presets replace it from the first entry on", "1|2|", {"1", "2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTimerFPage page;
+        const BuildRun run = ParseDefinition(
+            kTimerFBuilder,
+            Lines{"Dialog=TimerF", "Radiobox_1=Timer F;Not used;Used;fen=0;fen=1",
+                  "Radiobox_8=Edge;Rise;Fall;TMRF.EDG=0;TMRF.EDG=1",
+                  "Combobox_1=Mode;A;B;C;D;E;TMRF.MD=0",
+                  "Combobox_2=High Clock;f1;f4;f16;fsub;TMRF.CKH=0;divh=1",
+                  "ComboEditbox_4=High Counter;ms;TMRF.TCFH;//c;1;0;255;Out;0.1|0.2|",
+                  "ComboEditbox_7=Low Compare;us;TMRF.OCRFL;//c;1;0;255;Out;5|",
+                  "ComboEditbox_8=Counter;ms;TMRF.TCFH;TMRF.TCFL;//c;1;0;65535;Out;" + c.piece9,
+                  "ComboEditbox_9=Compare;ms;TMRF.OCRFH;TMRF.OCRFL;//c;1;0;65535;Out;3|4|",
+                  "Checkbox_1=Width;High 8 bits;Low 8 bits"},
+            "Timer F", page);
+        EXPECT_EQ(run.lists.at(8).texts, c.counter);
+        EXPECT_EQ(run.lists.at(4).texts, (Texts{"0.1", "0.2"}));
+        EXPECT_EQ(run.lists.at(7).texts, (Texts{"5"}));
+        EXPECT_EQ(run.lists.at(9).texts, (Texts{"3", "4"}));
+        EXPECT_EQ(run.lists.at(1).texts, (Texts{"A", "B", "C", "D", "E"}));
+        EXPECT_EQ(run.lists.at(2).texts, (Texts{"f1", "f4", "f16", "fsub"}));
+        EXPECT_EQ(page.m_strComboEditboxCaption[8], "Counter");
+        EXPECT_EQ(page.m_strComboEditboxText[4], (Texts{"ms"}));
+        EXPECT_EQ(page.m_strComboEditboxText[7], (Texts{"us"}));
+        EXPECT_EQ(page.m_strCheckboxGroupCaption[1], "Width");
+        EXPECT_EQ(page.m_strCheckboxText[1], "High 8 bits");
+        EXPECT_EQ(page.m_strCheckboxText[2], "Low 8 bits");
+        EXPECT_EQ(page.m_strRadioText[8], (Texts{"Rise", "Fall"}));
+        const Texts defaults(page.m_defaultParams.begin(), page.m_defaultParams.begin() + 11);
+        EXPECT_EQ(defaults,
+                  (Texts{"Timer F=fen", "Edge=TMRF.EDG", "Mode=TMRF.MD", "High Clock=TMRF.CKH",
+                         "High Counter=TMRF.TCFH", "Low Compare=TMRF.OCRFL", "Counter=TMRF.TCFH",
+                         "Counter=TMRF.TCFL", "Compare=TMRF.OCRFH", "Compare=TMRF.OCRFL", ""}));
+    }
 }
 
 } // namespace

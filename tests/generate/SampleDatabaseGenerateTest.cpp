@@ -329,6 +329,8 @@ const std::map<PageType, std::vector<UserStep>> kUserSteps = {
     {PageType::Pwm, {{1009}, {1064}, {1080, 2}, {1222, 2}}},
     {PageType::TimerG, {{1009}, {1064}, {1070}, {1080, 2}, {1086, 1}}},
     {PageType::TimerC2, {{1009}, {1064}, {1070}, {1086, 1}, {1222, 2}}},
+    {PageType::TimerF, {{1009}, {1198}, {1086, 1}, {1319, 1}, {1208, 1}, {1231, 1}, {1064}}},
+    {PageType::TimerC, {{1009}, {1070}, {1321, 2}, {1223, 1}, {1041}, {1096}}},
     {PageType::TimerY, {{1009}, {1077}, {1080, 1}, {1222, 2}, {1286, 1}}},
     {PageType::TimerZ, {{1009}, {1080, 2}, {1086, 1}, {1222, 3}, {1297, 1}, {1070}, {1096}}},
     {PageType::TimerRa, {{1009}, {1080, 1}, {1101}, {1086, 1}, {1222, 2}}},
@@ -346,6 +348,9 @@ const std::map<PageType, std::vector<UserStep>> kUserSteps = {
     {PageType::Ssu, {{1080, 1}, {1009}, {1070}, {1064}, {1096}, {1231, 1}, {1222, 1}}},
     // UART mode with eight bits and even parity, sending at 19,200 bps from a preset buffer.
     {PageType::Uart2, {{1080, 3}, {1077}, {1083}, {1101}, {1302, 1}, {1530}}},
+    // UART mode with nine bits and even parity, sending a preset at 19,200 bps on the
+    // second pin.
+    {PageType::Uart3, {{1080, 4}, {1096}, {1101}, {1077}, {1107}, {1302, 1}, {1321, 1}}},
 };
 const std::vector<UserStep> kClockSteps = {{1062}, {1080, 1}};
 const std::vector<UserStep> kClock2Steps = {{1020}, {1070}, {1321, 1}, {1231, 1}};

@@ -2,6 +2,7 @@
 
 #include "platform/TestDriver.h"
 #include "support/GoldenFiles.h"
+#include "ui/main/McuSelectPage.h"
 #include "ui/main/PeripheralSetupPage.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,37 @@ TEST_F(SerialGoldenFilesTest, TwoUart2ChannelsInUartAndClockSynchronousModes)
     });
     EXPECT_EQ(Host().m_messages, std::vector<std::string>{});
     ExpectGoldenFiles(out, FixturePath("Uart2"), SortedFileNames(FixturePath("Uart2")));
+}
+
+// The UART3 page of a 33A-class group, whose Clock2 page runs on the 40 MHz on-chip
+// oscillator: compared with the files under tests/fixtures/generate/Uart3/.
+TEST_F(SerialGoldenFilesTest, Uart3InI2cModeWithItsPanelRows)
+{
+    WriteDatabase({{"Tavrel_33A.ini", FixtureText("Tavrel_33A.ini")}});
+    const std::string out = Folder("out");
+    Run(
+        [](CMcuSelectPage& page) {
+            TestDriver::Click(page.m_clock2Page, 1016);
+            TestDriver::PickItem(page.m_clock2Page, 1208, "40");
+        },
+        [&](CPeripheralSetupPage& setup) {
+            // I2C mode with the transmit interrupt, arbitration and the delayed SDA, a
+            // 12.8 us transfer clock; the I2C level 2 and the start/stop source on the
+            // panel, whose lines are the I2C mode's.
+            Select(setup, 0);
+            CPeripheralPage& uart3 = *setup.PageOf(0);
+            TestDriver::PickItem(uart3, 1080, "I2C");
+            CIntLevelPanel& panel = *setup.m_pIntLevelPanel;
+            TestDriver::PickItem(panel, 1221, 2);
+            TestDriver::Click(panel, 1040);
+            for (int id : {1064, 1374, 1370})
+                TestDriver::Click(uart3, id);
+            TestDriver::TypeText(uart3, 1223, "12.8");
+            TestDriver::TypeText(uart3, 1305, "10100101");
+            Generate(setup, out + "Config.c");
+        });
+    EXPECT_EQ(Host().m_messages, std::vector<std::string>{});
+    ExpectGoldenFiles(out, FixturePath("Uart3"), SortedFileNames(FixturePath("Uart3")));
 }
 
 } // namespace

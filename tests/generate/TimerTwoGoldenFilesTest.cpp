@@ -73,4 +73,31 @@ TEST_F(TimerTwoGoldenFilesTest, TimerC2CountsTheDerivedMainClock)
                       {"Config.c", "Config.h", "iodefine.h", "intprg.c"});
 }
 
+TEST_F(TimerTwoGoldenFilesTest, TimerFAs16BitCounterWritesItsPairAsTwoStatements)
+{
+    WriteDatabase({{"Quend_3F.ini", FixtureText("Quend_3F.ini")}});
+    const std::string out = Folder("out");
+    Run([&](CPeripheralSetupPage& setup) {
+        // Timer F: used as one 16-bit timer on f4 of the 16 MHz main clock, 1 ms, started,
+        // its interrupt on.
+        Select(setup, 0);
+        CPeripheralPage& timerF = *setup.PageOf(0);
+        TestDriver::Click(timerF, 1009);
+        TestDriver::PickItem(timerF, 1080, "Timer(16 bits)");
+        TestDriver::PickItem(timerF, 1208, "f4");
+        TestDriver::PickItem(timerF, 1082, "1");
+        for (int id : {1064, 1083})
+            TestDriver::Click(timerF, id);
+        Generate(setup, out + "Config.c");
+    });
+    EXPECT_EQ(Host().m_messages, std::vector<std::string>{});
+    EXPECT_EQ(CompilerMessages(out + "Config.c"), "");
+    if (const char* keep = std::getenv("KEEP_GOLDEN_OUT"))
+        std::filesystem::copy(out, keep,
+                              std::filesystem::copy_options::overwrite_existing |
+                                  std::filesystem::copy_options::recursive);
+    ExpectGoldenFiles(out, FixturePath("QuendTimerF"),
+                      {"Config.c", "Config.h", "iodefine.h", "intprg.c"});
+}
+
 } // namespace

@@ -57,6 +57,10 @@ inline constexpr RadioboxIds kRadioboxIds[] = {
     {1397, 1395, 1396},
     {1501, 1499, 1500},
     {1504, 1502, 1503},
+    {1507, 1505, 1506},
+    {1513, 1508, 1509},
+    {1512, 1510, 1511},
+    {1517, 1514, 1515},
 };
 
 // The shared radio pair that holds the id; null for a window that is no such radio.
@@ -148,6 +152,35 @@ constexpr PageControl UnitBox(int n, int frameId, PageRect frame, int boxId, Pag
         box.extraRects = {unit};
     }
     box.compute = compute;
+    return box;
+}
+
+// The six check boxes of the block "Checkbox_1" in group box 1202, whose one row holds
+// box n's register text while checked in column 2n + 5, while cleared in 2n + 6, their
+// comments 12 columns on and its start flag as character n - 1 of column 31. Box 1 shows
+// the frame and names the block six times among the active names from `activeEntry` on.
+inline constexpr int kCheckBlockIds[] = {1041, 1198, 1323, 1324, 1325, 1326};
+constexpr PageControl CheckBlockBox(int n, PageRect place, PageRect frame, int activeEntry)
+{
+    PageControl box;
+    box.kind = PageControlKind::CheckBox;
+    box.number = n;
+    if (n == 1) {
+        box.frameId = 1202;
+        box.frame = frame;
+        box.activeEntry = activeEntry;
+        box.activeCount = 6;
+    }
+    box.ids = {kCheckBlockIds[n - 1]};
+    box.rects = {place};
+    box.apply = RadioApply::WhileGroupShownOrEnabled;
+    box.registerColumn = 5 + 2 * n;
+    box.commentColumn = 17 + 2 * n;
+    box.enableColumn = 31;
+    box.enableFlag = n - 1;
+    box.saved = Saved::ByState;
+    box.groupCaption = 1;
+    box.checkBlock = true;
     return box;
 }
 

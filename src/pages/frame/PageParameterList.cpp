@@ -122,12 +122,15 @@ void CPeripheralPage::MirrorPanel(CListCtrl& list)
             m_pParent->SetCurrentText(text);
         }
     };
+    // A level or source without a line in the current set (a page whose mode chooses the
+    // set) keeps no statement of another mode's line for Generate.
     const PanelTexts texts = CurrentPanelTexts();
-    if (!texts.combos || !texts.checks)
-        return;
     for (int n = 1; n <= kLevelCount; ++n) {
-        if ((*texts.combos)[n].empty())
+        if (!texts.combos || (*texts.combos)[n].empty()) {
+            m_levelStatements[n][0].clear();
+            m_levelComments[n][0].clear();
             continue;
+        }
         const int selection = std::max(entry(n), 0);
         m_levelSel[n] = selection;
         const std::vector<std::string> values = SplitValueList((*texts.combos)[n]);
@@ -136,10 +139,10 @@ void CPeripheralPage::MirrorPanel(CListCtrl& list)
         addPanelRow(n, m_levelStatements[n][0], m_levelComments[n][0]);
     }
     for (int n = 1; n <= kSourceCount; ++n) {
-        if ((*texts.checks)[n].empty())
-            continue;
-        const int state = entry(kLevelCount + n) == BST_CHECKED ? 1 : 0;
-        m_sourceChecked[n] = state;
+        const bool listed = texts.checks && !(*texts.checks)[n].empty();
+        const int state = listed && entry(kLevelCount + n) == BST_CHECKED ? 1 : 0;
+        if (listed)
+            m_sourceChecked[n] = state;
         // An unchecked source leaves the generated code too.
         if (state == 0) {
             m_sourceStatements[n][0].clear();

@@ -231,6 +231,9 @@ protected:
     // From a value box's page handler: the box's value through its compute step, as the
     // notification that ran the handler gives it.
     void ComputeHandledBox(const PageControl& box) { ValueBoxChanged(box, m_boxNotification); }
+    // The notification that ran a value box's page handler (CBN_EDITCHANGE when a mask or a
+    // restored line re-runs it).
+    UINT HandledBoxNotification() const { return m_boxNotification; }
     // The row a value box's compute step reads (by default the row of its caption).
     virtual int ValueBoxRow(const PageControl& box) const;
     // Sets a value box's text; the box then selects no item but one equal to the text.

@@ -583,3 +583,53 @@ RegisterStatements ComputeUart2TransmitBuffer(const PageValues& values)
     const auto pair = ComputeSerialTransmitBuffer(values.Row(), values.text, kUart2TransmitBuffer);
     return pair ? RegisterStatements(pair->begin(), pair->end()) : RegisterStatements{};
 }
+
+OscillatorDivision Uart3OscillatorDivision(const FamilyFlags& flags)
+{
+    if (flags.morrikGroup)
+        return kDivideOrMultiply;
+    return {flags.tavrelSubF ? kClockSourcePll : 0, 0, 0};
+}
+
+double Uart3ClockHz(const ClockPages& clocks, const FamilyFlags& flags)
+{
+    // The Clock2 page comes first: the Clock page counts only where there is none.
+    const ClockPages first = {clocks.clock2.present ? clocks.clock2 : clocks.clock, {}};
+    const double f = std::trunc(ClockPageHz(first));
+    return clocks.clock2.present
+               ? AdjustClockForSource(clocks.clock2, f, Uart3OscillatorDivision(flags))
+               : f;
+}
+
+RegisterStatements ComputeUart3Time(const PageValues& values)
+{
+    return Listed(ComputeSerialTime(values.Row(), values.text, values.lines,
+                                    Uart3ClockHz(values.clocks, CurrentFamilyFlags()),
+                                    kUart3TimeBox));
+}
+
+RegisterStatements ComputeUart3Rate(const PageValues& values)
+{
+    return Listed(ComputeSerialRate(values.Row(), values.text, values.lines,
+                                    Uart3ClockHz(values.clocks, CurrentFamilyFlags()),
+                                    kUart3RateBox));
+}
+
+RegisterStatements ComputeUart3TransmitBuffer(const PageValues& values)
+{
+    const auto pair = ComputeSerialTransmitBuffer(values.Row(), values.text, kUart3TransmitBuffer);
+    return pair ? RegisterStatements(pair->begin(), pair->end()) : RegisterStatements{};
+}
+
+void PatchRegisterLines(std::span<std::string> lines, const std::string& text)
+{
+    const std::string name = GetKeyPart(text);
+    for (std::string& line : lines) {
+        const std::string key = GetKeyPart(line);
+        const bool ofName =
+            EqualsNoCase(key, name) || (key.size() > name.size() && key[name.size()] == '.' &&
+                                        EqualsNoCase(key.substr(0, name.size()), name));
+        if (!line.empty() && ofName)
+            line = text + line.substr(std::min(text.size(), line.size()));
+    }
+}

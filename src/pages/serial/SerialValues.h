@@ -182,3 +182,20 @@ double Uart2ClockHz(const PageValues& values, const FamilyFlags& flags);
 RegisterStatements ComputeUart2Time(const PageValues& values);
 RegisterStatements ComputeUart2Rate(const PageValues& values);
 RegisterStatements ComputeUart2TransmitBuffer(const PageValues& values);
+
+// The UART3 page's Clock2 division: in the second family radio 1008 divides and 1020
+// multiplies up to 20,000,000 Hz; in the first family's groups 35A, 33A and 32A radio 1020
+// divides.
+OscillatorDivision Uart3OscillatorDivision(const FamilyFlags& flags);
+// The clock a UART3 value box counts with: the Clock2 page's "clk" when the page has a
+// Clock2 page (then its oscillator division), else the Clock page's; 125,000 Hz without
+// that value.
+double Uart3ClockHz(const ClockPages& clocks, const FamilyFlags& flags);
+RegisterStatements ComputeUart3Time(const PageValues& values);
+RegisterStatements ComputeUart3Rate(const PageValues& values);
+RegisterStatements ComputeUart3TransmitBuffer(const PageValues& values);
+
+// Writes `text` over the start of each line whose register is the text's register or one
+// of its parts (its name followed by "."): "U0C1" patches "U0C1.BIT.TE=1" but not
+// "U0C10=1".
+void PatchRegisterLines(std::span<std::string> lines, const std::string& text);

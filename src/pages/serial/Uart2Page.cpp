@@ -2,11 +2,10 @@
 
 #include "app/Helpers.h"
 #include "pages/frame/PageDeclaration.h"
+#include "pages/serial/SerialDeclarations.h"
 #include "pages/serial/SerialValues.h"
 #include "platform/ComboBox.h"
-#include "platform/Text.h"
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -84,43 +83,20 @@ constexpr PageControl ListBox(int n, int frameId, PageRect frame, PageHandler ha
 // frame, each its label above and its unit beside it.
 constexpr PageControl RateLineBox(bool time)
 {
-    PageControl box;
-    box.kind = ValueBox;
-    box.number = 1;
-    if (time) {
-        box.frameId = 1285;
-        box.frame = {212, 30, 138, 46};
-    }
     const int y = time ? 40 : 58;
-    box.ids = {time ? kTimeBox : kRateBox};
-    box.rects = {PageRect{262, y, 56, 80}};
-    box.extraIds = {time ? 1190 : 1193, time ? 1192 : 1194};
-    box.extraRects = {PageRect{216, y + 2, 44, 8}, PageRect{320, y + 2, 28, 8}};
-    box.extrasBefore = 1;
-    box.firstExtraText = time ? 0 : 2;
-    box.enableColumn = 9;
-    box.enableFlag = time ? 0 : 1;
-    box.tooltip = time ? 1 : 2;
-    box.activeEntry = 12;
-    box.boxRule = BoxRule::FirstTextTwice;
-    box.saved = Saved::ByText;
-    box.saveRank = 2;
-    box.compute = time ? ComputeUart2Time : ComputeUart2Rate;
-    return box;
+    return UartRateBox(time, {212, 30, 138, 46},
+                       {.box = {262, y, 56, 80},
+                        .labelId = time ? 1190 : 1193,
+                        .label = {216, y + 2, 44, 8},
+                        .unitId = time ? 1192 : 1194,
+                        .unit = {320, y + 2, 28, 8}},
+                       time ? 1 : 2, 12, time ? ComputeUart2Time : ComputeUart2Rate);
 }
 
 constexpr PageControl BufferBox()
 {
-    PageControl box = UnitBox(2, 1290, {212, 78, 138, 27}, kBufferBox, {216, 88, 100, 80}, 1196,
-                              {320, 90, 28, 8}, ComputeUart2TransmitBuffer);
-    box.enableColumn = 5;
-    box.tooltip = 3;
-    box.activeEntry = 13;
-    box.activeCount = 2;
-    box.boxRule = BoxRule::FirstText;
-    box.saved = Saved::ByText;
-    box.saveRank = 2;
-    return box;
+    return UartBufferBox({212, 78, 138, 27}, {216, 88, 100, 80}, 1196, {320, 90, 28, 8}, 3, 13,
+                         ComputeUart2TransmitBuffer);
 }
 
 // The mode mask: the three boxes, the radios of groups 1 to 11, the three lists. Any
@@ -268,21 +244,8 @@ void CUart2Page::OnRadiobox7Clicked()
     const std::string extra = modeCell(kRadiobox7Texts);
     if (extra.find('=') == std::string::npos)
         return;
-    PatchRegisterLines(extra);
+    PatchRegisterLines(m_paramLines, extra);
     RefreshParameterList(GetKeyPart(extra));
-}
-
-void CUart2Page::PatchRegisterLines(const std::string& text)
-{
-    const std::string name = GetKeyPart(text);
-    for (std::string& line : m_paramLines) {
-        const std::string key = GetKeyPart(line);
-        const bool ofName =
-            EqualsNoCase(key, name) || (key.size() > name.size() && key[name.size()] == '.' &&
-                                        EqualsNoCase(key.substr(0, name.size()), name));
-        if (!line.empty() && ofName)
-            line = text + line.substr(std::min(text.size(), line.size()));
-    }
 }
 
 void CUart2Page::ApplyRegisterSetting(int k, int g)

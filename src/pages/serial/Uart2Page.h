@@ -40,9 +40,6 @@ private:
     // The cell of the mode row that holds the selected mode's text (from 1), 0 for none.
     int ModeCell() const;
     std::string ModeCellText(int column) const;
-    // Writes the text over the start of every line whose register is the text's or one of
-    // its parts.
-    void PatchRegisterLines(const std::string& text);
     void RerunValueBoxes();
 
     static const PageControl kControls[];

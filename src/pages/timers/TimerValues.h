@@ -109,6 +109,17 @@ RegisterStatement ComputeTimerA2Value(const DefinitionRow& row, bool enabled,
 // be a value or a row without the low-byte register.
 std::optional<RegisterStatement> ComputePwmDuty(const DefinitionRow& row, const std::string& text);
 
+// ---- Timer C ----
+
+// Compare box 1A (box 0) or 1B (box 1), typed in hexadecimal, against the bounds of its
+// row and the value of its partner control (its text, none without a partner): the
+// register name, "=0x" and the digits as typed, or "INVALID_MIN", "INVALID_MAX" or "NULL"
+// with the comment the row gives for the case. None for a text too long to be a value or
+// a row without the register name.
+std::optional<RegisterStatement>
+ComputeTimerCCompareValue(int box, const std::string& text, const DefinitionRow& row,
+                          const std::optional<std::string>& partner);
+
 // ---- Shared by Timer C2, Y and Z ----
 
 // Not empty, nothing but decimal digits and ".", at most one "." (so "." alone reads 0).
@@ -200,3 +211,42 @@ std::optional<RegisterStatement> ComputeTimerSTime(const TimerSTimeInput& input)
 // Whether the pair's first time `first` exceeds its second `second`; only valid time texts
 // on both sides are compared.
 bool TimerSOrderBroken(const std::string& first, const std::string& second);
+
+// ---- Timer F ----
+
+// What a Timer F value list writes: a counter takes 256 (16-bit: 65536) minus the ticks
+// of the chosen time, a compare register the ticks minus one.
+enum class TimerFRegister {
+    Counter8,
+    Compare8,
+    Counter16,
+    Compare16,
+};
+
+struct TimerFInput {
+    std::string text;  // the chosen entry: a time
+    DefinitionRow row; // the value list's row
+    TimerFRegister which = TimerFRegister::Counter8;
+    // The high half's register and divisor ("divh"); otherwise the low half's, which the
+    // 16-bit values read too.
+    bool highHalf = false;
+    std::span<const std::string> paramLines;
+    double mainClockHz = 0;
+    double subClockHz = 0;
+    std::string modeCaption; // the mode list's caption, in the range hint
+    std::string unit;        // the high counter's unit text, in the range hint
+};
+struct TimerFValue {
+    RegisterStatement statement;
+    // The register whose slot takes the line: the looked-up one, also for a pair line,
+    // which is named by its high register.
+    std::string slotName;
+    // A valid 16-bit pair: the page first empties the lines of both its registers.
+    bool pair = false;
+};
+// The register line of the value list: the entry's ticks of the main clock (of the sub
+// clock through a "subdiv" line) with the page's divisor, within the row's time limits,
+// else a marker with the range hint. A 16-bit value is one line of two assignments, its
+// high and low byte in hexadecimal. The register holds its width: a rounded value outside
+// it is a marker. None for a text too long to be a value or a row without the register.
+std::optional<TimerFValue> ComputeTimerFValue(const TimerFInput& input);

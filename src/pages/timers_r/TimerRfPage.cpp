@@ -12,9 +12,7 @@ namespace {
 
 constexpr int kRadiobox1Mask = 8;
 constexpr int kRadiobox2Mask = 8;
-constexpr int kCheckboxFrame = 1202;
 constexpr int kCheckboxCodes = 32;
-constexpr std::array<int, 6> kCheckboxIds = {1041, 1198, 1323, 1324, 1325, 1326};
 
 // The dependents of the two enable masks, by position; from Radiobox_2 its own radios are
 // passed over.
@@ -90,34 +88,17 @@ constexpr PageControl RfValueBox(int n, int frameId, int id, int unitId, int y,
     return box;
 }
 
-// Box n of the block: checked text in column 2n + 5, cleared 2n + 6, comments 12 on; its
-// start flags in columns 31 and 38.
+// Box n of the block; its start flags also show or hide it (column 38).
 constexpr PageControl Checkbox(int n, PageHandler handler)
 {
     const int k = n - 1;
-    PageControl box{.kind = PageControlKind::CheckBox,
-                    .number = n,
-                    .ids = {kCheckboxIds[static_cast<std::size_t>(k)]},
-                    .rects = {PageRect{k < 3 ? 107 : 152, 10 + 18 * (k % 3), 40, 8}},
-                    .apply = RadioApply::WhileGroupShownOrEnabled,
-                    .registerColumn = 2 * n + 5,
-                    .commentColumn = 2 * n + 17,
-                    .enableColumn = 31,
-                    .enableFlag = k,
-                    .showColumn = 38,
-                    .tooltip = 13,
-                    .inRules = false,
-                    .saved = Saved::ByState,
-                    .saveRank = 3,
-                    .handler = handler,
-                    .groupCaption = 1,
-                    .checkBlock = true};
-    if (n == 1) {
-        box.frameId = kCheckboxFrame;
-        box.frame = {kColumnX[1], 0, kBoxWidth, 60};
-        box.activeEntry = 12;
-        box.activeCount = 6;
-    }
+    PageControl box = CheckBlockBox(n, {k < 3 ? 107 : 152, 10 + 18 * (k % 3), 40, 8},
+                                    {kColumnX[1], 0, kBoxWidth, 60}, 12);
+    box.showColumn = 38;
+    box.tooltip = 13;
+    box.inRules = false;
+    box.saveRank = 3;
+    box.handler = handler;
     return box;
 }
 
@@ -238,7 +219,7 @@ void CTimerRfPage::UpdateRadioboxFromCheckboxes(int firstBox)
     const int row = FindControlRow(*FindControl(PageControlKind::CheckBox, 1));
     std::string code;
     for (int n = firstBox; n < firstBox + 3; ++n) {
-        const int id = kCheckboxIds[static_cast<std::size_t>(n - 1)];
+        const int id = kCheckBlockIds[n - 1];
         const CWnd* box = GetDlgItem(id);
         const bool on = box && box->IsWindowEnabled() && IsDlgButtonChecked(id) == BST_CHECKED;
         code += on ? m_dbTable.Get(row, kCheckboxCodes + n - 1) : "0";

@@ -812,7 +812,7 @@ namespace {
 // Three check boxes of one block: the block's row holds each box's register text while
 // checked, then while cleared (columns 4 to 9), their comments six on, one start-flag
 // character per box in columns 16 (enable) and 17 (show).
-constexpr PageControl CheckBlockBox(int n, int id)
+constexpr PageControl TestBlockBox(int n, int id)
 {
     PageControl box{.kind = PageControlKind::CheckBox,
                     .number = n,
@@ -841,9 +841,9 @@ public:
 
     using CPeripheralPage::ApplyShowHideMask;
 
-    static constexpr PageControl kControls[] = {CheckBlockBox(1, 1041),
-                                                CheckBlockBox(2, 1198),
-                                                CheckBlockBox(3, 1323),
+    static constexpr PageControl kControls[] = {TestBlockBox(1, 1041),
+                                                TestBlockBox(2, 1198),
+                                                TestBlockBox(3, 1323),
                                                 // Another box of the page, in no block.
                                                 {.kind = PageControlKind::CheckBox,
                                                  .number = 4,

@@ -835,3 +835,77 @@ TEST(SerialValuesTest, Uart2RateBoxAtTheFixedClock)
         EXPECT_EQ(statements[0].comment.value_or(""), c.comment);
     }
 }
+
+// The UART3 boxes: the Clock2 page's clock before the Clock page's, divided or multiplied by
+// the family and the Clock2 page's source.
+TEST(SerialValuesTest, Uart3BoxesCountOnTheClock2PageFirst)
+{
+    struct Case {
+        const char* what;
+        FamilyFlags flags;
+        ClockPages clocks;
+        double hz;
+    };
+    const auto page = [](Lines lines, int checked) { return ReadClockSnapshot(lines, checked); };
+    const Lines lines = {"clk=20000000", "oscdiv=4", "PLL=4"};
+    const Lines slow = {"clk=10000000", "PLL=4"};
+    const Lines plain = {"clk=10000000"};
+    const ClockSnapshot clock = page({"clk=8000000"}, 0);
+    const std::vector<Case> cases = {
+        {"the Clock2 page's clock comes first", {}, {clock, page(lines, 1008)}, 20000000},
+        {"the Clock page's without a Clock2 page", {}, {clock, {}}, 8000000},
+        {"neither page gives the default", {}, {}, 125000},
+        {"a Clock2 page without a clock gives the default, not the Clock page's",
+         {},
+         {clock, page({"oscdiv=4"}, 0)},
+         125000},
+        {"the second family divides on 1008", {.morrikGroup = 1}, {{}, page(lines, 1008)}, 5000000},
+        {"without an oscdiv line it divides by 1",
+         {.morrikGroup = 1},
+         {{}, page(plain, 1008)},
+         10000000},
+        {"and multiplies on 1020 up to 20 MHz",
+         {.morrikGroup = 1},
+         {{}, page(slow, 1020)},
+         20000000},
+        {"the first family's 35A groups divide on 1020",
+         {.tavrelGroup = 1, .tavrelSubF = 1},
+         {{}, page(lines, 1020)},
+         5000000},
+        {"but not on 1008", {.tavrelGroup = 1, .tavrelSubF = 1}, {{}, page(lines, 1008)}, 20000000},
+        {"other first-family groups change nothing",
+         {.tavrelGroup = 1},
+         {{}, page(lines, 1020)},
+         20000000},
+        {"the default clock is divided too",
+         {.morrikGroup = 1},
+         {{}, page({"oscdiv=5"}, 1008)},
+         25000},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Uart3ClockHz(c.clocks, c.flags), c.hz) << c.what;
+}
+
+TEST(SerialValuesTest, PatchingARegisterTouchesItsOwnLinesOnly)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::string> before;
+        std::vector<std::string> after;
+    };
+    const std::vector<Case> cases = {
+        // As many characters as the text has are written over, whatever they were.
+        {"the register's line and its parts",
+         "U2IRS=1",
+         {"U2IRS=0", "U2IRS.BIT.X=0", "U2IRSX=0", "U2C0=1", ""},
+         {"U2IRS=1", "U2IRS=1IT.X=0", "U2IRSX=0", "U2C0=1", ""}},
+        {"letter case aside", "TA1=5", {"ta1=0", "TA10=0"}, {"TA1=5", "TA10=0"}},
+        {"a text longer than the line", "U2IRS=10", {"U2IRS=0"}, {"U2IRS=10"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = c.before;
+        PatchRegisterLines(lines, c.text);
+        EXPECT_EQ(lines, c.after) << c.what;
+    }
+}

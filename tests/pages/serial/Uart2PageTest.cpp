@@ -163,6 +163,28 @@ TEST_F(Uart2PageTest, ASavedLineRestoresItsOwnInstanceAndSavesAgainByteForByte)
     EXPECT_EQ(SettingsLine(m_page, 1), line);
 }
 
+// The builder removes the modes whose character of the delete mask is '0', by their places
+// in the list as filled; the selection stays on none. The modes left keep their cells, so
+// the first of them is a mode with the panel.
+TEST_F(SerialPageFixture, TheUart2DeleteMaskLeavesItemsTwoFourAndFiveWithNoneSelected)
+{
+    CClock2Page clock2;
+    m_owner.m_pClock2Page = &clock2;
+    CUart2Page page;
+    m_owner.OpenPanel({"Level 0", "Level 1"});
+    m_owner.m_panelForPage = true;
+    Build(page, BuildUart2ParamList, "UART0 masked");
+    page.RefreshPage();
+    const ControlState modes = Read(page, 1080);
+    EXPECT_EQ(modes.items, (Texts{"Clock sync", "UART 8 bits", "UART 9 bits"}));
+    EXPECT_EQ(modes.text, "");
+    EXPECT_EQ(m_owner.m_pPanel->m_nState, 0);
+    ASSERT_TRUE(TestDriver::PickItem(page, 1080, 0));
+    EXPECT_EQ(m_owner.m_pPanel->m_nState, 1);
+    EXPECT_EQ(page.m_useFunctionTexts, 1);
+    EXPECT_EQ(Slots(page)[0], (Texts{"U0MR.BYTE=0x01", "//Clock synchronous mode"}));
+}
+
 TEST_F(Uart2PageTest, Screenshots)
 {
     ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "Clock sync"));

@@ -44,6 +44,8 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
                                          PageType::TimerA,
                                          PageType::TimerA2,
                                          PageType::TimerS,
+                                         PageType::TimerF,
+                                         PageType::TimerC,
                                          PageType::Pwm,
                                          PageType::TimerG,
                                          PageType::TimerC2,
@@ -72,7 +74,8 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
                                          PageType::TimerRc,
                                          PageType::TimerRd,
                                          PageType::Ssu,
-                                         PageType::Uart2}));
+                                         PageType::Uart2,
+                                         PageType::Uart3}));
 }
 
 using PeripheralSelectionProgramTest = SettingsProgramTest;
@@ -99,7 +102,7 @@ TEST_F(PeripheralSelectionProgramTest, APositionWhosePageCannotBeBuiltIsStillVis
             TestDriver::PickItem(setup, kPeripheralList, "TRD0");
             EXPECT_EQ(setup.m_curSel, 4);
             EXPECT_EQ(setup.m_visitedFlags, Flags("10001"));
-            EXPECT_EQ(setup.m_timerCPage.GetSafeHwnd(), nullptr);
+            EXPECT_EQ(setup.PageOf(4), nullptr);
             // The tab area keeps the page it showed.
             EXPECT_TRUE(TestDriver::ReadControl(setup.m_interruptPages[0]).visible);
             EXPECT_EQ(TestDriver::FocusedControlId(), kPeripheralList);

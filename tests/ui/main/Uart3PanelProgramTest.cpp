@@ -1,0 +1,58 @@
+#include "generate/GenerateProgram.h"
+#include "platform/Button.h"
+#include "platform/Static.h"
+#include "platform/TestDriver.h"
+#include "support/PageScreenshot.h"
+#include "ui/controls/IntLevelPanel.h"
+#include "ui/main/PeripheralSetupPage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class Uart3PanelProgramTest : public GenerateProgramTest {};
+
+// On the set-up page the UART3's mode fills the panel with its kind's lines: the I2C mode
+// its one I2C level, the other modes the transmit and receive levels named "SIO"; the
+// source box, named "I2C", serves every mode; no interface closes the panel.
+TEST_F(Uart3PanelProgramTest, ThePanelFollowsTheModesKind)
+{
+    WriteDatabase({{"Tavrel_33A.ini", FixtureText("Tavrel_33A.ini")}});
+    struct Case {
+        const char* mode;
+        int state;
+        std::vector<std::string> labels; // of the level lists shown
+    };
+    const std::vector<Case> cases = {
+        {"I2C", 1, {"UART2 I2C Interrupt Level"}},
+        {"UART 8 bits", 1, {"UART2 Transmit Interrupt Level", "UART2 Receive Interrupt Level"}},
+        {"Off", 0, {}},
+        {"Clock sync", 1, {"UART2 Transmit Interrupt Level", "UART2 Receive Interrupt Level"}},
+    };
+    Run([&](CPeripheralSetupPage& setup) {
+        Select(setup, 0);
+        CPeripheralPage& uart3 = *setup.PageOf(0);
+        CIntLevelPanel& panel = *setup.m_pIntLevelPanel;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.mode);
+            ASSERT_TRUE(TestDriver::PickItem(uart3, 1080, c.mode));
+            EXPECT_EQ(panel.m_nState, c.state);
+            std::vector<std::string> labels;
+            for (int n = 1; n <= CIntLevelPanel::kLevelCount; ++n) {
+                CWnd& label = *panel.GetLevelLabel(n);
+                if (TestDriver::ReadControl(panel, label.GetDlgCtrlID()).visible)
+                    labels.push_back(label.GetWindowText());
+            }
+            EXPECT_EQ(labels, c.labels);
+            EXPECT_EQ(panel.GetSourceCheck(1)->GetWindowText(), "Start/Stop Detect");
+        }
+        // A look at the set-up page with the I2C mode's panel open.
+        ASSERT_TRUE(TestDriver::PickItem(uart3, 1080, "I2C"));
+        EXPECT_FALSE(SaveControlScreenshot(setup, "setup", "uart3-i2c-panel").isNull());
+    });
+}
+
+} // namespace
