@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 namespace {
 
 // The Timer C page set up by a user, generated into an empty folder and compared byte for
@@ -36,10 +34,6 @@ TEST_F(TimerCGoldenFilesTest, TimerCComparesWithTwoValuesAndDrivesTwoPins)
     });
     EXPECT_EQ(Host().m_messages, std::vector<std::string>{});
     EXPECT_EQ(CompilerMessages(out + "Config.c"), "");
-    if (const char* keep = std::getenv("KEEP_GOLDEN_OUT"))
-        std::filesystem::copy(out, keep,
-                              std::filesystem::copy_options::overwrite_existing |
-                                  std::filesystem::copy_options::recursive);
     ExpectGoldenFiles(out, FixturePath("TavrelTimerC"),
                       {"Config.c", "Config.h", "sfr_Tavrel2TCconfig.h"});
 }

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 namespace {
 
 // The second set of classic timer pages, set up by a user, generated into an empty folder
@@ -48,8 +46,6 @@ TEST_F(TimerTwoGoldenFilesTest, TimerGTimerYAndTimerZ)
     });
     EXPECT_EQ(Host().m_messages, std::vector<std::string>{});
     EXPECT_EQ(CompilerMessages(out + "Config.c"), "");
-    if (const char* keep = std::getenv("KEEP_GOLDEN_OUT"))
-        std::filesystem::copy(out, keep, std::filesystem::copy_options::overwrite_existing);
     ExpectGoldenFiles(out, FixturePath("TavrelTimersTwo"),
                       {"Config.c", "Config.h", "sfr_Tavrel2Zconfig.h"});
 }
@@ -92,10 +88,6 @@ TEST_F(TimerTwoGoldenFilesTest, TimerFAs16BitCounterWritesItsPairAsTwoStatements
     });
     EXPECT_EQ(Host().m_messages, std::vector<std::string>{});
     EXPECT_EQ(CompilerMessages(out + "Config.c"), "");
-    if (const char* keep = std::getenv("KEEP_GOLDEN_OUT"))
-        std::filesystem::copy(out, keep,
-                              std::filesystem::copy_options::overwrite_existing |
-                                  std::filesystem::copy_options::recursive);
     ExpectGoldenFiles(out, FixturePath("QuendTimerF"),
                       {"Config.c", "Config.h", "iodefine.h", "intprg.c"});
 }

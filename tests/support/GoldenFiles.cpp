@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -30,6 +31,12 @@ std::vector<std::string> SortedFileNames(const std::string& folder)
 void ExpectGoldenFiles(const std::string& out, const std::string& golden,
                        std::vector<std::string> names)
 {
+    // KEEP_GOLDEN_OUT names a folder that receives what was generated, to review a change
+    // of the golden files by hand.
+    if (const char* keep = std::getenv("KEEP_GOLDEN_OUT"))
+        std::filesystem::copy(out, keep,
+                              std::filesystem::copy_options::overwrite_existing |
+                                  std::filesystem::copy_options::recursive);
     std::sort(names.begin(), names.end());
     EXPECT_EQ(SortedFileNames(out), names);
     for (const std::string& name : names)
