@@ -298,6 +298,10 @@ TEST_F(TimerRdPageTest, CountSourcesAndTimesBecomeCounts)
                             [](const std::string& line) { return line.starts_with("div0="); }),
               1);
     EXPECT_EQ(SlotText("div0"), "div0=40M");
+    // Both texts of the item take its one comment.
+    EXPECT_EQ(m_page.m_paramComments[std::size_t(SlotIndex("div0"))], "//TRDCNT0 counts fOCO40M");
+    EXPECT_EQ(m_page.m_paramComments[std::size_t(SlotIndex("TRDCR0.BIT.TCK"))],
+              "//TRDCNT0 counts fOCO40M");
 
     // In the capture mode CH0's source computes no box again.
     ASSERT_TRUE(Perform(m_page, Pick(1080, "Capture")));
@@ -515,11 +519,17 @@ TEST_F(TimerRdPageTest, AnEmptyLayoutRunsTheCascadeAndLeavesTheList)
     m_page.ApplyCombobox1ShowHideMask("");
     EXPECT_EQ(SlotText("TRDIER0.BIT.IMIED"), "TRDIER0.BIT.IMIED=1");
     EXPECT_EQ(m_owner.Rows(), kTimerMode);
-    // The output list's empty masks still compute its boxes.
-    m_page.ApplyOutputListEnableMask(7, "");
-    EXPECT_EQ(SlotText("TRDGRA0"), "");
     m_page.RefreshParameterList("");
     EXPECT_EQ(m_owner.Rows(), ChangedRows(kTimerMode, {{"TRDIER0.BIT.IMIED=1", "//IMID0 on"}}));
+
+    // An output list's empty mask changes no box but computes its four boxes again.
+    ASSERT_TRUE(Perform(m_page, Pick(1435, "Low output")));
+    ASSERT_TRUE(Perform(m_page, Type(1222, "1F")));
+    m_page.m_paramLines[std::size_t(SlotIndex("TRDGRA0"))] = "TRDGRA0=0x00";
+    m_page.ApplyOutputListEnableMask(7, "");
+    EXPECT_EQ(SlotText("TRDGRA0"), "TRDGRA0=0x1F");
+    EXPECT_TRUE(Read(1222).enabled);
+    EXPECT_FALSE(Read(1305).enabled);
 }
 
 // The saved line: 77 numbers and the eight register boxes' texts, ending with a blank and
