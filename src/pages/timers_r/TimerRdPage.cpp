@@ -552,16 +552,11 @@ void CTimerRdPage::AddValueFlags(PageValues& values) const
 
 void CTimerRdPage::OnRadiobox1Clicked()
 {
-    const bool first = IsDlgButtonChecked(kRadioboxIds[1].first) == BST_CHECKED;
-    const bool second = !first && IsDlgButtonChecked(kRadioboxIds[1].second) == BST_CHECKED;
-    if (first || second) {
-        const int option = first ? 0 : 1;
-        FollowPanel(option);
-        m_useFunctionTexts = option;
+    if (const int option = FollowHeadOption(1); option >= 0) {
         const int row = RowOf(RadioGroup, 1);
         ApplyRadiobox1EnableMask(m_dbTable.Get(row, kHeadEnableColumn + option));
         ApplyRadiobox1ShowHideMask(m_dbTable.Get(row, kHeadShowColumn + option));
-        if (second)
+        if (option == 1)
             OnCombobox1SelChange();
     }
     RefreshParameterList("");
