@@ -703,7 +703,7 @@ void CTimerRdPage::OutputListSelChange(int n)
     StoreStatement(text, m_dbTable.Get(row, k + list.commentColumn));
     const OutputBoxes& output = kOutputLists[n - kFirstOutputList];
     ApplyOutputListEnableMask(n, m_dbTable.Get(row, k + output.enableColumn));
-    ApplyOutputListShowHideMask(n, m_dbTable.Get(row, k + output.showColumn));
+    ApplyOutputListShowMask(n, m_dbTable.Get(row, k + output.showColumn));
     RefreshParameterList(GetKeyPart(text));
 }
 
@@ -712,7 +712,7 @@ void CTimerRdPage::ApplyOutputListEnableMask(int n, const std::string& mask)
     ApplyMask(kOutputListMasks[std::size_t(n - kFirstOutputList)].Operation(), mask);
 }
 
-void CTimerRdPage::ApplyOutputListShowHideMask(int n, const std::string& mask)
+void CTimerRdPage::ApplyOutputListShowMask(int n, const std::string& mask)
 {
     const OutputListMask& output = kOutputListMasks[std::size_t(n - kFirstOutputList)];
     ApplyShowHideMask(std::span(output.reruns).first(output.size), mask);
@@ -742,11 +742,11 @@ void CTimerRdPage::Checkbox6Clicked(int item)
         return;
     const int row = RowOf(CheckBox, FirstBoxOf(kCheckbox6Block));
     const bool checked = IsDlgButtonChecked(id) == BST_CHECKED;
-    ApplyCheckbox6EnableMask(item, m_dbTable.Get(row, kCheckbox6CheckedMask + (checked ? 0 : 1)));
+    ApplyCheckbox6Mask(item, m_dbTable.Get(row, kCheckbox6CheckedMask + (checked ? 0 : 1)));
     CheckboxClicked(FirstBoxOf(kCheckbox6Block) + item - 1);
 }
 
-void CTimerRdPage::ApplyCheckbox6EnableMask(int item, const std::string& mask)
+void CTimerRdPage::ApplyCheckbox6Mask(int item, const std::string& mask)
 {
     ApplyMask(item == 1 ? kCh0SourceOperation : kCh1SourceOperation, mask.substr(0, 1));
 }

@@ -526,7 +526,7 @@ TEST_F(TimerRdPageTest, AnEmptyLayoutRunsTheCascadeAndLeavesTheList)
     ASSERT_TRUE(Perform(m_page, Pick(1435, "Low output")));
     ASSERT_TRUE(Perform(m_page, Type(1222, "1F")));
     m_page.m_paramLines[std::size_t(SlotIndex("TRDGRA0"))] = "TRDGRA0=0x00";
-    m_page.ApplyOutputListEnableMask(7, "");
+    m_page.ApplyCombobox7EnableMask("");
     EXPECT_EQ(SlotText("TRDGRA0"), "TRDGRA0=0x1F");
     EXPECT_TRUE(Read(1222).enabled);
     EXPECT_FALSE(Read(1305).enabled);
