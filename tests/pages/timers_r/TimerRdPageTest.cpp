@@ -5,6 +5,7 @@
 #include "pages/system/Clock2Page.h"
 #include "pages/timers_r/TimerRPageFixture.h"
 #include "platform/Button.h"
+#include "platform/ComboBox.h"
 #include "support/PageScreenshot.h"
 
 #include <gtest/gtest.h>
@@ -708,4 +709,30 @@ TEST_F(TimerRdPageTest, WithoutALayoutRowTheModeKeepsTheLayout)
     // The mask turned the timer's compare lists off.
     EXPECT_FALSE(Read(1435).enabled);
     EXPECT_TRUE(Read(1321).enabled);
+}
+
+// The rules list evaluates its first 150 items: the 151st is not read.
+TEST_F(TimerRdPageTest, TheRulesStopAfterTheirHundredAndFiftiethItem)
+{
+    Use();
+    std::string items;
+    for (int k = 0; k < 149; ++k)
+        items += "x;";
+    m_page.m_strExtraComment = items + "Radiobox_1=a,b";
+    EXPECT_EQ(Comment(), "b");
+    m_page.m_strExtraComment = items + "x;Radiobox_1=a,b";
+    EXPECT_EQ(Comment(), "");
+}
+
+// The CH0 count source is kept aside also while its list is off, but not in PWM3.
+TEST_F(TimerRdPageTest, TheCh0CountSourceIsKeptWhileItsListIsOff)
+{
+    Use();
+    auto* list = dynamic_cast<CComboBox*>(m_page.GetDlgItem(1086));
+    ASSERT_NE(list, nullptr);
+    list->EnableWindow(FALSE);
+    list->SetCurSel(2);
+    m_page.OnCombobox2SelChange();
+    EXPECT_EQ(m_page.m_savedCh0SourceSel, 2);
+    EXPECT_EQ(SlotText("TRDCR0.BIT.TCK"), "TRDCR0.BIT.TCK=0");
 }
