@@ -56,9 +56,9 @@ public:
     void OnCheckbox6Item1Clicked() { Checkbox6Clicked(1); }
     void OnCheckbox6Item2Clicked() { Checkbox6Clicked(2); }
 
-    // The masks of the head group (83 positions) and of the operation mode, which also
-    // checks the Checkbox_7 boxes it enables and runs every dependent's handler after its
-    // layout.
+    // The masks of the head group and of the operation mode over the 83 positions; the
+    // operation mode's '1' checks a Checkbox_7 box and leaves it off, and its layout runs
+    // every dependent's handler afterwards.
     void ApplyRadiobox1EnableMask(const std::string& mask);
     void ApplyRadiobox1ShowHideMask(const std::string& mask);
     void ApplyCombobox1EnableMask(const std::string& mask);
@@ -97,6 +97,6 @@ private:
     void CountSourceSelChange(int n);
     void OutputListSelChange(int n);
     void Checkbox6Clicked(int item);
-    // The row of the list's own caption, -1 for none.
+    // The row of the control's caption, -1 for none.
     int RowOf(PageControlKind kind, int number) const;
 };
