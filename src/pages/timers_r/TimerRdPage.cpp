@@ -150,7 +150,7 @@ constexpr CheckBlock kBlocks[] = {
     {1189,
      {200, 0, 99, 73},
      {1045, 1047, 1059, 1061, 1063, 1065, 1067},
-     Column(210, 9, 9, 85, 9),
+     Column(210, 10, 9, 85, 9),
      7},
     {1191, {198, 0, 102, 73}, {1069, 1071}, Column(213, 19, 28, 85, 10), 2},
     {1187, {134, 147, 108, 25}, {1042, 1044}, Column(7, 107, 52, 70, 10), 2},
@@ -424,15 +424,15 @@ constexpr std::size_t kControlCount = 5 + 10 + 24 + 41;
 const std::array<PageControl, kControlCount> kControls = [] {
     std::array<PageControl, kControlCount> controls{};
     std::size_t i = 0;
-    PageControl head = Radiobox(1, {1, 0, 85, 36}, {7, 8, 66, 11}, 14);
+    PageControl head = Radiobox(1, {1, 0, 85, 36}, {7, 10, 66, 11}, 13);
     head.tooltip = 0;
     head.enableColumn = 7;
     head.saved = Saved::ByState;
     head.handler = PageHandlerOf(&CTimerRdPage::OnRadiobox1Clicked);
     controls[i++] = head;
-    controls[i++] = Group(2, kUpperMiddle, {104, 9, 85, 10}, 13);
+    controls[i++] = Group(2, kUpperMiddle, {104, 11, 85, 10}, 12);
     controls[i++] = Group(3, kLowerMiddle, {104, 46, 85, 10}, 13);
-    controls[i++] = Group(4, kUpperMiddle, {104, 9, 85, 10}, 13);
+    controls[i++] = Group(4, kUpperMiddle, {104, 11, 85, 10}, 12);
     controls[i++] = Group(5, kLowerMiddle, {104, 46, 85, 10}, 13);
     controls[i++] = DropList(1, {1, 36, 85, 37}, {5, 45, 76, 80},
                              PageHandlerOf(&CTimerRdPage::OnCombobox1SelChange));
