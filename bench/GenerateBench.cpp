@@ -4,6 +4,7 @@
 // with the number of pages shows; and the memory a session takes that visits every
 // page of every shipped group.
 #include "FullCapacityDatabase.h"
+#include "FullTimerRdDatabase.h"
 
 #include "app/VarnettoApp.h"
 #include "platform/TestDriver.h"
@@ -101,9 +102,11 @@ BENCHMARK(BM_GenerateFullCapacityGroup)
     ->Unit(benchmark::kMillisecond);
 
 // One session that shows every page of every shipped group, group after group through
-// Back; "peak_MB" is the process's peak resident memory afterwards.
+// Back, and last a Timer RD page built from a block at the builder's full capacity (129
+// rows of 610 cells); "peak_MB" is the process's peak resident memory afterwards.
 void BM_VisitEveryShippedPage(benchmark::State& state)
 {
+    static const CFullTimerRdDatabase database(kSampleFolder);
     for (auto _ : state) {
         TestUiHost host;
         host.ScriptModal([&](CDialog& dialog) {
@@ -124,7 +127,7 @@ void BM_VisitEveryShippedPage(benchmark::State& state)
             }
             TestDriver::CloseWindow(page);
         });
-        CVarnettoApp app(kSampleFolder + "/Varnetto");
+        CVarnettoApp app(database.Folder() + "/Varnetto");
         app.Run();
         Fail(state, host);
     }

@@ -335,6 +335,7 @@ const std::map<PageType, std::vector<UserStep>> kUserSteps = {
     {PageType::TimerZ, {{1009}, {1080, 2}, {1086, 1}, {1222, 3}, {1297, 1}, {1070}, {1096}}},
     {PageType::TimerRa, {{1009}, {1080, 1}, {1101}, {1086, 1}, {1222, 2}}},
     {PageType::TimerRc, {{1009}, {1080, 2}, {1086, 3}, {1315, 1}, {1230, 1}, {1070}}},
+    {PageType::TimerRd, {{1009}, {1080, 3}, {1319, 3}, {1064}, {1342, 1}, {1318, 1}}},
     // The idb bytes are not saved: a reload replays the last pair's second button only.
     {PageType::ThreePhaseMotorTimer, {{1064}, {1009}, {1086, 2}, {1101}}},
     {PageType::Sci1, {{1009}, {1080, 1}, {1070}, {1086, 2}}},

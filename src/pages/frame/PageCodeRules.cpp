@@ -98,10 +98,14 @@ void CPeripheralPage::EvaluateExtraCommentItem(std::size_t equals, const std::st
             return;
         break;
     }
-    case PageControlKind::List:
-        if (!IsAnyEnabled(*control) || !RuleText(texts, ItemColumnOf(*control), candidate))
+    case PageControlKind::List: {
+        const std::string fixed = control->ruleCaption;
+        const int row = fixed.empty() ? FindControlRow(*control)
+                                      : m_dbTable.FindRow(fixed, 1, m_dbTable.GetRowCount() - 1);
+        if (!IsAnyEnabled(*control) || !RuleText(texts, ItemColumnIn(*control, row), candidate))
             return;
         break;
+    }
     default:
         if (!EvaluateBoxRule(*control, texts, candidate))
             return;

@@ -100,8 +100,12 @@ int CPeripheralPage::FindControlRow(const PageControl& control, int firstRow) co
 
 int CPeripheralPage::ItemColumnOf(const PageControl& control) const
 {
+    return ItemColumnIn(control, FindControlRow(control));
+}
+
+int CPeripheralPage::ItemColumnIn(const PageControl& control, int row) const
+{
     const auto* combo = dynamic_cast<const CComboBox*>(GetDlgItem(control.ids[0]));
-    const int row = FindControlRow(control);
     if (!combo || row < 0 || combo->GetCurSel() < 0)
         return 0;
     const std::string item = combo->GetLBText(combo->GetCurSel());

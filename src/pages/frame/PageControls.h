@@ -165,6 +165,9 @@ struct PageControl {
     // as the kind the key's word names ("Combobox_4" for a value list whose database key is
     // "ComboEditbox_4"); "" for its database key.
     const char* ruleKey = "";
+    // Lists: the caption of the row whose item columns a code rule's texts follow, where the
+    // page fixes it; "" for the list's own caption. Conditions read the list's own row.
+    const char* ruleCaption = "";
     bool frameFollowsShow = true; // the radios' show flags also show or hide the frame
     // The start flags compare the controls' captions with a row's by rank, lower first,
     // then in declaration order.

@@ -314,12 +314,9 @@ void CPeripheralPage::ApplyEnableMask(std::span<const int> dependents, const std
 void CPeripheralPage::HeadMaskOperationClicked(int n, const MaskOperation& unused,
                                                const MaskOperation& used, int firstMaskColumn)
 {
-    const PageControl* head = FindControl(PageControlKind::RadioGroup, n);
-    const int option = head ? CheckedOptionOf(*head) : -1;
+    const int option = FollowHeadOption(n);
     if (option >= 0) {
-        FollowPanel(option);
-        m_useFunctionTexts = option;
-        const int row = FindControlRow(*head);
+        const int row = FindControlRow(*FindControl(PageControlKind::RadioGroup, n));
         ApplyMask(option == 1 ? used : unused,
                   row < 0 ? std::string() : m_dbTable.Get(row, firstMaskColumn + option));
     }

@@ -185,13 +185,19 @@ void CPeripheralPage::FollowPanel(int mode)
         m_pParent->ShowPanelForPage(mode);
 }
 
-void CPeripheralPage::PanelHeadClicked(int n)
+int CPeripheralPage::FollowHeadOption(int n)
 {
     const PageControl* head = FindControl(PageControlKind::RadioGroup, n);
     const int option = head ? CheckedOptionOf(*head) : -1;
-    if (option < 0)
-        return;
-    FollowPanel(option);
-    m_useFunctionTexts = option == 1 ? 1 : 0;
-    RadioboxClicked(n);
+    if (option >= 0) {
+        FollowPanel(option);
+        m_useFunctionTexts = option == 1 ? 1 : 0;
+    }
+    return option;
+}
+
+void CPeripheralPage::PanelHeadClicked(int n)
+{
+    if (FollowHeadOption(n) >= 0)
+        RadioboxClicked(n);
 }

@@ -254,6 +254,8 @@ protected:
     // The column of the list's selected item text in its row: the item number; 0 when the
     // list has no selection or no column holds the text.
     int ItemColumnOf(const PageControl& control) const;
+    // The same in the given row (-1 for none).
+    int ItemColumnIn(const PageControl& control, int row) const;
     // The row and the item number of the list's selected item while the list is enabled;
     // none without a row or a selected item found in it.
     struct ListChoice {
@@ -316,6 +318,10 @@ protected:
     // Opens (1) or closes (0) the interrupt-level panel, once the owner has filled it for
     // this page.
     void FollowPanel(int mode);
+    // The option of head group n that the page follows: its first checked radio, once the
+    // panel has opened (1) or closed (0) by it and the File texts follow it (only option 1
+    // uses them); -1 while no radio of it is checked.
+    int FollowHeadOption(int n);
     // The enable mask with the dependents' handlers run afterwards in the order of
     // `reruns` (ids; 0 and unknown ids are passed over), whether the mask changed them or not.
     void ApplyEnableMask(std::span<const int> dependents, const std::string& mask,

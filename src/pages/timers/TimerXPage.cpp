@@ -181,11 +181,8 @@ void CTimerXPage::ApplyStartFlags(const PageControl& control, int row)
 
 void CTimerXPage::OnRadiobox1Clicked()
 {
-    const int option = CheckedOptionOf(kControls[0]);
-    if (option >= 0) {
-        FollowPanel(option);
+    if (const int option = FollowHeadOption(1); option >= 0) {
         const int row = FindControlRow(kControls[0]);
-        m_useFunctionTexts = option;
         ApplyMask(kEnableMaskOperation, m_dbTable.Get(row, kFirstOptionMask + option));
         if (option == 1)
             OnCombobox1SelChange();

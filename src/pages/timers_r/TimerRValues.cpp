@@ -5,6 +5,7 @@
 #include "platform/Text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 
@@ -665,4 +666,101 @@ RegisterStatements ComputeTimerRcPwmTime(const std::string& text, const std::str
     }
     return TimeStatement(text, row, *hz, limits.maxCount, 0, ToFloat(double(end) - double(wait)),
                          false, CountOfTime(wait, *hz));
+}
+
+// ---- Timer RD
+
+namespace {
+
+constexpr double kTimerRdFixedSourceHz = 40000000.0;
+constexpr double kTimerRdWidestCount = 65535.0;
+
+bool HasDecimalDigit(const std::string& text)
+{
+    return std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// The count frequency of a count-source value: the source clock over its divider, or the
+// fixed 40 MHz for "40M" and for a divider that reads as 0.
+double TimerRdCountHz(const TimerRdCountState& state)
+{
+    double divider = 1.0;
+    if (state.divider) {
+        if (EqualsNoCase(*state.divider, "40M"))
+            return kTimerRdFixedSourceHz;
+        divider = ParseDouble(*state.divider);
+        if (divider == 0.0)
+            return kTimerRdFixedSourceHz;
+    }
+    return TimerRdSourceClockHz(state.clocks) / divider;
+}
+
+} // namespace
+
+RegisterStatements ComputeTimerRdRegisterBox(const std::string& text, const DefinitionRow& row)
+{
+    if (IsValueTextIgnored(text) || row[2].empty())
+        return {};
+    return {HexValueStatement(row[2], text, LimitOf(row, 5), LimitOf(row, 6), row[3], row[7])};
+}
+
+double TimerRdSourceClockHz(const ClockPages& clocks)
+{
+    if (!clocks.clock2.present)
+        return kDefaultClockHz;
+    return ApplyOscillatorDivision(clocks, std::trunc(clocks.clock2.clk.value_or(kDefaultClockHz)));
+}
+
+const char* TimerRdDividerLine(int box)
+{
+    return box == 10 || (box >= 14 && box <= 16) ? "div1" : "div0";
+}
+
+RegisterStatements ComputeTimerRdTimeBox(const std::string& text, const DefinitionRow& row,
+                                         const TimerRdCountState& state)
+{
+    if (IsValueTextIgnored(text))
+        return {};
+    const double min = ParseDouble(NumberCell(row[5]));
+    const double max = ParseDouble(NumberCell(row[6]));
+    const std::string trimmed = TrimSpace(text);
+    const double ms = ParseDouble(trimmed);
+    const double hz = TimerRdCountHz(state);
+    double count = hz * (ms * 0.001) - 1;
+    if (state.halfPeriod)
+        count = hz * ms * 0.001 * 0.5 + double(ParseNumber(state.box20Text, 16)) - 2;
+    const std::optional<double> rounded = RoundCount(count);
+
+    RegisterStatements out;
+    if (!HasDecimalDigit(trimmed) || !rounded || count < 0)
+        Add(out, row[2], kNullMarker, row[7]);
+    else if (IsBelowLimit(ms, min))
+        Add(out, row[2], kMinMarker, row[7]);
+    else if (IsAboveLimit(ms, max) || *rounded > kTimerRdWidestCount)
+        Add(out, row[2], kMaxMarker, row[7]);
+    else
+        Add(out, row[2], FormatCount(count), row[3]);
+    return out;
+}
+
+RegisterStatements ComputeTimerRdComboEditbox20(const std::string& text, const DefinitionRow& row)
+{
+    if (IsValueTextIgnored(text))
+        return {};
+    const double min = ParseDouble(NumberCell(row[7]));
+    const double max = ParseDouble(NumberCell(row[8]));
+    const HexText hex = ReadHexText(text);
+    const double value = double(hex.value);
+
+    RegisterStatements out;
+    if (!hex.isHex)
+        Add(out, row[2], kNullMarker, row[9]);
+    else if (IsBelowLimit(value, min))
+        Add(out, row[2], kMinMarker, row[9]);
+    else if (IsAboveLimit(value, max) || hex.IsTooWide())
+        Add(out, row[2], kMaxMarker, row[9]);
+    else
+        Add(out, row[2], hex.RegisterValue(), row[4]);
+    out.push_back({row[3], row[5]});
+    return out;
 }

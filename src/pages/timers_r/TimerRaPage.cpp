@@ -248,15 +248,10 @@ void CTimerRaPage::ApplyRaShowMask(const std::string& mask)
 
 void CTimerRaPage::OnRadiobox1Clicked()
 {
-    const bool first = IsDlgButtonChecked(1008) == BST_CHECKED;
-    const bool second = IsDlgButtonChecked(1009) == BST_CHECKED;
-    if (first || second) {
-        const int option = first ? 0 : 1;
-        FollowPanel(option);
-        m_useFunctionTexts = option;
+    if (const int option = FollowHeadOption(1); option >= 0) {
         ApplyRaEnableMask(Cell(PageControlKind::RadioGroup, 1, kModeEnableMask + option));
         ApplyRaShowMask(Cell(PageControlKind::RadioGroup, 1, kModeShowMask + option));
-        if (second)
+        if (option == 1)
             OnCombobox1SelChange();
     }
     RefreshParameterList("");

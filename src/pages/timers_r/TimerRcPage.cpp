@@ -405,12 +405,7 @@ std::string CTimerRcPage::Cell(PageControlKind kind, int number, int column) con
 
 void CTimerRcPage::OnRadiobox1Clicked()
 {
-    const bool first = IsDlgButtonChecked(kRadioboxIds[1].first) == BST_CHECKED;
-    const bool second = !first && IsDlgButtonChecked(kRadioboxIds[1].second) == BST_CHECKED;
-    if (first || second) {
-        const int option = first ? 0 : 1;
-        FollowPanel(option);
-        m_useFunctionTexts = option;
+    if (const int option = FollowHeadOption(1); option >= 0) {
         ApplyPageEnableMask(Cell(PageControlKind::RadioGroup, 1, kOptionMaskColumn + option),
                             MaskCaller::ModeGroup);
         ApplyPageShowMask(Cell(PageControlKind::RadioGroup, 1, kModeShowColumn + option),

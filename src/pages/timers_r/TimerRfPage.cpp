@@ -155,12 +155,7 @@ bool CTimerRfPage::IsBoxOptionSelected(const PageControl& control, int)
 
 void CTimerRfPage::OnRadiobox1Clicked()
 {
-    const bool first = IsDlgButtonChecked(1008) == BST_CHECKED;
-    const bool second = IsDlgButtonChecked(1009) == BST_CHECKED;
-    if (first || second) {
-        const int option = first ? 0 : 1;
-        FollowPanel(option);
-        m_useFunctionTexts = option;
+    if (const int option = FollowHeadOption(1); option >= 0) {
         const int row = FindControlRow(*FindControl(PageControlKind::RadioGroup, 1));
         ApplyRfEnableMask(m_dbTable.Get(row, kRadiobox1Mask + option), MaskMode::FromRadiobox1);
     }

@@ -40,7 +40,7 @@ constexpr SelectionRule kSelectionRules[] = {
      .secondRefresh = true},
     {.type = TimerRa, .build = BuildTimerRaParamList, .refreshPage = true},
     {.type = TimerRe, .build = BuildTimerReParamList, .refreshPage = true},
-    {.type = TimerRd, .refreshPage = true},
+    {.type = TimerRd, .build = BuildTimerRdParamList, .refreshPage = true},
     {.type = TimerRc, .build = BuildTimerRcParamList, .refreshPage = true},
     {.type = TimerRf, .build = BuildTimerRfParamList, .refreshPage = true},
     {.type = Uart2, .build = BuildUart2ParamList, .refreshPage = true},

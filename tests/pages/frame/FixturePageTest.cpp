@@ -114,6 +114,13 @@ const PageControl kRuleKeyControls[] = {kFrameControls[0], kFrameControls[1], []
                                             return box;
                                         }()};
 
+// The same, the list's rule texts following the items of the row "Fixed".
+const PageControl kRuleCaptionControls[] = {kRuleKeyControls[0], kRuleKeyControls[1], [] {
+                                                PageControl box = kRuleKeyControls[2];
+                                                box.ruleCaption = "Fixed";
+                                                return box;
+                                            }()};
+
 // Whether the last valid count took the prescaler, as the flagged step decides it.
 bool g_prescaled = false;
 
@@ -313,6 +320,45 @@ TEST_F(FixturePageTest, ACodeRuleKnowsABoxByItsRuleKeyAsAList)
         page.BuildExtraComment(out);
         EXPECT_EQ(out, c.rules);
     }
+    m_owner.m_pages[1] = &m_page;
+}
+
+TEST_F(FixturePageTest, ACodeRuleMayFollowTheItemsOfARowTheListFixes)
+{
+    CPeripheralPage page(kFramePolicy, kRuleCaptionControls);
+    Build(page);
+    // The own row names "100" in column 2, the fixed row in column 3.
+    const int own = page.m_dbTable.FindRow("Period", 1, 19);
+    page.m_dbTable.Set(own, 2, "100");
+    page.m_dbTable.Set(19, 0, "Fixed");
+    page.m_dbTable.Set(19, 3, "100");
+    page.m_dbTable.Set(19, 4, "10");
+    page.m_strExtraComment = "Combobox_1=ONE(),TWO(),THREE(),FOUR();"
+                             "Radiobox_1,Combobox_1(2)=STOP(),RUN()";
+    const struct {
+        const char* what;
+        std::vector<UserAction> actions;
+        std::string rules;
+    } cases[] = {
+        // The condition reads the list's own row.
+        {"the fixed row's column picks the text",
+         {Click(1009), Pick(1222, "100")},
+         "THREE()\n\tRUN()"},
+        {"an item of the fixed row alone", {Pick(1222, "10")}, "FOUR()"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const UserAction& action : c.actions)
+            ASSERT_TRUE(Perform(page, action));
+        std::string out;
+        page.BuildExtraComment(out);
+        EXPECT_EQ(out, c.rules);
+    }
+    // Without the fixed row the list yields nothing.
+    page.m_dbTable.Set(19, 0, "Moved");
+    std::string out;
+    page.BuildExtraComment(out);
+    EXPECT_EQ(out, "");
     m_owner.m_pages[1] = &m_page;
 }
 

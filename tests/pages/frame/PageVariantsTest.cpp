@@ -41,6 +41,7 @@ public:
     CVariantPage();
 
     using CPeripheralPage::ApplyMask;
+    using CPeripheralPage::FollowHeadOption;
     using CPeripheralPage::m_maskDepth;
     using CPeripheralPage::RefreshLock;
 
@@ -204,6 +205,35 @@ TEST_F(PageVariantsTest, TheHeadGroupOpensThePanelOnceItIsFilledForThePage)
     ASSERT_TRUE(TestDriver::Click(m_page, 1008));
     EXPECT_EQ(m_owner.m_pPanel->ShowPanel(-1), 0);
     EXPECT_EQ(m_page.m_useFunctionTexts, 0);
+}
+
+// The option a head handler follows: the first checked radio, with the panel and the File
+// texts following it; none while no radio is checked, which leaves both.
+TEST_F(PageVariantsTest, AHeadFollowsItsFirstCheckedRadio)
+{
+    m_owner.OpenPanel({"Level 0"});
+    m_owner.m_pPanel->ShowPanel(0);
+    m_owner.m_panelForPage = true;
+    const struct {
+        bool first;
+        bool second;
+        int option;
+        int panel;
+        int functionTexts;
+    } cases[] = {
+        {false, true, 1, 1, 1},
+        {false, false, -1, 1, 1},
+        {true, true, 0, 0, 0},
+        {false, false, -1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        m_page.CheckDlgButton(1008, c.first ? BST_CHECKED : BST_UNCHECKED);
+        m_page.CheckDlgButton(1009, c.second ? BST_CHECKED : BST_UNCHECKED);
+        EXPECT_EQ(m_page.FollowHeadOption(1), c.option);
+        EXPECT_EQ(m_owner.m_pPanel->ShowPanel(-1), c.panel);
+        EXPECT_EQ(m_page.m_useFunctionTexts, c.functionTexts);
+    }
+    EXPECT_EQ(m_page.FollowHeadOption(7), -1);
 }
 
 TEST_F(PageVariantsTest, TheRefreshLockHoldsTheListBackWhileItLives)

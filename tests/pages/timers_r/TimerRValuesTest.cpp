@@ -784,3 +784,181 @@ TEST(TimerRValuesTest, TimerRcWholeNumbersStayAsTypedWithinTheirLimits)
                   RegisterStatements{test.statement})
             << "\"" << test.text << "\"";
 }
+
+// ---- Timer RD
+
+TEST(TimerRValuesTest, TimerRdRegisterBoxesTakeHexadecimalDigitsWithinTheirLimits)
+{
+    const RowFixture wide(
+        {{0, "CH0 Compare"}, {2, "TRDGRC0"}, {3, "ok"}, {5, "0"}, {6, "H'FFFF"}, {7, "bad"}});
+    const RowFixture narrow({{2, "TRDIER"}, {3, "ok"}, {5, "D'16"}, {6, "255"}, {7, "16 to 255"}});
+    const RowFixture widest({{2, "TRDX"}, {3, "ok"}, {5, "0"}, {6, "4294967295"}, {7, "bad"}});
+    const struct {
+        const RowFixture& row;
+        std::string text;
+        RegisterStatement statement;
+    } cases[] = {
+        {wide, "1F", {"TRDGRC0=0x1F", "ok"}},
+        {wide, "1f", {"TRDGRC0=0x1f", "ok"}},
+        {wide, " 00A0 ", {"TRDGRC0=0x00A0", "ok"}},
+        {wide, "FFFF", {"TRDGRC0=0xFFFF", "ok"}},
+        {wide, "10000", {"TRDGRC0=INVALID_MAX", "bad"}},
+        {wide, "H'1F", {"TRDGRC0=NULL", "bad"}},
+        {wide, "D'31", {"TRDGRC0=NULL", "bad"}},
+        {wide, "0x1F", {"TRDGRC0=NULL", "bad"}},
+        {wide, "1 F", {"TRDGRC0=NULL", "bad"}},
+        {wide, "-1", {"TRDGRC0=NULL", "bad"}},
+        {wide, "1G", {"TRDGRC0=NULL", "bad"}},
+        {wide, "", {"TRDGRC0=NULL", "bad"}},
+        {wide, "   ", {"TRDGRC0=NULL", "bad"}},
+        // Nineteen characters are still read.
+        {wide, "0000000000000000001", {"TRDGRC0=0x0000000000000000001", "ok"}},
+        {narrow, "F", {"TRDIER=INVALID_MIN", "16 to 255"}},
+        {narrow, "10", {"TRDIER=0x10", "ok"}},
+        {narrow, "FF", {"TRDIER=0xFF", "ok"}},
+        {narrow, "100", {"TRDIER=INVALID_MAX", "16 to 255"}},
+        {widest, "FFFFFFFF", {"TRDX=0xFFFFFFFF", "ok"}},
+        // Nine digits need more than 32 bits whatever the maximum.
+        {widest, "100000000", {"TRDX=INVALID_MAX", "bad"}},
+        {widest, "FFFFFFFFFFFFFFFFF", {"TRDX=INVALID_MAX", "bad"}},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(ComputeTimerRdRegisterBox(test.text, test.row.Row()),
+                  RegisterStatements{test.statement})
+            << "\"" << test.text << "\"";
+    EXPECT_EQ(ComputeTimerRdRegisterBox(std::string(20, '1'), wide.Row()), RegisterStatements{});
+    EXPECT_EQ(ComputeTimerRdRegisterBox("1F", RowFixture({{3, "ok"}, {6, "255"}}).Row()),
+              RegisterStatements{});
+}
+
+TEST(TimerRValuesTest, TimerRdTimesBecomeCountsOfTheChannelsCountSource)
+{
+    const RowFixture period({{0, "CH0 Period"},
+                             {1, "ms"},
+                             {2, "TRDGRA0"},
+                             {3, "Period set"},
+                             {5, "0.01"},
+                             {6, "3"},
+                             {7, "Out of range"}});
+    const RowFixture fromZero(
+        {{2, "TRDGRA0"}, {3, "Period set"}, {5, "0"}, {6, "3"}, {7, "Out of range"}});
+    const ClockPages noClock2;
+    const ClockPages clock20M = Clock2PageWith({"clk=20000000", "oscdiv=3"}, 1008);
+    const ClockPages divided = Clock2PageWith({"clk=20000000", "oscdiv=3"}, 1016);
+    const ClockPages dividedNoOscdiv = Clock2PageWith({"clk=20000000"}, 1016);
+    const ClockPages dividedZero = Clock2PageWith({"clk=20000000", "oscdiv=0"}, 1016);
+    const ClockPages noClk = Clock2PageWith({"oscdiv=5"}, 1016);
+    const ClockPages onlyClockPage = ClockPageWith({"clk=20000000"});
+    const std::optional<std::string> none;
+    const struct {
+        const RowFixture& row;
+        std::string text;
+        std::optional<std::string> divider;
+        const ClockPages& clocks;
+        const char* value;
+        bool halfPeriod = false;
+        std::string box20Text = "";
+    } cases[] = {
+        {period, "1", "8", clock20M, "2499"},
+        {period, " 1 ", "8", clock20M, "2499"},
+        {period, "0.5", "40M", clock20M, "19999"},
+        {period, "0.5", "40m", divided, "19999"},
+        {period, "0.5", "0", clock20M, "19999"},
+        {period, "0.5", "abc", clock20M, "19999"},
+        {period, "0.5", "", clock20M, "19999"},
+        // A width of 16 bits: 79,999 counts are no register value, the time limits aside.
+        {period, "2", "40M", clock20M, "INVALID_MAX"},
+        {period, "3", "8", clock20M, "7499"},
+        {period, "3.1", "8", clock20M, "INVALID_MAX"},
+        {period, "0.01", "8", clock20M, "24"},
+        {period, "0.005", "8", clock20M, "INVALID_MIN"},
+        // A count below 0 is "NULL" before the lower limit.
+        {period, "0.0001", "8", clock20M, "NULL"},
+        // Without a count source the divider is 1.
+        {period, "0.1", none, clock20M, "1999"},
+        {period, "1", "1", divided, "6666"},
+        {period, "1", "1", dividedNoOscdiv, "19999"},
+        {period, "1", "1", dividedZero, "19999"},
+        // 125,000 Hz without the Clock2 page, or without its "clk", divided still.
+        {period, "1", "1", noClock2, "124"},
+        {period, "1", "1", onlyClockPage, "124"},
+        {period, "1", "1", noClk, "24"},
+        {period, "1ms", "8", clock20M, "2499"},
+        {period, "", "8", clock20M, "NULL"},
+        {period, "abc", "8", clock20M, "NULL"},
+        {period, ".", "8", clock20M, "NULL"},
+        // Half periods with box 20's hexadecimal value.
+        {period, "0.1", "1", clock20M, "1008", true, "0A"},
+        {period, "0.1", "1", clock20M, "998", true, ""},
+        {period, "0.1", "1", clock20M, "998", true, "G1"},
+        // A count of 0, also one of 0.3, is a valid "0".
+        {fromZero, "0", "1", clock20M, "0", true, "2"},
+        {fromZero, "0.00003", "1", clock20M, "0", true, "2"},
+        {fromZero, "0", "1", clock20M, "NULL", true, "1"},
+    };
+    for (const auto& test : cases) {
+        const TimerRdCountState state = {test.divider, test.clocks, test.halfPeriod,
+                                         test.box20Text};
+        const bool valid = test.value[0] >= '0' && test.value[0] <= '9';
+        const RegisterStatement expected = {std::string("TRDGRA0=") + test.value,
+                                            valid ? "Period set" : "Out of range"};
+        EXPECT_EQ(ComputeTimerRdTimeBox(test.text, test.row.Row(), state),
+                  RegisterStatements{expected})
+            << "\"" << test.text << "\" " << test.divider.value_or("(none)");
+    }
+    EXPECT_EQ(ComputeTimerRdTimeBox(std::string(20, '1'), period.Row(), {"8", clock20M, false, ""}),
+              RegisterStatements{});
+}
+
+TEST(TimerRValuesTest, TimerRdBoxesReadTheirOwnChannelsCountSource)
+{
+    const std::pair<int, const char*> cases[] = {
+        {9, "div0"},  {10, "div1"}, {11, "div0"}, {13, "div0"}, {14, "div1"}, {15, "div1"},
+        {16, "div1"}, {17, "div0"}, {19, "div0"}, {21, "div0"}, {24, "div0"}};
+    for (const auto& [box, line] : cases)
+        EXPECT_STREQ(TimerRdDividerLine(box), line) << box;
+    EXPECT_EQ(TimerRdSourceClockHz(Clock2PageWith({"clk=20000000", "oscdiv=3"}, 1016)), 6666666);
+    EXPECT_EQ(TimerRdSourceClockHz(ClockPages{}), 125000);
+}
+
+TEST(TimerRValuesTest, TimerRdBox20ChecksItsHexadecimalValueAndWritesItsFixedLine)
+{
+    const RowFixture dead({{0, "Dead time"},
+                           {2, "TRDDF"},
+                           {3, "TRDFCR=0x80"},
+                           {4, "Dead time set"},
+                           {5, "Fixed"},
+                           {7, "0"},
+                           {8, "255"},
+                           {9, "0 to 255"}});
+    const RowFixture fromTwenty({{2, "TRDDF"},
+                                 {3, "TRDFCR=0x80"},
+                                 {4, "ok"},
+                                 {5, "Fixed"},
+                                 {7, "20"},
+                                 {8, "1E10"},
+                                 {9, "bad"}});
+    const RegisterStatement fixed = {"TRDFCR=0x80", "Fixed"};
+    const struct {
+        const RowFixture& row;
+        const char* text;
+        RegisterStatement statement;
+    } cases[] = {
+        {dead, "0A", {"TRDDF=0x0A", "Dead time set"}},
+        {dead, " ff ", {"TRDDF=0xff", "Dead time set"}},
+        {dead, "0", {"TRDDF=0x0", "Dead time set"}},
+        {dead, "100", {"TRDDF=INVALID_MAX", "0 to 255"}},
+        {dead, "G1", {"TRDDF=NULL", "0 to 255"}},
+        {dead, "1 F", {"TRDDF=NULL", "0 to 255"}},
+        {dead, "", {"TRDDF=NULL", "0 to 255"}},
+        {fromTwenty, "13", {"TRDDF=INVALID_MIN", "bad"}},
+        {fromTwenty, "14", {"TRDDF=0x14", "ok"}},
+        // Above 32 bits, whatever the limit.
+        {fromTwenty, "100000000", {"TRDDF=INVALID_MAX", "bad"}},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(ComputeTimerRdComboEditbox20(test.text, test.row.Row()),
+                  (RegisterStatements{test.statement, fixed}))
+            << "\"" << test.text << "\"";
+    EXPECT_EQ(ComputeTimerRdComboEditbox20(std::string(20, '1'), dead.Row()), RegisterStatements{});
+}

@@ -72,6 +72,7 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
                                          PageType::MultiMasterI2c,
                                          PageType::Can,
                                          PageType::TimerRc,
+                                         PageType::TimerRd,
                                          PageType::Ssu,
                                          PageType::Uart2,
                                          PageType::Uart3}));
@@ -101,7 +102,7 @@ TEST_F(PeripheralSelectionProgramTest, APositionWhosePageCannotBeBuiltIsStillVis
             TestDriver::PickItem(setup, kPeripheralList, "TRD0");
             EXPECT_EQ(setup.m_curSel, 4);
             EXPECT_EQ(setup.m_visitedFlags, Flags("10001"));
-            EXPECT_EQ(setup.m_timerRdPage.GetSafeHwnd(), nullptr);
+            EXPECT_EQ(setup.PageOf(4), nullptr);
             // The tab area keeps the page it showed.
             EXPECT_TRUE(TestDriver::ReadControl(setup.m_interruptPages[0]).visible);
             EXPECT_EQ(TestDriver::FocusedControlId(), kPeripheralList);
