@@ -736,3 +736,142 @@ TEST_F(TimerRdPageTest, TheCh0CountSourceIsKeptWhileItsListIsOff)
     EXPECT_EQ(m_page.m_savedCh0SourceSel, 2);
     EXPECT_EQ(SlotText("TRDCR0.BIT.TCK"), "TRDCR0.BIT.TCK=0");
 }
+
+// Each mode saved with the user's own choices comes back whole: the restored mode's masks
+// run first, the saved boxes and lists after them win, and the line saves again byte for
+// byte with the same statements listed and generated.
+TEST_F(TimerRdPageTest, EveryModeRestoresAndSavesAgain)
+{
+    Use();
+    // Checkbox_6 left out: its mask resets a count source whose handler then writes nothing.
+    const std::vector<int> checkBoxes = {1041, 1198, 1323, 1324, 1325, 1326, 1052, 1049, 1200, 1201,
+                                         1327, 1328, 1329, 1330, 1520, 1055, 1043, 1203, 1204, 1205,
+                                         1206, 1207, 1045, 1047, 1059, 1061, 1063, 1065, 1067, 1069,
+                                         1071, 1046, 1048, 1050, 1051, 1053, 1054, 1056, 1057};
+    const std::vector<int> timeLists = {1230, 1339, 1225, 1228, 1235, 1227, 1237, 1240,
+                                        1342, 1243, 1245, 1318, 1233, 1344, 1244, 1246};
+    m_page.m_strExtraComment = "Combobox_1=t,c,r,p,3,w;ComboEditbox_20=dead;ComboEditbox_9=period";
+    for (const char* mode : {"Capture", "Reset PWM", "Compl. PWM", "PWM3", "PWM", "Timer"}) {
+        SCOPED_TRACE(mode);
+        ASSERT_TRUE(Perform(m_page, Pick(1080, mode)));
+        if (Read(1086).enabled && Read(1086).visible) {
+            ASSERT_TRUE(Perform(m_page, Pick(1086, "f8")));
+        }
+        for (int id : checkBoxes)
+            if (Read(id).enabled && Read(id).visible) {
+                ASSERT_TRUE(Perform(m_page, Click(id)));
+            }
+        for (int id : timeLists)
+            if (Read(id).enabled && Read(id).visible) {
+                ASSERT_TRUE(Perform(m_page, Pick(id, Read(id).items.back())));
+            }
+        const std::string line = Settings();
+        const Rows listed = m_owner.Rows();
+        const std::string generated = Comment();
+
+        CTimerRdPage restored;
+        BuildTimerRdParamList(restored, m_group.ConfigurationIndex("Timer RD"), m_owner);
+        restored.m_strExtraComment = m_page.m_strExtraComment;
+        restored.RestoreSettingsLine("TimerRD:" + line);
+        restored.RefreshPage();
+        std::string again;
+        restored.SaveSettingsLine(again);
+        EXPECT_EQ(again, line);
+        EXPECT_EQ(m_owner.Rows(), listed);
+        std::string comment;
+        restored.BuildExtraComment(comment);
+        EXPECT_EQ(comment, generated);
+        m_page.RefreshParameterList("");
+    }
+}
+
+// A count source whose second text has no "=" writes its first text alone: the line the
+// list wrote before stays.
+TEST_F(TimerRdPageTest, ACountSourceTextWithoutEqualsStoresNothing)
+{
+    Use();
+    ASSERT_EQ(SlotText("div1"), "div1=1");
+    const int row = m_page.m_dbTable.FindRow("CH1 Count Source", 1, 149);
+    m_page.m_dbTable.Set(row, 15, "div1");
+    const Rows before = AllSlots(m_page);
+    ASSERT_TRUE(Perform(m_page, Pick(1208, "f8")));
+    EXPECT_EQ(SlotText("TRDCR1.BIT.TCK"), "TRDCR1.BIT.TCK=3");
+    EXPECT_EQ(SlotText("div1"), "div1=1");
+    for (const std::string& line : m_page.m_paramLines)
+        EXPECT_NE(line, "div1");
+}
+
+// The radio groups write the option of a checked radio only while that radio is enabled.
+TEST_F(TimerRdPageTest, ARadioGroupWritesItsCheckedEnabledRadio)
+{
+    Use();
+    ASSERT_TRUE(Perform(m_page, Pick(1080, "PWM")));
+    ASSERT_EQ(SlotText("TRDCR0.BIT.CCLR"), "TRDCR0.BIT.CCLR=0");
+    ASSERT_TRUE(Perform(m_page, Click(1064)));
+    EXPECT_EQ(SlotText("TRDCR0.BIT.CCLR"), "TRDCR0.BIT.CCLR=1");
+    // The handler run by an empty layout: a checked radio that is off writes nothing.
+    const auto rerun = [this] {
+        m_page.m_paramLines[std::size_t(SlotIndex("TRDCR0.BIT.CCLR"))] = "TRDCR0.BIT.CCLR=X";
+        m_page.ApplyCombobox1ShowHideMask("");
+        return SlotText("TRDCR0.BIT.CCLR");
+    };
+    m_page.GetDlgItem(1064)->EnableWindow(FALSE);
+    EXPECT_EQ(rerun(), "TRDCR0.BIT.CCLR=X");
+    m_page.CheckDlgButton(1064, BST_UNCHECKED);
+    m_page.CheckDlgButton(1062, BST_CHECKED);
+    m_page.GetDlgItem(1062)->EnableWindow(FALSE);
+    EXPECT_EQ(rerun(), "TRDCR0.BIT.CCLR=X");
+    m_page.GetDlgItem(1062)->EnableWindow(TRUE);
+    EXPECT_EQ(rerun(), "TRDCR0.BIT.CCLR=0");
+}
+
+// Which time lists a count source computes again: CH0's by the mode, CH1's and the shared
+// one always (the mode's masks aside, every box on).
+TEST_F(TimerRdPageTest, EachCountSourceComputesItsModesBoxesAgain)
+{
+    Use();
+    const struct {
+        const char* mode;
+        int list;
+        std::vector<int> boxes;
+    } cases[] = {
+        {"Timer", 1086, {}},
+        {"Capture", 1086, {}},
+        {"Reset PWM", 1086, {9, 11, 12, 13}},
+        {"Compl. PWM", 1086, {9, 17, 18, 19}},
+        {"PWM3", 1086, {}},
+        {"PWM", 1086, {21, 22, 23, 24}},
+        {"Timer", 1208, {10, 14, 15, 16}},
+        {"Timer", 1319, {9, 17, 18, 19, 20}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::string(test.mode) + " " + std::to_string(test.list));
+        ASSERT_TRUE(Perform(m_page, Pick(1080, test.mode)));
+        m_page.ApplyRadiobox1EnableMask(std::string(83, '1'));
+        m_page.ApplyRadiobox1ShowHideMask(std::string(83, 'S'));
+        // Each time list writes a register of its own.
+        std::vector<int> computed;
+        std::vector<std::string> names;
+        for (int n = 9; n <= 24; ++n)
+            names.push_back("BOX" + std::to_string(n));
+        for (int n = 9; n <= 24; ++n) {
+            static const char* captions[] = {
+                "CH0 Period",   "CH1 Period",   "CH0 Duty B",   "CH0 Duty C",
+                "CH0 Duty D",   "CH1 Duty B",   "CH1 Duty C",   "CH1 Duty D",
+                "U Phase Duty", "V Phase Duty", "W Phase Duty", "Dead Time",
+                "PWM Period",   "PWM Duty B",   "PWM Duty C",   "PWM Duty D"};
+            m_page.m_dbTable.Set(m_page.m_dbTable.FindRow(captions[n - 9], 1, 149), 2,
+                                 names[std::size_t(n - 9)]);
+        }
+        for (std::string& line : m_page.m_paramLines)
+            if (line.starts_with("BOX"))
+                line.clear();
+        const auto* list = dynamic_cast<const CComboBox*>(m_page.GetDlgItem(test.list));
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(Perform(m_page, Pick(test.list, list->GetCurSel() == 1 ? "f1" : "f2")));
+        for (int n = 9; n <= 24; ++n)
+            if (!SlotText(names[std::size_t(n - 9)]).empty())
+                computed.push_back(n);
+        EXPECT_EQ(computed, test.boxes);
+    }
+}
