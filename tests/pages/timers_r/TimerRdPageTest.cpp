@@ -875,3 +875,64 @@ TEST_F(TimerRdPageTest, EachCountSourceComputesItsModesBoxesAgain)
         EXPECT_EQ(computed, test.boxes);
     }
 }
+
+// The dead time writes its value and its fixed line, then computes the half period again;
+// its lines are written even while the period list is off, which then keeps its own.
+TEST_F(TimerRdPageTest, TheDeadTimeWritesItsLinesAndComputesThePeriodAgain)
+{
+    Use();
+    ASSERT_TRUE(Perform(m_page, Pick(1080, "PWM3")));
+    const std::string slot0 = m_page.m_paramLines[0];
+    ASSERT_FALSE(slot0.starts_with("TRDFCR.BIT.OLS="));
+    ASSERT_TRUE(Perform(m_page, Pick(1318, "FF")));
+    EXPECT_EQ(SlotText("TRDDF"), "TRDDF=0xFF");
+    // 20 MHz x 0.1 ms / 2 + 255 - 2.
+    EXPECT_EQ(SlotText("TRDGRA0"), "TRDGRA0=1253");
+    // The fixed line keeps a slot of its own, never slot 0's other register.
+    EXPECT_EQ(m_page.m_paramLines[0], slot0);
+    EXPECT_EQ(AllSlots(m_page)[std::size_t(SlotIndex("TRDFCR.BIT.OLS"))],
+              (Texts{"TRDFCR.BIT.OLS=1", "//Outputs active low"}));
+    const Rows listed = m_owner.Rows();
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), Texts{"TRDDF=0xFF", "//Dead time in count cycles"}), 1);
+
+    m_page.GetDlgItem(1230)->EnableWindow(FALSE);
+    ASSERT_TRUE(Perform(m_page, Pick(1318, "0A")));
+    EXPECT_EQ(SlotText("TRDDF"), "TRDDF=0x0A");
+    EXPECT_EQ(SlotText("TRDGRA0"), "TRDGRA0=1253");
+    m_page.GetDlgItem(1230)->EnableWindow(TRUE);
+    ASSERT_TRUE(Perform(m_page, Pick(1230, "0.1")));
+    EXPECT_EQ(SlotText("TRDGRA0"), "TRDGRA0=1008");
+}
+
+// A time list that is off keeps its count when its count source changes.
+TEST_F(TimerRdPageTest, ATimeListThatIsOffKeepsItsCount)
+{
+    Use();
+    ASSERT_TRUE(Perform(m_page, Pick(1080, "Reset PWM")));
+    ASSERT_TRUE(Perform(m_page, Pick(1086, "f8")));
+    EXPECT_EQ(SlotText("TRDGRA0"), "TRDGRA0=249");
+    m_page.GetDlgItem(1230)->EnableWindow(FALSE);
+    ASSERT_TRUE(Perform(m_page, Pick(1086, "f1")));
+    EXPECT_EQ(SlotText("TRDGRA0"), "TRDGRA0=249");
+    EXPECT_EQ(SlotText("div0"), "div0=1");
+}
+
+// A check box that a layout hides still writes its state while it is on; hidden and off,
+// it writes nothing.
+TEST_F(TimerRdPageTest, AHiddenCheckBoxWritesWhileItIsOn)
+{
+    Use();
+    ASSERT_FALSE(Read(1043).visible);
+    const auto rerun = [this] {
+        m_page.m_paramLines[std::size_t(SlotIndex("TRDOCR.BIT.TOB0"))] = "TRDOCR.BIT.TOB0=X";
+        m_page.ApplyCombobox1ShowHideMask("");
+        return SlotText("TRDOCR.BIT.TOB0");
+    };
+    if (SlotIndex("TRDOCR.BIT.TOB0") < 0)
+        *std::find(m_page.m_paramLines.begin(), m_page.m_paramLines.end(), "") = "TRDOCR.BIT.TOB0=X";
+    m_page.CheckDlgButton(1043, BST_CHECKED);
+    m_page.GetDlgItem(1043)->EnableWindow(FALSE);
+    EXPECT_EQ(rerun(), "TRDOCR.BIT.TOB0=X");
+    m_page.GetDlgItem(1043)->EnableWindow(TRUE);
+    EXPECT_EQ(rerun(), "TRDOCR.BIT.TOB0=1");
+}
