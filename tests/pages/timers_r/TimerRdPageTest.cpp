@@ -772,12 +772,15 @@ TEST_F(TimerRdPageTest, EveryModeRestoresAndSavesAgain)
         CTimerRdPage restored;
         BuildTimerRdParamList(restored, m_group.ConfigurationIndex("Timer RD"), m_owner);
         restored.m_strExtraComment = m_page.m_strExtraComment;
+        // Restored while another page shows: its boxes count as shown all the same.
+        restored.ShowWindow(SW_HIDE);
         restored.RestoreSettingsLine("TimerRD:" + line);
         restored.RefreshPage();
         std::string again;
         restored.SaveSettingsLine(again);
         EXPECT_EQ(again, line);
         EXPECT_EQ(m_owner.Rows(), listed);
+        EXPECT_FALSE(restored.IsWindowVisible());
         std::string comment;
         restored.BuildExtraComment(comment);
         EXPECT_EQ(comment, generated);
@@ -893,7 +896,9 @@ TEST_F(TimerRdPageTest, TheDeadTimeWritesItsLinesAndComputesThePeriodAgain)
     EXPECT_EQ(AllSlots(m_page)[std::size_t(SlotIndex("TRDFCR.BIT.OLS"))],
               (Texts{"TRDFCR.BIT.OLS=1", "//Outputs active low"}));
     const Rows listed = m_owner.Rows();
-    EXPECT_EQ(std::count(listed.begin(), listed.end(), Texts{"TRDDF=0xFF", "//Dead time in count cycles"}), 1);
+    EXPECT_EQ(std::count(listed.begin(), listed.end(),
+                         Texts{"TRDDF=0xFF", "//Dead time in count cycles"}),
+              1);
 
     m_page.GetDlgItem(1230)->EnableWindow(FALSE);
     ASSERT_TRUE(Perform(m_page, Pick(1318, "0A")));
@@ -929,10 +934,34 @@ TEST_F(TimerRdPageTest, AHiddenCheckBoxWritesWhileItIsOn)
         return SlotText("TRDOCR.BIT.TOB0");
     };
     if (SlotIndex("TRDOCR.BIT.TOB0") < 0)
-        *std::find(m_page.m_paramLines.begin(), m_page.m_paramLines.end(), "") = "TRDOCR.BIT.TOB0=X";
+        *std::find(m_page.m_paramLines.begin(), m_page.m_paramLines.end(), "") =
+            "TRDOCR.BIT.TOB0=X";
     m_page.CheckDlgButton(1043, BST_CHECKED);
     m_page.GetDlgItem(1043)->EnableWindow(FALSE);
     EXPECT_EQ(rerun(), "TRDOCR.BIT.TOB0=X");
     m_page.GetDlgItem(1043)->EnableWindow(TRUE);
     EXPECT_EQ(rerun(), "TRDOCR.BIT.TOB0=1");
+}
+
+// The results follow one another on lines of their own, the first without its leading
+// blanks; only the first 1,023 characters of the list are read.
+TEST_F(TimerRdPageTest, TheRulesJoinTheirResultsWithinTheirFirstCharacters)
+{
+    Use();
+    const struct {
+        std::string rules;
+        std::string comment;
+    } cases[] = {
+        {"Radiobox_1=  off,  on;Radiobox_2=p,q;Radiobox_1=  x,  y", "on\n\t  y"},
+        {"Radiobox_1=a,b;Radiobox_1=c,d", "b\n\td"},
+        // The item ends on the 1,023rd character: read whole.
+        {std::string(1008, 'x') + ";Radiobox_1=a,b", "b"},
+        // One character more cuts its second text off.
+        {std::string(1009, 'x') + ";Radiobox_1=a,b", ""},
+        {std::string(1030, 'x') + ";Radiobox_1=a,b", ""},
+    };
+    for (const auto& test : cases) {
+        m_page.m_strExtraComment = test.rules;
+        EXPECT_EQ(Comment(), test.comment) << test.rules.substr(test.rules.size() - 20);
+    }
 }
