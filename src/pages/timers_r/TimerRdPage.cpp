@@ -527,6 +527,14 @@ bool CTimerRdPage::IsActiveControl(const PageControl& control) const
 
 std::string CTimerRdPage::ActiveNameOf(const PageControl& control) const
 {
+    if (control.kind == CheckBox && control.groupCaption == kCheckbox6Block) {
+        // Each external clock box names its own register: by the block's caption, a second
+        // box checked alone would take the first box's register.
+        const int row = FindControlRow(control);
+        const std::string name =
+            row < 0 ? std::string() : GetKeyPart(m_dbTable.Get(row, control.registerColumn));
+        return name.empty() ? CPeripheralPage::ActiveNameOf(control) : name;
+    }
     if (control.kind != CheckBox || control.groupCaption != kCheckbox7Block)
         return CPeripheralPage::ActiveNameOf(control);
     const auto text = m_strCheckboxText.find(control.number);

@@ -666,7 +666,7 @@ TEST_F(TimerRdPageTest, TheValidatorReportsTheMarkersOfTheEnabledBoxes)
 }
 
 // With every control on and shown and no box checked, entries 0 to 69 name registers and
-// 70 to 79 stay empty; a checked Checkbox_6 box fills its own entry.
+// 70 to 79 stay empty; a checked Checkbox_6 box fills its own entry with its own register.
 TEST_F(TimerRdPageTest, TheActiveEntriesFollowTheControls)
 {
     Use();
@@ -690,7 +690,7 @@ TEST_F(TimerRdPageTest, TheActiveEntriesFollowTheControls)
     m_page.CheckDlgButton(1044, BST_CHECKED);
     m_page.RefreshParameterList("");
     EXPECT_TRUE(entries[70].empty());
-    EXPECT_EQ(entries[71], "TRDECR.BIT.ECK0");
+    EXPECT_EQ(entries[71], "TRDECR.BIT.ECK1");
     m_page.CheckDlgButton(1050, BST_CHECKED);
     m_page.RefreshParameterList("");
     EXPECT_EQ(entries[74], "TRDOER1.BIT.EC0");
@@ -964,4 +964,23 @@ TEST_F(TimerRdPageTest, TheRulesJoinTheirResultsWithinTheirFirstCharacters)
         m_page.m_strExtraComment = test.rules;
         EXPECT_EQ(Comment(), test.comment) << test.rules.substr(test.rules.size() - 20);
     }
+}
+
+// Each external clock box lists its own register: TRDCLK1 alone turns ECK1 on, not ECK0.
+TEST_F(TimerRdPageTest, EachExternalClockListsItsOwnRegister)
+{
+    Use();
+    ASSERT_TRUE(Perform(m_page, Pick(1080, "PWM")));
+    const Rows pwm = m_owner.Rows();
+    ASSERT_TRUE(Perform(m_page, Click(1044)));
+    EXPECT_EQ(m_owner.Rows(),
+              ChangedRows(pwm, {{"TRDECR.BIT.ECK1=1", "//TRDCLK1 clock on"}}, {"TRDCR1.BIT.TCK"}));
+    ASSERT_TRUE(Perform(m_page, Click(1042)));
+    EXPECT_EQ(m_owner.Rows(), ChangedRows(pwm,
+                                          {{"TRDECR.BIT.ECK0=1", "//TRDCLK0 clock on"},
+                                           {"TRDECR.BIT.ECK1=1", "//TRDCLK1 clock on"}},
+                                          {"TRDCR0.BIT.TCK", "TRDCR1.BIT.TCK"}));
+    ASSERT_TRUE(Perform(m_page, Click(1044)));
+    EXPECT_EQ(m_owner.Rows(),
+              ChangedRows(pwm, {{"TRDECR.BIT.ECK0=1", "//TRDCLK0 clock on"}}, {"TRDCR0.BIT.TCK"}));
 }
