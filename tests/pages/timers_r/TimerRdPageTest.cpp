@@ -59,6 +59,18 @@ protected:
         return -1;
     }
 
+    // The register's line after an empty layout re-ran every handler, its line set to
+    // "name=X" before.
+    std::string AfterEmptyLayout(const std::string& name)
+    {
+        const int slot = SlotIndex(name);
+        auto& lines = m_page.m_paramLines;
+        *(slot >= 0 ? lines.begin() + slot : std::find(lines.begin(), lines.end(), "")) =
+            name + "=X";
+        m_page.ApplyCombobox1ShowHideMask("");
+        return SlotText(name);
+    }
+
     CClock2Page m_clock2;
 };
 
@@ -813,19 +825,14 @@ TEST_F(TimerRdPageTest, ARadioGroupWritesItsCheckedEnabledRadio)
     ASSERT_TRUE(Perform(m_page, Click(1064)));
     EXPECT_EQ(SlotText("TRDCR0.BIT.CCLR"), "TRDCR0.BIT.CCLR=1");
     // The handler run by an empty layout: a checked radio that is off writes nothing.
-    const auto rerun = [this] {
-        m_page.m_paramLines[std::size_t(SlotIndex("TRDCR0.BIT.CCLR"))] = "TRDCR0.BIT.CCLR=X";
-        m_page.ApplyCombobox1ShowHideMask("");
-        return SlotText("TRDCR0.BIT.CCLR");
-    };
     m_page.GetDlgItem(1064)->EnableWindow(FALSE);
-    EXPECT_EQ(rerun(), "TRDCR0.BIT.CCLR=X");
+    EXPECT_EQ(AfterEmptyLayout("TRDCR0.BIT.CCLR"), "TRDCR0.BIT.CCLR=X");
     m_page.CheckDlgButton(1064, BST_UNCHECKED);
     m_page.CheckDlgButton(1062, BST_CHECKED);
     m_page.GetDlgItem(1062)->EnableWindow(FALSE);
-    EXPECT_EQ(rerun(), "TRDCR0.BIT.CCLR=X");
+    EXPECT_EQ(AfterEmptyLayout("TRDCR0.BIT.CCLR"), "TRDCR0.BIT.CCLR=X");
     m_page.GetDlgItem(1062)->EnableWindow(TRUE);
-    EXPECT_EQ(rerun(), "TRDCR0.BIT.CCLR=0");
+    EXPECT_EQ(AfterEmptyLayout("TRDCR0.BIT.CCLR"), "TRDCR0.BIT.CCLR=0");
 }
 
 // Which time lists a count source computes again: CH0's by the mode, CH1's and the shared
@@ -928,19 +935,11 @@ TEST_F(TimerRdPageTest, AHiddenCheckBoxWritesWhileItIsOn)
 {
     Use();
     ASSERT_FALSE(Read(1043).visible);
-    const auto rerun = [this] {
-        m_page.m_paramLines[std::size_t(SlotIndex("TRDOCR.BIT.TOB0"))] = "TRDOCR.BIT.TOB0=X";
-        m_page.ApplyCombobox1ShowHideMask("");
-        return SlotText("TRDOCR.BIT.TOB0");
-    };
-    if (SlotIndex("TRDOCR.BIT.TOB0") < 0)
-        *std::find(m_page.m_paramLines.begin(), m_page.m_paramLines.end(), "") =
-            "TRDOCR.BIT.TOB0=X";
     m_page.CheckDlgButton(1043, BST_CHECKED);
     m_page.GetDlgItem(1043)->EnableWindow(FALSE);
-    EXPECT_EQ(rerun(), "TRDOCR.BIT.TOB0=X");
+    EXPECT_EQ(AfterEmptyLayout("TRDOCR.BIT.TOB0"), "TRDOCR.BIT.TOB0=X");
     m_page.GetDlgItem(1043)->EnableWindow(TRUE);
-    EXPECT_EQ(rerun(), "TRDOCR.BIT.TOB0=1");
+    EXPECT_EQ(AfterEmptyLayout("TRDOCR.BIT.TOB0"), "TRDOCR.BIT.TOB0=1");
 }
 
 // The results follow one another on lines of their own, the first without its leading
