@@ -983,3 +983,34 @@ TEST_F(TimerRdPageTest, EachExternalClockListsItsOwnRegister)
     EXPECT_EQ(m_owner.Rows(),
               ChangedRows(pwm, {{"TRDECR.BIT.ECK0=1", "//TRDCLK0 clock on"}}, {"TRDCR0.BIT.TCK"}));
 }
+
+// Each change highlights the register it wrote, once: the handlers it runs again do not
+// rebuild the list. A mode that turns the CH0 count source off highlights its own register.
+TEST_F(TimerRdPageTest, EachChangeHighlightsItsRegisterOnce)
+{
+    Use();
+    struct Step {
+        std::string what;
+        UserAction action;
+        std::string highlighted;
+    };
+    const std::vector<Step> steps = {
+        {"a check box", Click(1323), "TRDIER0.BIT.IMIEC=1"},
+        {"a count source", Pick(1086, "f8"), "TRDCR0.BIT.TCK=3"},
+        {"an output list", Pick(1435, "Low output"), "TRDIORC0.BIT.IOC=1"},
+        {"a mode keeping the CH0 count source", Pick(1080, "Reset PWM"), "TRDCR0.BIT.TCK=3"},
+        {"a mode turning it off", Pick(1080, "PWM3"), "TRDFCR.BIT.CMD=4"},
+        {"a radio", Click(1077), "TRDMR.BIT.BFC0=1"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const std::size_t before = m_owner.m_currentTexts.size();
+        ASSERT_TRUE(Perform(m_page, step.action));
+        ASSERT_EQ(m_owner.m_currentTexts.size(), before + 1);
+        EXPECT_EQ(m_owner.m_currentTexts.back(), step.highlighted);
+    }
+    // The head group's own refresh names no register.
+    const std::size_t before = m_owner.m_currentTexts.size();
+    m_page.RefreshParameterList("");
+    EXPECT_EQ(m_owner.m_currentTexts.size(), before);
+}
