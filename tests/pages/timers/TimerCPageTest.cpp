@@ -424,4 +424,43 @@ TEST_F(TimerCPageTest, AZeroPutsAValueBoxOnItsFirstPresetAndAListOnItsFirstItem)
               m_page.m_paramLines.end());
 }
 
+// The compare lines the parameter list shows.
+Rows CompareLines(const Rows& listed)
+{
+    Rows lines;
+    for (const Texts& row : listed)
+        if (row[0].starts_with("TM"))
+            lines.push_back(row);
+    return lines;
+}
+
+TEST_F(TimerCPageTest, ARestoredCompareTextComputesItsOwnBoxAlone)
+{
+    // The groups' handlers compute both boxes from the texts they hold (30 and 20); box
+    // 1A's restored 10 is then judged against box 1B's 20, box 1B's 10 against it.
+    Use({Click(1009), Click(1070), Type(1302, "20"), Type(1223, "30")});
+    m_page.RestoreSettingsLine("TimerC:0 1 1 0 0 1 1 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 10 10 \n");
+    EXPECT_EQ(CompareLines(m_owner.Rows()),
+              (Rows{{"TM0=0x10", "//Compare 0 value"}, {"TM1=NULL", "//TM1 equals TM0"}}));
+    // The page's refresh after the restore runs the masks, which compute both.
+    m_page.RefreshPage();
+    EXPECT_EQ(CompareLines(m_owner.Rows()),
+              (Rows{{"TM0=NULL", "//TM0 equals TM1"}, {"TM1=NULL", "//TM1 equals TM0"}}));
+}
+
+TEST_F(TimerCPageTest, EitherCompareBoxEnabledListsBothCompareLines)
+{
+    Use({Click(1009), Click(1070), Type(1223, "5")});
+    const int function = RowOf("Function");
+    std::string mask = m_page.m_dbTable.Get(function, 9);
+    mask[15] = '0';
+    m_page.m_dbTable.Set(function, 9, mask);
+    Use({Click(1068), Click(1070)});
+    EXPECT_FALSE(Read(1223).enabled);
+    EXPECT_TRUE(Read(1302).enabled);
+    // Box 1A keeps the line it had while it was enabled.
+    EXPECT_EQ(CompareLines(m_owner.Rows()),
+              (Rows{{"TM0=0x5", "//Compare 0 value"}, {"TM1=0x8000", "//Compare 1 value"}}));
+}
+
 } // namespace
