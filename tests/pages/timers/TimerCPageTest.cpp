@@ -463,4 +463,58 @@ TEST_F(TimerCPageTest, EitherCompareBoxEnabledListsBothCompareLines)
               (Rows{{"TM0=0x5", "//Compare 0 value"}, {"TM1=0x8000", "//Compare 1 value"}}));
 }
 
+TEST_F(TimerCPageTest, AnEmptyCompareTextKeepsTheFieldsAfterItInPlace)
+{
+    Use({Click(1009), Click(1070), Type(1223, "")});
+    const std::string saved = SettingsLine(m_page);
+    EXPECT_EQ(saved, "TimerC:0 1 1 0 0 1 1 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0  8000 \n");
+    CTimerCPage restored;
+    m_owner.m_pages[1] = &restored;
+    BuildTimerCParamList(restored, m_group.ConfigurationIndex("Timer C"), m_owner);
+    restored.RestoreSettingsLine(saved);
+    EXPECT_EQ(TestDriver::ReadControl(restored, 1223).text, "");
+    EXPECT_EQ(TestDriver::ReadControl(restored, 1302).text, "8000");
+    EXPECT_EQ(SettingsLine(restored), saved);
+    EXPECT_EQ(Slots(restored), Slots(m_page));
+}
+
+TEST_F(TimerCPageTest, TheBlockAndTheCompareBoxesRulesFollowAnyOfTheirControls)
+{
+    const auto rules = [&](const std::string& extraComment) {
+        m_page.m_strExtraComment = extraComment;
+        std::string out;
+        m_page.BuildExtraComment(out);
+        return out;
+    };
+    const std::string boxAndBlock =
+        "ComboEditbox_1=y;Checkbox_1=x;"
+        "Radiobox_1,ComboEditbox_1(7)=off,on;Radiobox_1,Checkbox_1(7)=off,set";
+    // Everything but the mode switch disabled: the rules and their conditions fail.
+    EXPECT_EQ(rules(boxAndBlock), "");
+    Use({Click(1009), Click(1070)});
+    EXPECT_EQ(rules(boxAndBlock), "y\n\tx\nx\n\ton\n\tset");
+    // One compare box and one check box enabled still count.
+    const int function = RowOf("Function");
+    std::string mask = m_page.m_dbTable.Get(function, 9);
+    mask.replace(15, 8, "01000010");
+    m_page.m_dbTable.Set(function, 9, mask);
+    Use({Click(1068), Click(1070)});
+    EXPECT_FALSE(Read(1223).enabled);
+    EXPECT_TRUE(Read(1302).enabled);
+    EXPECT_TRUE(Read(1325).enabled);
+    EXPECT_FALSE(Read(1326).enabled);
+    EXPECT_EQ(rules(boxAndBlock), "y\n\tx\nx\n\ton\n\tset");
+    mask.replace(15, 8, "00000000");
+    m_page.m_dbTable.Set(function, 9, mask);
+    Use({Click(1068), Click(1070)});
+    EXPECT_EQ(rules(boxAndBlock), "");
+
+    // Sixty-five items are evaluated, the sixty-sixth is not.
+    std::string items;
+    for (int i = 0; i < 64; ++i)
+        items += "Unknown_1=a;";
+    EXPECT_EQ(rules(items + "Radiobox_3=first,second"), "second");
+    EXPECT_EQ(rules(items + "Unknown_1=a;Radiobox_3=first,second"), "");
+}
+
 } // namespace
