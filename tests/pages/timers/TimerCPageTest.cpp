@@ -6,6 +6,7 @@
 #include "definitions/Validation.h"
 #include "generate/InitBody.h"
 #include "pages/system/ClockPage.h"
+#include "platform/ComboBox.h"
 #include "platform/TestDriver.h"
 #include "platform/WndSupport.h"
 #include "support/PageScreenshot.h"
@@ -515,6 +516,33 @@ TEST_F(TimerCPageTest, TheBlockAndTheCompareBoxesRulesFollowAnyOfTheirControls)
         items += "Unknown_1=a;";
     EXPECT_EQ(rules(items + "Radiobox_3=first,second"), "second");
     EXPECT_EQ(rules(items + "Unknown_1=a;Radiobox_3=first,second"), "");
+}
+
+TEST_F(TimerCPageTest, AListAsPartnerGivesItsSelectedText)
+{
+    Use({Click(1009), Click(1070)});
+    const int boxes = RowOf("Compare Values");
+    m_page.m_dbTable.Set(boxes, 10, "Combobox_4");
+    auto* list = dynamic_cast<CComboBox*>(m_page.GetDlgItem(1319));
+    ASSERT_NE(list, nullptr);
+    list->AddString(" 1F ");
+    const struct {
+        std::string item;
+        std::string typed;
+        Texts line;
+    } cases[] = {
+        {" 1F ", "1f", {"TM0=NULL", "//TM0 equals TM1"}},
+        {" 1F ", "20", {"TM0=0x20", "//Compare 0 value"}},
+        {"Toggle", "1f", {"TM0=0x1f", "//Compare 0 value"}},
+    };
+    for (const auto& c : cases) {
+        Use({Pick(1319, c.item), Type(1223, c.typed)});
+        EXPECT_EQ(CompareLines(m_owner.Rows()).front(), c.line) << c.item << " " << c.typed;
+    }
+    // The partner is named case-sensitively: another spelling names none.
+    m_page.m_dbTable.Set(boxes, 10, "combobox_4");
+    Use({Pick(1319, " 1F "), Type(1223, "1f")});
+    EXPECT_EQ(CompareLines(m_owner.Rows()).front(), (Texts{"TM0=0x1f", "//Compare 0 value"}));
 }
 
 } // namespace
