@@ -53,6 +53,17 @@ protected:
         return text;
     }
 
+    // A second page built from the block and given the saved line saves it again byte for
+    // byte and holds the statements this page holds.
+    void ExpectRestoredAlike(const std::string& saved)
+    {
+        m_owner.m_pages[1] = &m_restored;
+        BuildTimerCParamList(m_restored, m_group.ConfigurationIndex("Timer C"), m_owner);
+        m_restored.RestoreSettingsLine(saved);
+        EXPECT_EQ(SettingsLine(m_restored), saved);
+        EXPECT_EQ(Slots(m_restored), Slots(m_page));
+    }
+
     void Use(const std::vector<UserAction>& actions)
     {
         for (const UserAction& action : actions)
@@ -63,6 +74,7 @@ protected:
     CTestBuilderOwner m_owner;
     CClockPage m_clock;
     CTimerCPage m_page;
+    CTimerCPage m_restored;
 };
 
 struct Step {
@@ -279,12 +291,7 @@ TEST_F(TimerCPageTest, ASavedLineRestoresInFieldOrderAndSavesAgainByteForByte)
     Use({Click(1009), Click(1070), Pick(1321, "Toggle"), Type(1223, "abc"), Click(1198)});
     const std::string saved = SettingsLine(m_page);
     EXPECT_EQ(saved, "TimerC:0 1 1 0 0 1 1 0 1 0 1 0 2 0 0 0 3 0 1 0 0 0 0 abc 8000 \n");
-    CTimerCPage restored;
-    m_owner.m_pages[1] = &restored;
-    BuildTimerCParamList(restored, m_group.ConfigurationIndex("Timer C"), m_owner);
-    restored.RestoreSettingsLine(saved);
-    EXPECT_EQ(SettingsLine(restored), saved);
-    EXPECT_EQ(Slots(restored), Slots(m_page));
+    ExpectRestoredAlike(saved);
 }
 
 TEST_F(TimerCPageTest, CodeRulesAndTheGeneratedBlock)
@@ -469,14 +476,9 @@ TEST_F(TimerCPageTest, AnEmptyCompareTextKeepsTheFieldsAfterItInPlace)
     Use({Click(1009), Click(1070), Type(1223, "")});
     const std::string saved = SettingsLine(m_page);
     EXPECT_EQ(saved, "TimerC:0 1 1 0 0 1 1 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0  8000 \n");
-    CTimerCPage restored;
-    m_owner.m_pages[1] = &restored;
-    BuildTimerCParamList(restored, m_group.ConfigurationIndex("Timer C"), m_owner);
-    restored.RestoreSettingsLine(saved);
-    EXPECT_EQ(TestDriver::ReadControl(restored, 1223).text, "");
-    EXPECT_EQ(TestDriver::ReadControl(restored, 1302).text, "8000");
-    EXPECT_EQ(SettingsLine(restored), saved);
-    EXPECT_EQ(Slots(restored), Slots(m_page));
+    ExpectRestoredAlike(saved);
+    EXPECT_EQ(TestDriver::ReadControl(m_restored, 1223).text, "");
+    EXPECT_EQ(TestDriver::ReadControl(m_restored, 1302).text, "8000");
 }
 
 TEST_F(TimerCPageTest, TheBlockAndTheCompareBoxesRulesFollowAnyOfTheirControls)
