@@ -547,4 +547,37 @@ TEST_F(TimerCPageTest, AListAsPartnerGivesItsSelectedText)
     EXPECT_EQ(CompareLines(m_owner.Rows()).front(), (Texts{"TM0=0x1f", "//Compare 0 value"}));
 }
 
+TEST_F(TimerCPageTest, EachControlShowsItsTooltipText)
+{
+    const Texts tips = {"Uses the timer with its interrupt or not at all",
+                        "Edge the capture takes",
+                        "Captures or compares",
+                        "When the counter is cleared",
+                        "Level the outputs start at",
+                        "What compare 1 does to its output",
+                        "Clock the timer counts",
+                        "Filters the capture input",
+                        "Signal the timer captures",
+                        "What compare 0 does to its output",
+                        "What compare 1 does to its output",
+                        "Compare values in hexadecimal, each unlike the other",
+                        "Pins the timer drives"};
+    const std::vector<std::vector<int>> controls = {{1008, 1009},
+                                                    {1062, 1064},
+                                                    {1068, 1070},
+                                                    {1076, 1077},
+                                                    {1081, 1083},
+                                                    {1095, 1096},
+                                                    {1080},
+                                                    {1086},
+                                                    {1208},
+                                                    {1319},
+                                                    {1321},
+                                                    {1223, 1302},
+                                                    {1041, 1198, 1323, 1324, 1325, 1326}};
+    for (std::size_t text = 0; text < controls.size(); ++text)
+        for (int id : controls[text])
+            EXPECT_EQ(Read(id).toolTip, tips[text]) << id;
+}
+
 } // namespace
