@@ -40,11 +40,11 @@ protected:
         SetFamilyFlags(m_flags);
     }
 
-    void Build(CTimerFPage& page)
+    void Build(CTimerFPage& page, const std::string& configuration = "Timer F")
     {
         m_owner.m_curSel = 1;
         m_owner.m_pages[1] = &page;
-        BuildTimerFParamList(page, m_group.ConfigurationIndex("Timer F"), m_owner);
+        BuildTimerFParamList(page, m_group.ConfigurationIndex(configuration), m_owner);
     }
 
     ControlState Read(int id) { return TestDriver::ReadControl(m_page, id); }
@@ -216,6 +216,21 @@ TEST_F(TimerFPageTest, TheModesMasksAndTheCounterWidthRestrictTheHalves)
     ASSERT_TRUE(Perform(m_page, Click(1041)));
     ASSERT_TRUE(Perform(m_page, Click(1041)));
     EXPECT_EQ(state({1321}), "0d ");
+}
+
+TEST_F(TimerFPageTest, ARowOfASharedCaptionGivesItsStartFlagsToTheFirstControlInKeyOrder)
+{
+    // Radiobox_2 and _3 are both "Output", ComboEditbox_4 and _8 both "Counter": each row
+    // goes to the lower key, so its flags disable 1062 and 1064 ("01", then "10") and 1319
+    // (column 4), never the radios of group 3 or 1082 (whose column 5 of the first row is
+    // the "0" of the lowest value).
+    CTimerFPage page;
+    Build(page, "Shared captions");
+    std::string enabled;
+    for (int id : {1062, 1064, 1068, 1070, 1319, 1082})
+        enabled += std::to_string(id) + (TestDriver::ReadControl(page, id).enabled ? "e " : "d ");
+    EXPECT_EQ(enabled, "1062d 1064d 1068e 1070e 1319d 1082e ");
+    m_owner.m_pages[1] = &m_page;
 }
 
 // The page with its handlers run as its masks run them.
