@@ -416,4 +416,164 @@ TEST_F(TimerFPageTest, CodeRulesAndTheGeneratedBlockFollowTheMode)
     EXPECT_EQ(rules(), "TMRF_IRQ_ON()\n\t//16-bit started");
 }
 
+TEST_F(TimerFPageTest, CodeRulesReadTheirKeysConditionsAndLimits)
+{
+    // The 8-bit timers with the count started; both halves' boxes enabled.
+    for (const UserAction& action : {Click(1009), Click(1064)})
+        ASSERT_TRUE(Perform(m_page, action));
+    const auto rules = [&](const std::string& extraComment) {
+        m_page.m_strExtraComment = extraComment;
+        std::string out;
+        m_page.BuildExtraComment(out);
+        return out;
+    };
+    std::string unknown;
+    for (int i = 0; i < 64; ++i)
+        unknown += "Radiobox_9=//z;";
+    const std::string started = "Radiobox_2=//a,//b";
+    const struct {
+        const char* what;
+        std::string extraComment;
+        std::string out;
+    } cases[] = {
+        {"two commas in a row make one", "Radiobox_2=//a,,//b", "//b"},
+        {"a two-digit option tests its first digit", "Radiobox_2,Combobox_1(13)=//a,//b", "//b"},
+        {"... which is not the mode's item", "Radiobox_2,Combobox_1(31)=//a,//b", ""},
+        {"the box group gives its first text twice", "Checkbox_1=//x,//y", "//x\n//x"},
+        {"the box group's condition holds whatever the option", "Radiobox_2,Checkbox_1(7)=//a,//b",
+         "//b"},
+        {"the second box has no key of its own", "Checkbox_2=//x", ""},
+        {"a value list is known by its list key only", "ComboEditbox_4=//x", ""},
+        {"its items stand in none of its row's cells", "Combobox_4=//x", ""},
+        {"so no condition on it holds", "Radiobox_2,Combobox_4(1)=//a,//b", ""},
+        {"the 65th rule is read", unknown + started, "//b"},
+        {"the 66th is not", unknown + "Radiobox_9=//z;" + started, ""},
+        {"a rule that ends at character 1,023 is whole",
+         "Radiobox_9=" + std::string(993, 'z') + ";" + started, "//b"},
+        {"one character more is cut off", "Radiobox_9=" + std::string(994, 'z') + ";" + started,
+         "//"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(rules(c.extraComment), c.out);
+    }
+    // The box group counts while either box is enabled, and not while neither is.
+    m_page.GetDlgItem(1041)->EnableWindow(FALSE);
+    EXPECT_EQ(rules("Checkbox_1=//x"), "//x\n//x");
+    m_page.GetDlgItem(1198)->EnableWindow(FALSE);
+    EXPECT_EQ(rules("Checkbox_1=//x;Radiobox_2,Checkbox_1(1)=//a,//b"), "");
+}
+
+// The line of a register in the page's slots, "" for none.
+std::string LineOf(const CPeripheralPage& page, const std::string& name)
+{
+    for (const std::string& line : page.m_paramLines)
+        if (line.substr(0, line.find('=')) == name)
+            return line;
+    return "";
+}
+
+TEST_F(TimerFPageTest, AClockListComputesTheValuesOfTheModeItsTextNamesExactly)
+{
+    const struct {
+        const char* what;
+        const char* modeItem;
+        std::string modeText; // as the mode list left it, or as another spelling
+        UserAction clock;
+        const char* name;
+        std::string line;
+    } cases[] = {
+        {"the 8-bit timers: the high counter", "Timer (8 bits)", "Timer (8 bits)", Pick(1086, "f4"),
+         "TMRF.TCFH", "TMRF.TCFH=128"},
+        {"another case computes nothing", "Timer (8 bits)", "timer (8 bits)", Pick(1086, "f4"),
+         "TMRF.TCFH", "TMRF.TCFH=INVALID_MAX"},
+        {"the 8-bit compare matches: the high compare", "Output Compare Match (8 bits)",
+         "Output Compare Match (8 bits)", Pick(1086, "f4"), "TMRF.OCRFH", "TMRF.OCRFH=127"},
+        {"the 16-bit timer: the counter", "Timer(16 bits)", "Timer(16 bits)", Pick(1208, "f4"),
+         "TMRF.TCFH", "TMRF.TCFH=0xF6,TMRF.TCFL=0x3C"},
+        {"a blank before the parenthesis is no 16-bit mode", "Timer(16 bits)", "Timer (16 bits)",
+         Pick(1208, "f4"), "TMRF.TCFH", "TMRF.TCFH=0xD8,TMRF.TCFL=0xF0"},
+        {"nor is another case", "Timer(16 bits)", "timer(16 bits)", Pick(1208, "f4"), "TMRF.TCFH",
+         "TMRF.TCFH=0xD8,TMRF.TCFL=0xF0"},
+        {"the 16-bit compare match: the compare", "Output Compare Match (16 bits)",
+         "Output Compare Match (16 bits)", Pick(1208, "f4"), "TMRF.OCRFH",
+         "TMRF.OCRFH=0x09,TMRF.OCRFL=0xC3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_strTimerFMode.clear();
+        CTimerFPage page;
+        Build(page);
+        for (const UserAction& action : {Click(1009), Pick(1080, c.modeItem)})
+            ASSERT_TRUE(Perform(page, action));
+        EXPECT_EQ(g_strTimerFMode, c.modeItem);
+        g_strTimerFMode = c.modeText;
+        ASSERT_TRUE(Perform(page, c.clock));
+        EXPECT_EQ(LineOf(page, c.name), c.line);
+    }
+    m_owner.m_pages[1] = &m_page;
+}
+
+TEST_F(TimerFPageTest, TheHeadGroupRerunsEverythingOnAnEmptyMaskAndNothingWithNoRadioChecked)
+{
+    // An empty mask enables nothing, but every handler runs: the mode's own mask then
+    // checks the high half's box, and its clock and counter are written.
+    const int row = m_page.m_dbTable.FindRow("Timer F", 1, 64);
+    ASSERT_GT(row, 0);
+    m_page.m_dbTable.Set(row, 9, "");
+    ASSERT_TRUE(Perform(m_page, Click(1009)));
+    EXPECT_EQ(g_strTimerFMode, "Timer (8 bits)");
+    EXPECT_EQ(m_owner.Rows(),
+              (Rows{kStopped,
+                    kNoInterrupt,
+                    kPinOff,
+                    kTimers8,
+                    kHighF1,
+                    {"TMRF.TCFH=INVALID_MAX",
+                     "High counter out of range. 0.0001ms < Timer Mode < 0.0256ms"}}));
+    EXPECT_EQ(LineOf(m_page, "TMRF.EN"), "TMRF.EN=1");
+    EXPECT_EQ(m_page.m_useFunctionTexts, 1);
+
+    // A line with neither head radio checked: the head's handler leaves its register, the
+    // function texts and the masks as they were.
+    m_page.RestoreSettingsLine("TimerF:0 0 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 0 0 0 0 \n");
+    EXPECT_EQ(LineOf(m_page, "TMRF.EN"), "TMRF.EN=1");
+    EXPECT_EQ(m_page.m_useFunctionTexts, 1);
+    EXPECT_EQ(SettingsLine(m_page),
+              "TimerF:0 0 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 0 0 0 0 \n");
+}
+
+TEST_F(TimerFPageTest, ARadioGroupWritesItsCheckedOptionUnlessBothRadiosAreHiddenAndDisabled)
+{
+    const struct {
+        const char* what;
+        bool firstEnabled;
+        bool secondEnabled;
+        bool hidden;
+        std::string line;
+    } cases[] = {
+        {"the first radio disabled, the second enabled", false, true, false, "TMRF.CST=0"},
+        {"both disabled but shown", false, false, false, "TMRF.CST=0"},
+        {"both hidden but enabled", true, true, true, "TMRF.CST=0"},
+        {"both hidden and disabled", false, false, true, "TMRF.CST=1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CHandlerTimerFPage page;
+        Build(page);
+        for (const UserAction& action : {Click(1009), Click(1064)})
+            ASSERT_TRUE(Perform(page, action));
+        ASSERT_EQ(LineOf(page, "TMRF.CST"), "TMRF.CST=1");
+        page.CheckDlgButton(1062, BST_CHECKED);
+        page.CheckDlgButton(1064, BST_UNCHECKED);
+        page.GetDlgItem(1062)->EnableWindow(c.firstEnabled);
+        page.GetDlgItem(1064)->EnableWindow(c.secondEnabled);
+        for (int id : {1062, 1064})
+            page.GetDlgItem(id)->ShowWindow(c.hidden ? SW_HIDE : SW_SHOW);
+        page.RunHandlerOf(1062);
+        EXPECT_EQ(LineOf(page, "TMRF.CST"), c.line);
+    }
+    m_owner.m_pages[1] = &m_page;
+}
+
 } // namespace
