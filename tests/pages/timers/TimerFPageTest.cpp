@@ -233,6 +233,40 @@ TEST_F(TimerFPageTest, ARowOfASharedCaptionGivesItsStartFlagsToTheFirstControlIn
     m_owner.m_pages[1] = &m_page;
 }
 
+TEST_F(TimerFPageTest, EachControlShowsTheTooltipTextOfItsGroup)
+{
+    const std::vector<std::string> texts = {"Uses Timer F",
+                                            "Starts the count",
+                                            "High half output level",
+                                            "Low half output level",
+                                            "Interrupt",
+                                            "Clears the high half on a match",
+                                            "Clears the low half on a match",
+                                            "Output pin",
+                                            "Uses the 8-bit halves",
+                                            "Mode",
+                                            "High half clock",
+                                            "Low half clock",
+                                            "High half counter time",
+                                            "High half compare time",
+                                            "Low half counter time",
+                                            "Low half compare time",
+                                            "16-bit counter time",
+                                            "16-bit compare time"};
+    const std::vector<std::vector<int>> tools = {
+        {1008, 1009}, {1062, 1064}, {1068, 1070}, {1076, 1077}, {1081, 1083}, {1095, 1096},
+        {1098, 1101}, {1105, 1107}, {1041, 1198}, {1080},       {1086},       {1208},
+        {1319},       {1321},       {1231},       {1435},       {1082},       {1084}};
+    for (std::size_t text = 0; text < tools.size(); ++text)
+        for (int id : tools[text]) {
+            SCOPED_TRACE(id);
+            EXPECT_EQ(Read(id).toolTip, texts[text]);
+        }
+    // Frames and unit texts have none.
+    for (int id : {1152, 1168, 1202, 1337, 1215})
+        EXPECT_EQ(Read(id).toolTip, "");
+}
+
 // The page with its handlers run as its masks run them.
 class CHandlerTimerFPage : public CTimerFPage {
 public:
@@ -356,6 +390,44 @@ TEST_F(TimerFPageTest, ASavedLineRestoresTheSameChoicesAndStatements)
     untouched.RestoreSettingsLine("TimerS:0 1 \n");
     EXPECT_EQ(SettingsLine(untouched),
               "TimerF:1 0 0 0 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 0 0 0 0 \n");
+    m_owner.m_pages[1] = &m_page;
+}
+
+TEST_F(TimerFPageTest, LinesOfEachModeRestoreTheSameChoicesStatementsAndLine)
+{
+    const struct {
+        const char* what;
+        std::vector<UserAction> actions;
+        std::string line;
+    } cases[] = {
+        {"the 8-bit compare matches, the low half's box checked",
+         {Click(1009), Pick(1080, "Output Compare Match (8 bits)"), Click(1198), Pick(1086, "f32"),
+          Pick(1321, "0.1"), Pick(1435, "0.1"), Click(1070)},
+         "TimerF:0 1 1 1 1 1 0 0 1 1 0 1 0 1 0 1 0 1 0 2 0 0 1 0 1 0 0 \n"},
+        {"the 16-bit compare match",
+         {Click(1009), Pick(1080, "Output Compare Match (16 bits)"), Pick(1208, "f4"),
+          Pick(1084, "10"), Click(1107)},
+         "TimerF:0 1 3 0 0 1 0 1 0 1 0 1 0 1 0 1 0 0 1 0 1 0 0 0 0 0 1 \n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_strTimerFMode.clear();
+        CTimerFPage saved;
+        Build(saved);
+        for (const UserAction& action : c.actions)
+            ASSERT_TRUE(Perform(saved, action));
+        EXPECT_EQ(SettingsLine(saved), c.line);
+        const Rows listed = m_owner.Rows();
+        const Rows slots = Slots(saved);
+
+        g_strTimerFMode.clear();
+        CTimerFPage restored;
+        Build(restored);
+        restored.RestoreSettingsLine(c.line);
+        EXPECT_EQ(SettingsLine(restored), c.line);
+        EXPECT_EQ(m_owner.Rows(), listed);
+        EXPECT_EQ(Slots(restored), slots);
+    }
     m_owner.m_pages[1] = &m_page;
 }
 
