@@ -929,7 +929,9 @@ std::optional<TimerFValue> ComputeTimerFValue(const TimerFInput& in)
     }
     // A clock or divisor of 0 (or no number) leaves no count; the hint still shows the
     // limits where they are finite (a divisor of 0 gives 0 and 0), its lead alone otherwise.
-    const bool usable = IsUsableFactor(d) && IsUsableFactor(f);
+    // A negative one leaves negative limits, which every time lies above.
+    const auto nonZero = [](double v) { return std::isfinite(v) && v != 0; };
+    const bool usable = nonZero(d) && nonZero(f);
     const double tmin = d * lo / f * 1000;
     const double tmax = d * hi / f * 1000;
     const std::string hint =
