@@ -1014,3 +1014,33 @@ TEST_F(TimerRdPageTest, EachChangeHighlightsItsRegisterOnce)
     m_page.RefreshParameterList("");
     EXPECT_EQ(m_owner.m_currentTexts.size(), before);
 }
+
+// The tooltip texts by role: the radio groups' both radios, the lists, the value boxes and
+// every box of a check-box block.
+TEST_F(TimerRdPageTest, EachControlShowsItsRolesTooltip)
+{
+    const std::pair<int, const char*> cases[] = {
+        {1008, "Uses Timer RD"},
+        {1009, "Uses Timer RD"},
+        {1064, "Clears TRDCNT0"},
+        {1070, "Clears TRDCNT1"},
+        {1076, "Buffers TRDGRA0"},
+        {1083, "Starts TRDCNT0"},
+        {1080, "Operation mode"},
+        {1319, "Clock of both counters"},
+        {1087, "PWM outputs of CH1"},
+        {1222, "Register value, hexadecimal"},
+        {1230, "Time in ms"},
+        {1318, "Dead time in cycles, hexadecimal"},
+        {1246, "Time in ms"},
+        {1041, "Interrupts of CH0"},
+        {1055, "Capture interrupts"},
+        {1207, "Output levels"},
+        {1067, "Complementary output levels"},
+        {1071, "PWM3 output levels"},
+        {1044, "External clock inputs"},
+        {1057, "Output pins disabled"},
+    };
+    for (const auto& [id, text] : cases)
+        EXPECT_EQ(Read(id).toolTip, text) << id;
+}
