@@ -57,12 +57,14 @@ struct SerialTimeBox {
     int label = 0;
     int unit = 1;
     std::string_view relation = " < ";
+    // A lone "." is a time of 0 (then below the range) rather than no number.
+    bool lonePointIsZero = false;
 };
 inline constexpr SerialTimeBox kSioTimeBox = {{"s3brg", "s4brg", "s4brg"}};
 inline constexpr SerialTimeBox kUart2TimeBox = {
     {"u0brg", "u1brg", "u2brg"}, 64, 5, 7, 14, 1, 2, " < "};
 inline constexpr SerialTimeBox kUart3TimeBox = {
-    {"u2brg", "u2brg", "u2brg"}, 609, 5, 7, 14, 1, 2, " <= "};
+    {"u2brg", "u2brg", "u2brg"}, 609, 5, 7, 14, 1, 2, " <= ", true};
 std::optional<RegisterStatement> ComputeSerialTime(DefinitionRow row, const std::string& text,
                                                    std::span<const std::string> paramLines,
                                                    double clockHz, const SerialTimeBox& box);
