@@ -374,6 +374,34 @@ TEST_F(Uart3PageTest, AShortModeMaskLeavesTheControlsPastItsEnd)
     EXPECT_EQ(Slots(m_page)[0], (Texts{"U2MR.BYTE=0x07", "//Short masks"}));
 }
 
+// An option or item without register text stores nothing, but the list is still rebuilt,
+// scrolled to its top and nothing highlighted.
+TEST_F(Uart3PageTest, AChoiceWithoutRegisterTextRefreshesTheListWithoutHighlight)
+{
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "UART 8 bits"));
+    const Rows listed = m_owner.Rows();
+    struct Case {
+        const char* caption;
+        int cell; // its register text
+        UserAction action;
+    };
+    const Case cases[] = {
+        {"Stop Bits", 4, Click(1083)},
+        {"Flow Control", 10, Pick(1208, "CTS")},
+        {"Idle Level", 4, Pick(1319, "Low")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        const int row = m_page.m_dbTable.FindRow(c.caption, 1, 129);
+        ASSERT_GT(row, 0);
+        m_page.m_dbTable.Set(row, c.cell, "");
+        m_owner.m_currentTexts.clear();
+        ASSERT_TRUE(Perform(m_page, c.action));
+        EXPECT_EQ(m_owner.m_currentTexts, std::vector<std::string>{""});
+        EXPECT_EQ(m_owner.Rows(), listed);
+    }
+}
+
 TEST_F(Uart3PageTest, EachControlShowsItsPieceOfTheTooltipLine)
 {
     const std::vector<std::pair<int, std::string>> tips = {
