@@ -628,9 +628,9 @@ void PatchRegisterLines(std::span<std::string> lines, const std::string& text)
     const std::string name = GetKeyPart(text);
     for (std::string& line : lines) {
         const std::string key = GetKeyPart(line);
-        const bool ofName =
-            EqualsNoCase(key, name) || (key.size() > name.size() && key[name.size()] == '.' &&
-                                        EqualsNoCase(key.substr(0, name.size()), name));
+        // The name is matched as written, letter case included.
+        const bool ofName = key == name || (key.size() > name.size() && key[name.size()] == '.' &&
+                                            key.starts_with(name));
         if (!line.empty() && ofName)
             line = text + line.substr(std::min(text.size(), line.size()));
     }

@@ -198,6 +198,6 @@ RegisterStatements ComputeUart3Rate(const PageValues& values);
 RegisterStatements ComputeUart3TransmitBuffer(const PageValues& values);
 
 // Writes `text` over the start of each line whose register is the text's register or one
-// of its parts (its name followed by "."): "U0C1" patches "U0C1.BIT.TE=1" but not
-// "U0C10=1".
+// of its parts (its name followed by "."), letter case as written: "U0C1" patches
+// "U0C1.BIT.TE=1" but neither "U0C10=1" nor "u0c1=1".
 void PatchRegisterLines(std::span<std::string> lines, const std::string& text);

@@ -935,7 +935,10 @@ TEST(SerialValuesTest, PatchingARegisterTouchesItsOwnLinesOnly)
          "U2IRS=1",
          {"U2IRS=0", "U2IRS.BIT.X=0", "U2IRSX=0", "U2C0=1", ""},
          {"U2IRS=1", "U2IRS=1IT.X=0", "U2IRSX=0", "U2C0=1", ""}},
-        {"letter case aside", "TA1=5", {"ta1=0", "TA10=0"}, {"TA1=5", "TA10=0"}},
+        {"letter case counts",
+         "TA1=5",
+         {"ta1=0", "TA10=0", "TA1.BIT.X=0", "Ta1.BIT.X=0"},
+         {"ta1=0", "TA10=0", "TA1=5IT.X=0", "Ta1.BIT.X=0"}},
         {"a text longer than the line", "U2IRS=10", {"U2IRS=0"}, {"U2IRS=10"}},
     };
     for (const Case& c : cases) {
