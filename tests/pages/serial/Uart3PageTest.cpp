@@ -402,6 +402,126 @@ TEST_F(Uart3PageTest, AChoiceWithoutRegisterTextRefreshesTheListWithoutHighlight
     }
 }
 
+// The mode's enable mask: any character but '0' enables; a '0' checks the first radio of
+// groups 1 to 10 and unchecks that of the later groups, and returns the group's second
+// radio to its first. Its show mask: 'H' hides, 'S' shows, a group's box shows with either
+// radio and hides with both, any other character leaves them; the bit-rate frame shows
+// unless both of its boxes hide.
+TEST_F(Uart3PageTest, TheModeMasksEnableAndShowEachGroupsRadiosAndItsBox)
+{
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "Short masks"));
+    const int modeRow = m_page.m_dbTable.FindRow("Transfer Mode", 1, 129);
+    ASSERT_GT(modeRow, 0);
+    struct Window {
+        int id;
+        int check;   // -1: a window without check
+        int enabled; // -1: as other masks leave it
+        bool visible;
+    };
+    struct Step {
+        const char* what;
+        int position; // of the mask characters given
+        std::string enable;
+        std::string show;
+        int click; // 0: none
+        std::vector<Window> expected;
+        int functionTexts = -1; // -1: as other groups leave them
+    };
+    const std::vector<Step> steps = {
+        {"a later group on and shown",
+         20,
+         "11",
+         "SS",
+         0,
+         {{1281, BST_CHECKED, true, true},
+          {1282, BST_UNCHECKED, true, true},
+          {1283, -1, true, true}}},
+        {"its second radio chosen",
+         20,
+         "11",
+         "SS",
+         1282,
+         {{1281, BST_UNCHECKED, true, true}, {1282, BST_CHECKED, true, true}}},
+        {"01: the first radio off, the second keeps its check; one shown shows the box",
+         20,
+         "01",
+         "HS",
+         0,
+         {{1281, BST_UNCHECKED, false, false},
+          {1282, BST_CHECKED, true, true},
+          {1283, -1, true, true}}},
+        {"00: back to the first radio, both off; both hidden hide the box",
+         20,
+         "00",
+         "HH",
+         0,
+         {{1281, BST_CHECKED, false, false},
+          {1282, BST_UNCHECKED, false, false},
+          {1283, -1, true, false}}},
+        {"other characters enable and leave the box hidden",
+         20,
+         "xx",
+         "xx",
+         0,
+         {{1281, BST_CHECKED, true, false},
+          {1282, BST_UNCHECKED, true, false},
+          {1283, -1, true, false}}},
+        {"group 1 on its second radio", 0, "11", "SS", 1009, {{1009, BST_CHECKED, true, true}}},
+        {"01 at group 1 checks its first radio as well",
+         0,
+         "01",
+         "SS",
+         0,
+         {{1008, BST_CHECKED, false, true}, {1009, BST_CHECKED, true, true}}},
+        {"01 at group 2 leaves 1064 the one to choose",
+         2,
+         "01",
+         "SS",
+         0,
+         {{1062, BST_UNCHECKED, false, true}, {1064, BST_CHECKED, true, true}},
+         // Groups 8 and 12, re-run after group 2, have the last word on the function texts.
+         0},
+        {"both bit-rate boxes hidden hide their frame",
+         54,
+         "11",
+         "HH",
+         0,
+         {{1223, -1, -1, false}, {1302, -1, -1, false}, {1285, -1, true, false}}},
+        {"the frame shows while one of them is not hidden by the mask",
+         54,
+         "11",
+         "Hx",
+         0,
+         {{1223, -1, -1, false}, {1302, -1, -1, false}, {1285, -1, true, true}}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        std::string enable(57, '1');
+        std::string show(57, 'x');
+        enable.replace(static_cast<std::size_t>(step.position), step.enable.size(), step.enable);
+        show.replace(static_cast<std::size_t>(step.position), step.show.size(), step.show);
+        m_page.m_dbTable.Set(modeRow, 28 + 7, enable);
+        m_page.m_dbTable.Set(modeRow, 37 + 7, show);
+        m_page.RefreshPage();
+        if (step.click) {
+            ASSERT_TRUE(TestDriver::Click(m_page, step.click));
+        }
+        for (const Window& window : step.expected) {
+            const ControlState state = Read(window.id);
+            if (window.check >= 0) {
+                EXPECT_EQ(state.check, window.check) << window.id;
+            }
+            if (window.enabled >= 0) {
+                EXPECT_EQ(state.enabled, window.enabled != 0) << window.id;
+            }
+            EXPECT_EQ(state.visible, window.visible) << window.id;
+        }
+        if (step.functionTexts >= 0) {
+            EXPECT_EQ(m_page.m_useFunctionTexts, step.functionTexts);
+        }
+    }
+}
+
 TEST_F(Uart3PageTest, EachControlShowsItsPieceOfTheTooltipLine)
 {
     const std::vector<std::pair<int, std::string>> tips = {
