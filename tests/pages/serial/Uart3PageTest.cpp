@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -520,6 +521,48 @@ TEST_F(Uart3PageTest, TheModeMasksEnableAndShowEachGroupsRadiosAndItsBox)
             EXPECT_EQ(m_page.m_useFunctionTexts, step.functionTexts);
         }
     }
+}
+
+// The code rules know the 26 groups, lists 1 to 3 and the value boxes (no rule for lists 4
+// and 5); empty texts between commas are skipped. The extra parameters end at the last ",".
+TEST_F(Uart3PageTest, CodeRulesFollowTheControlsTheyName)
+{
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "UART 8 bits"));
+    struct Step {
+        const char* what;
+        std::string rules;
+        std::optional<UserAction> action;
+        std::string expected;
+    };
+    const std::vector<Step> steps = {
+        {"a group's first radio", "Radiobox_5=a,b", std::nullopt, "a"},
+        {"the bit-rate boxes twice while one of them is enabled",
+         "Radiobox_5=a,b;ComboEditbox_1=abc", std::nullopt, "a\n\tabc\nabc"},
+        {"no group while both its radios are disabled", "Radiobox_9=a,b", std::nullopt, ""},
+        {"its second", "Radiobox_5=a,b", Click(1083), "b"},
+        {"a condition not met", "Radiobox_6,Radiobox_1(2)=x,y", std::nullopt, ""},
+        // Group 1's second option disables both bit-rate boxes in this mode.
+        {"the condition met", "Radiobox_6,Radiobox_1(2)=x,y;ComboEditbox_1=abc", Click(1009), "x"},
+        {"an empty text skipped", "Combobox_2=a,,b", Pick(1086, "f8"), "b"},
+        {"lists 4 and 5 have no rules", "Combobox_4=p,q;Combobox_5=r,s", std::nullopt, ""},
+        {"the buffer box while disabled", "ComboEditbox_2=t", Click(1077), ""},
+        {"the buffer box enabled", "ComboEditbox_2=t", Click(1107), "t"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.action) {
+            ASSERT_TRUE(Perform(m_page, *step.action));
+        }
+        m_page.m_strExtraComment = step.rules;
+        EXPECT_EQ(Rules(m_page), step.expected);
+    }
+    std::string out;
+    m_page.m_strExtraParameter = "p1,p2";
+    m_page.BuildExtraParameter(out);
+    EXPECT_EQ(out, "p1\n\t");
+    m_page.m_strExtraParameter = "p1,p2,";
+    m_page.BuildExtraParameter(out);
+    EXPECT_EQ(out, "p1\n\tp2\n\t");
 }
 
 TEST_F(Uart3PageTest, EachControlShowsItsPieceOfTheTooltipLine)
