@@ -267,6 +267,20 @@ TEST_F(Uart3PageTest, SavedLinesRestoreAndSaveAgainByteForByte)
     EXPECT_EQ(SettingsLine(m_page), fresh);
 }
 
+// Empty box texts are empty tokens between single blanks: the list fields after them keep
+// their places.
+TEST_F(Uart3PageTest, EmptyBoxTextsKeepTheLaterFieldsInPlace)
+{
+    std::string radios;
+    for (int group = 1; group <= 26; ++group)
+        radios += "1 0 ";
+    const std::string line = "UART3:0 0 0 " + radios + "   0 1  \n";
+    m_page.RestoreSettingsLine(line);
+    EXPECT_EQ(Read(1321).selection, 1);
+    EXPECT_EQ(Read(1223).text, "");
+    EXPECT_EQ(SettingsLine(m_page), line);
+}
+
 TEST_F(Uart3PageTest, EachBoxsMarkerGivesItsErrorRow)
 {
     ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "UART 8 bits"));
