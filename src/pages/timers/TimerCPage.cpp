@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -154,6 +155,13 @@ bool CTimerCPage::IsActiveControl(const PageControl& control) const
                        [this](int id) { return id != 0 && IsShownAndEnabled(id); });
 }
 
+void CTimerCPage::RestoreSettingsLine(std::string text, int instance)
+{
+    m_restoring = true;
+    CPeripheralPage::RestoreSettingsLine(std::move(text), instance);
+    m_restoring = false;
+}
+
 void CTimerCPage::OnRadiobox1Clicked()
 {
     const PageControl& head = kControls[0];
@@ -228,8 +236,8 @@ void CTimerCPage::CompareBoxChanged(int changed, int other)
     const PageControl& box = *FindControlOf(changed);
     const PageControl& partner = *FindControlOf(other);
     const UINT code = HandledBoxNotification();
-    if (code == CBN_CLOSEUP) {
-        ValueBoxChanged(box, CBN_CLOSEUP);
+    if (code == CBN_CLOSEUP || (m_restoring && m_maskDepth == 0)) {
+        ValueBoxChanged(box, code);
         return;
     }
     if (IsHiddenAndDisabled(box))

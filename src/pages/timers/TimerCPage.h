@@ -24,6 +24,10 @@ public:
 
     explicit CTimerCPage(CPageOwner* pOwner = nullptr);
 
+    // A restored compare text computes its own box alone; the masks the restored groups
+    // apply still compute both boxes.
+    void RestoreSettingsLine(std::string text, int instance = 0) override;
+
 protected:
     // Every control is listed only while it is shown and enabled.
     bool IsActiveControl(const PageControl& control) const override;
@@ -41,9 +45,11 @@ private:
     // (commentEach), or both with the comment of column c + firstComment.
     void StoreListPair(int n, int firstRegister, int firstComment, bool commentEach);
     // The changed compare box computes, then the other one, then itself again; closing its
-    // list computes it alone.
+    // list, or a restored text, computes it alone.
     void CompareBoxChanged(int changed, int other);
     void ApplyTimerCShowMask(const std::string& mask);
+
+    bool m_restoring = false;
 
     static constexpr int kBox1A = 1223;
     static constexpr int kBox1B = 1302;

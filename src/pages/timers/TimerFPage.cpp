@@ -108,16 +108,24 @@ constexpr CounterWidthRule kCounterWidthRules[] = {
     {2, kCompare8, 1231, {}},
 };
 
-// Flag ranks: the start flags match the radio groups first, then the lists, the value
-// lists and the check boxes.
-constexpr int kListRank = 1;
-constexpr int kValueRank = 2;
-constexpr int kCheckRank = 3;
+// Flag ranks: a row's caption goes to the first control by key, whatever the tab order
+// (radio groups 1 to 8, lists 1 to 3, value lists 4 to 9, then the check boxes), so of two
+// controls that share a caption the lower key takes the start flags.
+constexpr int GroupRank(int n)
+{
+    return n;
+}
+constexpr int ListRank(int n)
+{
+    return 8 + n;
+}
+constexpr int kCheckRank = 18;
 
 constexpr PageControl Group(int n, PageRect frame, PageRect first, int dy)
 {
     PageControl group = RegisterGroup(Radiobox(n, frame, first, dy), n - 1, n - 2);
     group.apply = RadioApply::WhileGroupShownOrEnabled;
+    group.flagRank = GroupRank(n);
     group.saveRank = n + 1;
     return group;
 }
@@ -129,7 +137,7 @@ constexpr PageControl List(int n, PageRect place, int frameId, PageRect frame, i
         TimerList(n, place, frameId, frame, -1, -1, enableColumn, 8 + n, 6 + n, handler);
     if (n > 1)
         list.apply = RadioApply::WhileGroupShownOrEnabled;
-    list.flagRank = kListRank;
+    list.flagRank = ListRank(n);
     list.saveRank = n == 1 ? 1 : 10;
     return list;
 }
@@ -142,7 +150,7 @@ constexpr PageControl ValueList(int n, PageRect place, int frameId, PageRect fra
         TimerValueBox(n, kValueLists[static_cast<std::size_t>(n)], place, frameId, frame, unitId,
                       unit, wide ? 5 : 4, 8 + n, wide ? 14 + 2 * (n - 8) : 6 + n, nullptr);
     box.activeCount = wide ? 2 : 1;
-    box.flagRank = kValueRank;
+    box.flagRank = ListRank(n);
     box.saveRank = 7 + n;
     box.boxRule = BoxRule::None;
     box.ruleKey = ruleKey;

@@ -927,13 +927,15 @@ std::optional<TimerFValue> ComputeTimerFValue(const TimerFInput& in)
         d = *sub;
         f = in.subClockHz;
     }
-    // A clock or divisor of 0 (or no number) leaves no time range and no count.
-    const bool usable = IsUsableFactor(d) && IsUsableFactor(f);
+    // A clock or divisor of 0 (or no number) leaves no count; the hint still shows the
+    // limits where they are finite (a divisor of 0 gives 0 and 0), its lead alone otherwise.
+    // A negative one leaves negative limits, which every time lies above.
+    const auto nonZero = [](double v) { return std::isfinite(v) && v != 0; };
+    const bool usable = nonZero(d) && nonZero(f);
     const double tmin = d * lo / f * 1000;
     const double tmax = d * hi / f * 1000;
-    const std::string& lead = row[column + FColumn::kLead];
     const std::string hint =
-        usable ? RangeHint(lead, tmin, tmax, in.unit, in.modeCaption, 4) : lead;
+        RangeHint(row[column + FColumn::kLead], tmin, tmax, in.unit, in.modeCaption, 4);
 
     const std::string text = TrimSpace(in.text);
     const double t = ParseDouble(text);

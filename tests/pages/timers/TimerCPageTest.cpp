@@ -6,6 +6,7 @@
 #include "definitions/Validation.h"
 #include "generate/InitBody.h"
 #include "pages/system/ClockPage.h"
+#include "platform/ComboBox.h"
 #include "platform/TestDriver.h"
 #include "platform/WndSupport.h"
 #include "support/PageScreenshot.h"
@@ -52,6 +53,17 @@ protected:
         return text;
     }
 
+    // A second page built from the block and given the saved line saves it again byte for
+    // byte and holds the statements this page holds.
+    void ExpectRestoredAlike(const std::string& saved)
+    {
+        m_owner.m_pages[1] = &m_restored;
+        BuildTimerCParamList(m_restored, m_group.ConfigurationIndex("Timer C"), m_owner);
+        m_restored.RestoreSettingsLine(saved);
+        EXPECT_EQ(SettingsLine(m_restored), saved);
+        EXPECT_EQ(Slots(m_restored), Slots(m_page));
+    }
+
     void Use(const std::vector<UserAction>& actions)
     {
         for (const UserAction& action : actions)
@@ -62,6 +74,7 @@ protected:
     CTestBuilderOwner m_owner;
     CClockPage m_clock;
     CTimerCPage m_page;
+    CTimerCPage m_restored;
 };
 
 struct Step {
@@ -278,12 +291,7 @@ TEST_F(TimerCPageTest, ASavedLineRestoresInFieldOrderAndSavesAgainByteForByte)
     Use({Click(1009), Click(1070), Pick(1321, "Toggle"), Type(1223, "abc"), Click(1198)});
     const std::string saved = SettingsLine(m_page);
     EXPECT_EQ(saved, "TimerC:0 1 1 0 0 1 1 0 1 0 1 0 2 0 0 0 3 0 1 0 0 0 0 abc 8000 \n");
-    CTimerCPage restored;
-    m_owner.m_pages[1] = &restored;
-    BuildTimerCParamList(restored, m_group.ConfigurationIndex("Timer C"), m_owner);
-    restored.RestoreSettingsLine(saved);
-    EXPECT_EQ(SettingsLine(restored), saved);
-    EXPECT_EQ(Slots(restored), Slots(m_page));
+    ExpectRestoredAlike(saved);
 }
 
 TEST_F(TimerCPageTest, CodeRulesAndTheGeneratedBlock)
@@ -422,6 +430,154 @@ TEST_F(TimerCPageTest, AZeroPutsAValueBoxOnItsFirstPresetAndAListOnItsFirstItem)
     EXPECT_EQ(m_owner.Rows(), Rows{});
     EXPECT_NE(std::find(m_page.m_paramLines.begin(), m_page.m_paramLines.end(), "TM0=0xabc"),
               m_page.m_paramLines.end());
+}
+
+// The compare lines the parameter list shows.
+Rows CompareLines(const Rows& listed)
+{
+    Rows lines;
+    for (const Texts& row : listed)
+        if (row[0].starts_with("TM"))
+            lines.push_back(row);
+    return lines;
+}
+
+TEST_F(TimerCPageTest, ARestoredCompareTextComputesItsOwnBoxAlone)
+{
+    // The groups' handlers compute both boxes from the texts they hold (30 and 20); box
+    // 1A's restored 10 is then judged against box 1B's 20, box 1B's 10 against it.
+    Use({Click(1009), Click(1070), Type(1302, "20"), Type(1223, "30")});
+    m_page.RestoreSettingsLine("TimerC:0 1 1 0 0 1 1 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 10 10 \n");
+    EXPECT_EQ(CompareLines(m_owner.Rows()),
+              (Rows{{"TM0=0x10", "//Compare 0 value"}, {"TM1=NULL", "//TM1 equals TM0"}}));
+    // The page's refresh after the restore runs the masks, which compute both.
+    m_page.RefreshPage();
+    EXPECT_EQ(CompareLines(m_owner.Rows()),
+              (Rows{{"TM0=NULL", "//TM0 equals TM1"}, {"TM1=NULL", "//TM1 equals TM0"}}));
+}
+
+TEST_F(TimerCPageTest, EitherCompareBoxEnabledListsBothCompareLines)
+{
+    Use({Click(1009), Click(1070), Type(1223, "5")});
+    const int function = RowOf("Function");
+    std::string mask = m_page.m_dbTable.Get(function, 9);
+    mask[15] = '0';
+    m_page.m_dbTable.Set(function, 9, mask);
+    Use({Click(1068), Click(1070)});
+    EXPECT_FALSE(Read(1223).enabled);
+    EXPECT_TRUE(Read(1302).enabled);
+    // Box 1A keeps the line it had while it was enabled.
+    EXPECT_EQ(CompareLines(m_owner.Rows()),
+              (Rows{{"TM0=0x5", "//Compare 0 value"}, {"TM1=0x8000", "//Compare 1 value"}}));
+}
+
+TEST_F(TimerCPageTest, AnEmptyCompareTextKeepsTheFieldsAfterItInPlace)
+{
+    Use({Click(1009), Click(1070), Type(1223, "")});
+    const std::string saved = SettingsLine(m_page);
+    EXPECT_EQ(saved, "TimerC:0 1 1 0 0 1 1 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0  8000 \n");
+    ExpectRestoredAlike(saved);
+    EXPECT_EQ(TestDriver::ReadControl(m_restored, 1223).text, "");
+    EXPECT_EQ(TestDriver::ReadControl(m_restored, 1302).text, "8000");
+}
+
+TEST_F(TimerCPageTest, TheBlockAndTheCompareBoxesRulesFollowAnyOfTheirControls)
+{
+    const auto rules = [&](const std::string& extraComment) {
+        m_page.m_strExtraComment = extraComment;
+        std::string out;
+        m_page.BuildExtraComment(out);
+        return out;
+    };
+    const std::string boxAndBlock =
+        "ComboEditbox_1=y;Checkbox_1=x;"
+        "Radiobox_1,ComboEditbox_1(7)=off,on;Radiobox_1,Checkbox_1(7)=off,set";
+    // Everything but the mode switch disabled: the rules and their conditions fail.
+    EXPECT_EQ(rules(boxAndBlock), "");
+    Use({Click(1009), Click(1070)});
+    EXPECT_EQ(rules(boxAndBlock), "y\n\tx\nx\n\ton\n\tset");
+    // One compare box and one check box enabled still count.
+    const int function = RowOf("Function");
+    std::string mask = m_page.m_dbTable.Get(function, 9);
+    mask.replace(15, 8, "01000010");
+    m_page.m_dbTable.Set(function, 9, mask);
+    Use({Click(1068), Click(1070)});
+    EXPECT_FALSE(Read(1223).enabled);
+    EXPECT_TRUE(Read(1302).enabled);
+    EXPECT_TRUE(Read(1325).enabled);
+    EXPECT_FALSE(Read(1326).enabled);
+    EXPECT_EQ(rules(boxAndBlock), "y\n\tx\nx\n\ton\n\tset");
+    mask.replace(15, 8, "00000000");
+    m_page.m_dbTable.Set(function, 9, mask);
+    Use({Click(1068), Click(1070)});
+    EXPECT_EQ(rules(boxAndBlock), "");
+
+    // Sixty-five items are evaluated, the sixty-sixth is not.
+    std::string items;
+    for (int i = 0; i < 64; ++i)
+        items += "Unknown_1=a;";
+    EXPECT_EQ(rules(items + "Radiobox_3=first,second"), "second");
+    EXPECT_EQ(rules(items + "Unknown_1=a;Radiobox_3=first,second"), "");
+}
+
+TEST_F(TimerCPageTest, AListAsPartnerGivesItsSelectedText)
+{
+    Use({Click(1009), Click(1070)});
+    const int boxes = RowOf("Compare Values");
+    m_page.m_dbTable.Set(boxes, 10, "Combobox_4");
+    auto* list = dynamic_cast<CComboBox*>(m_page.GetDlgItem(1319));
+    ASSERT_NE(list, nullptr);
+    list->AddString(" 1F ");
+    const struct {
+        std::string item;
+        std::string typed;
+        Texts line;
+    } cases[] = {
+        {" 1F ", "1f", {"TM0=NULL", "//TM0 equals TM1"}},
+        {" 1F ", "20", {"TM0=0x20", "//Compare 0 value"}},
+        {"Toggle", "1f", {"TM0=0x1f", "//Compare 0 value"}},
+    };
+    for (const auto& c : cases) {
+        Use({Pick(1319, c.item), Type(1223, c.typed)});
+        EXPECT_EQ(CompareLines(m_owner.Rows()).front(), c.line) << c.item << " " << c.typed;
+    }
+    // The partner is named case-sensitively: another spelling names none.
+    m_page.m_dbTable.Set(boxes, 10, "combobox_4");
+    Use({Pick(1319, " 1F "), Type(1223, "1f")});
+    EXPECT_EQ(CompareLines(m_owner.Rows()).front(), (Texts{"TM0=0x1f", "//Compare 0 value"}));
+}
+
+TEST_F(TimerCPageTest, EachControlShowsItsTooltipText)
+{
+    const Texts tips = {"Uses the timer with its interrupt or not at all",
+                        "Edge the capture takes",
+                        "Captures or compares",
+                        "When the counter is cleared",
+                        "Level the outputs start at",
+                        "What compare 1 does to its output",
+                        "Clock the timer counts",
+                        "Filters the capture input",
+                        "Signal the timer captures",
+                        "What compare 0 does to its output",
+                        "What compare 1 does to its output",
+                        "Compare values in hexadecimal, each unlike the other",
+                        "Pins the timer drives"};
+    const std::vector<std::vector<int>> controls = {{1008, 1009},
+                                                    {1062, 1064},
+                                                    {1068, 1070},
+                                                    {1076, 1077},
+                                                    {1081, 1083},
+                                                    {1095, 1096},
+                                                    {1080},
+                                                    {1086},
+                                                    {1208},
+                                                    {1319},
+                                                    {1321},
+                                                    {1223, 1302},
+                                                    {1041, 1198, 1323, 1324, 1325, 1326}};
+    for (std::size_t text = 0; text < controls.size(); ++text)
+        for (int id : controls[text])
+            EXPECT_EQ(Read(id).toolTip, tips[text]) << id;
 }
 
 } // namespace

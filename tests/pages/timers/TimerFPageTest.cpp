@@ -40,11 +40,11 @@ protected:
         SetFamilyFlags(m_flags);
     }
 
-    void Build(CTimerFPage& page)
+    void Build(CTimerFPage& page, const std::string& configuration = "Timer F")
     {
         m_owner.m_curSel = 1;
         m_owner.m_pages[1] = &page;
-        BuildTimerFParamList(page, m_group.ConfigurationIndex("Timer F"), m_owner);
+        BuildTimerFParamList(page, m_group.ConfigurationIndex(configuration), m_owner);
     }
 
     ControlState Read(int id) { return TestDriver::ReadControl(m_page, id); }
@@ -218,6 +218,55 @@ TEST_F(TimerFPageTest, TheModesMasksAndTheCounterWidthRestrictTheHalves)
     EXPECT_EQ(state({1321}), "0d ");
 }
 
+TEST_F(TimerFPageTest, ARowOfASharedCaptionGivesItsStartFlagsToTheFirstControlInKeyOrder)
+{
+    // Radiobox_2 and _3 are both "Output", ComboEditbox_4 and _8 both "Counter": each row
+    // goes to the lower key, so its flags disable 1062 and 1064 ("01", then "10") and 1319
+    // (column 4), never the radios of group 3 or 1082 (whose column 5 of the first row is
+    // the "0" of the lowest value).
+    CTimerFPage page;
+    Build(page, "Shared captions");
+    std::string enabled;
+    for (int id : {1062, 1064, 1068, 1070, 1319, 1082})
+        enabled += std::to_string(id) + (TestDriver::ReadControl(page, id).enabled ? "e " : "d ");
+    EXPECT_EQ(enabled, "1062d 1064d 1068e 1070e 1319d 1082e ");
+    m_owner.m_pages[1] = &m_page;
+}
+
+TEST_F(TimerFPageTest, EachControlShowsTheTooltipTextOfItsGroup)
+{
+    const std::vector<std::string> texts = {"Uses Timer F",
+                                            "Starts the count",
+                                            "High half output level",
+                                            "Low half output level",
+                                            "Interrupt",
+                                            "Clears the high half on a match",
+                                            "Clears the low half on a match",
+                                            "Output pin",
+                                            "Uses the 8-bit halves",
+                                            "Mode",
+                                            "High half clock",
+                                            "Low half clock",
+                                            "High half counter time",
+                                            "High half compare time",
+                                            "Low half counter time",
+                                            "Low half compare time",
+                                            "16-bit counter time",
+                                            "16-bit compare time"};
+    const std::vector<std::vector<int>> tools = {
+        {1008, 1009}, {1062, 1064}, {1068, 1070}, {1076, 1077}, {1081, 1083}, {1095, 1096},
+        {1098, 1101}, {1105, 1107}, {1041, 1198}, {1080},       {1086},       {1208},
+        {1319},       {1321},       {1231},       {1435},       {1082},       {1084}};
+    for (std::size_t text = 0; text < tools.size(); ++text)
+        for (int id : tools[text]) {
+            SCOPED_TRACE(id);
+            EXPECT_EQ(Read(id).toolTip, texts[text]);
+        }
+    // Frames and unit texts have none.
+    for (int id : {1152, 1168, 1202, 1337, 1215})
+        EXPECT_EQ(Read(id).toolTip, "");
+}
+
 // The page with its handlers run as its masks run them.
 class CHandlerTimerFPage : public CTimerFPage {
 public:
@@ -344,6 +393,44 @@ TEST_F(TimerFPageTest, ASavedLineRestoresTheSameChoicesAndStatements)
     m_owner.m_pages[1] = &m_page;
 }
 
+TEST_F(TimerFPageTest, LinesOfEachModeRestoreTheSameChoicesStatementsAndLine)
+{
+    const struct {
+        const char* what;
+        std::vector<UserAction> actions;
+        std::string line;
+    } cases[] = {
+        {"the 8-bit compare matches, the low half's box checked",
+         {Click(1009), Pick(1080, "Output Compare Match (8 bits)"), Click(1198), Pick(1086, "f32"),
+          Pick(1321, "0.1"), Pick(1435, "0.1"), Click(1070)},
+         "TimerF:0 1 1 1 1 1 0 0 1 1 0 1 0 1 0 1 0 1 0 2 0 0 1 0 1 0 0 \n"},
+        {"the 16-bit compare match",
+         {Click(1009), Pick(1080, "Output Compare Match (16 bits)"), Pick(1208, "f4"),
+          Pick(1084, "10"), Click(1107)},
+         "TimerF:0 1 3 0 0 1 0 1 0 1 0 1 0 1 0 1 0 0 1 0 1 0 0 0 0 0 1 \n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_strTimerFMode.clear();
+        CTimerFPage saved;
+        Build(saved);
+        for (const UserAction& action : c.actions)
+            ASSERT_TRUE(Perform(saved, action));
+        EXPECT_EQ(SettingsLine(saved), c.line);
+        const Rows listed = m_owner.Rows();
+        const Rows slots = Slots(saved);
+
+        g_strTimerFMode.clear();
+        CTimerFPage restored;
+        Build(restored);
+        restored.RestoreSettingsLine(c.line);
+        EXPECT_EQ(SettingsLine(restored), c.line);
+        EXPECT_EQ(m_owner.Rows(), listed);
+        EXPECT_EQ(Slots(restored), slots);
+    }
+    m_owner.m_pages[1] = &m_page;
+}
+
 TEST_F(TimerFPageTest, CodeRulesAndTheGeneratedBlockFollowTheMode)
 {
     const auto kind =
@@ -399,6 +486,166 @@ TEST_F(TimerFPageTest, CodeRulesAndTheGeneratedBlockFollowTheMode)
     // The condition holds on the third mode item.
     ASSERT_TRUE(Perform(m_page, Pick(1080, "Timer(16 bits)")));
     EXPECT_EQ(rules(), "TMRF_IRQ_ON()\n\t//16-bit started");
+}
+
+TEST_F(TimerFPageTest, CodeRulesReadTheirKeysConditionsAndLimits)
+{
+    // The 8-bit timers with the count started; both halves' boxes enabled.
+    for (const UserAction& action : {Click(1009), Click(1064)})
+        ASSERT_TRUE(Perform(m_page, action));
+    const auto rules = [&](const std::string& extraComment) {
+        m_page.m_strExtraComment = extraComment;
+        std::string out;
+        m_page.BuildExtraComment(out);
+        return out;
+    };
+    std::string unknown;
+    for (int i = 0; i < 64; ++i)
+        unknown += "Radiobox_9=//z;";
+    const std::string started = "Radiobox_2=//a,//b";
+    const struct {
+        const char* what;
+        std::string extraComment;
+        std::string out;
+    } cases[] = {
+        {"two commas in a row make one", "Radiobox_2=//a,,//b", "//b"},
+        {"a two-digit option tests its first digit", "Radiobox_2,Combobox_1(13)=//a,//b", "//b"},
+        {"... which is not the mode's item", "Radiobox_2,Combobox_1(31)=//a,//b", ""},
+        {"the box group gives its first text twice", "Checkbox_1=//x,//y", "//x\n//x"},
+        {"the box group's condition holds whatever the option", "Radiobox_2,Checkbox_1(7)=//a,//b",
+         "//b"},
+        {"the second box has no key of its own", "Checkbox_2=//x", ""},
+        {"a value list is known by its list key only", "ComboEditbox_4=//x", ""},
+        {"its items stand in none of its row's cells", "Combobox_4=//x", ""},
+        {"so no condition on it holds", "Radiobox_2,Combobox_4(1)=//a,//b", ""},
+        {"the 65th rule is read", unknown + started, "//b"},
+        {"the 66th is not", unknown + "Radiobox_9=//z;" + started, ""},
+        {"a rule that ends at character 1,023 is whole",
+         "Radiobox_9=" + std::string(993, 'z') + ";" + started, "//b"},
+        {"one character more is cut off", "Radiobox_9=" + std::string(994, 'z') + ";" + started,
+         "//"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(rules(c.extraComment), c.out);
+    }
+    // The box group counts while either box is enabled, and not while neither is.
+    m_page.GetDlgItem(1041)->EnableWindow(FALSE);
+    EXPECT_EQ(rules("Checkbox_1=//x"), "//x\n//x");
+    m_page.GetDlgItem(1198)->EnableWindow(FALSE);
+    EXPECT_EQ(rules("Checkbox_1=//x;Radiobox_2,Checkbox_1(1)=//a,//b"), "");
+}
+
+// The line of a register in the page's slots, "" for none.
+std::string LineOf(const CPeripheralPage& page, const std::string& name)
+{
+    for (const std::string& line : page.m_paramLines)
+        if (line.substr(0, line.find('=')) == name)
+            return line;
+    return "";
+}
+
+TEST_F(TimerFPageTest, AClockListComputesTheValuesOfTheModeItsTextNamesExactly)
+{
+    const struct {
+        const char* what;
+        const char* modeItem;
+        std::string modeText; // as the mode list left it, or as another spelling
+        UserAction clock;
+        const char* name;
+        std::string line;
+    } cases[] = {
+        {"the 8-bit timers: the high counter", "Timer (8 bits)", "Timer (8 bits)", Pick(1086, "f4"),
+         "TMRF.TCFH", "TMRF.TCFH=128"},
+        {"another case computes nothing", "Timer (8 bits)", "timer (8 bits)", Pick(1086, "f4"),
+         "TMRF.TCFH", "TMRF.TCFH=INVALID_MAX"},
+        {"the 8-bit compare matches: the high compare", "Output Compare Match (8 bits)",
+         "Output Compare Match (8 bits)", Pick(1086, "f4"), "TMRF.OCRFH", "TMRF.OCRFH=127"},
+        {"the 16-bit timer: the counter", "Timer(16 bits)", "Timer(16 bits)", Pick(1208, "f4"),
+         "TMRF.TCFH", "TMRF.TCFH=0xF6,TMRF.TCFL=0x3C"},
+        {"a blank before the parenthesis is no 16-bit mode", "Timer(16 bits)", "Timer (16 bits)",
+         Pick(1208, "f4"), "TMRF.TCFH", "TMRF.TCFH=0xD8,TMRF.TCFL=0xF0"},
+        {"nor is another case", "Timer(16 bits)", "timer(16 bits)", Pick(1208, "f4"), "TMRF.TCFH",
+         "TMRF.TCFH=0xD8,TMRF.TCFL=0xF0"},
+        {"the 16-bit compare match: the compare", "Output Compare Match (16 bits)",
+         "Output Compare Match (16 bits)", Pick(1208, "f4"), "TMRF.OCRFH",
+         "TMRF.OCRFH=0x09,TMRF.OCRFL=0xC3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_strTimerFMode.clear();
+        CTimerFPage page;
+        Build(page);
+        for (const UserAction& action : {Click(1009), Pick(1080, c.modeItem)})
+            ASSERT_TRUE(Perform(page, action));
+        EXPECT_EQ(g_strTimerFMode, c.modeItem);
+        g_strTimerFMode = c.modeText;
+        ASSERT_TRUE(Perform(page, c.clock));
+        EXPECT_EQ(LineOf(page, c.name), c.line);
+    }
+    m_owner.m_pages[1] = &m_page;
+}
+
+TEST_F(TimerFPageTest, TheHeadGroupRerunsEverythingOnAnEmptyMaskAndNothingWithNoRadioChecked)
+{
+    // An empty mask enables nothing, but every handler runs: the mode's own mask then
+    // checks the high half's box, and its clock and counter are written.
+    const int row = m_page.m_dbTable.FindRow("Timer F", 1, 64);
+    ASSERT_GT(row, 0);
+    m_page.m_dbTable.Set(row, 9, "");
+    ASSERT_TRUE(Perform(m_page, Click(1009)));
+    EXPECT_EQ(g_strTimerFMode, "Timer (8 bits)");
+    EXPECT_EQ(m_owner.Rows(),
+              (Rows{kStopped,
+                    kNoInterrupt,
+                    kPinOff,
+                    kTimers8,
+                    kHighF1,
+                    {"TMRF.TCFH=INVALID_MAX",
+                     "High counter out of range. 0.0001ms < Timer Mode < 0.0256ms"}}));
+    EXPECT_EQ(LineOf(m_page, "TMRF.EN"), "TMRF.EN=1");
+    EXPECT_EQ(m_page.m_useFunctionTexts, 1);
+
+    // A line with neither head radio checked: the head's handler leaves its register, the
+    // function texts and the masks as they were.
+    m_page.RestoreSettingsLine("TimerF:0 0 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 0 0 0 0 \n");
+    EXPECT_EQ(LineOf(m_page, "TMRF.EN"), "TMRF.EN=1");
+    EXPECT_EQ(m_page.m_useFunctionTexts, 1);
+    EXPECT_EQ(SettingsLine(m_page),
+              "TimerF:0 0 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 0 0 0 0 \n");
+}
+
+TEST_F(TimerFPageTest, ARadioGroupWritesItsCheckedOptionUnlessBothRadiosAreHiddenAndDisabled)
+{
+    const struct {
+        const char* what;
+        bool firstEnabled;
+        bool secondEnabled;
+        bool hidden;
+        std::string line;
+    } cases[] = {
+        {"the first radio disabled, the second enabled", false, true, false, "TMRF.CST=0"},
+        {"both disabled but shown", false, false, false, "TMRF.CST=0"},
+        {"both hidden but enabled", true, true, true, "TMRF.CST=0"},
+        {"both hidden and disabled", false, false, true, "TMRF.CST=1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CHandlerTimerFPage page;
+        Build(page);
+        for (const UserAction& action : {Click(1009), Click(1064)})
+            ASSERT_TRUE(Perform(page, action));
+        ASSERT_EQ(LineOf(page, "TMRF.CST"), "TMRF.CST=1");
+        page.CheckDlgButton(1062, BST_CHECKED);
+        page.CheckDlgButton(1064, BST_UNCHECKED);
+        page.GetDlgItem(1062)->EnableWindow(c.firstEnabled);
+        page.GetDlgItem(1064)->EnableWindow(c.secondEnabled);
+        for (int id : {1062, 1064})
+            page.GetDlgItem(id)->ShowWindow(c.hidden ? SW_HIDE : SW_SHOW);
+        page.RunHandlerOf(1062);
+        EXPECT_EQ(LineOf(page, "TMRF.CST"), c.line);
+    }
+    m_owner.m_pages[1] = &m_page;
 }
 
 } // namespace

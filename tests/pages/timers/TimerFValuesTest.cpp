@@ -40,6 +40,7 @@ struct Case {
     double mainClockHz = 1e7;
     std::vector<std::string> row = {};
     bool lowHalf = false; // an 8-bit register of the low half
+    double subClockHz = 32768;
 };
 
 std::optional<TimerFValue> Compute(const Case& c, const std::vector<std::string>& row)
@@ -53,7 +54,7 @@ std::optional<TimerFValue> Compute(const Case& c, const std::vector<std::string>
     const Lines lines = c.lines.empty() ? Lines{high ? "divh=4" : "divl=4"} : c.lines;
     in.paramLines = lines;
     in.mainClockHz = c.mainClockHz;
-    in.subClockHz = 32768;
+    in.subClockHz = c.subClockHz;
     in.modeCaption = "Timer Mode";
     in.unit = "ms";
     return ComputeTimerFValue(in);
@@ -127,14 +128,45 @@ TEST(TimerFValuesTest, TheChosenTimeBecomesItsRegisterWithinTheTimeRangeAndTheRe
          false,
          {},
          0},
-        {"a divisor of 0", Counter8, "0.0512", "TMRF.TCFH=NULL", "Out of range", false, {"divh=0"}},
+        {"a divisor of 0: no count, a range of 0 to 0",
+         Counter8,
+         "0.0512",
+         "TMRF.TCFH=NULL",
+         "Out of range. 0.0000ms < Timer Mode < 0.0000ms",
+         false,
+         {"divh=0"}},
         {"a divisor that is no number",
+         Counter8,
+         "0.0512",
+         "TMRF.TCFH=NULL",
+         "Out of range. 0.0000ms < Timer Mode < 0.0000ms",
+         false,
+         {"divh=x"}},
+        {"a negative divisor: every time lies above its range",
+         Counter8,
+         "0.0512",
+         "TMRF.TCFH=INVALID_MAX",
+         "Out of range. -0.0004ms < Timer Mode < -0.1024ms",
+         false,
+         {"divh=-4"}},
+        {"... \".\" too",
+         Counter8,
+         ".",
+         "TMRF.TCFH=INVALID_MAX",
+         "Out of range. -0.0004ms < Timer Mode < -0.1024ms",
+         false,
+         {"divh=-4"}},
+        {"a sub clock of 0 leaves no range",
          Counter8,
          "0.0512",
          "TMRF.TCFH=NULL",
          "Out of range",
          false,
-         {"divh=x"}},
+         {"subdivh=4"},
+         1e7,
+         {},
+         false,
+         0},
         // The register's width, where the limits exceed it.
         {"a counter below 0 is above the range",
          Counter8,
