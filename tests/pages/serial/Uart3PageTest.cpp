@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -577,6 +578,43 @@ TEST_F(Uart3PageTest, CodeRulesFollowTheControlsTheyName)
     m_page.m_strExtraParameter = "p1,p2,";
     m_page.BuildExtraParameter(out);
     EXPECT_EQ(out, "p1\n\tp2\n\t");
+}
+
+// Lists 4 and 5 look for their rows among the first 64 only.
+TEST_F(Uart3PageTest, ListFourFindsItsRowAmongTheFirst64Rows)
+{
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "UART 8 bits"));
+    const int row = m_page.m_dbTable.FindRow("Idle Level", 1, 129);
+    ASSERT_GT(row, 0);
+    const auto moveRowTo = [&](int from, int to) {
+        for (int cell = 0; cell <= 6; ++cell) {
+            m_page.m_dbTable.Set(to, cell, m_page.m_dbTable.Get(from, cell));
+            m_page.m_dbTable.Set(from, cell, "");
+        }
+    };
+    const Texts idleHigh = {"U2C1.BIT.U2IDL=0", "//Idle high"};
+    const auto listed = [&](const Texts& line) {
+        const Rows rows = m_owner.Rows();
+        return std::find(rows.begin(), rows.end(), line) != rows.end();
+    };
+    ASSERT_TRUE(listed(idleHigh));
+    struct Case {
+        int row;
+        const char* item;
+        Texts expected;
+    };
+    const Case cases[] = {
+        {65, "Low", idleHigh},
+        {64, "Low", {"U2C1.BIT.U2IDL=1", "//Idle low"}},
+    };
+    int from = row;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        moveRowTo(from, c.row);
+        from = c.row;
+        ASSERT_TRUE(TestDriver::PickItem(m_page, 1319, c.item));
+        EXPECT_TRUE(listed(c.expected));
+    }
 }
 
 TEST_F(Uart3PageTest, EachControlShowsItsPieceOfTheTooltipLine)
