@@ -282,6 +282,20 @@ TEST_F(Uart3PageTest, EmptyBoxTextsKeepTheLaterFieldsInPlace)
     EXPECT_EQ(SettingsLine(m_page), line);
 }
 
+// A restored second radio of group 2 that the mode disabled gives way to the first, the
+// one left enabled, before the group acts.
+TEST_F(Uart3PageTest, GroupTwoTakesItsOnlyEnabledRadio)
+{
+    const int modeRow = m_page.m_dbTable.FindRow("Transfer Mode", 1, 129);
+    ASSERT_GT(modeRow, 0);
+    m_page.m_dbTable.Set(modeRow, 28 + 7, "1110"); // "Short masks": 1064 off
+    m_page.RestoreSettingsLine("UART3:6 0 0 1 0 0 1 ");
+    EXPECT_EQ(Read(1062).check, BST_CHECKED);
+    EXPECT_EQ(Read(1064).check, BST_UNCHECKED);
+    EXPECT_FALSE(Read(1064).enabled);
+    EXPECT_EQ(Slots(m_page)[1], kIrqOff);
+}
+
 TEST_F(Uart3PageTest, EachBoxsMarkerGivesItsErrorRow)
 {
     ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "UART 8 bits"));
