@@ -18,11 +18,11 @@ std::uint64_t WholeLimit(const std::string& text)
     return ReadLeadingNumber(TrimSpace(text), 10);
 }
 
-// A count limit of the database plus one, read in 64 bits so that 4294967295 + 1 does not
-// wrap to 0.
+// A count limit of the database plus one: a decimal number or one marked "H'" or "D'",
+// the sum taken in 64 bits so that 4294967295 + 1 does not wrap to 0.
 double CountAfterLimit(const std::string& text)
 {
-    return static_cast<double>(WholeLimit(text)) + 1.0;
+    return static_cast<double>(std::uint64_t{ParseNumber(text.c_str(), 10)} + 1);
 }
 
 // How a register line of the page's slots is recognised by its word.
@@ -252,7 +252,8 @@ std::optional<RegisterStatement> ComputeSerialTime(DefinitionRow row, const std:
     const std::string hint =
         RangeHint(head, minUs, maxUs, row[box.unit], row[box.label], 3, box.relation);
     const std::string cycle = TrimSpace(text);
-    if (!IsDecimalText(cycle))
+    // A lone point reads as a time of 0, which the range then rejects.
+    if (!IsDecimalText(cycle) && !(box.lonePointIsZero && cycle == "."))
         return MakeStatement(name, kNullMarker, hint);
     const double v = ParseDouble(cycle);
     if (const std::string marker = RangeMarker(v, minUs, maxUs); !marker.empty())
@@ -594,11 +595,12 @@ OscillatorDivision Uart3OscillatorDivision(const FamilyFlags& flags)
 double Uart3ClockHz(const ClockPages& clocks, const FamilyFlags& flags)
 {
     // The Clock2 page comes first: the Clock page counts only where there is none.
-    const ClockPages first = {clocks.clock2.present ? clocks.clock2 : clocks.clock, {}};
-    const double f = std::trunc(ClockPageHz(first));
-    return clocks.clock2.present
-               ? AdjustClockForSource(clocks.clock2, f, Uart3OscillatorDivision(flags))
-               : f;
+    // Only the Clock2 page's clock is cut to whole hertz (for its division); the Clock
+    // page's counts as it stands.
+    if (!clocks.clock2.present)
+        return ClockPageHz({clocks.clock, {}});
+    const double f = std::trunc(ClockPageHz({{}, clocks.clock2}));
+    return AdjustClockForSource(clocks.clock2, f, Uart3OscillatorDivision(flags));
 }
 
 RegisterStatements ComputeUart3Time(const PageValues& values)
@@ -626,9 +628,9 @@ void PatchRegisterLines(std::span<std::string> lines, const std::string& text)
     const std::string name = GetKeyPart(text);
     for (std::string& line : lines) {
         const std::string key = GetKeyPart(line);
-        const bool ofName =
-            EqualsNoCase(key, name) || (key.size() > name.size() && key[name.size()] == '.' &&
-                                        EqualsNoCase(key.substr(0, name.size()), name));
+        // The name is matched as written, letter case included.
+        const bool ofName = key == name || (key.size() > name.size() && key[name.size()] == '.' &&
+                                            key.starts_with(name));
         if (!line.empty() && ofName)
             line = text + line.substr(std::min(text.size(), line.size()));
     }

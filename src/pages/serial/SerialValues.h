@@ -57,12 +57,14 @@ struct SerialTimeBox {
     int label = 0;
     int unit = 1;
     std::string_view relation = " < ";
+    // A lone "." is a time of 0 (then below the range) rather than no number.
+    bool lonePointIsZero = false;
 };
 inline constexpr SerialTimeBox kSioTimeBox = {{"s3brg", "s4brg", "s4brg"}};
 inline constexpr SerialTimeBox kUart2TimeBox = {
     {"u0brg", "u1brg", "u2brg"}, 64, 5, 7, 14, 1, 2, " < "};
 inline constexpr SerialTimeBox kUart3TimeBox = {
-    {"u2brg", "u2brg", "u2brg"}, 609, 5, 7, 14, 1, 2, " <= "};
+    {"u2brg", "u2brg", "u2brg"}, 609, 5, 7, 14, 1, 2, " <= ", true};
 std::optional<RegisterStatement> ComputeSerialTime(DefinitionRow row, const std::string& text,
                                                    std::span<const std::string> paramLines,
                                                    double clockHz, const SerialTimeBox& box);
@@ -196,6 +198,6 @@ RegisterStatements ComputeUart3Rate(const PageValues& values);
 RegisterStatements ComputeUart3TransmitBuffer(const PageValues& values);
 
 // Writes `text` over the start of each line whose register is the text's register or one
-// of its parts (its name followed by "."): "U0C1" patches "U0C1.BIT.TE=1" but not
-// "U0C10=1".
+// of its parts (its name followed by "."), letter case as written: "U0C1" patches
+// "U0C1.BIT.TE=1" but neither "U0C10=1" nor "u0c1=1".
 void PatchRegisterLines(std::span<std::string> lines, const std::string& text);

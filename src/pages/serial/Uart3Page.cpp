@@ -508,8 +508,9 @@ void CUart3Page::OnCombobox3SelChange()
     // Its first item leaves the function texts as the other controls set them.
     if (combo->GetCurSel() != 0)
         m_useFunctionTexts = 1;
-    if (StoreStatement(text, m_dbTable.Get(row, 16 + k)) >= 0)
-        RefreshParameterList(GetKeyPart(text));
+    // An item without register text stores nothing but still refreshes the list.
+    StoreStatement(text, m_dbTable.Get(row, 16 + k));
+    RefreshParameterList(GetKeyPart(text));
 }
 
 void CUart3Page::ShortListSelChange(int n)
@@ -519,8 +520,10 @@ void CUart3Page::ShortListSelChange(int n)
     if (!choice || choice->row > kShortListCells || choice->item > kShortListCells)
         return;
     const std::string text = m_dbTable.Get(choice->row, 2 + choice->item);
-    if (StoreStatement(text, m_dbTable.Get(choice->row, 4 + choice->item)) >= 0)
-        RefreshParameterList(GetKeyPart(text));
+    if (FindSlot(GetKeyPart(text)) < 0)
+        return;
+    StoreStatement(text, m_dbTable.Get(choice->row, 4 + choice->item));
+    RefreshParameterList(GetKeyPart(text));
 }
 
 void CUart3Page::OnCombobox4SelChange()

@@ -28,6 +28,7 @@ public:
         .refreshLock = true,
         .emptyMaskReruns = true,
         .lineEnd = "  \n",
+        .emptyRegisterRefreshes = true,
         .boxesOnlyEnabled = true,
     };
 

@@ -658,6 +658,21 @@ TEST(SerialValuesTest, UartTimeBoxCountsTheRegisterFromMicroseconds)
          20e6,
          {"u2brg=NULL", hint3}},
         {"UART3's count", &kUart3TimeBox, "U2BRG", "10", noDiv, 20e6, {"U2BRG=99", "//Time"}},
+        {"UART3: a lone point is a time of 0, below the range",
+         &kUart3TimeBox,
+         "u2brg",
+         ".",
+         noDiv,
+         20e6,
+         {"u2brg=INVALID_MIN", hint3}},
+        {"UART3: a point first", &kUart3TimeBox, "u2brg", ".5", noDiv, 20e6, {"u2brg=4", "//Time"}},
+        {"UART3: the lower limit shown is inside",
+         &kUart3TimeBox,
+         "u2brg",
+         "0.100",
+         noDiv,
+         20e6,
+         {"u2brg=0", "//Time"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ComputeSerialTime(Row(UartRateRow(c.name)), c.text, c.lines, c.hz, *c.box),
@@ -702,6 +717,25 @@ TEST(SerialValuesTest, UartRateBoxCountsTheRegisterFromABitRate)
     EXPECT_EQ(
         ComputeSerialRate(Row(UartRateRow("u2brg")), "", noDiv, 20e6, kUart3RateBox),
         (RegisterStatement{"u2brg=NULL", "//Rate out of range. 4883bps <= Rate <= 1250000bps"}));
+}
+
+// The count cells are decimal unless marked: "H'" reads hexadecimal, "D'" decimal.
+TEST(SerialValuesTest, UartCountLimitsReadTheirNumberPrefixes)
+{
+    const std::vector<std::string> noDiv;
+    Cells row = UartRateRow("u2brg");
+    row[11] = "H'FF";  // the time box's upper count
+    row[12] = "D'255"; // the rate box's lower count
+    EXPECT_EQ(ComputeSerialTime(Row(row), "25.6", noDiv, 20e6, kUart3TimeBox),
+              (RegisterStatement{"u2brg=255", "//Time"}));
+    EXPECT_EQ(
+        ComputeSerialTime(Row(row), "", noDiv, 20e6, kUart3TimeBox),
+        (RegisterStatement{"u2brg=NULL", "//Time out of range. 0.100us <= Time <= 25.600us"}));
+    EXPECT_EQ(ComputeSerialRate(Row(row), "4883", noDiv, 20e6, kUart3RateBox),
+              (RegisterStatement{"u2brg=255", "//Rate"}));
+    EXPECT_EQ(ComputeSerialRate(Row(row), "4882", noDiv, 20e6, kUart3RateBox),
+              (RegisterStatement{"u2brg=INVALID_MIN",
+                                 "//Rate out of range. 4883bps <= Rate <= 1250000bps"}));
 }
 
 TEST(SerialValuesTest, UartTransmitBufferSplitsItsDigitsOverTwoRegisters)
@@ -854,6 +888,7 @@ TEST(SerialValuesTest, Uart3BoxesCountOnTheClock2PageFirst)
     const std::vector<Case> cases = {
         {"the Clock2 page's clock comes first", {}, {clock, page(lines, 1008)}, 20000000},
         {"the Clock page's without a Clock2 page", {}, {clock, {}}, 8000000},
+        {"which is not cut to whole hertz", {}, {page({"clk=1234567.5"}, 0), {}}, 1234567.5},
         {"neither page gives the default", {}, {}, 125000},
         {"a Clock2 page without a clock gives the default, not the Clock page's",
          {},
@@ -900,7 +935,10 @@ TEST(SerialValuesTest, PatchingARegisterTouchesItsOwnLinesOnly)
          "U2IRS=1",
          {"U2IRS=0", "U2IRS.BIT.X=0", "U2IRSX=0", "U2C0=1", ""},
          {"U2IRS=1", "U2IRS=1IT.X=0", "U2IRSX=0", "U2C0=1", ""}},
-        {"letter case aside", "TA1=5", {"ta1=0", "TA10=0"}, {"TA1=5", "TA10=0"}},
+        {"letter case counts",
+         "TA1=5",
+         {"ta1=0", "TA10=0", "TA1.BIT.X=0", "Ta1.BIT.X=0"},
+         {"ta1=0", "TA10=0", "TA1=5IT.X=0", "Ta1.BIT.X=0"}},
         {"a text longer than the line", "U2IRS=10", {"U2IRS=0"}, {"U2IRS=10"}},
     };
     for (const Case& c : cases) {

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -266,6 +268,34 @@ TEST_F(Uart3PageTest, SavedLinesRestoreAndSaveAgainByteForByte)
     EXPECT_EQ(SettingsLine(m_page), fresh);
 }
 
+// Empty box texts are empty tokens between single blanks: the list fields after them keep
+// their places.
+TEST_F(Uart3PageTest, EmptyBoxTextsKeepTheLaterFieldsInPlace)
+{
+    std::string radios;
+    for (int group = 1; group <= 26; ++group)
+        radios += "1 0 ";
+    const std::string line = "UART3:0 0 0 " + radios + "   0 1  \n";
+    m_page.RestoreSettingsLine(line);
+    EXPECT_EQ(Read(1321).selection, 1);
+    EXPECT_EQ(Read(1223).text, "");
+    EXPECT_EQ(SettingsLine(m_page), line);
+}
+
+// A restored second radio of group 2 that the mode disabled gives way to the first, the
+// one left enabled, before the group acts.
+TEST_F(Uart3PageTest, GroupTwoTakesItsOnlyEnabledRadio)
+{
+    const int modeRow = m_page.m_dbTable.FindRow("Transfer Mode", 1, 129);
+    ASSERT_GT(modeRow, 0);
+    m_page.m_dbTable.Set(modeRow, 28 + 7, "1110"); // "Short masks": 1064 off
+    m_page.RestoreSettingsLine("UART3:6 0 0 1 0 0 1 ");
+    EXPECT_EQ(Read(1062).check, BST_CHECKED);
+    EXPECT_EQ(Read(1064).check, BST_UNCHECKED);
+    EXPECT_FALSE(Read(1064).enabled);
+    EXPECT_EQ(Slots(m_page)[1], kIrqOff);
+}
+
 TEST_F(Uart3PageTest, EachBoxsMarkerGivesItsErrorRow)
 {
     ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "UART 8 bits"));
@@ -372,6 +402,233 @@ TEST_F(Uart3PageTest, AShortModeMaskLeavesTheControlsPastItsEnd)
     EXPECT_TRUE(Read(1062).enabled);
     EXPECT_FALSE(Read(1281).enabled);
     EXPECT_EQ(Slots(m_page)[0], (Texts{"U2MR.BYTE=0x07", "//Short masks"}));
+}
+
+// An option or item without register text stores nothing, but the list is still rebuilt,
+// scrolled to its top and nothing highlighted.
+TEST_F(Uart3PageTest, AChoiceWithoutRegisterTextRefreshesTheListWithoutHighlight)
+{
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "UART 8 bits"));
+    const Rows listed = m_owner.Rows();
+    struct Case {
+        const char* caption;
+        int cell; // its register text
+        UserAction action;
+    };
+    const Case cases[] = {
+        {"Stop Bits", 4, Click(1083)},
+        {"Flow Control", 10, Pick(1208, "CTS")},
+        {"Idle Level", 4, Pick(1319, "Low")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        const int row = m_page.m_dbTable.FindRow(c.caption, 1, 129);
+        ASSERT_GT(row, 0);
+        m_page.m_dbTable.Set(row, c.cell, "");
+        m_owner.m_currentTexts.clear();
+        ASSERT_TRUE(Perform(m_page, c.action));
+        EXPECT_EQ(m_owner.m_currentTexts, std::vector<std::string>{""});
+        EXPECT_EQ(m_owner.Rows(), listed);
+    }
+}
+
+// The mode's enable mask: any character but '0' enables; a '0' checks the first radio of
+// groups 1 to 10 and unchecks that of the later groups, and returns the group's second
+// radio to its first. Its show mask: 'H' hides, 'S' shows, a group's box shows with either
+// radio and hides with both, any other character leaves them; the bit-rate frame shows
+// unless both of its boxes hide.
+TEST_F(Uart3PageTest, TheModeMasksEnableAndShowEachGroupsRadiosAndItsBox)
+{
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "Short masks"));
+    const int modeRow = m_page.m_dbTable.FindRow("Transfer Mode", 1, 129);
+    ASSERT_GT(modeRow, 0);
+    struct Window {
+        int id;
+        int check;   // -1: a window without check
+        int enabled; // -1: as other masks leave it
+        bool visible;
+    };
+    struct Step {
+        const char* what;
+        int position; // of the mask characters given
+        std::string enable;
+        std::string show;
+        int click; // 0: none
+        std::vector<Window> expected;
+        int functionTexts = -1; // -1: as other groups leave them
+    };
+    const std::vector<Step> steps = {
+        {"a later group on and shown",
+         20,
+         "11",
+         "SS",
+         0,
+         {{1281, BST_CHECKED, true, true},
+          {1282, BST_UNCHECKED, true, true},
+          {1283, -1, true, true}}},
+        {"its second radio chosen",
+         20,
+         "11",
+         "SS",
+         1282,
+         {{1281, BST_UNCHECKED, true, true}, {1282, BST_CHECKED, true, true}}},
+        {"01: the first radio off, the second keeps its check; one shown shows the box",
+         20,
+         "01",
+         "HS",
+         0,
+         {{1281, BST_UNCHECKED, false, false},
+          {1282, BST_CHECKED, true, true},
+          {1283, -1, true, true}}},
+        {"00: back to the first radio, both off; both hidden hide the box",
+         20,
+         "00",
+         "HH",
+         0,
+         {{1281, BST_CHECKED, false, false},
+          {1282, BST_UNCHECKED, false, false},
+          {1283, -1, true, false}}},
+        {"other characters enable and leave the box hidden",
+         20,
+         "xx",
+         "xx",
+         0,
+         {{1281, BST_CHECKED, true, false},
+          {1282, BST_UNCHECKED, true, false},
+          {1283, -1, true, false}}},
+        {"group 1 on its second radio", 0, "11", "SS", 1009, {{1009, BST_CHECKED, true, true}}},
+        {"01 at group 1 checks its first radio as well",
+         0,
+         "01",
+         "SS",
+         0,
+         {{1008, BST_CHECKED, false, true}, {1009, BST_CHECKED, true, true}}},
+        {"01 at group 2 leaves 1064 the one to choose",
+         2,
+         "01",
+         "SS",
+         0,
+         {{1062, BST_UNCHECKED, false, true}, {1064, BST_CHECKED, true, true}},
+         // Groups 8 and 12, re-run after group 2, have the last word on the function texts.
+         0},
+        {"both bit-rate boxes hidden hide their frame",
+         54,
+         "11",
+         "HH",
+         0,
+         {{1223, -1, -1, false}, {1302, -1, -1, false}, {1285, -1, true, false}}},
+        {"the frame shows while one of them is not hidden by the mask",
+         54,
+         "11",
+         "Hx",
+         0,
+         {{1223, -1, -1, false}, {1302, -1, -1, false}, {1285, -1, true, true}}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        std::string enable(57, '1');
+        std::string show(57, 'x');
+        enable.replace(static_cast<std::size_t>(step.position), step.enable.size(), step.enable);
+        show.replace(static_cast<std::size_t>(step.position), step.show.size(), step.show);
+        m_page.m_dbTable.Set(modeRow, 28 + 7, enable);
+        m_page.m_dbTable.Set(modeRow, 37 + 7, show);
+        m_page.RefreshPage();
+        if (step.click) {
+            ASSERT_TRUE(TestDriver::Click(m_page, step.click));
+        }
+        for (const Window& window : step.expected) {
+            const ControlState state = Read(window.id);
+            if (window.check >= 0) {
+                EXPECT_EQ(state.check, window.check) << window.id;
+            }
+            if (window.enabled >= 0) {
+                EXPECT_EQ(state.enabled, window.enabled != 0) << window.id;
+            }
+            EXPECT_EQ(state.visible, window.visible) << window.id;
+        }
+        if (step.functionTexts >= 0) {
+            EXPECT_EQ(m_page.m_useFunctionTexts, step.functionTexts);
+        }
+    }
+}
+
+// The code rules know the 26 groups, lists 1 to 3 and the value boxes (no rule for lists 4
+// and 5); empty texts between commas are skipped. The extra parameters end at the last ",".
+TEST_F(Uart3PageTest, CodeRulesFollowTheControlsTheyName)
+{
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "UART 8 bits"));
+    struct Step {
+        const char* what;
+        std::string rules;
+        std::optional<UserAction> action;
+        std::string expected;
+    };
+    const std::vector<Step> steps = {
+        {"a group's first radio", "Radiobox_5=a,b", std::nullopt, "a"},
+        {"the bit-rate boxes twice while one of them is enabled",
+         "Radiobox_5=a,b;ComboEditbox_1=abc", std::nullopt, "a\n\tabc\nabc"},
+        {"no group while both its radios are disabled", "Radiobox_9=a,b", std::nullopt, ""},
+        {"its second", "Radiobox_5=a,b", Click(1083), "b"},
+        {"a condition not met", "Radiobox_6,Radiobox_1(2)=x,y", std::nullopt, ""},
+        // Group 1's second option disables both bit-rate boxes in this mode.
+        {"the condition met", "Radiobox_6,Radiobox_1(2)=x,y;ComboEditbox_1=abc", Click(1009), "x"},
+        {"an empty text skipped", "Combobox_2=a,,b", Pick(1086, "f8"), "b"},
+        {"lists 4 and 5 have no rules", "Combobox_4=p,q;Combobox_5=r,s", std::nullopt, ""},
+        {"the buffer box while disabled", "ComboEditbox_2=t", Click(1077), ""},
+        {"the buffer box enabled", "ComboEditbox_2=t", Click(1107), "t"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.action) {
+            ASSERT_TRUE(Perform(m_page, *step.action));
+        }
+        m_page.m_strExtraComment = step.rules;
+        EXPECT_EQ(Rules(m_page), step.expected);
+    }
+    std::string out;
+    m_page.m_strExtraParameter = "p1,p2";
+    m_page.BuildExtraParameter(out);
+    EXPECT_EQ(out, "p1\n\t");
+    m_page.m_strExtraParameter = "p1,p2,";
+    m_page.BuildExtraParameter(out);
+    EXPECT_EQ(out, "p1\n\tp2\n\t");
+}
+
+// Lists 4 and 5 look for their rows among the first 64 only.
+TEST_F(Uart3PageTest, ListFourFindsItsRowAmongTheFirst64Rows)
+{
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "UART 8 bits"));
+    const int row = m_page.m_dbTable.FindRow("Idle Level", 1, 129);
+    ASSERT_GT(row, 0);
+    const auto moveRowTo = [&](int from, int to) {
+        for (int cell = 0; cell <= 6; ++cell) {
+            m_page.m_dbTable.Set(to, cell, m_page.m_dbTable.Get(from, cell));
+            m_page.m_dbTable.Set(from, cell, "");
+        }
+    };
+    const Texts idleHigh = {"U2C1.BIT.U2IDL=0", "//Idle high"};
+    const auto listed = [&](const Texts& line) {
+        const Rows rows = m_owner.Rows();
+        return std::find(rows.begin(), rows.end(), line) != rows.end();
+    };
+    ASSERT_TRUE(listed(idleHigh));
+    struct Case {
+        int row;
+        const char* item;
+        Texts expected;
+    };
+    const Case cases[] = {
+        {65, "Low", idleHigh},
+        {64, "Low", {"U2C1.BIT.U2IDL=1", "//Idle low"}},
+    };
+    int from = row;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        moveRowTo(from, c.row);
+        from = c.row;
+        ASSERT_TRUE(TestDriver::PickItem(m_page, 1319, c.item));
+        EXPECT_TRUE(listed(c.expected));
+    }
 }
 
 TEST_F(Uart3PageTest, EachControlShowsItsPieceOfTheTooltipLine)
