@@ -62,7 +62,7 @@ struct SerialTimeBox {
 };
 inline constexpr SerialTimeBox kSioTimeBox = {{"s3brg", "s4brg", "s4brg"}};
 inline constexpr SerialTimeBox kUart2TimeBox = {
-    {"u0brg", "u1brg", "u2brg"}, 64, 5, 7, 14, 1, 2, " < "};
+    {"u0brg", "u1brg", "u2brg"}, 64, 5, 7, 14, 1, 2, " < ", true};
 inline constexpr SerialTimeBox kUart3TimeBox = {
     {"u2brg", "u2brg", "u2brg"}, 609, 5, 7, 14, 1, 2, " <= ", true};
 std::optional<RegisterStatement> ComputeSerialTime(DefinitionRow row, const std::string& text,
