@@ -414,7 +414,7 @@ void CTimerSPage::ComputePairRegister(bool second, const std::string& text)
             EmptySlots(GetKeyPart(row[5 + offset + pair]), SlotName::Equal);
     const std::string name = row[5 + offset + Channel()];
     const std::string other = EntryOf(second ? kFirstTime : kSecondTime);
-    if (second ? TimerSOrderBroken(other, text) : TimerSOrderBroken(text, other)) {
+    if (second ? TimerSOrderBroken(other, text, true) : TimerSOrderBroken(text, other, false)) {
         StoreAndRefresh(MakeStatement(name, kNullMarker, row[20 + offset]));
         return;
     }

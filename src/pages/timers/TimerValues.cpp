@@ -843,11 +843,13 @@ std::optional<RegisterStatement> ComputeTimerSTime(const TimerSTimeInput& input)
     return MakeStatement(input.name, FormatCount(count), input.validComment);
 }
 
-bool TimerSOrderBroken(const std::string& first, const std::string& second)
+bool TimerSOrderBroken(const std::string& first, const std::string& second, bool secondComputed)
 {
-    const auto u = TimerSTime(first);
-    const auto w = TimerSTime(second);
-    return u && w && *w < *u;
+    const std::optional<double> other = TimerSTime(secondComputed ? first : second);
+    if (!other)
+        return false;
+    const double own = ParseDouble(secondComputed ? second : first);
+    return secondComputed ? own < *other : *other < own;
 }
 
 // ---- Timer F ----

@@ -208,9 +208,11 @@ struct TimerSTimeInput {
 // The count of the time within its limits, else a marker with the range hint; none for a
 // text too long to be a value. A division or clock of 0 gives "NULL".
 std::optional<RegisterStatement> ComputeTimerSTime(const TimerSTimeInput& input);
-// Whether the pair's first time `first` exceeds its second `second`; only valid time texts
-// on both sides are compared.
-bool TimerSOrderBroken(const std::string& first, const std::string& second);
+// Whether the pair's first time `first` exceeds its second `second`, for the list being
+// computed (the second when `secondComputed`): its own text is read as far as it is a
+// number (0 without one), the other list's only when it is a valid time, else no order
+// is checked.
+bool TimerSOrderBroken(const std::string& first, const std::string& second, bool secondComputed);
 
 // ---- Timer F ----
 

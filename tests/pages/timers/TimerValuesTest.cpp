@@ -1216,13 +1216,33 @@ TEST(TimerSValuesTest, ATimeBecomesACountOfTheDividedClock)
     }
 }
 
-TEST(TimerSValuesTest, ThePairsOrderComparesOnlyValidTimes)
+TEST(TimerSValuesTest, ThePairsOrderReadsTheOwnTextAndOnlyAValidOtherTime)
 {
-    EXPECT_TRUE(TimerSOrderBroken("2", "1"));
-    EXPECT_FALSE(TimerSOrderBroken("1", "1"));
-    EXPECT_FALSE(TimerSOrderBroken("1", "2"));
-    EXPECT_FALSE(TimerSOrderBroken("2", ""));
-    EXPECT_FALSE(TimerSOrderBroken("2", "x"));
+    struct Case {
+        const char* what;
+        std::string first;
+        std::string second;
+        bool secondComputed;
+        bool broken;
+    };
+    const std::vector<Case> cases = {
+        {"first above second, for the first", "2", "1", false, true},
+        {"first above second, for the second", "2", "1", true, true},
+        {"equal times", "1", "1", false, false},
+        {"equal times, for the second", "1", "1", true, false},
+        {"in order", "1", "2", false, false},
+        {"blanks around the own time", " 2 ", "1", false, true},
+        {"an empty other time", "2", "", false, false},
+        {"another text that is no time", "2", "x", false, false},
+        {"an other time with two points", "0.5.1", "1", true, false},
+        // The own text is read as far as it is a number; nothing read is 0.
+        {"an own text with two points", "1.2.3", "1", false, true},
+        {"an empty own second time lies below any first", "1", "", true, true},
+        {"an empty own first time lies below any second", "", "1", false, false},
+        {"an own letter reads 0", "x", "1", false, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TimerSOrderBroken(c.first, c.second, c.secondComputed), c.broken) << c.what;
 }
 
 } // namespace
