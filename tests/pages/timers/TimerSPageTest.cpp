@@ -424,4 +424,48 @@ TEST_F(TimerSPageTest, AClearedEarlierSlotNeverGivesARegisterASecondLine)
     EXPECT_EQ(section.find("g1st=0"), std::string::npos);
 }
 
+TEST_F(TimerSPageTest, ANewPartFillsTheModeListFromItsFirstChannelsMaskWhateverTheOldOne)
+{
+    ASSERT_TRUE(Perform(m_page, Click(1009)));
+    ASSERT_TRUE(Perform(m_page, Pick(1086, "Channel 1")));
+    ASSERT_EQ(Read(1321).items, (Texts{"Compare", "One shot"}));
+    m_page.DestroyWindow();
+    m_page.ClearPageData();
+    BuildTimerSParamList(m_page, m_group.ConfigurationIndex("Timer S"), m_owner);
+    EXPECT_EQ(Read(1321).items, (Texts{"Compare", "PWM", "One shot"}));
+    // The new part's first channel has the mask the old part last applied.
+    m_page.m_dbTable.Set(RowOf(m_page, "Channel"), 1 + 25, "101");
+    ASSERT_TRUE(Perform(m_page, Click(1009)));
+    EXPECT_EQ(Read(1321).items, (Texts{"Compare", "One shot"}));
+}
+
+TEST_F(TimerSPageTest, CodeRulesSplitAConditionOnlyWithAnApostrophe)
+{
+    m_page.m_strExtraComment = "Radiobox_1=//off,//on;"
+                               "Radiobox_2,Combobox_5(2)=//no apostrophe;"
+                               "Combobox_5=//compare,//pwm,//one shot;"
+                               "ComboEditbox_3=//pair;"
+                               "ComboEditbox_1',Radiobox_2(2)=//divider on trigger;"
+                               "ComboEditbox_2',Combobox_5(1)=//single compare";
+    struct Case {
+        const char* what;
+        UserAction action;
+        std::string comment;
+    };
+    const std::vector<Case> cases = {
+        {"used, compare mode", Click(1009), "//on\n\t//compare\n\t//single compare"},
+        {"PWM enables the pair", Pick(1321, "PWM"), "//on\n\t//pwm\n\t//pair"},
+        {"the trigger start meets the condition", Click(1064),
+         "//on\n\t//pwm\n\t//pair\n\t//divider on trigger"},
+        {"not used leaves the head's text alone", Click(1008), "//off"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Perform(m_page, c.action));
+        std::string comment;
+        m_page.BuildExtraComment(comment);
+        EXPECT_EQ(comment, c.comment);
+    }
+}
+
 } // namespace
