@@ -54,9 +54,14 @@ const Texts kSelected0 = {"g1chs=0", "//Channel 0 selected"};
 
 TEST_F(TimerSPageTest, TheUserSetsUpAChannelItsModeAndItsTimes)
 {
-    // Not used: every control is disabled and nothing is listed.
+    // Not used: every control is disabled and nothing is listed; of the two time sets in
+    // one place only the single list shows.
     EXPECT_EQ(m_owner.Rows(), Rows{});
     EXPECT_FALSE(Read(1222).enabled);
+    for (int id : {1297, 1299, 1253, 1331})
+        EXPECT_FALSE(Read(id).visible) << id;
+    for (int id : {1305, 1290, 1196})
+        EXPECT_TRUE(Read(id).visible) << id;
 
     const std::vector<Step> steps = {
         {"using the timer writes every control's first choice for channel 0",
