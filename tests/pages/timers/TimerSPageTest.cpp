@@ -473,4 +473,25 @@ TEST_F(TimerSPageTest, CodeRulesSplitAConditionOnlyWithAnApostrophe)
     }
 }
 
+TEST_F(TimerSPageTest, EveryChannelThatOffersThePairKeepsBothOfItsCounts)
+{
+    ASSERT_TRUE(Perform(m_page, Click(1009)));
+    for (int s = 0; s < 8; ++s) {
+        const std::string channel = "Channel " + std::to_string(s);
+        SCOPED_TRACE(channel);
+        ASSERT_TRUE(Perform(m_page, Pick(1086, channel)));
+        const Texts modes = Read(1321).items;
+        if (std::find(modes.begin(), modes.end(), "PWM") == modes.end())
+            continue;
+        ASSERT_TRUE(Perform(m_page, Pick(1321, "PWM")));
+        Rows counts;
+        for (const Texts& row : m_owner.Rows())
+            if (row[0].rfind("g1po", 0) == 0)
+                counts.push_back(row);
+        const Rows expected = {{"g1po" + std::to_string(s) + "=10000", "//Rise count"},
+                               {"g1po" + std::to_string(s + 1) + "=20000", "//Fall count"}};
+        EXPECT_EQ(counts, expected);
+    }
+}
+
 } // namespace
