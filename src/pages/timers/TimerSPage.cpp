@@ -180,8 +180,10 @@ CTimerSPage::CTimerSPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControl
 void CTimerSPage::ClearPageData()
 {
     CPeripheralPage::ClearPageData();
-    // A new part's first channel always fills the mode list from its own mask.
+    // A new part's first channel always fills the mode list from its own mask, and from
+    // its own mode items only.
     m_strModeMask.clear();
+    m_strComboItems.erase(kModeItems);
 }
 
 bool CTimerSPage::IsActiveControl(const PageControl& control) const

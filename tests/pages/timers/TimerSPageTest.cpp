@@ -494,4 +494,12 @@ TEST_F(TimerSPageTest, EveryChannelThatOffersThePairKeepsBothOfItsCounts)
     }
 }
 
+TEST_F(TimerSPageTest, APartWithoutModeItemsOffersNoneOfThePreviousParts)
+{
+    m_page.DestroyWindow();
+    m_page.ClearPageData();
+    BuildTimerSParamList(m_page, m_group.ConfigurationIndex("Timer S bare"), m_owner);
+    EXPECT_EQ(Read(1321).items, Texts{});
+}
+
 } // namespace
