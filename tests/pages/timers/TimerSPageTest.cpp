@@ -342,7 +342,10 @@ TEST_F(TimerSPageTest, ALineRestoresWithItsHandlersAndSavesAgainByteForByte)
     // choices are all reachable.
     m_page.m_dbTable.Set(RowOf(m_page, "Output"), 36, "1111111111");
     const std::string line = "TimerS:0 1 0 1 1 0 0 1 1 0 1 2 0 2 1 4 0 2 15 \n";
+    // Another page is shown while the line is replayed: the time lists still compute.
+    m_page.ShowWindow(SW_HIDE);
     m_page.RestoreSettingsLine(line);
+    m_page.ShowWindow(SW_SHOW);
     EXPECT_EQ(SettingsLine(m_page), line);
     // f8 and a divider of 15: 0.5 ms and 30 ms are 78.125 and 4687.5 counts.
     const Rows expected = {
