@@ -502,3 +502,26 @@ TEST_F(SsuPageTest, Screenshots)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SsuPageTest, GroupsAreSavedInTheirNumberOrder)
+{
+    // Groups 10, 11 and 18 stand apart on the page; their states keep their groups' places.
+    Do(Pick(1080, "IIC"));
+    Do(Click(1282));
+    Do(Click(1388));
+    EXPECT_EQ(SettingsLine(m_page),
+              Line("2",
+                   Repeat("1 0 ", 10) + "0 1 " + Repeat("1 0 ", 6) + "0 1 " + Repeat("1 0 ", 2),
+                   "0 0 0 0 ", "10101010 1010 ", "1 0 0 1 0 0 -1 "));
+    Do(Pick(1080, "SSU"));
+    Do(Click(1096));
+    Do(Click(1530));
+    EXPECT_EQ(SettingsLine(m_page),
+              Line("1",
+                   Repeat("1 0 ", 5) + "0 1 " + Repeat("1 0 ", 3) + "0 1 " + Repeat("1 0 ", 10),
+                   "0 0 0 0 ", "10101010 1010 ", "1 0 0 1 0 0 -1 "));
+}
+
+} // namespace
