@@ -537,7 +537,9 @@ void CSsuPage::RestoreSettingsLine(std::string text, int instance)
     const std::size_t start = FindSettingsFields(text, GetSettingsTag(), TagOccurrence::Last);
     if (start == std::string::npos)
         return;
-    std::string rest = text.substr(start);
+    // The page's fields end with its line: the next line's are not its own.
+    std::string rest = text.substr(start, text.find('\n', start) - start);
+    text = GetSettingsTag() + rest;
     std::vector<std::string> fields;
     while (fields.size() <= kLengthField)
         fields.push_back(CutToken(rest));

@@ -524,4 +524,21 @@ TEST_F(SsuPageTest, GroupsAreSavedInTheirNumberOrder)
                    "0 0 0 0 ", "10101010 1010 ", "1 0 0 1 0 0 -1 "));
 }
 
+// A short line is read to its end only: the line after it changes nothing.
+TEST_F(SsuPageTest, RestoreReadsItsLineToItsEndOnly)
+{
+    const std::string shortLine = "SSU:2 1 0 \n";
+    const std::string next = "TimerRA:" + Repeat("1 ", 60) + "\n";
+    CSsuPage alone;
+    Build(alone, "SSU");
+    alone.RestoreSettingsLine(shortLine);
+    const std::string expected = SettingsLine(alone);
+    EXPECT_EQ(expected,
+              Line("2", "1 0 " + Repeat("0 0 ", 19), "0 0 0 0 ", "  ", "0 0 0 0 0 0 -1 "));
+    CSsuPage followed;
+    Build(followed, "SSU");
+    followed.RestoreSettingsLine(shortLine + next);
+    EXPECT_EQ(SettingsLine(followed), expected);
+}
+
 } // namespace
