@@ -308,7 +308,9 @@ void CSsuPage::FollowMode(int mode)
         m_pParent->FillPanelFor(*this, "");
         FollowPanel(0);
     }
-    if (mode != m_lastMode && mode != 0)
+    // A new mode starts its interrupt choices afresh, unless it comes from a saved set-up
+    // whose choices were saved with it.
+    if (mode != m_lastMode && mode != 0 && !m_restoring)
         m_pParent->ResetPanelChoices(*this);
 }
 
@@ -540,6 +542,7 @@ void CSsuPage::RestoreSettingsLine(std::string text, int instance)
     // The page's fields end with its line: the next line's are not its own.
     std::string rest = text.substr(start, text.find('\n', start) - start);
     text = GetSettingsTag() + rest;
+    m_restoring = true;
     std::vector<std::string> fields;
     while (fields.size() <= kLengthField)
         fields.push_back(CutToken(rest));
@@ -557,4 +560,5 @@ void CSsuPage::RestoreSettingsLine(std::string text, int instance)
     // digits win.
     SetValueBoxText(kTransmitBox, fields[kTransmitField]);
     RunHandlerOf(kTransmitBox);
+    m_restoring = false;
 }

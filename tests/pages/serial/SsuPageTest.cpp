@@ -629,4 +629,25 @@ TEST_F(SsuMaskEdgesTest, ModeMasksAtTheirEdges)
     EXPECT_TRUE(Read(1153).visible);
 }
 
+// A restored line opens the panel of its mode but keeps the panel choices stored with it;
+// the user's own mode change resets them.
+TEST_F(SsuPageTest, RestoreKeepsThePanelChoicesStoredWithTheLine)
+{
+    m_owner.OpenPanel({"Level 0", "Level 1"});
+    m_owner.m_panelForPage = true;
+    m_owner.m_row[1] = 3;
+    m_owner.m_row[5] = 1;
+    m_page.RestoreSettingsLine(
+        Line("1", kFirstOptions, "0 0 0 0 ", "10101010 1010 ", "1 0 0 1 0 0 -1 "));
+    EXPECT_EQ(m_owner.m_panelKinds, (std::vector<std::string>{"SSU"}));
+    EXPECT_EQ(m_owner.m_pPanel->m_nState, 1);
+    EXPECT_EQ(m_owner.m_panelResets, 0);
+    EXPECT_EQ(m_owner.m_row[1], 3);
+    EXPECT_EQ(m_owner.m_row[5], 1);
+    Do(Pick(1080, "IIC"));
+    EXPECT_EQ(m_owner.m_panelResets, 1);
+    EXPECT_EQ(m_owner.m_row[1], 0);
+    EXPECT_EQ(m_owner.m_row[5], 0);
+}
+
 } // namespace
