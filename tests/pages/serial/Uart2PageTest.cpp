@@ -136,6 +136,38 @@ TEST_F(Uart2PageTest, TheOffModeDisablesEverythingAndTheOptionMasksFollowTheirGr
     EXPECT_EQ(Read(1319).items, (Texts{"CTS", "Off", "RTS"}));
 }
 
+// Every control shows its own tooltip text: the groups from text 5 on, the preset group
+// one per radio, the interrupt-source group the text after them; text 4 nowhere.
+TEST_F(Uart2PageTest, EachControlShowsItsTooltipText)
+{
+    const std::vector<std::pair<int, std::string>> expected = {
+        {1080, "Operating mode of UART0"},
+        {1223, "Time of one transfer clock"},
+        {1302, "Bits per second"},
+        {1305, "Data sent first"},
+        {1008, "Edge the data changes on"},
+        {1009, "Edge the data changes on"},
+        {1062, "Clock the bit rate counts"},
+        {1074, "Clock the bit rate counts"},
+        {1068, "Stop bits per frame"},
+        {1076, "Parity bit"},
+        {1081, "Odd or even parity"},
+        {1095, "Bit order"},
+        {1098, "Transmitter"},
+        {1105, "Receiver"},
+        {1176, "Logic of the data"},
+        {1529, "No data preset"},
+        {1530, "Data preset in the buffer"},
+        {1281, "Interrupt cause"},
+        {1282, "Interrupt cause"},
+        {1086, "Clock pin direction"},
+        {1208, "Receive pin"},
+        {1319, "Flow control"},
+    };
+    for (const auto& [id, text] : expected)
+        EXPECT_EQ(Read(id).toolTip, text) << id;
+}
+
 TEST_F(Uart2PageTest, TheModeOpensThePanelByItsPlaceInItsRow)
 {
     m_owner.OpenPanel({"Level 0", "Level 1"});
