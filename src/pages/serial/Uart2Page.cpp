@@ -5,6 +5,7 @@
 #include "pages/serial/SerialDeclarations.h"
 #include "pages/serial/SerialValues.h"
 #include "platform/ComboBox.h"
+#include "platform/Text.h"
 
 #include <array>
 
@@ -247,6 +248,15 @@ void CUart2Page::OnRadiobox7Clicked()
         return;
     PatchRegisterLines(m_paramLines, extra);
     RefreshParameterList(GetKeyPart(extra));
+}
+
+BOOL CUart2Page::IsOptionSelected(const std::string& key, int n)
+{
+    // The fixed-clock option of the four-option group is no option a rule can ask for.
+    constexpr int kFixedClockOption = 4;
+    if (n == kFixedClockOption && EqualsNoCase(key, KeyOf(*FindControl(RadioGroup, 2))))
+        return FALSE;
+    return CPeripheralPage::IsOptionSelected(key, n);
 }
 
 void CUart2Page::ApplyRegisterSetting(int k, int g)

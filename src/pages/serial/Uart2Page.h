@@ -30,6 +30,7 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void ApplyRegisterSetting(int k, int g) override;
+    BOOL IsOptionSelected(const std::string& key, int n) override;
 
 private:
     void OnCombobox1SelChange();

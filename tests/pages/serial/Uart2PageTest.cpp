@@ -168,6 +168,29 @@ TEST_F(Uart2PageTest, EachControlShowsItsTooltipText)
         EXPECT_EQ(Read(id).toolTip, text) << id;
 }
 
+// The code rules by group, value box and mode: the fixed-clock option of the four-option
+// group yields no text and holds no condition.
+TEST_F(Uart2PageTest, TheCodeRulesFollowTheGroupsTheBoxesAndTheMode)
+{
+    m_page.m_strExtraComment = "Radiobox_9=A,B;Radiobox_2=f1,f8,f32,fC32;"
+                               "Radiobox_9,Radiobox_2(3)=C3,C3;Radiobox_9,Radiobox_2(4)=C4,C4;"
+                               "ComboEditbox_1=X;Radiobox_11=N;Combobox_2=N;"
+                               "Combobox_1=off,sync,u7,u8,u9";
+    struct Step {
+        const char* what;
+        UserAction action;
+        const char* rules;
+    };
+    const std::vector<Step> steps = {
+        {"an 8-bit UART", Pick(1080, "UART 8 bits"), "A\n\tf1\n\tX\nX\n\tu8"},
+        {"the second logic option", Click(1177), "B\n\tf1\n\tX\nX\n\tu8"},
+        {"the third count source", Click(1073), "B\n\tf32\n\tC3\n\tX\nX\n\tu8"},
+        {"the fixed clock yields nothing and holds no condition", Click(1074), "B\n\tX\nX\n\tu8"},
+        {"the clock-synchronous mode", Pick(1080, "Clock sync"), "B\n\tX\nX\n\tsync"},
+    };
+    RunSteps<Step>(m_page, steps, [&](const Step& step) { EXPECT_EQ(Rules(m_page), step.rules); });
+}
+
 TEST_F(Uart2PageTest, TheModeOpensThePanelByItsPlaceInItsRow)
 {
     m_owner.OpenPanel({"Level 0", "Level 1"});
