@@ -47,6 +47,8 @@ constexpr PageControl Group(int n, PageRect frame, PageHandler handler = nullptr
     group.commentColumn = 5;
     group.enableColumn = four ? 17 : 7;
     group.showColumn = four ? 18 : -1;
+    // The show flags hide the radios only; the group's frame and caption stay.
+    group.frameFollowsShow = false;
     // Texts 5 on, the preset group (10) one per radio: group 11 takes the text after both.
     group.tooltip = n == 11 ? 16 : n + 4;
     group.tooltipPerOption = n == 10;

@@ -240,6 +240,46 @@ TEST_F(SerialPageFixture, TheUart2DeleteMaskLeavesItemsTwoFourAndFiveWithNoneSel
     EXPECT_EQ(Slots(page)[0], (Texts{"U0MR.BYTE=0x01", "//Clock synchronous mode"}));
 }
 
+// The first layout takes the rows' start flags: '0' disables, the count sources' "H" hides
+// and "S" shows; any other character leaves the control as the template has it. The
+// group's frame stays: only its radios follow their flags.
+TEST_F(SerialPageFixture, TheUart2StartFlagsDisableAndHideByTheirRows)
+{
+    struct Case {
+        const char* configuration;
+        std::vector<std::pair<int, std::string>> expected; // enabled, visible, checked
+    };
+    const std::vector<Case> cases = {
+        {"UART0 flags",
+         {{1008, "0 1 1"},
+          {1009, "1 1 0"},
+          {1062, "1 1 1"},
+          {1064, "1 1 0"},
+          {1073, "0 0 0"},
+          {1074, "0 0 0"},
+          {1153, "1 1 0"},
+          {1223, "1 1 0"},
+          {1302, "0 1 0"},
+          {1305, "0 1 0"}}},
+        {"UART0 hidden",
+         {{1062, "1 0 1"}, {1064, "1 0 0"}, {1073, "1 0 0"}, {1074, "1 0 0"}, {1153, "1 1 0"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.configuration);
+        CClock2Page clock2;
+        m_owner.m_pClock2Page = &clock2;
+        CUart2Page page;
+        Build(page, BuildUart2ParamList, c.configuration);
+        for (const auto& [id, expected] : c.expected) {
+            const ControlState state = Read(page, id);
+            EXPECT_EQ(std::to_string(state.enabled) + " " + std::to_string(state.visible) + " " +
+                          std::to_string(state.check == BST_CHECKED),
+                      expected)
+                << id;
+        }
+    }
+}
+
 TEST_F(Uart2PageTest, Screenshots)
 {
     ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "Clock sync"));
