@@ -7,6 +7,7 @@
 #include "platform/ComboBox.h"
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -54,8 +55,8 @@ constexpr PageControl Group(int n, PageRect frame, PageHandler handler = nullptr
     group.tooltipPerOption = n == 10;
     group.activeEntry = n - 1;
     group.activeCount = n == 11 ? 2 : 1;
-    // The first three options of the four-option group name its register; the fourth
-    // switches the bit-rate boxes to the fixed clock.
+    // The four-option group's code rule knows its first three options; the fourth switches
+    // the bit-rate boxes to the fixed clock (its listing: IsActiveControl).
     group.activeOptions = four ? 3 : 0;
     group.inRules = n != 11;
     group.flagRank = 1;
@@ -259,6 +260,19 @@ BOOL CUart2Page::IsOptionSelected(const std::string& key, int n)
     if (n == kFixedClockOption && EqualsNoCase(key, KeyOf(*FindControl(RadioGroup, 2))))
         return FALSE;
     return CPeripheralPage::IsOptionSelected(key, n);
+}
+
+bool CUart2Page::IsActiveControl(const PageControl& control) const
+{
+    // The four-option group's code rule looks at its first three radios only, but its
+    // register is listed while any of its four is enabled.
+    if (control.kind == RadioGroup && control.number == 2)
+        return std::any_of(control.ids.begin(), control.ids.begin() + OptionCount(control),
+                           [this](int id) {
+                               const CWnd* radio = GetDlgItem(id);
+                               return radio && radio->IsWindowEnabled();
+                           });
+    return CPeripheralPage::IsActiveControl(control);
 }
 
 void CUart2Page::ApplyRegisterSetting(int k, int g)

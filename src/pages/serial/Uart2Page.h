@@ -31,6 +31,7 @@ protected:
     BOOL OnInitDialog() override;
     void ApplyRegisterSetting(int k, int g) override;
     BOOL IsOptionSelected(const std::string& key, int n) override;
+    bool IsActiveControl(const PageControl& control) const override;
 
 private:
     void OnCombobox1SelChange();

@@ -280,6 +280,20 @@ TEST_F(SerialPageFixture, TheUart2StartFlagsDisableAndHideByTheirRows)
     }
 }
 
+// The four-option group lists its register while any of its radios is enabled, the
+// fixed-clock one alone too.
+TEST_F(SerialPageFixture, TheUart2CountSourceIsListedWhileOnlyItsFixedClockIsEnabled)
+{
+    CClock2Page clock2;
+    m_owner.m_pClock2Page = &clock2;
+    CUart2Page page;
+    Build(page, BuildUart2ParamList, "UART0 hidden");
+    page.RefreshPage();
+    EXPECT_FALSE(Read(page, 1062).enabled);
+    EXPECT_TRUE(Read(page, 1074).enabled);
+    EXPECT_EQ(m_owner.Rows(), (Rows{{"U0C0.BIT.CLK=0", "//f1"}, {"U0MR.BYTE=0x00", "//Off"}}));
+}
+
 TEST_F(Uart2PageTest, Screenshots)
 {
     ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "Clock sync"));
