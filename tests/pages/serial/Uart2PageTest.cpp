@@ -191,6 +191,27 @@ TEST_F(Uart2PageTest, TheCodeRulesFollowTheGroupsTheBoxesAndTheMode)
     RunSteps<Step>(m_page, steps, [&](const Step& step) { EXPECT_EQ(Rules(m_page), step.rules); });
 }
 
+// A '0' of the mode mask returns the count source to its first radio, whichever was
+// checked, and its handler writes both texts of that option.
+TEST_F(Uart2PageTest, TheOffModeReturnsTheCountSourceToItsFirstRadio)
+{
+    for (int source : {1064, 1073, 1074}) {
+        SCOPED_TRACE(source);
+        ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "UART 8 bits"));
+        ASSERT_TRUE(TestDriver::Click(m_page, source));
+        ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "Off"));
+        std::vector<int> checks;
+        for (int id : {1062, 1064, 1073, 1074})
+            checks.push_back(Read(id).check);
+        EXPECT_EQ(checks, (std::vector<int>{1, 0, 0, 0}));
+        Rows count;
+        for (const Texts& row : Slots(m_page))
+            if (row[0].starts_with("U0C0.BIT.CLK") || row[0].starts_with("div"))
+                count.push_back(row);
+        EXPECT_EQ(count, (Rows{kF1, {"div=1", "//Counts f1"}}));
+    }
+}
+
 TEST_F(Uart2PageTest, TheModeOpensThePanelByItsPlaceInItsRow)
 {
     m_owner.OpenPanel({"Level 0", "Level 1"});
