@@ -239,6 +239,24 @@ TEST_F(Uart2PageTest, ASavedLineRestoresItsOwnInstanceAndSavesAgainByteForByte)
     EXPECT_EQ(SettingsLine(m_page, 1), line);
 }
 
+// An emptied box saves as an empty field; restoring the line keeps the fields after it in
+// their places.
+TEST_F(Uart2PageTest, AnEmptyBoxTextRestoresWithTheListsAfterIt)
+{
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "Clock sync"));
+    ASSERT_TRUE(TestDriver::TypeText(m_page, 1223, ""));
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1208, "P1_6"));
+    const std::string line = SettingsLine(m_page);
+    EXPECT_EQ(line, "UART2_0:1 1 0 1 0 0 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0  9600 00000000 0 1 0  \n");
+    CClock2Page clock2;
+    m_owner.m_pClock2Page = &clock2;
+    CUart2Page restored;
+    SerialPageFixture::Build(restored, BuildUart2ParamList, "UART0", 3);
+    restored.RestoreSettingsLine(line, 0);
+    EXPECT_EQ(SettingsLine(restored), line);
+    EXPECT_EQ(SerialPageFixture::Read(restored, 1208).text, "P1_6");
+}
+
 // The builder removes the modes whose character of the delete mask is '0', by their places
 // in the list as filled; the selection stays on none. The modes left keep their cells, so
 // the first of them is a mode with the panel.
