@@ -39,6 +39,14 @@ constexpr int kCandidates = 20;
 
 constexpr int kThreeWayIds[] = {1499, 1500, 1506, 1502, 1503, 1408};
 
+// The settings line's order: the mode, groups 1 to 20 by number (wherever the layout puts
+// them), lists 2 to 5, the two boxes, groups 21 and 22, the data-length list.
+constexpr int kModeRank = 0;
+constexpr int kListsRank = 21;
+constexpr int kBoxesRank = 22;
+constexpr int kThreeWayRank = 24;
+constexpr int kLengthRank = 25;
+
 // The grid the page's frames stand in: five columns of seven cells.
 constexpr PageRect GridCell(int column, int row, int rows = 1)
 {
@@ -66,7 +74,7 @@ constexpr PageControl Group(int n, PageRect frame)
     group.activeEntry = n <= 5 ? n - 1 : n == 6 ? 5 : n <= 20 ? n : 9 + n;
     group.activeCount = n == 6 ? 2 : 1;
     group.saved = Saved::ByState;
-    group.saveRank = threeWay ? 5 : 1;
+    group.saveRank = threeWay ? kThreeWayRank : n;
     // Code rules know groups 1 to 20 only.
     group.inRules = !threeWay;
     group.apply = n == 1 || n == 6 ? RadioApply::WhileGroupEnabled
@@ -84,7 +92,7 @@ constexpr PageControl ListBox(int n, int frameId, PageRect frame, int registerCo
     list.tooltip = tooltip;
     list.activeEntry = n <= 5 ? 20 + n : 32;
     list.saved = Saved::ByState;
-    list.saveRank = n == 1 ? 0 : n == 6 ? 6 : 2;
+    list.saveRank = n == 1 ? kModeRank : n == 6 ? kLengthRank : kListsRank;
     list.inRules = n != 6;
     list.handler = handler;
     return list;
@@ -102,7 +110,7 @@ constexpr PageControl DataBox(int n, PageRect frame, ValueCompute compute)
     box.activeCount = 2;
     box.boxRule = BoxRule::FirstText;
     box.saved = Saved::ByText;
-    box.saveRank = 2 + n;
+    box.saveRank = kBoxesRank + n - 1;
     return box;
 }
 
@@ -300,7 +308,9 @@ void CSsuPage::FollowMode(int mode)
         m_pParent->FillPanelFor(*this, "");
         FollowPanel(0);
     }
-    if (mode != m_lastMode && mode != 0)
+    // A new mode starts its interrupt choices afresh, unless it comes from a saved set-up
+    // whose choices were saved with it.
+    if (mode != m_lastMode && mode != 0 && !m_restoring)
         m_pParent->ResetPanelChoices(*this);
 }
 
@@ -529,7 +539,10 @@ void CSsuPage::RestoreSettingsLine(std::string text, int instance)
     const std::size_t start = FindSettingsFields(text, GetSettingsTag(), TagOccurrence::Last);
     if (start == std::string::npos)
         return;
-    std::string rest = text.substr(start);
+    // The page's fields end with its line: the next line's are not its own.
+    std::string rest = text.substr(start, text.find('\n', start) - start);
+    text = GetSettingsTag() + rest;
+    m_restoring = true;
     std::vector<std::string> fields;
     while (fields.size() <= kLengthField)
         fields.push_back(CutToken(rest));
@@ -547,4 +560,5 @@ void CSsuPage::RestoreSettingsLine(std::string text, int instance)
     // digits win.
     SetValueBoxText(kTransmitBox, fields[kTransmitField]);
     RunHandlerOf(kTransmitBox);
+    m_restoring = false;
 }

@@ -502,3 +502,152 @@ TEST_F(SsuPageTest, Screenshots)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SsuPageTest, GroupsAreSavedInTheirNumberOrder)
+{
+    // Groups 10, 11 and 18 stand apart on the page; their states keep their groups' places.
+    Do(Pick(1080, "IIC"));
+    Do(Click(1282));
+    Do(Click(1388));
+    EXPECT_EQ(SettingsLine(m_page),
+              Line("2",
+                   Repeat("1 0 ", 10) + "0 1 " + Repeat("1 0 ", 6) + "0 1 " + Repeat("1 0 ", 2),
+                   "0 0 0 0 ", "10101010 1010 ", "1 0 0 1 0 0 -1 "));
+    Do(Pick(1080, "SSU"));
+    Do(Click(1096));
+    Do(Click(1530));
+    EXPECT_EQ(SettingsLine(m_page),
+              Line("1",
+                   Repeat("1 0 ", 5) + "0 1 " + Repeat("1 0 ", 3) + "0 1 " + Repeat("1 0 ", 10),
+                   "0 0 0 0 ", "10101010 1010 ", "1 0 0 1 0 0 -1 "));
+}
+
+// A short line is read to its end only: the line after it changes nothing.
+TEST_F(SsuPageTest, RestoreReadsItsLineToItsEndOnly)
+{
+    const std::string shortLine = "SSU:2 1 0 \n";
+    const std::string next = "TimerRA:" + Repeat("1 ", 60) + "\n";
+    CSsuPage alone;
+    Build(alone, "SSU");
+    alone.RestoreSettingsLine(shortLine);
+    const std::string expected = SettingsLine(alone);
+    EXPECT_EQ(expected,
+              Line("2", "1 0 " + Repeat("0 0 ", 19), "0 0 0 0 ", "  ", "0 0 0 0 0 0 -1 "));
+    CSsuPage followed;
+    Build(followed, "SSU");
+    followed.RestoreSettingsLine(shortLine + next);
+    EXPECT_EQ(SettingsLine(followed), expected);
+}
+
+// A fresh page saves every group at its first option; with a sixth list its first length
+// is selected, without one the empty list has no selection.
+TEST_F(SsuPageTest, AFreshPageSavesItsFirstOptions)
+{
+    EXPECT_EQ(SettingsLine(m_page), kFresh);
+    CSsuPage sixteen;
+    Build(sixteen, "SSU16");
+    EXPECT_EQ(SettingsLine(sixteen),
+              Line("0", kFirstOptions, "0 0 0 0 ", "10101010 1010 ", "1 0 0 1 0 0 0 "));
+}
+
+// Every position of the mode masks, in their order.
+const std::vector<int> kModeMaskIds = {
+    1008, 1009, 1062, 1064, 1068, 1070, 1076, 1077, 1081, 1083, 1095, 1096, 1098, 1101,
+    1105, 1107, 1176, 1177, 1529, 1530, 1281, 1282, 1372, 1374, 1348, 1370, 1376, 1377,
+    1379, 1380, 1382, 1383, 1384, 1385, 1387, 1388, 1391, 1393, 1395, 1396, 1086, 1208,
+    1319, 1321, 1222, 1305, 1499, 1500, 1506, 1502, 1503, 1408, 1231};
+
+// Mode 0 enables every position, mode 1 resets and disables every one, mode 2 all but
+// 1387, 1388, list 1086 and radio 1500. No group masks but Radiobox_2's second option's:
+// 1387 while "Bit Order" shows "MSB first" and "Clock Polarity" "High", 1388 under a caption
+// no control has, 1086 under a text group "Role" has on neither button.
+class SsuMaskEdgesTest : public SsuPageTest {
+protected:
+    void SetUp() override
+    {
+        SerialPageFixture::SetUp();
+        Build(m_page, "SSU masks");
+    }
+    std::string Enabled(const std::vector<int>& ids)
+    {
+        std::string states;
+        for (int id : ids)
+            states += Read(id).enabled ? '1' : '0';
+        return states;
+    }
+};
+
+TEST_F(SsuMaskEdgesTest, ModeMasksAtTheirEdges)
+{
+    EXPECT_EQ(Enabled(kModeMaskIds), std::string(53, '1'));
+    // A '0' on the second radio of a three-way group unchecks it alone: the group is left
+    // with none checked and writes nothing.
+    Do(Click(1500));
+    EXPECT_EQ(ListedRow(m_owner.Rows(), "SSMR.SMP"), (Texts{"SSMR.SMP=1", "//Sample on falling"}));
+    Do(Pick(1080, "IIC"));
+    EXPECT_EQ(Read(1500).check, BST_UNCHECKED);
+    EXPECT_FALSE(Read(1500).enabled);
+    EXPECT_EQ(Read(1499).check, BST_UNCHECKED);
+    EXPECT_EQ(Read(1506).check, BST_UNCHECKED);
+    EXPECT_EQ(ListedRow(m_owner.Rows(), "SSMR.SMP"), (Texts{"SSMR.SMP=1", "//Sample on falling"}));
+    // "HH" hides group 1's frame, "H1" leaves group 2's as it was.
+    EXPECT_FALSE(Read(1152).visible);
+    EXPECT_TRUE(Read(1153).visible);
+    EXPECT_FALSE(Read(1062).visible);
+    EXPECT_TRUE(Read(1064).visible);
+
+    struct Step {
+        const char* what;
+        UserAction action;
+        std::string enabled; // 1387, 1388, 1086
+    };
+    const std::vector<Step> steps = {
+        {"neither of the two tests holds", Click(1064), "011"},
+        {"one of them", Click(1070), "011"},
+        {"the group's handler again", Click(1064), "011"},
+        {"the other one too", Click(1077), "011"},
+        {"both hold", Click(1064), "111"},
+    };
+    RunSteps<Step>(m_page, steps, [&](const Step& step) {
+        EXPECT_EQ(Enabled({1387, 1388, 1086}), step.enabled);
+    });
+
+    // All '0': every group at its first radio, every list and box at its first entry, the
+    // first radios of groups 21 and 22 checked, all disabled; an empty show mask changes
+    // nothing.
+    Do(Pick(1086, "f/16"));
+    Do(Pick(1080, "SSU"));
+    EXPECT_EQ(Enabled(kModeMaskIds), std::string(53, '0'));
+    std::string checks;
+    for (int id : {1008, 1009, 1064, 1070, 1077, 1499, 1500, 1506, 1502, 1503, 1408})
+        checks += Read(id).check == BST_CHECKED ? '1' : '0';
+    EXPECT_EQ(checks, "10000100100");
+    EXPECT_EQ(Read(1086).selection, 0);
+    EXPECT_FALSE(Read(1152).visible);
+    EXPECT_TRUE(Read(1153).visible);
+}
+
+// A restored line opens the panel of its mode but keeps the panel choices stored with it;
+// the user's own mode change resets them.
+TEST_F(SsuPageTest, RestoreKeepsThePanelChoicesStoredWithTheLine)
+{
+    m_owner.OpenPanel({"Level 0", "Level 1"});
+    m_owner.m_panelForPage = true;
+    m_owner.m_row[1] = 3;
+    m_owner.m_row[5] = 1;
+    m_page.RestoreSettingsLine(
+        Line("1", kFirstOptions, "0 0 0 0 ", "10101010 1010 ", "1 0 0 1 0 0 -1 "));
+    EXPECT_EQ(m_owner.m_panelKinds, (std::vector<std::string>{"SSU"}));
+    EXPECT_EQ(m_owner.m_pPanel->m_nState, 1);
+    EXPECT_EQ(m_owner.m_panelResets, 0);
+    EXPECT_EQ(m_owner.m_row[1], 3);
+    EXPECT_EQ(m_owner.m_row[5], 1);
+    Do(Pick(1080, "IIC"));
+    EXPECT_EQ(m_owner.m_panelResets, 1);
+    EXPECT_EQ(m_owner.m_row[1], 0);
+    EXPECT_EQ(m_owner.m_row[5], 0);
+}
+
+} // namespace
