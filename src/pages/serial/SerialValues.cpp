@@ -564,7 +564,11 @@ double Uart2ClockHz(const PageValues& values, const FamilyFlags& flags)
     constexpr const char* kFixedClockOption = "4";
     if (values.Of("Radiobox_2") == kFixedClockOption)
         return kUartFixedClockHz;
-    return SerialClockHz(values.clocks, Uart2OscillatorDivision(flags));
+    // Only a clock the Clock2 page divides or multiplies is cut to whole hertz first.
+    const ClockPages& clocks = values.clocks;
+    if (!clocks.clock2.present)
+        return ClockPageHz(clocks);
+    return SerialClockHz(clocks, Uart2OscillatorDivision(flags));
 }
 
 RegisterStatements ComputeUart2Time(const PageValues& values)

@@ -5,7 +5,9 @@
 #include "pages/serial/SerialDeclarations.h"
 #include "pages/serial/SerialValues.h"
 #include "platform/ComboBox.h"
+#include "platform/Text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -46,12 +48,15 @@ constexpr PageControl Group(int n, PageRect frame, PageHandler handler = nullptr
     group.commentColumn = 5;
     group.enableColumn = four ? 17 : 7;
     group.showColumn = four ? 18 : -1;
-    group.tooltip = n + 4;
+    // The show flags hide the radios only; the group's frame and caption stay.
+    group.frameFollowsShow = false;
+    // Texts 5 on, the preset group (10) one per radio: group 11 takes the text after both.
+    group.tooltip = n == 11 ? 16 : n + 4;
     group.tooltipPerOption = n == 10;
     group.activeEntry = n - 1;
     group.activeCount = n == 11 ? 2 : 1;
-    // The first three options of the four-option group name its register; the fourth
-    // switches the bit-rate boxes to the fixed clock.
+    // The four-option group's code rule knows its first three options; the fourth switches
+    // the bit-rate boxes to the fixed clock (its listing: IsActiveControl).
     group.activeOptions = four ? 3 : 0;
     group.inRules = n != 11;
     group.flagRank = 1;
@@ -246,6 +251,28 @@ void CUart2Page::OnRadiobox7Clicked()
         return;
     PatchRegisterLines(m_paramLines, extra);
     RefreshParameterList(GetKeyPart(extra));
+}
+
+BOOL CUart2Page::IsOptionSelected(const std::string& key, int n)
+{
+    // The fixed-clock option of the four-option group is no option a rule can ask for.
+    constexpr int kFixedClockOption = 4;
+    if (n == kFixedClockOption && EqualsNoCase(key, KeyOf(*FindControl(RadioGroup, 2))))
+        return FALSE;
+    return CPeripheralPage::IsOptionSelected(key, n);
+}
+
+bool CUart2Page::IsActiveControl(const PageControl& control) const
+{
+    // The four-option group's code rule looks at its first three radios only, but its
+    // register is listed while any of its four is enabled.
+    if (control.kind == RadioGroup && control.number == 2)
+        return std::any_of(control.ids.begin(), control.ids.begin() + OptionCount(control),
+                           [this](int id) {
+                               const CWnd* radio = GetDlgItem(id);
+                               return radio && radio->IsWindowEnabled();
+                           });
+    return CPeripheralPage::IsActiveControl(control);
 }
 
 void CUart2Page::ApplyRegisterSetting(int k, int g)

@@ -797,8 +797,10 @@ TEST(SerialValuesTest, Uart2BoxesCountOnTheFamilysClockOrTheFixedClock)
         ClockSnapshot clock2;
         std::string option; // the four-option group's checked option
         double hz;
+        ClockSnapshot clock = {}; // the Clock page, none by default
     };
     const auto clock2 = [](Lines lines, int checked) { return ReadClockSnapshot(lines, checked); };
+    const Lines fraction = {"clk=1234567.5"};
     const Lines lines = {"clk=20000000", "oscdiv=4", "PLL=4"};
     const Lines slow = {"clk=4000000", "PLL=4"};
     const std::vector<Case> cases = {
@@ -822,11 +824,29 @@ TEST(SerialValuesTest, Uart2BoxesCountOnTheFamilysClockOrTheFixedClock)
          "4",
          32768},
         {"no clock page gives the default", {}, ClockSnapshot{}, "1", 125000},
+        {"the Clock page's clock counts as it stands without a Clock2 page",
+         {},
+         ClockSnapshot{},
+         "1",
+         1234567.5,
+         clock2(fraction, 0)},
+        {"with a Clock2 page the Clock page's clock is cut to whole hertz and divided",
+         {.morrikGroup = 1},
+         clock2(lines, 1008),
+         "1",
+         308641,
+         clock2(fraction, 0)},
+        {"a Clock page without a clock gives the default, not the Clock2 page's",
+         {},
+         clock2(lines, 1009),
+         "1",
+         125000,
+         clock2({"oscdiv=2"}, 0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PageValues values;
-        values.clocks = {ClockSnapshot{}, c.clock2};
+        values.clocks = {c.clock, c.clock2};
         values.controls["Radiobox_2"] = c.option;
         EXPECT_EQ(Uart2ClockHz(values, c.flags), c.hz);
     }

@@ -136,6 +136,82 @@ TEST_F(Uart2PageTest, TheOffModeDisablesEverythingAndTheOptionMasksFollowTheirGr
     EXPECT_EQ(Read(1319).items, (Texts{"CTS", "Off", "RTS"}));
 }
 
+// Every control shows its own tooltip text: the groups from text 5 on, the preset group
+// one per radio, the interrupt-source group the text after them; text 4 nowhere.
+TEST_F(Uart2PageTest, EachControlShowsItsTooltipText)
+{
+    const std::vector<std::pair<int, std::string>> expected = {
+        {1080, "Operating mode of UART0"},
+        {1223, "Time of one transfer clock"},
+        {1302, "Bits per second"},
+        {1305, "Data sent first"},
+        {1008, "Edge the data changes on"},
+        {1009, "Edge the data changes on"},
+        {1062, "Clock the bit rate counts"},
+        {1074, "Clock the bit rate counts"},
+        {1068, "Stop bits per frame"},
+        {1076, "Parity bit"},
+        {1081, "Odd or even parity"},
+        {1095, "Bit order"},
+        {1098, "Transmitter"},
+        {1105, "Receiver"},
+        {1176, "Logic of the data"},
+        {1529, "No data preset"},
+        {1530, "Data preset in the buffer"},
+        {1281, "Interrupt cause"},
+        {1282, "Interrupt cause"},
+        {1086, "Clock pin direction"},
+        {1208, "Receive pin"},
+        {1319, "Flow control"},
+    };
+    for (const auto& [id, text] : expected)
+        EXPECT_EQ(Read(id).toolTip, text) << id;
+}
+
+// The code rules by group, value box and mode: the fixed-clock option of the four-option
+// group yields no text and holds no condition.
+TEST_F(Uart2PageTest, TheCodeRulesFollowTheGroupsTheBoxesAndTheMode)
+{
+    m_page.m_strExtraComment = "Radiobox_9=A,B;Radiobox_2=f1,f8,f32,fC32;"
+                               "Radiobox_9,Radiobox_2(3)=C3,C3;Radiobox_9,Radiobox_2(4)=C4,C4;"
+                               "ComboEditbox_1=X;Radiobox_11=N;Combobox_2=N;"
+                               "Combobox_1=off,sync,u7,u8,u9";
+    struct Step {
+        const char* what;
+        UserAction action;
+        const char* rules;
+    };
+    const std::vector<Step> steps = {
+        {"an 8-bit UART", Pick(1080, "UART 8 bits"), "A\n\tf1\n\tX\nX\n\tu8"},
+        {"the second logic option", Click(1177), "B\n\tf1\n\tX\nX\n\tu8"},
+        {"the third count source", Click(1073), "B\n\tf32\n\tC3\n\tX\nX\n\tu8"},
+        {"the fixed clock yields nothing and holds no condition", Click(1074), "B\n\tX\nX\n\tu8"},
+        {"the clock-synchronous mode", Pick(1080, "Clock sync"), "B\n\tX\nX\n\tsync"},
+    };
+    RunSteps<Step>(m_page, steps, [&](const Step& step) { EXPECT_EQ(Rules(m_page), step.rules); });
+}
+
+// A '0' of the mode mask returns the count source to its first radio, whichever was
+// checked, and its handler writes both texts of that option.
+TEST_F(Uart2PageTest, TheOffModeReturnsTheCountSourceToItsFirstRadio)
+{
+    for (int source : {1064, 1073, 1074}) {
+        SCOPED_TRACE(source);
+        ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "UART 8 bits"));
+        ASSERT_TRUE(TestDriver::Click(m_page, source));
+        ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "Off"));
+        std::vector<int> checks;
+        for (int id : {1062, 1064, 1073, 1074})
+            checks.push_back(Read(id).check);
+        EXPECT_EQ(checks, (std::vector<int>{1, 0, 0, 0}));
+        Rows count;
+        for (const Texts& row : Slots(m_page))
+            if (row[0].starts_with("U0C0.BIT.CLK") || row[0].starts_with("div"))
+                count.push_back(row);
+        EXPECT_EQ(count, (Rows{kF1, {"div=1", "//Counts f1"}}));
+    }
+}
+
 TEST_F(Uart2PageTest, TheModeOpensThePanelByItsPlaceInItsRow)
 {
     m_owner.OpenPanel({"Level 0", "Level 1"});
@@ -163,6 +239,24 @@ TEST_F(Uart2PageTest, ASavedLineRestoresItsOwnInstanceAndSavesAgainByteForByte)
     EXPECT_EQ(SettingsLine(m_page, 1), line);
 }
 
+// An emptied box saves as an empty field; restoring the line keeps the fields after it in
+// their places.
+TEST_F(Uart2PageTest, AnEmptyBoxTextRestoresWithTheListsAfterIt)
+{
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "Clock sync"));
+    ASSERT_TRUE(TestDriver::TypeText(m_page, 1223, ""));
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1208, "P1_6"));
+    const std::string line = SettingsLine(m_page);
+    EXPECT_EQ(line, "UART2_0:1 1 0 1 0 0 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0  9600 00000000 0 1 0  \n");
+    CClock2Page clock2;
+    m_owner.m_pClock2Page = &clock2;
+    CUart2Page restored;
+    SerialPageFixture::Build(restored, BuildUart2ParamList, "UART0", 3);
+    restored.RestoreSettingsLine(line, 0);
+    EXPECT_EQ(SettingsLine(restored), line);
+    EXPECT_EQ(SerialPageFixture::Read(restored, 1208).text, "P1_6");
+}
+
 // The builder removes the modes whose character of the delete mask is '0', by their places
 // in the list as filled; the selection stays on none. The modes left keep their cells, so
 // the first of them is a mode with the panel.
@@ -183,6 +277,60 @@ TEST_F(SerialPageFixture, TheUart2DeleteMaskLeavesItemsTwoFourAndFiveWithNoneSel
     EXPECT_EQ(m_owner.m_pPanel->m_nState, 1);
     EXPECT_EQ(page.m_useFunctionTexts, 1);
     EXPECT_EQ(Slots(page)[0], (Texts{"U0MR.BYTE=0x01", "//Clock synchronous mode"}));
+}
+
+// The first layout takes the rows' start flags: '0' disables, the count sources' "H" hides
+// and "S" shows; any other character leaves the control as the template has it. The
+// group's frame stays: only its radios follow their flags.
+TEST_F(SerialPageFixture, TheUart2StartFlagsDisableAndHideByTheirRows)
+{
+    struct Case {
+        const char* configuration;
+        std::vector<std::pair<int, std::string>> expected; // enabled, visible, checked
+    };
+    const std::vector<Case> cases = {
+        {"UART0 flags",
+         {{1008, "0 1 1"},
+          {1009, "1 1 0"},
+          {1062, "1 1 1"},
+          {1064, "1 1 0"},
+          {1073, "0 0 0"},
+          {1074, "0 0 0"},
+          {1153, "1 1 0"},
+          {1223, "1 1 0"},
+          {1302, "0 1 0"},
+          {1305, "0 1 0"}}},
+        {"UART0 hidden",
+         {{1062, "1 0 1"}, {1064, "1 0 0"}, {1073, "1 0 0"}, {1074, "1 0 0"}, {1153, "1 1 0"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.configuration);
+        CClock2Page clock2;
+        m_owner.m_pClock2Page = &clock2;
+        CUart2Page page;
+        Build(page, BuildUart2ParamList, c.configuration);
+        for (const auto& [id, expected] : c.expected) {
+            const ControlState state = Read(page, id);
+            EXPECT_EQ(std::to_string(state.enabled) + " " + std::to_string(state.visible) + " " +
+                          std::to_string(state.check == BST_CHECKED),
+                      expected)
+                << id;
+        }
+    }
+}
+
+// The four-option group lists its register while any of its radios is enabled, the
+// fixed-clock one alone too.
+TEST_F(SerialPageFixture, TheUart2CountSourceIsListedWhileOnlyItsFixedClockIsEnabled)
+{
+    CClock2Page clock2;
+    m_owner.m_pClock2Page = &clock2;
+    CUart2Page page;
+    Build(page, BuildUart2ParamList, "UART0 hidden");
+    page.RefreshPage();
+    EXPECT_FALSE(Read(page, 1062).enabled);
+    EXPECT_TRUE(Read(page, 1074).enabled);
+    EXPECT_EQ(m_owner.Rows(), (Rows{{"U0C0.BIT.CLK=0", "//f1"}, {"U0MR.BYTE=0x00", "//Off"}}));
 }
 
 TEST_F(Uart2PageTest, Screenshots)
