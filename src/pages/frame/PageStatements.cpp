@@ -75,7 +75,9 @@ int CPeripheralPage::StoreSecondStatement(const std::string& text, const std::st
                                           int firstSlot,
                                           std::span<const std::string> listSecondTexts)
 {
-    if (text.empty())
+    // A text that names no register stores nothing, as a first statement: it would replace
+    // the register's line with a bare name.
+    if (text.empty() || (m_policy.statementNeedsEquals && text.find('=') == std::string::npos))
         return -1;
     const int count = static_cast<int>(m_paramLines.size());
     int slot = SlotOf(GetKeyPart(text));

@@ -170,7 +170,8 @@ protected:
     // A list item's second register text: into the slot that holds that register or, given
     // the second texts of every item of the list, the first slot that holds any of them
     // ("subdiv" replaces "div"); else the slot after `firstSlot` when it is empty, else the
-    // first empty slot; else dropped.
+    // first empty slot; else dropped. Under `statementNeedsEquals` a text without "="
+    // stores nothing.
     int StoreSecondStatement(const std::string& text, const std::string& comment, int firstSlot,
                              std::span<const std::string> listSecondTexts = {});
 

@@ -654,11 +654,9 @@ void CTimerRdPage::CountSourceSelChange(int n)
     const std::string second = m_dbTable.Get(row, kSourceRegister + 2 * k + 1);
     const std::string comment = m_dbTable.Get(row, kSourceComment + k);
     const int slot = StoreStatement(first, comment);
-    // The item's second text replaces whichever item's second text the list wrote before;
-    // a text that names no register stores nothing, as the first one.
-    if (second.find('=') != std::string::npos)
-        StoreSecondStatement(second, comment, slot,
-                             m_dbTable.GetEvery(row, kSourceRegister + 3, 2, kSourceItems));
+    // The item's second text replaces whichever item's second text the list wrote before.
+    StoreSecondStatement(second, comment, slot,
+                         m_dbTable.GetEvery(row, kSourceRegister + 3, 2, kSourceItems));
     {
         RefreshLock lock(*this);
         const auto recompute = [this](std::span<const int> boxes) {

@@ -1387,6 +1387,18 @@ TEST_F(PeripheralPageTest, PagesWhoseStatementsNeedAnEqualsSignStoreNoBareName)
         EXPECT_EQ(page.StoreStatement(c.text, "// count"), c.slot);
         EXPECT_EQ(page.m_paramLines[4], c.slot4);
     }
+    // A second text follows the same rule: a bare name never replaces its register's line.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("second text: ") + c.what);
+        PagePolicy policy = kTestPolicy;
+        policy.statementNeedsEquals = c.needsEquals;
+        policy.slotCount = 3;
+        CTestPage page(policy);
+        page.m_paramLines = {"A=1", "TPR=0", ""};
+        const std::vector<std::string> expected = {"A=1", c.slot < 0 ? "TPR=0" : c.text, ""};
+        EXPECT_EQ(page.StoreSecondStatement(c.text, "// count", 0), c.slot < 0 ? -1 : 1);
+        EXPECT_EQ(page.m_paramLines, expected);
+    }
 }
 
 } // namespace
