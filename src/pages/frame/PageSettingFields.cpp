@@ -50,6 +50,11 @@ void CPeripheralPage::ReadSettingFields(std::string text, int instance,
     if (fields == std::string::npos)
         return;
     text.erase(0, fields);
+    struct Replay {
+        int& depth;
+        explicit Replay(int& d) : depth(d) { ++depth; }
+        ~Replay() { --depth; }
+    } replay(m_restoreDepth);
     for (const SettingField& field : settings) {
         const std::string token = CutToken(text);
         switch (field.kind) {

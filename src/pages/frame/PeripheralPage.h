@@ -218,6 +218,8 @@ protected:
     // fields depend on more than the page itself.
     void WriteSettingFields(std::string& text, std::span<const SettingField> fields);
     void ReadSettingFields(std::string text, int instance, std::span<const SettingField> fields);
+    // Whether a settings line is being replayed: its handlers run from ReadSettingFields.
+    bool IsRestoring() const { return m_restoreDepth > 0; }
 
     // The shared handlers of radio group, list and check box n.
     void RadioboxClicked(int n);
@@ -296,6 +298,7 @@ protected:
     void ShowWithFrame(const PageControl& control, bool show);
 
     int m_maskDepth = 0;
+    int m_restoreDepth = 0;
 
     // Applies one of the page's named mask operations; an empty mask does nothing unless
     // the operation says its reruns still run.

@@ -310,7 +310,7 @@ void CSsuPage::FollowMode(int mode)
     }
     // A new mode starts its interrupt choices afresh, unless it comes from a saved set-up
     // whose choices were saved with it.
-    if (mode != m_lastMode && mode != 0 && !m_restoring)
+    if (mode != m_lastMode && mode != 0 && !IsRestoring())
         m_pParent->ResetPanelChoices(*this);
 }
 
@@ -542,7 +542,6 @@ void CSsuPage::RestoreSettingsLine(std::string text, int instance)
     // The page's fields end with its line: the next line's are not its own.
     std::string rest = text.substr(start, text.find('\n', start) - start);
     text = GetSettingsTag() + rest;
-    m_restoring = true;
     std::vector<std::string> fields;
     while (fields.size() <= kLengthField)
         fields.push_back(CutToken(rest));
@@ -560,5 +559,4 @@ void CSsuPage::RestoreSettingsLine(std::string text, int instance)
     // digits win.
     SetValueBoxText(kTransmitBox, fields[kTransmitField]);
     RunHandlerOf(kTransmitBox);
-    m_restoring = false;
 }

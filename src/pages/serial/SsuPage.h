@@ -65,8 +65,5 @@ private:
     // Column `column` of the row of group `key`, or of list -`key`.
     std::string RowCell(int key, int column) const;
 
-    // While a settings line is replayed: the panel choices stored with it stay.
-    bool m_restoring = false;
-
     static const PageControl kControls[];
 };

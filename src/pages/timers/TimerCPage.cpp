@@ -155,13 +155,6 @@ bool CTimerCPage::IsActiveControl(const PageControl& control) const
                        [this](int id) { return id != 0 && IsShownAndEnabled(id); });
 }
 
-void CTimerCPage::RestoreSettingsLine(std::string text, int instance)
-{
-    m_restoring = true;
-    CPeripheralPage::RestoreSettingsLine(std::move(text), instance);
-    m_restoring = false;
-}
-
 void CTimerCPage::OnRadiobox1Clicked()
 {
     const PageControl& head = kControls[0];
@@ -236,7 +229,9 @@ void CTimerCPage::CompareBoxChanged(int changed, int other)
     const PageControl& box = *FindControlOf(changed);
     const PageControl& partner = *FindControlOf(other);
     const UINT code = HandledBoxNotification();
-    if (code == CBN_CLOSEUP || (m_restoring && m_maskDepth == 0)) {
+    // A close-up, and a restored compare text, compute the box alone; the masks a restored
+    // group applies still compute both.
+    if (code == CBN_CLOSEUP || (IsRestoring() && m_maskDepth == 0)) {
         ValueBoxChanged(box, code);
         return;
     }

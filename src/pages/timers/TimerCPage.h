@@ -24,10 +24,6 @@ public:
 
     explicit CTimerCPage(CPageOwner* pOwner = nullptr);
 
-    // A restored compare text computes its own box alone; the masks the restored groups
-    // apply still compute both boxes.
-    void RestoreSettingsLine(std::string text, int instance = 0) override;
-
 protected:
     // Every control is listed only while it is shown and enabled.
     bool IsActiveControl(const PageControl& control) const override;
@@ -48,8 +44,6 @@ private:
     // list, or a restored text, computes it alone.
     void CompareBoxChanged(int changed, int other);
     void ApplyTimerCShowMask(const std::string& mask);
-
-    bool m_restoring = false;
 
     static constexpr int kBox1A = 1223;
     static constexpr int kBox1B = 1302;
