@@ -12,9 +12,12 @@
 #include "platform/UiHost.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -63,6 +66,31 @@ std::string WithSlashes(std::string name)
 }
 
 const std::string kNoLine;
+
+// Calls read(n, buffer) for every n below count, with a buffer kept from one call to
+// the next; read returns the bytes it read. This thread starts alone; once the bytes read
+// so far show the rest worth it, a second thread shares what is left (starting one costs
+// about what reading and summing 2 MB does, more than a small database takes in all).
+// Returns when every call has.
+void ReadOnOneOrTwoThreads(size_t count, const std::function<size_t(size_t, std::string&)>& read)
+{
+    constexpr size_t kBytesWorthAThread = size_t(2) << 20;
+    std::atomic<size_t> next = 0;
+    std::jthread helper;
+    std::string buffer;
+    size_t bytes = 0;
+    for (size_t n; (n = next.fetch_add(1)) < count;) {
+        bytes += read(n, buffer);
+        if (!helper.joinable() && bytes >= kBytesWorthAThread && count - n > 2 &&
+            std::thread::hardware_concurrency() > 1) {
+            helper = std::jthread([&] {
+                std::string own;
+                for (size_t m; (m = next.fetch_add(1)) < count;)
+                    read(m, own);
+            });
+        }
+    }
+}
 
 } // namespace
 
@@ -156,29 +184,45 @@ std::string CVarnettoApp::MissingDatabaseFileMessage(const std::string& name)
     return "Missing IO Files: \"/" + WithSlashes(name) + "\".\n\nApplication will now exit!";
 }
 
-CVarnettoApp::LocatedFile CVarnettoApp::ReadDatabaseFile(const std::string& name,
-                                                         std::string& bytes, FileIdentity& identity)
+CVarnettoApp::DatabaseFileReading
+CVarnettoApp::ReadAndSumDatabaseFile(const std::string& name, std::string& bytes, bool keepText)
 {
     // The places RequireDatabaseFile looks in, in its order; the opening that finds the
     // file is the one that reads it.
+    DatabaseFileReading read;
     const std::string folder = GetProgramFolder();
     const std::string relative = WithSlashes(name);
     for (const std::string& shown : {"/IO Files/" + relative, "/" + relative}) {
         // The name as listed first; another case only when it is not there as listed.
         std::string path = folder + shown;
-        FileReadResult result = ReadFile(path, bytes, &identity);
-        if (result == FileReadResult::NotOpened) {
+        read.result = ReadFile(path, bytes, &read.identity);
+        if (read.result == FileReadResult::NotOpened) {
             const auto found = FindFileNoCase(path);
             if (!found || *found == path)
                 continue;
             path = *found;
-            result = ReadFile(path, bytes, &identity);
+            read.result = ReadFile(path, bytes, &read.identity);
         }
-        if (result == FileReadResult::Read)
-            return LocatedFile{path, shown};
-        if (result == FileReadResult::Unreadable)
-            ExitOnUnreadFile(path);
+        if (read.result == FileReadResult::NotOpened)
+            continue;
+        read.file = LocatedFile{path, shown};
+        if (read.result == FileReadResult::Read) {
+            read.bytes = bytes.size();
+            read.sum = ChecksumInPlace(bytes);
+            read.database = CProfileSection(bytes, kIndexSection);
+            if (keepText)
+                read.text = std::move(bytes);
+        }
+        return read;
     }
+    return read;
+}
+
+void CVarnettoApp::ExitOnUnreadDatabaseFile(const std::string& name,
+                                            const DatabaseFileReading& read)
+{
+    if (read.result == FileReadResult::Unreadable)
+        ExitOnUnreadFile(read.file.fullPath);
     ExitWithMessage(MissingDatabaseFileMessage(name));
 }
 
@@ -189,38 +233,49 @@ int CVarnettoApp::VerifyDatabaseFiles()
     const CProfileSection files = GetPrivateProfileSection(kFileSection, ini);
     const bool writeMode =
         EqualsNoCase(ReadIndexValue(files, "Debug", kProfileBufferSize), "create_checksum");
-    // One buffer for every file: each is read once, whole, into it.
-    std::string text;
-    int i = 1;
-    for (; i <= kMaxDbFiles; ++i) {
-        const std::string key = Numbered("File", i);
-        const std::string_view name = ReadIndexValue(files, key, kDbFileNameLength);
+    int listed = 1;
+    for (; listed <= kMaxDbFiles; ++listed) {
+        const std::string_view name =
+            ReadIndexValue(files, Numbered("File", listed), kDbFileNameLength);
         if (name.empty())
             break;
-        m_szDbFile[size_t(i)] = name;
+        m_szDbFile[size_t(listed)] = name;
+    }
+
+    // Reading and summing the files is most of start-up, and a large database shares it
+    // between two threads: messages and the sums written follow afterwards, file by file
+    // in the listed order, as if each file were read in its turn.
+    std::vector<DatabaseFileReading> readings(static_cast<size_t>(listed));
+    ReadOnOneOrTwoThreads(readings.size() - 1, [&](size_t n, std::string& buffer) {
+        const int i = int(n) + 1;
+        readings[size_t(i)] = ReadAndSumDatabaseFile(m_szDbFile[size_t(i)], buffer, i == 1);
+        return readings[size_t(i)].bytes;
+    });
+
+    for (int i = 1; i < listed; ++i) {
+        DatabaseFileReading& file = readings[size_t(i)];
+        if (file.result != FileReadResult::Read)
+            ExitOnUnreadDatabaseFile(m_szDbFile[size_t(i)], file);
+        const std::string key = Numbered("File", i);
         const std::uint32_t stored = ParseStoredChecksum(
             std::string(ReadIndexValue(files, key + "_Checksum", kProfileBufferSize)));
-
-        FileIdentity identity;
-        const LocatedFile file = ReadDatabaseFile(m_szDbFile[size_t(i)], text, identity);
-        const std::uint16_t sum = ChecksumInPlace(text);
-        m_wDbChecksum[size_t(i)] = sum;
+        m_wDbChecksum[size_t(i)] = file.sum;
         m_verifiedDatabase[size_t(i)] =
-            VerifiedSection{m_szDbFile[size_t(i)], CProfileSection(text, kIndexSection)};
+            VerifiedSection{m_szDbFile[size_t(i)], std::move(file.database)};
 
         if (writeMode) {
             char value[16];
-            std::snprintf(value, sizeof value, "H'%04X", unsigned(sum));
+            std::snprintf(value, sizeof value, "H'%04X", unsigned(file.sum));
             WritePrivateProfileString(kFileSection, key + "_Checksum", std::string(value), ini);
-        } else if (stored != sum) {
-            ExitWithMessage("IO Files: \"" + file.shownPath +
+        } else if (stored != file.sum) {
+            ExitWithMessage("IO Files: \"" + file.file.shownPath +
                             "\" is being altered!\n\nApplication will now exit!");
         }
         // Start-up loads the first group next: from the text verified here.
         if (i == 1)
-            KeepGroupFile(file.fullPath, identity, std::move(text));
+            KeepGroupFile(file.file.fullPath, file.identity, std::move(file.text));
     }
-    return i;
+    return listed;
 }
 
 int CVarnettoApp::LoadSeriesIndex()

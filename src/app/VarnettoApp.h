@@ -80,11 +80,24 @@ private:
     static std::optional<LocatedFile> LocateDatabaseFile(const std::string& name, bool ioFilesOnly);
     // The file as the index needs it; ends the process when it is in neither place.
     static LocatedFile RequireDatabaseFile(const std::string& name);
-    // The file where RequireDatabaseFile finds it, its raw bytes read into `bytes` and
-    // its identity as read; ends the process as RequireDatabaseFile does, or when the
-    // file it finds cannot be read.
-    static LocatedFile ReadDatabaseFile(const std::string& name, std::string& bytes,
-                                        FileIdentity& identity);
+    // A database file as verification reads it: where it was found, its sum and index
+    // section, and for the first group its text; or where it could not be read.
+    struct DatabaseFileReading {
+        FileReadResult result = FileReadResult::NotOpened; // NotOpened: in neither place
+        LocatedFile file; // Read: where; Unreadable: the path that would not read
+        FileIdentity identity;
+        size_t bytes = 0; // as read, before the text-mode reading
+        std::uint16_t sum = 0;
+        CProfileSection database;
+        std::string text; // kept for the group loaded first
+    };
+    // The file where RequireDatabaseFile finds it, its raw bytes read into `bytes`;
+    // shows nothing and ends nothing, so that it may run beside other readings.
+    static DatabaseFileReading ReadAndSumDatabaseFile(const std::string& name, std::string& bytes,
+                                                      bool keepText);
+    // Ends the process as RequireDatabaseFile does for a file not read.
+    [[noreturn]] static void ExitOnUnreadDatabaseFile(const std::string& name,
+                                                      const DatabaseFileReading& read);
     static std::string MissingDatabaseFileMessage(const std::string& name);
 
     // The "[Database]" section of each file as verification read it, so that the

@@ -411,6 +411,68 @@ TEST(VerifyDatabaseFilesTest, ADatabaseFileThatIsNoRegularFileEndsTheStartUp)
     }
 }
 
+// A database of megabyte files, read on two threads, is judged file by file in its listed
+// order: the first file that is missing or altered is the one reported.
+class LargeDatabaseTest : public ::testing::Test {
+protected:
+    static constexpr int kFiles = 8;
+
+    void SetUp() override
+    {
+        std::vector<std::string> names;
+        for (int i = 1; i <= kFiles; ++i) {
+            const std::string group = "Tavrel/" + std::to_string(i) + " Group";
+            std::string text = MakeGroupFile(group, {{"P0", "IID_DIALOG_PORT", "Dialog=port\n"}});
+            while (text.size() < (size_t(1) << 20))
+                text += "// a comment line that fills the file up to a megabyte\r\n";
+            names.push_back(Name(i));
+            m_program.WriteDatabaseFile(Name(i), text);
+        }
+        m_program.ListFiles(names);
+    }
+
+    static std::string Name(int i) { return "f" + std::to_string(i) + ".ini"; }
+    std::string PathOf(int i) const { return m_program.m_folder.Path() + "/IO Files/" + Name(i); }
+
+    TestProgramFolder m_program;
+};
+
+TEST_F(LargeDatabaseTest, EveryFileIsVerifiedAndIndexed)
+{
+    CVarnettoApp& app = m_program.MakeApp();
+    EXPECT_EQ(app.VerifyDatabaseFiles(), kFiles + 1);
+    app.LoadSeriesIndex();
+    app.LoadSeriesConfiguration(1);
+    for (int i = 1; i <= kFiles; ++i) {
+        EXPECT_EQ(app.m_wDbChecksum[size_t(i)], ComputeFileChecksum(PathOf(i))) << i;
+        EXPECT_EQ(app.m_Series[size_t(i)].szGroup, "Tavrel/" + std::to_string(i) + " Group");
+    }
+    EXPECT_EQ(app.m_Series[1].DefLine(1, 1), "Dialog=port");
+    EXPECT_EQ(m_program.m_host.m_messages, Messages{});
+}
+
+TEST_F(LargeDatabaseTest, TheFirstFailingFileInTheListIsReported)
+{
+    const std::string missing = "Missing IO Files: \"/f5.ini\".\n\nApplication will now exit!";
+    const std::string altered =
+        "IO Files: \"/IO Files/f3.ini\" is being altered!\n\nApplication will now exit!";
+    struct Case {
+        int removed;
+        int altered;
+        std::string message;
+    };
+    const Case cases[] = {{5, 7, missing}, {6, 3, altered}, {5, 3, altered}};
+    for (const Case& c : cases) {
+        SetUp();
+        std::filesystem::remove(PathOf(c.removed));
+        m_program.WriteDatabaseFile(Name(c.altered), "x=1\n");
+        CVarnettoApp& app = m_program.MakeApp();
+        m_program.m_host.m_messages.clear();
+        EXPECT_EQ(TestProgramFolder::ExitCodeOf([&] { app.VerifyDatabaseFiles(); }), 1);
+        EXPECT_EQ(m_program.m_host.m_messages, Messages{c.message}) << c.removed << c.altered;
+    }
+}
+
 struct StartUpCase {
     const char* name;
     bool oleSucceeds;
