@@ -1,6 +1,7 @@
 #include "app/FamilyFlags.h"
 
 #include <QApplication>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,12 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    // Qt's raster painter hands every fill taller than about 96 rows to Qt's global thread
+    // pool, a task for each 64 rows, even a frame's one-pixel line, and wakes a thread per
+    // core for it. Test shards keep every core busy already: with one pool thread the
+    // pixels are the same and a page-heavy run takes about 15% less processor time. (The
+    // program keeps Qt's default: its first window paints sooner with the threads.)
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshFamilyFlags);
     return RUN_ALL_TESTS();
 }
