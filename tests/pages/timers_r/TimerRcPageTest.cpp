@@ -809,3 +809,54 @@ TEST_F(TimerRcPageTest, AConditionHoldsOnlyForTheOptionItNames)
         EXPECT_EQ(Comment(), c.comment) << c.rules << (c.with1009 ? " with 1009" : "");
     }
 }
+
+TEST_F(TimerRcPageTest, TheCountGroupFollowsTheLastListWhoseHandlerSteersIt)
+{
+    struct Step {
+        std::string what;
+        UserAction action;
+        bool stopChecked;
+        bool stopEnabled;
+        bool startEnabled;
+        Rows rows;
+    };
+    const std::vector<Step> steps = {
+        {"start counting", Click(1064), false, true, true, {{"TRCMR.CTS=1", "//counting"}}},
+        // "01": the first radio checked and off, the second on but unchecked; the group's
+        // handler finds no usable option and leaves its register.
+        {"the filter list's second mask",
+         Pick(1321, "On"),
+         true,
+         false,
+         true,
+         {{"TRCMR.CTS=1", "//counting"}}},
+        // The filter list is off now and does nothing; output C's mask comes later.
+        {"output compare: output C's list decides",
+         Pick(1080, "Output compare"),
+         true,
+         true,
+         true,
+         {{"TRCMR.CTS=0", "//stopped"}}},
+        {"output C on: the second radio off",
+         Pick(1084, "On"),
+         true,
+         true,
+         false,
+         {{"TRCMR.CTS=0", "//stopped"}}},
+        // The PWM mode mask turns the group off; PWM C's list turns it on again.
+        {"PWM: PWM C's list decides",
+         Pick(1080, "PWM"),
+         true,
+         true,
+         true,
+         {{"TRCMR.CTS=0", "//stopped"}}},
+        {"PWM C on: the group off and unlisted", Pick(1094, "On"), true, false, false, {}},
+    };
+    RunSteps<Step>(m_page, steps, [&](const Step& step) {
+        EXPECT_EQ(Read(1062).check, step.stopChecked ? BST_CHECKED : BST_UNCHECKED);
+        EXPECT_EQ(Read(1064).check, step.stopChecked ? BST_UNCHECKED : BST_CHECKED);
+        EXPECT_EQ(Read(1062).enabled, step.stopEnabled);
+        EXPECT_EQ(Read(1064).enabled, step.startEnabled);
+        EXPECT_EQ(RowsOf(m_owner.Rows(), {"TRCMR.CTS"}), step.rows);
+    });
+}
