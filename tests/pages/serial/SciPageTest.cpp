@@ -227,6 +227,22 @@ TEST_F(SciPageTest, TheCodeBlockAndTheErrorReportFollowThePage)
     EXPECT_EQ(ErrorRows(m_page, PageType::Sci), (Rows{{"E212", "Rate A too low", ""}}));
     ASSERT_TRUE(TestDriver::TypeText(m_page, 1223, "x"));
     EXPECT_EQ(ErrorRows(m_page, PageType::Sci), (Rows{{"E210", "Rate A missing", ""}}));
+    // The clocked mode disables box A and enables box B: the rows are box B's.
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "Clocked"));
+    struct Case {
+        const char* text;
+        Rows rows;
+    };
+    const Case cases[] = {
+        {"9600", {{"E213", "Rate B too low", ""}}},
+        {"2500001", {{"E215", "Rate B too high", ""}}},
+        {"", {{"E211", "Rate B missing", ""}}},
+        {"76800", {}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(TestDriver::TypeText(m_page, 1302, c.text));
+        EXPECT_EQ(ErrorRows(m_page, PageType::Sci), c.rows) << c.text;
+    }
 }
 
 TEST_F(SciPageTest, SavedLinesComeBackByteForByteAndKeepATypedRate)
