@@ -47,6 +47,15 @@ const Texts kClockF4 = {"SCI31.SMR.CKS=1", "//Clock f/4"};
 const Texts kSub = {"SCI31.SMR.CKS=3", "//Sub clock"};
 const std::string kFresh = "SCI0:1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 \n";
 
+// The line the page keeps for the register, "" for none.
+std::string LineOf(const CSciPage& page, const std::string& name)
+{
+    for (const std::string& line : page.m_paramLines)
+        if (line.starts_with(name + "="))
+            return line;
+    return {};
+}
+
 TEST_F(SciPageTest, TheBuilderFillsThePageAndNoHandlerRuns)
 {
     struct Expected {
@@ -274,6 +283,30 @@ TEST_F(SciPageTest, SavedLinesComeBackByteForByteAndKeepATypedRate)
     EXPECT_EQ(roundTrip(typed), shown);
 }
 
+TEST_F(SciPageTest, ARestoreReadsWhatItFindsAndReplaysEachHandler)
+{
+    CSciPage restored;
+    Build(restored, "SCI3_1");
+    // Without the page's tag nothing changes.
+    restored.RestoreSettingsLine("SCI2:0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 2 3 1 0 \n", 0);
+    EXPECT_EQ(SettingsLine(restored), kFresh);
+    // A field that is no number counts as 0; -1 leaves the mode list without selection, so
+    // its handler does nothing, and clears box A's text. The clock item's handler recounts
+    // both boxes; box B, still enabled, writes the shared register last.
+    restored.RestoreSettingsLine("SCI0:x 1 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 -1 1 -1 0 \n",
+                                 0);
+    EXPECT_EQ(SettingsLine(restored),
+              "SCI0:0 1 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 -1 1 -1 0 \n");
+    EXPECT_EQ(restored.m_useFunctionTexts, 0);
+    EXPECT_EQ(SerialPageFixture::Read(restored, 1223).text, "");
+    EXPECT_TRUE(SerialPageFixture::Read(restored, 1081).visible);
+    EXPECT_FALSE(SerialPageFixture::Read(restored, 1068).visible);
+    EXPECT_EQ(LineOf(restored, "SCI31.SMR.CKS"), "SCI31.SMR.CKS=1");
+    EXPECT_EQ(LineOf(restored, "div"), "div=1");
+    EXPECT_EQ(LineOf(restored, "SCI31.BRR"), "SCI31.BRR=7");
+    m_owner.m_pages[2] = &m_page;
+}
+
 TEST_F(SciPageTest, BothSciLinesAndTheSciOneLineEachRestoreTheirOwnPage)
 {
     CSciPage second;
@@ -304,15 +337,6 @@ TEST_F(SciPageTest, BothSciLinesAndTheSciOneLineEachRestoreTheirOwnPage)
               "SCI1:1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 \n");
     m_owner.m_pages.erase(3);
     m_owner.m_pages[2] = &m_page;
-}
-
-// The line the page keeps for the register, "" for none.
-std::string LineOf(const CSciPage& page, const std::string& name)
-{
-    for (const std::string& line : page.m_paramLines)
-        if (line.starts_with(name + "="))
-            return line;
-    return {};
 }
 
 TEST_F(SciPageTest, HideFlagsAndShowMasksDecideTheSharedPlacesAndTheirFrames)
