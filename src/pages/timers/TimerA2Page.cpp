@@ -81,6 +81,13 @@ void CTimerA2Page::ClearPageData()
     g_bA2SubclockOutput = false;
 }
 
+bool CTimerA2Page::IsActiveControl(const PageControl& control) const
+{
+    if (&control == &kControls[1] && !IsAnyEnabled(kControls[0]))
+        return false;
+    return CPeripheralPage::IsActiveControl(control);
+}
+
 void CTimerA2Page::OnRadiobox1Clicked()
 {
     const int option = CheckedOptionOf(kControls[0]);

@@ -29,6 +29,10 @@ public:
     // values until the user or a restore runs a handler.
     void RefreshPage() override {}
 
+protected:
+    // The output group is listed only while the timer's own group can be chosen.
+    bool IsActiveControl(const PageControl& control) const override;
+
 private:
     void OnRadiobox1Clicked();
     void OnCombobox1SelChange();

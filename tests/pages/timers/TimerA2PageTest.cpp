@@ -146,4 +146,25 @@ TEST_F(TimerA2PageTest, TheThirdTimerAPageAndThisPageReadTheirOwnLineOfOneTag)
     SavePageScreenshot(restoredA2, "TimerA2Page", "timers");
 }
 
+TEST(TimerA2HeadTest, WhileTheFirstGroupIsLockedTheOutputIsNeitherListedNorGenerated)
+{
+    CFixtureGroup group("TimerAAudit.ini");
+    CTestBuilderOwner owner;
+    ASSERT_TRUE(owner.Create());
+    owner.ShowWindow(SW_SHOW);
+    CTimerA2Page page;
+    owner.m_curSel = 0;
+    owner.m_pages[0] = &page;
+    BuildTimerA2ParamList(page, group.ConfigurationIndex("TimerA2"), owner);
+    ASSERT_FALSE(TestDriver::ReadControl(page, 1008).enabled);
+    ASSERT_FALSE(TestDriver::ReadControl(page, 1009).enabled);
+
+    // The mode's preset runs the output group, whose radios are enabled.
+    ASSERT_TRUE(TestDriver::PickItem(page, 1080, "Interval timer"));
+    EXPECT_TRUE(TestDriver::ReadControl(page, 1062).enabled);
+    EXPECT_EQ(owner.Rows(), (Rows{{"tamr=0", "//Interval timer"}}));
+    EXPECT_EQ(Slots(page), (Rows{{"tamr=0", "//Interval timer"}, kOff}));
+    EXPECT_EQ(page.m_activeParamNames[0], "");
+}
+
 } // namespace
