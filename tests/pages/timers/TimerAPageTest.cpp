@@ -263,6 +263,65 @@ TEST_F(TimerAPageTest, AnEmptyEventsTextRestoresAsAnEmptyText)
                     {"ta4=0x1F1E", "//Square"}}));
 }
 
+TEST_F(TimerAPageTest, EachControlShowsItsTipAndAnswersItsCodeRules)
+{
+    const std::map<int, std::string> tips = {{1008, "Use"},
+                                             {1009, "Use"},
+                                             {1062, "Output"},
+                                             {1064, "Output"},
+                                             {1068, ""},
+                                             {1076, ""},
+                                             {1081, "Edge"},
+                                             {1083, "Edge"},
+                                             {1095, ""},
+                                             {1098, "Counter control"},
+                                             {1101, "Counter control"},
+                                             {1105, ""},
+                                             {1176, ""},
+                                             {1080, "Mode"},
+                                             {1086, "Source"},
+                                             {1208, "Gate"},
+                                             {1222, "Period"},
+                                             {1305, "Pulse"},
+                                             {1309, "Events"},
+                                             {1312, "Width"},
+                                             {1315, "Square"}};
+    for (const auto& [id, tip] : tips)
+        EXPECT_EQ(Read(id).toolTip, tip) << id;
+
+    const auto evaluate = [&](const std::string& rules) {
+        m_page.m_strExtraComment = rules;
+        std::string out;
+        m_page.BuildExtraComment(out);
+        return out;
+    };
+    const struct {
+        const char* rules;
+        const char* whileUsed;
+        const char* whileNotUsed;
+    } cases[] = {
+        {"Radiobox_1=p,q", "q", "p"},
+        {"Radiobox_2=a,b", "a", ""},
+        {"Radiobox_7,Radiobox_7(2)=a,b", "", ""},
+        {"Radiobox_5,Radiobox_5(1)=a,b", "a", ""},
+        {"Combobox_2=a,b,c", "a", ""},
+        {"Combobox_2,Combobox_2(1)=x", "x", ""},
+        {"Combobox_2,Combobox_2(2)=x", "", ""},
+        {"ComboEditbox_3=e,f", "e", ""},
+        // A value box's condition holds while it is enabled, whatever the number.
+        {"Radiobox_2,ComboEditbox_4(9)=w", "w", ""},
+        {"Radiobox_1,ComboEditbox_4(1)=p,q", "q", ""},
+        {"ComboEditbox_6=z", "", ""},
+    };
+    ASSERT_TRUE(TestDriver::Click(m_page, 1009));
+    for (const auto& c : cases)
+        EXPECT_EQ(evaluate(c.rules), c.whileUsed) << c.rules;
+    // The channel's first option disables every other control.
+    ASSERT_TRUE(TestDriver::Click(m_page, 1008));
+    for (const auto& c : cases)
+        EXPECT_EQ(evaluate(c.rules), c.whileNotUsed) << c.rules;
+}
+
 // A channel with all nine groups, built with the group's Clock2 page (20 MHz divided by 2):
 // its masks reach every control.
 class TimerAMasksTest : public ::testing::Test {
