@@ -167,4 +167,46 @@ TEST(TimerA2HeadTest, WhileTheFirstGroupIsLockedTheOutputIsNeitherListedNorGener
     EXPECT_EQ(page.m_activeParamNames[0], "");
 }
 
+TEST(TimerA2HeadTest, ModePresetsAndTheFirstGroupsMasksOutsideTheThirdFamily)
+{
+    CFixtureGroup group("TimerAAudit.ini");
+    CTestBuilderOwner owner;
+    ASSERT_TRUE(owner.Create());
+    owner.ShowWindow(SW_SHOW);
+    CTimerA2Page page;
+    owner.m_curSel = 0;
+    owner.m_pages[0] = &page;
+    // A new part: no mode of an earlier one is raised.
+    page.ClearPageData();
+    BuildTimerA2ParamList(page, group.ConfigurationIndex("TimerA2 Presets"), owner);
+    const Texts interval = {"tamr=0", "//Interval timer"};
+    const std::vector<Step> steps = {
+        {"the channel's mask locks the reload box on its first sorted item",
+         Click(1009),
+         {kOff, interval}},
+        {"the output on", Click(1064), {kOn, interval}},
+        {"an empty preset leaves the output",
+         Pick(1080, "Real time clock"),
+         {kOn, {"tamr=1", "//Real time clock"}}},
+        {"\"00\" changes no radio", Pick(1080, "Interval timer"), {kOn, interval}},
+        {"\"11\" checks the first radio and keeps both open",
+         Pick(1080, "Subclock output"),
+         {kOff, {"tamr=3", "//Subclock output"}}},
+        {"an empty mask of the first option changes nothing",
+         Click(1008),
+         {kOff, {"tamr=3", "//Subclock output"}}},
+    };
+    RunSteps<Step>(page, steps, [&](const Step& step) { EXPECT_EQ(owner.Rows(), step.listed); });
+    EXPECT_EQ(page.m_useFunctionTexts, 0);
+    EXPECT_FALSE(TestDriver::ReadControl(page, 1222).enabled);
+    EXPECT_EQ(TestDriver::ReadControl(page, 1222).text, "20");
+    EXPECT_TRUE(TestDriver::ReadControl(page, 1062).enabled);
+    EXPECT_TRUE(TestDriver::ReadControl(page, 1064).enabled);
+    EXPECT_EQ(Slots(page),
+              (Rows{kOff, {"tamr=3", "//Subclock output"}, {"ta=NULL", "//No reload value"}}));
+    // Outside the third family no mode is raised.
+    EXPECT_FALSE(g_bA2IntervalTimer || g_bA2RealTimeClock || g_bA2SystemClockOutput ||
+                 g_bA2SubclockOutput);
+}
+
 } // namespace
