@@ -146,39 +146,47 @@ TEST_F(TimerA2PageTest, TheThirdTimerAPageAndThisPageReadTheirOwnLineOfOneTag)
     SavePageScreenshot(restoredA2, "TimerA2Page", "timers");
 }
 
-TEST(TimerA2HeadTest, WhileTheFirstGroupIsLockedTheOutputIsNeitherListedNorGenerated)
+// A page outside the third family built from one of the blocks whose first group decides
+// what the output group may do.
+class TimerA2HeadTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_owner.Create());
+        m_owner.ShowWindow(SW_SHOW);
+        m_owner.m_curSel = 0;
+        m_owner.m_pages[0] = &m_page;
+    }
+
+    void Build(const std::string& configuration)
+    {
+        BuildTimerA2ParamList(m_page, m_group.ConfigurationIndex(configuration), m_owner);
+    }
+
+    CFixtureGroup m_group{"TimerAAudit.ini"};
+    CTestBuilderOwner m_owner;
+    CTimerA2Page m_page;
+};
+
+TEST_F(TimerA2HeadTest, WhileTheFirstGroupIsLockedTheOutputIsNeitherListedNorGenerated)
 {
-    CFixtureGroup group("TimerAAudit.ini");
-    CTestBuilderOwner owner;
-    ASSERT_TRUE(owner.Create());
-    owner.ShowWindow(SW_SHOW);
-    CTimerA2Page page;
-    owner.m_curSel = 0;
-    owner.m_pages[0] = &page;
-    BuildTimerA2ParamList(page, group.ConfigurationIndex("TimerA2"), owner);
-    ASSERT_FALSE(TestDriver::ReadControl(page, 1008).enabled);
-    ASSERT_FALSE(TestDriver::ReadControl(page, 1009).enabled);
+    Build("TimerA2");
+    ASSERT_FALSE(TestDriver::ReadControl(m_page, 1008).enabled);
+    ASSERT_FALSE(TestDriver::ReadControl(m_page, 1009).enabled);
 
     // The mode's preset runs the output group, whose radios are enabled.
-    ASSERT_TRUE(TestDriver::PickItem(page, 1080, "Interval timer"));
-    EXPECT_TRUE(TestDriver::ReadControl(page, 1062).enabled);
-    EXPECT_EQ(owner.Rows(), (Rows{{"tamr=0", "//Interval timer"}}));
-    EXPECT_EQ(Slots(page), (Rows{{"tamr=0", "//Interval timer"}, kOff}));
-    EXPECT_EQ(page.m_activeParamNames[0], "");
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "Interval timer"));
+    EXPECT_TRUE(TestDriver::ReadControl(m_page, 1062).enabled);
+    EXPECT_EQ(m_owner.Rows(), (Rows{{"tamr=0", "//Interval timer"}}));
+    EXPECT_EQ(Slots(m_page), (Rows{{"tamr=0", "//Interval timer"}, kOff}));
+    EXPECT_EQ(m_page.m_activeParamNames[0], "");
 }
 
-TEST(TimerA2HeadTest, ModePresetsAndTheFirstGroupsMasksOutsideTheThirdFamily)
+TEST_F(TimerA2HeadTest, ModePresetsAndTheFirstGroupsMasksOutsideTheThirdFamily)
 {
-    CFixtureGroup group("TimerAAudit.ini");
-    CTestBuilderOwner owner;
-    ASSERT_TRUE(owner.Create());
-    owner.ShowWindow(SW_SHOW);
-    CTimerA2Page page;
-    owner.m_curSel = 0;
-    owner.m_pages[0] = &page;
     // A new part: no mode of an earlier one is raised.
-    page.ClearPageData();
-    BuildTimerA2ParamList(page, group.ConfigurationIndex("TimerA2 Presets"), owner);
+    m_page.ClearPageData();
+    Build("TimerA2 Presets");
     const Texts interval = {"tamr=0", "//Interval timer"};
     const std::vector<Step> steps = {
         {"the channel's mask locks the reload box on its first sorted item",
@@ -196,13 +204,14 @@ TEST(TimerA2HeadTest, ModePresetsAndTheFirstGroupsMasksOutsideTheThirdFamily)
          Click(1008),
          {kOff, {"tamr=3", "//Subclock output"}}},
     };
-    RunSteps<Step>(page, steps, [&](const Step& step) { EXPECT_EQ(owner.Rows(), step.listed); });
-    EXPECT_EQ(page.m_useFunctionTexts, 0);
-    EXPECT_FALSE(TestDriver::ReadControl(page, 1222).enabled);
-    EXPECT_EQ(TestDriver::ReadControl(page, 1222).text, "20");
-    EXPECT_TRUE(TestDriver::ReadControl(page, 1062).enabled);
-    EXPECT_TRUE(TestDriver::ReadControl(page, 1064).enabled);
-    EXPECT_EQ(Slots(page),
+    RunSteps<Step>(m_page, steps,
+                   [&](const Step& step) { EXPECT_EQ(m_owner.Rows(), step.listed); });
+    EXPECT_EQ(m_page.m_useFunctionTexts, 0);
+    EXPECT_FALSE(TestDriver::ReadControl(m_page, 1222).enabled);
+    EXPECT_EQ(TestDriver::ReadControl(m_page, 1222).text, "20");
+    EXPECT_TRUE(TestDriver::ReadControl(m_page, 1062).enabled);
+    EXPECT_TRUE(TestDriver::ReadControl(m_page, 1064).enabled);
+    EXPECT_EQ(Slots(m_page),
               (Rows{kOff, {"tamr=3", "//Subclock output"}, {"ta=NULL", "//No reload value"}}));
     // Outside the third family no mode is raised.
     EXPECT_FALSE(g_bA2IntervalTimer || g_bA2RealTimeClock || g_bA2SystemClockOutput ||

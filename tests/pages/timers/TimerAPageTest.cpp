@@ -65,6 +65,22 @@ const Texts kMainClockBy8 = {"tck0_ta0mr=0,tck1_ta0mr=0", "//Main clock / 8"};
 const Texts kNoGate = {"ta0gate=0", "//No gate"};
 const Texts kEvents = {"ta2=10", "//Events"};
 
+// The rows of a restored "Timer A1" page whose period box stands on "100".
+Rows RestoredRows(const Texts& events)
+{
+    return {kOutput,
+            kReload,
+            kCounterControl,
+            kTimerMode,
+            kMainClock,
+            kNoGate,
+            {"ta0=INVALID_MAX", "Period out of range. 0.0001ms < Period < 6.5536ms"},
+            {"ta1=10000", "//Pulse"},
+            events,
+            {"ta3=INVALID_MAX", "Width out of range. 0.0000ms < Width < 0.0255ms"},
+            {"ta4=0x1F1E", "//Square"}};
+}
+
 TEST_F(TimerAPageTest, TheUserSetsUpAPeriodFromTheDividedClock)
 {
     const std::vector<Step> steps = {
@@ -192,18 +208,7 @@ TEST_F(TimerAPageTest, ALineOfTwentyFiveNumbersAndATextRestoresThePage)
     Build(restored, "Timer A1");
     restored.RestoreSettingsLine("TimerA1:0 1  \n" + saved);
     EXPECT_EQ(SettingsLine(restored), saved);
-    EXPECT_EQ(m_owner.Rows(),
-              (Rows{kOutput,
-                    kReload,
-                    kCounterControl,
-                    kTimerMode,
-                    kMainClock,
-                    kNoGate,
-                    period,
-                    {"ta1=10000", "//Pulse"},
-                    events,
-                    {"ta3=INVALID_MAX", "Width out of range. 0.0000ms < Width < 0.0255ms"},
-                    {"ta4=0x1F1E", "//Square"}}));
+    EXPECT_EQ(m_owner.Rows(), RestoredRows(events));
     SavePageScreenshot(restored, "TimerAPage", "timers");
 }
 
@@ -249,18 +254,7 @@ TEST_F(TimerAPageTest, AnEmptyEventsTextRestoresAsAnEmptyText)
     restored.RestoreSettingsLine(saved, 0);
     EXPECT_EQ(TestDriver::ReadControl(restored, 1309).text, "");
     EXPECT_EQ(SettingsLine(restored), saved);
-    EXPECT_EQ(m_owner.Rows(),
-              (Rows{kOutput,
-                    kReload,
-                    kCounterControl,
-                    kTimerMode,
-                    kMainClock,
-                    kNoGate,
-                    {"ta0=INVALID_MAX", "Period out of range. 0.0001ms < Period < 6.5536ms"},
-                    {"ta1=10000", "//Pulse"},
-                    {"ta2=INVALID_MIN", "Events out of range"},
-                    {"ta3=INVALID_MAX", "Width out of range. 0.0000ms < Width < 0.0255ms"},
-                    {"ta4=0x1F1E", "//Square"}}));
+    EXPECT_EQ(m_owner.Rows(), RestoredRows({"ta2=INVALID_MIN", "Events out of range"}));
 }
 
 TEST_F(TimerAPageTest, EachControlShowsItsTipAndAnswersItsCodeRules)
