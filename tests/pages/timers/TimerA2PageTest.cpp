@@ -146,6 +146,33 @@ TEST_F(TimerA2PageTest, TheThirdTimerAPageAndThisPageReadTheirOwnLineOfOneTag)
     SavePageScreenshot(restoredA2, "TimerA2Page", "timers");
 }
 
+TEST_F(TimerA2PageTest, ALoneLineOfTheSharedTagIsReadOnlyByThePageThatWroteIt)
+{
+    const std::string timerALine =
+        "TimerA2:0 1 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 1 0 200 0 0  \n";
+    const std::string timerA2Line = "TimerA2:0 1 0 1 2 0 2 0 0 0 \n";
+    const std::string fresh = SettingsLine(m_page);
+
+    // The Timer A2 page saved alone: the third Timer A page keeps what its build gave it.
+    CTimerAPage timerA;
+    m_owner.m_curSel = 1;
+    m_owner.m_pages[1] = &timerA;
+    BuildTimerAParamList(timerA, m_group.ConfigurationIndex("Timer A1"), m_owner);
+    const std::string built = SettingsLine(timerA, 2);
+    timerA.RestoreSettingsLine("TimerA0:0 1  \n" + timerA2Line, 2);
+    EXPECT_EQ(SettingsLine(timerA, 2), built);
+    timerA.RestoreSettingsLine(timerALine, 2);
+    EXPECT_EQ(SettingsLine(timerA, 2), timerALine);
+
+    // The third Timer A page saved alone: this page keeps what its build gave it.
+    m_owner.m_curSel = 0;
+    m_owner.m_pages[0] = &m_page;
+    m_page.RestoreSettingsLine("TimerA0:0 1  \n" + timerALine + "PWM:1 0 1 0 2 3  \n");
+    EXPECT_EQ(SettingsLine(m_page), fresh);
+    m_page.RestoreSettingsLine(timerA2Line);
+    EXPECT_EQ(SettingsLine(m_page), timerA2Line);
+}
+
 // A page outside the third family built from one of the blocks whose first group decides
 // what the output group may do.
 class TimerA2HeadTest : public ::testing::Test {
