@@ -274,6 +274,36 @@ TEST_F(TimerXPageTest, TheFirstOptionDisablesEveryDependent)
                                    {"txsc=1", "//Secondary count"}}));
 }
 
+// A mode's mask with '0' for the third gate option only disables it: the check mark stays
+// and so does the line it wrote. A '0' for the first option checks that one, unchecks the
+// others and disables it; the group's handler then finds no checked option it may apply.
+TEST_F(TimerXPageTest, AZeroForTheThirdGateOptionOnlyDisablesIt)
+{
+    const struct {
+        const char* mask;
+        const char* gateFields;
+        bool enabled[3];
+    } cases[] = {
+        {"1111110111111111", "0 0 1", {true, true, false}},
+        {"1111011111111111", "1 0 0", {false, true, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mask);
+        CTimerXPage page;
+        Build(page, "Timer X");
+        page.RestoreSettingsLine("TimerX0:0 1 1 0 1 0 0 0 1 1 0 1 0 0 0 0   \n");
+        // The mask of the mode "Event counter", item column 3.
+        page.m_dbTable.Set(page.m_dbTable.FindRow("Mode", 1, 64), 3 + 17, c.mask);
+        ASSERT_TRUE(Perform(page, Pick(1080, "Event counter")));
+        EXPECT_EQ(SettingsLine(page),
+                  std::string("TimerX0:0 1 1 0 1 0 ") + c.gateFields + " 1 0 1 0 2 0 0   \n");
+        const int gate[] = {1076, 1077, 1090};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(TestDriver::ReadControl(page, gate[i]).enabled, c.enabled[i]) << gate[i];
+        EXPECT_EQ(m_owner.Rows()[2], (Texts{"txmr.gate=2", "//High gate"}));
+    }
+}
+
 // The first two modes give a valid count the row's caption as comment; the third's comment
 // cells are empty, and an empty comment is what the line gets.
 TEST_F(TimerXPageTest, TheCountCommentFollowsTheModeIndex)
