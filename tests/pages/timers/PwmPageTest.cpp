@@ -4,6 +4,7 @@
 #include "definitions/TimerBuilders.h"
 #include "definitions/Validation.h"
 #include "pages/timers/DefinitionTexts.h"
+#include "pages/timers/TemplatePlaces.h"
 #include "platform/ComboBox.h"
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
@@ -191,27 +192,22 @@ TEST_F(PwmPageTest, AnEmptyMaskStillRunsTheHandlers)
 // Dialog 267: every control where its table places it, in template order.
 TEST(PwmTemplateTest, EveryControlHasItsPlaceAndSize)
 {
-    const struct {
-        int id, x, y, cx, cy;
-    } expected[] = {
-        {1152, 5, 25, 140, 40},   {1008, 10, 37, 100, 8},  {1009, 10, 52, 100, 8},
-        {1153, 150, 25, 140, 40}, {1062, 155, 37, 100, 8}, {1064, 155, 52, 100, 8},
-        {1168, 5, 75, 140, 40},   {1080, 15, 87, 120, 60}, {1285, 150, 75, 140, 40},
-        {1222, 157, 86, 100, 60}, {1121, 265, 89, 12, 9},
-    };
     CPwmPage page;
-    const DialogTemplate* dialog = page.GetTemplate();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->cx, 301);
-    EXPECT_EQ(dialog->cy, 150);
-    ASSERT_EQ(dialog->controls.size(), std::size(expected));
-    for (std::size_t i = 0; i < std::size(expected); ++i) {
-        const ControlTemplate& control = dialog->controls[i];
-        const auto& e = expected[i];
-        EXPECT_EQ((std::vector<int>{control.id, control.x, control.y, control.cx, control.cy}),
-                  (std::vector<int>{e.id, e.x, e.y, e.cx, e.cy}))
-            << i;
-    }
+    const Places expected = {
+        {301, 150},
+        {1152, 5, 25, 140, 40},
+        {1008, 10, 37, 100, 8},
+        {1009, 10, 52, 100, 8},
+        {1153, 150, 25, 140, 40},
+        {1062, 155, 37, 100, 8},
+        {1064, 155, 52, 100, 8},
+        {1168, 5, 75, 140, 40},
+        {1080, 15, 87, 120, 60},
+        {1285, 150, 75, 140, 40},
+        {1222, 157, 86, 100, 60},
+        {1121, 265, 89, 12, 9},
+    };
+    EXPECT_EQ(TemplatePlaces(page), expected);
 }
 
 TEST_F(PwmPageTest, EveryValueBoxTheValidatorNamesIsOnThePage)

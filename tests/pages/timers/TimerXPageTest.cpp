@@ -6,6 +6,7 @@
 #include "definitions/Validation.h"
 #include "pages/system/ClockPage.h"
 #include "pages/timers/DefinitionTexts.h"
+#include "pages/timers/TemplatePlaces.h"
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
@@ -357,34 +358,42 @@ TEST_F(TimerXPageTest, EveryControlShowsItsGroupsTooltip)
 // Dialog 142: every control where its table places it, in template order.
 TEST(TimerXTemplateTest, EveryControlHasItsPlaceAndSize)
 {
-    const struct {
-        int id, x, y, cx, cy;
-    } expected[] = {
-        {1152, 3, 1, 86, 39},    {1008, 7, 12, 66, 11},    {1009, 7, 26, 66, 11},
-        {1168, 4, 40, 86, 55},   {1080, 6, 51, 81, 60},    {1183, 4, 95, 86, 54},
-        {1086, 7, 106, 79, 60},  {1153, 100, 1, 90, 40},   {1062, 105, 12, 73, 9},
-        {1064, 105, 26, 76, 9},  {1154, 100, 52, 90, 40},  {1068, 105, 62, 74, 9},
-        {1070, 105, 76, 76, 9},  {1151, 100, 103, 90, 46}, {1076, 105, 113, 76, 9},
-        {1077, 105, 125, 75, 9}, {1090, 105, 137, 81, 9},  {1285, 200, 1, 99, 31},
-        {1222, 203, 12, 75, 53}, {1121, 282, 14, 12, 8},   {1290, 200, 34, 99, 42},
-        {1138, 203, 45, 32, 11}, {1286, 238, 44, 59, 44},  {1142, 203, 61, 32, 11},
-        {1288, 238, 60, 59, 42}, {1155, 200, 76, 99, 35},  {1081, 204, 86, 89, 8},
-        {1083, 204, 99, 89, 8},  {1172, 200, 114, 99, 35}, {1095, 204, 124, 89, 8},
+    CTimerXPage page;
+    const Places expected = {
+        {307, 150},
+        {1152, 3, 1, 86, 39},
+        {1008, 7, 12, 66, 11},
+        {1009, 7, 26, 66, 11},
+        {1168, 4, 40, 86, 55},
+        {1080, 6, 51, 81, 60},
+        {1183, 4, 95, 86, 54},
+        {1086, 7, 106, 79, 60},
+        {1153, 100, 1, 90, 40},
+        {1062, 105, 12, 73, 9},
+        {1064, 105, 26, 76, 9},
+        {1154, 100, 52, 90, 40},
+        {1068, 105, 62, 74, 9},
+        {1070, 105, 76, 76, 9},
+        {1151, 100, 103, 90, 46},
+        {1076, 105, 113, 76, 9},
+        {1077, 105, 125, 75, 9},
+        {1090, 105, 137, 81, 9},
+        {1285, 200, 1, 99, 31},
+        {1222, 203, 12, 75, 53},
+        {1121, 282, 14, 12, 8},
+        {1290, 200, 34, 99, 42},
+        {1138, 203, 45, 32, 11},
+        {1286, 238, 44, 59, 44},
+        {1142, 203, 61, 32, 11},
+        {1288, 238, 60, 59, 42},
+        {1155, 200, 76, 99, 35},
+        {1081, 204, 86, 89, 8},
+        {1083, 204, 99, 89, 8},
+        {1172, 200, 114, 99, 35},
+        {1095, 204, 124, 89, 8},
         {1096, 204, 137, 89, 9},
     };
-    CTimerXPage page;
-    const DialogTemplate* dialog = page.GetTemplate();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->cx, 307);
-    EXPECT_EQ(dialog->cy, 150);
-    ASSERT_EQ(dialog->controls.size(), std::size(expected));
-    for (std::size_t i = 0; i < std::size(expected); ++i) {
-        const ControlTemplate& control = dialog->controls[i];
-        const auto& e = expected[i];
-        EXPECT_EQ((std::vector<int>{control.id, control.x, control.y, control.cx, control.cy}),
-                  (std::vector<int>{e.id, e.x, e.y, e.cx, e.cy}))
-            << i;
-    }
+    EXPECT_EQ(TemplatePlaces(page), expected);
 }
 
 TEST_F(TimerXPageTest, EveryValueBoxTheValidatorNamesIsOnThePage)
