@@ -73,6 +73,21 @@ constexpr PageControl Group(int n, PageRect frame, PageRect first, int dy, int t
     return RegisterRadios(n, frame, first, dy, tooltip, tooltip);
 }
 
+// The radios of a group whose buttons differ in width or height: each its own size.
+struct RadioSize {
+    int cx;
+    int cy;
+};
+template <std::size_t N>
+constexpr PageControl SizedRadios(PageControl group, const RadioSize (&sizes)[N])
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        group.rects[i].cx = sizes[i].cx;
+        group.rects[i].cy = sizes[i].cy;
+    }
+    return group;
+}
+
 constexpr PageControl ListOf(int n, PageRect place, int frameId, PageRect frame, int enableColumn,
                              int tooltip, int activeEntry, int saveRank, PageHandler handler)
 {
@@ -113,10 +128,11 @@ const PageControl CTimerXPage::kControls[] = {
            PageHandlerOf(&CTimerXPage::OnCombobox1SelChange)),
     ListOf(2, {7, 106, 79, 60}, 1183, {4, 95, 86, 54}, 21, 7, 11, 2,
            PageHandlerOf(&CTimerXPage::OnCombobox2SelChange)),
-    Group(2, {100, 1, 90, 40}, {105, 12, 76, 9}, 14, 1),
-    Group(3, {100, 52, 90, 40}, {105, 62, 76, 9}, 14, 2),
+    SizedRadios(Group(2, {100, 1, 90, 40}, {105, 12, 76, 9}, 14, 1), {{73, 9}, {76, 9}}),
+    SizedRadios(Group(3, {100, 52, 90, 40}, {105, 62, 76, 9}, 14, 2), {{74, 9}, {76, 9}}),
     [] {
-        PageControl group = Group(4, {100, 103, 90, 46}, {105, 113, 81, 9}, 12, 3);
+        PageControl group = SizedRadios(Group(4, {100, 103, 90, 46}, {105, 113, 81, 9}, 12, 3),
+                                        {{76, 9}, {75, 9}, {81, 9}});
         group.ids[2] = 1090;
         group.registerColumn = 4;
         group.commentColumn = 7;
@@ -146,7 +162,7 @@ const PageControl CTimerXPage::kControls[] = {
     }(),
     ValueBoxOf(2, kValueBoxB, {238, 60, 59, 42}, 9, 8, 5, ComputeValue<true>),
     Group(5, {200, 76, 99, 35}, {204, 86, 89, 8}, 13, 4),
-    Group(6, {200, 114, 99, 35}, {204, 124, 89, 9}, 13, 5),
+    SizedRadios(Group(6, {200, 114, 99, 35}, {204, 124, 89, 9}, 13, 5), {{89, 8}, {89, 9}}),
 };
 
 CTimerXPage::CTimerXPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, pOwner) {}

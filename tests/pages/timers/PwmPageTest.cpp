@@ -4,6 +4,8 @@
 #include "definitions/TimerBuilders.h"
 #include "definitions/Validation.h"
 #include "pages/timers/DefinitionTexts.h"
+#include "pages/timers/TemplatePlaces.h"
+#include "platform/ComboBox.h"
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
@@ -155,6 +157,57 @@ TEST_F(PwmPageTest, ASavedLineRestoresTheChoicesAndTheirStatements)
     EXPECT_EQ(SettingsLine(restored), saved);
     EXPECT_EQ(m_owner.Rows(), listed);
     SavePageScreenshot(restored, "PwmPage", "timers");
+}
+
+// Right after the build no handler has run: the enabled controls list the lines of the
+// block's initial values, and each control shows its group's tooltip.
+TEST_F(PwmPageTest, AfterTheBuildTheInitialValuesAreListed)
+{
+    EXPECT_EQ(m_owner.Rows(),
+              (Rows{kOutputOff, {"PWM.PWDRL=0x00,PWM.PWDRU=0x00", "//Duty cycle"}}));
+    const struct {
+        int id;
+        const char* tip;
+    } tips[] = {{1008, "Use"},    {1009, "Use"},   {1062, "Output"},
+                {1064, "Output"}, {1080, "Clock"}, {1222, "Duty"}};
+    for (const auto& c : tips)
+        EXPECT_EQ(Read(c.id).toolTip, c.tip) << c.id;
+    EXPECT_EQ(Read(1121).text, "%");
+}
+
+// An empty mask changes no control, yet the three handlers run all the same: they write
+// what the lists show, though nothing told them of it.
+TEST_F(PwmPageTest, AnEmptyMaskStillRunsTheHandlers)
+{
+    m_page.m_dbTable.Set(m_page.m_dbTable.FindRow("PWM", 1, 14), 9, "");
+    for (const auto& [id, item] : {std::pair{1080, 3}, std::pair{1222, 1}})
+        static_cast<CComboBox*>(m_page.GetDlgItem(id))->SetCurSel(item);
+    ASSERT_TRUE(Perform(m_page, Click(1009)));
+    EXPECT_EQ(m_page.m_useFunctionTexts, 1);
+    EXPECT_EQ(m_owner.Rows(), (Rows{kOutputOff,
+                                    {"PWM.PWCKS=3", "//Clock f8"},
+                                    {"PWM.PWDRL=0x48,PWM.PWDRU=0x01", "//Duty cycle"}}));
+}
+
+// Dialog 267: every control where its table places it, in template order.
+TEST(PwmTemplateTest, EveryControlHasItsPlaceAndSize)
+{
+    CPwmPage page;
+    const Places expected = {
+        {301, 150},
+        {1152, 5, 25, 140, 40},
+        {1008, 10, 37, 100, 8},
+        {1009, 10, 52, 100, 8},
+        {1153, 150, 25, 140, 40},
+        {1062, 155, 37, 100, 8},
+        {1064, 155, 52, 100, 8},
+        {1168, 5, 75, 140, 40},
+        {1080, 15, 87, 120, 60},
+        {1285, 150, 75, 140, 40},
+        {1222, 157, 86, 100, 60},
+        {1121, 265, 89, 12, 9},
+    };
+    EXPECT_EQ(TemplatePlaces(page), expected);
 }
 
 TEST_F(PwmPageTest, EveryValueBoxTheValidatorNamesIsOnThePage)

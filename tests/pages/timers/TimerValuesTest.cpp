@@ -220,6 +220,24 @@ TEST(TimerValuesTest, TimerXPeriodRegisters)
          "1",
          "TXPR=31",
          "PREX=0"},
+        // On Timer X too, whichever channel the line names; register 2 keeps the pair's
+        // second factor (a clock without Clock2 page is not turned into the sub clock).
+        {"Timer X",
+         {"0.5", "1"},
+         {"tck0_tb0mr=1,tck1_tb0mr=1"},
+         ClockOf(8000000),
+         noPage,
+         "0.5",
+         "TXPR=INVALID_MIN",
+         "PREX=15"},
+        {"Timer X",
+         {"0.5", "1"},
+         {"tck0_tb2mr=1,tck1_tb2mr=1"},
+         noPage,
+         PresentClock(1009, 8000000, {}, {}),
+         "0.5",
+         "TXPR=INVALID_MIN",
+         "PREX=0"},
         // A period of 0 is a count below 0 on Timer B.
         {"Timer B0", {"0", "1"}, {}, ClockOf(8000000), noPage, "0", "TXPR=INVALID_MIN", "PREX=0"},
         // Periods that are not listed, not plain decimals or empty.
