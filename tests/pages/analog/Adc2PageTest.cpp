@@ -296,6 +296,40 @@ TEST_F(Adc2PageTest, AfterTheDataIsClearedTheFirstMaskRefillsItsListAgain)
     EXPECT_EQ(Read(1080).items, (Texts{"10 bit", "14 bit"}));
 }
 
+TEST_F(Adc2PageTest, TheClockSourcesOptionMaskMovesGroupThreesCheckAndOnlyEnablesItBack)
+{
+    ASSERT_TRUE(TestDriver::Click(m_page, 1009));
+    const auto radios = [&] {
+        std::vector<std::pair<bool, int>> states;
+        for (const int id : {1068, 1070})
+            states.emplace_back(Read(id).enabled, Read(id).check);
+        return states;
+    };
+    using States = std::vector<std::pair<bool, int>>;
+    // "011111": the check moves to 1070 and 1068 is disabled; group 3 writes its second
+    // option.
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1208, "fCLK/2"));
+    EXPECT_EQ(radios(), (States{{false, BST_UNCHECKED}, {true, BST_CHECKED}}));
+    EXPECT_EQ(m_owner.Rows()[1], kScan);
+    // "111111" enables 1068 again and leaves the check where it is.
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1208, "fCLK"));
+    EXPECT_EQ(radios(), (States{{true, BST_UNCHECKED}, {true, BST_CHECKED}}));
+    EXPECT_EQ(m_owner.Rows()[1], kScan);
+}
+
+TEST_F(Adc2PageTest, AfterTheDataIsClearedTheSerialClocksAreFilteredByTheSameMaskAgain)
+{
+    const Texts fastClocks = {"Divide by 1024", "Divide by 256", "Divide by 64", "Divide by 32"};
+    // "8 bit" offers the first four serial clocks.
+    ASSERT_TRUE(TestDriver::Click(m_page, 1009));
+    EXPECT_EQ(Read(1086).items, fastClocks);
+    // The new build fills all eight; the set-up page's refresh re-runs group 1, still on
+    // its second option, and the same mask filters the list again.
+    m_page.ClearPageData();
+    Build(m_page);
+    EXPECT_EQ(Read(1086).items, fastClocks);
+}
+
 TEST_F(Adc2PageTest, ASavedLineRestoresTheListsAfterTheirMasksAndSavesAgainByteForByte)
 {
     SetFamilyFlags({.tavrelGroup = 1, .tavrelSubB = 1, .tavrelSubC = 1});
