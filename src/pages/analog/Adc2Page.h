@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/analog/AnalogValues.h"
+#include "pages/analog/GridLayout.h"
 #include "pages/frame/PeripheralPage.h"
 
 #include <string>
@@ -15,8 +16,9 @@ class CAdc2Page : public CPeripheralPage {
 public:
     static constexpr PagePolicy kPolicy = {
         .templateId = 208,
-        .width = 310,
-        .height = 120,
+        // Three groups and seven lists, the serial clocks' list two cells wide.
+        .width = GridWidth(),
+        .height = GridHeight(11),
         .tag = "ADC2",
         .columns = 70,
         .slotCount = 10,

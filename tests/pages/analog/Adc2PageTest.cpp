@@ -417,6 +417,23 @@ TEST_F(Adc2PageTest, AnOptionOrItemWithoutRegisterTextRefreshesTheListWithoutHig
     m_owner.m_pages[1] = &m_page;
 }
 
+// Its own size holds every control whole, also where no tab area widens it.
+TEST_F(Adc2PageTest, ThePageHoldsItsControlsWhole)
+{
+    const CRect page = TestDriver::ReadControl(m_page).rect;
+    int controls = 0;
+    for (int id = 1000; id < 1600; ++id) {
+        const ControlState control = Read(id);
+        if (!control.exists)
+            continue;
+        ++controls;
+        EXPECT_TRUE(control.rect.left >= 0 && control.rect.top >= 0 &&
+                    control.rect.right <= page.Width() && control.rect.bottom <= page.Height())
+            << id;
+    }
+    EXPECT_EQ(controls, 23); // three group boxes, six radios, seven lists and their frames
+}
+
 TEST_F(Adc2PageTest, ThePageDrawsItsControls)
 {
     ASSERT_TRUE(TestDriver::Click(m_page, 1009));
