@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/analog/AnalogValues.h"
+#include "pages/analog/GridLayout.h"
 #include "pages/frame/PeripheralPage.h"
 
 #include <string>
@@ -15,13 +16,15 @@ class CAdc2Page : public CPeripheralPage {
 public:
     static constexpr PagePolicy kPolicy = {
         .templateId = 208,
-        .width = 310,
-        .height = 120,
+        // Three groups and seven lists, the serial clocks' list two cells wide.
+        .width = GridWidth(),
+        .height = GridHeight(11),
         .tag = "ADC2",
         .columns = 70,
         .slotCount = 10,
         .emptyMaskReruns = false,
         .lineEnd = "  \n",
+        .emptyRegisterRefreshes = true,
     };
 
     explicit CAdc2Page(CPageOwner* pOwner = nullptr);
@@ -33,12 +36,20 @@ public:
 private:
     void OnRadiobox1Clicked();
     void OnCombobox1SelChange();
-    void OnCombobox2SelChange();
+    // List 1086 states the serial clock cycle in the third family (StoreListItem).
+    void OnCombobox2SelChange() { StoreAndRefresh(2); }
     void OnCombobox3SelChange();
+    void OnCombobox4SelChange() { StoreAndRefresh(4); }
+    void OnCombobox5SelChange() { StoreAndRefresh(5); }
+    void OnCombobox6SelChange() { StoreAndRefresh(6); }
+    void OnCombobox7SelChange() { StoreAndRefresh(7); }
 
     // Stores the register of list n's item; its row, or -1 while the list is disabled or
     // shows no item of its row. `name` gets the register's name.
     int StoreListItem(int n, std::string& name);
+    // List n's handler without extras: its item's register, then the list refreshed by the
+    // register's name, with no highlight for an item without register text.
+    void StoreAndRefresh(int n);
     void ParkFocoItem();
     void ApplyCombobox3OptionMask(const std::string& mask);
     void ApplyRadiobox2Mask(const std::string& mask);

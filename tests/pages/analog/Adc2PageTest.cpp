@@ -296,6 +296,40 @@ TEST_F(Adc2PageTest, AfterTheDataIsClearedTheFirstMaskRefillsItsListAgain)
     EXPECT_EQ(Read(1080).items, (Texts{"10 bit", "14 bit"}));
 }
 
+TEST_F(Adc2PageTest, TheClockSourcesOptionMaskMovesGroupThreesCheckAndOnlyEnablesItBack)
+{
+    ASSERT_TRUE(TestDriver::Click(m_page, 1009));
+    const auto radios = [&] {
+        std::vector<std::pair<bool, int>> states;
+        for (const int id : {1068, 1070})
+            states.emplace_back(Read(id).enabled, Read(id).check);
+        return states;
+    };
+    using States = std::vector<std::pair<bool, int>>;
+    // "011111": the check moves to 1070 and 1068 is disabled; group 3 writes its second
+    // option.
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1208, "fCLK/2"));
+    EXPECT_EQ(radios(), (States{{false, BST_UNCHECKED}, {true, BST_CHECKED}}));
+    EXPECT_EQ(m_owner.Rows()[1], kScan);
+    // "111111" enables 1068 again and leaves the check where it is.
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1208, "fCLK"));
+    EXPECT_EQ(radios(), (States{{true, BST_UNCHECKED}, {true, BST_CHECKED}}));
+    EXPECT_EQ(m_owner.Rows()[1], kScan);
+}
+
+TEST_F(Adc2PageTest, AfterTheDataIsClearedTheSerialClocksAreFilteredByTheSameMaskAgain)
+{
+    const Texts fastClocks = {"Divide by 1024", "Divide by 256", "Divide by 64", "Divide by 32"};
+    // "8 bit" offers the first four serial clocks.
+    ASSERT_TRUE(TestDriver::Click(m_page, 1009));
+    EXPECT_EQ(Read(1086).items, fastClocks);
+    // The new build fills all eight; the set-up page's refresh re-runs group 1, still on
+    // its second option, and the same mask filters the list again.
+    m_page.ClearPageData();
+    Build(m_page);
+    EXPECT_EQ(Read(1086).items, fastClocks);
+}
+
 TEST_F(Adc2PageTest, ASavedLineRestoresTheListsAfterTheirMasksAndSavesAgainByteForByte)
 {
     SetFamilyFlags({.tavrelGroup = 1, .tavrelSubB = 1, .tavrelSubC = 1});
@@ -317,6 +351,87 @@ TEST_F(Adc2PageTest, ASavedLineRestoresTheListsAfterTheirMasksAndSavesAgainByteF
     EXPECT_EQ(m_owner.Rows(), listed);
     EXPECT_EQ(Slots(restored), statements);
     EXPECT_EQ(restored.m_useFunctionTexts, 1);
+}
+
+TEST_F(Adc2PageTest, TheStartFlagsDisableRadiosAndListsByTheirOwnColumns)
+{
+    CAdc2Page gaps;
+    m_owner.m_pages[1] = &gaps;
+    BuildAdc2ParamList(gaps, m_group.ConfigurationIndex("ADC2_GAPS"), m_owner);
+    // Group 3 "10" (column 7), "Combobox_2" column 25, "Combobox_4" column 19 and
+    // "Combobox_7" column 13 begin with "0".
+    const std::vector<std::pair<int, bool>> enabled = {
+        {1008, true},  {1009, true}, {1062, true},  {1064, true}, {1068, true},
+        {1070, false}, {1080, true}, {1086, false}, {1208, true}, {1319, false},
+        {1321, true},  {1231, true}, {1435, false},
+    };
+    for (const auto& [id, on] : enabled)
+        EXPECT_EQ(TestDriver::ReadControl(gaps, id).enabled, on) << id;
+    m_owner.m_pages[1] = &m_page;
+}
+
+TEST_F(Adc2PageTest, AnOptionOrItemWithoutRegisterTextRefreshesTheListWithoutHighlight)
+{
+    CAdc2Page gaps;
+    Build(gaps, "ADC2_GAPS");
+    ASSERT_TRUE(TestDriver::Click(gaps, 1009));
+    const Texts groupB = {"ADSCAN.BIT.GRP=1", "//Scan Group B"};
+    const Texts groupC = {"ADSCAN.BIT.GRP=2", "//Scan Group C"};
+    const auto listed = [&](const Texts& group, const Texts& time) {
+        return Rows{kSpeed,
+                    kSingle,
+                    {"ADCR.BIT.RES=0", "//8 bit resolution"},
+                    kDivide1024,
+                    {"ADCR.BIT.CKS=0", "//Conversion clock fCLK"},
+                    kTrigger,
+                    group,
+                    kRight,
+                    time};
+    };
+    const Texts timeLong = {"ADSMP.BIT.TIME=2", "//Long sampling"};
+    struct Step {
+        const char* what;
+        UserAction action;
+        Rows listed;
+        std::string current; // the highlighted statement
+    };
+    const std::vector<Step> steps = {
+        {"a scan group", Pick(1321, "Group B"), listed(groupB, kShort), "ADSCAN.BIT.GRP=1"},
+        {"an alignment without register", Pick(1231, "Left"), listed(groupB, kShort), ""},
+        {"another scan group", Pick(1321, "Group C"), listed(groupC, kShort), "ADSCAN.BIT.GRP=2"},
+        {"a trigger without register", Pick(1319, "Timer"), listed(groupC, kShort), ""},
+        {"a sampling time", Pick(1435, "Long"), listed(groupC, timeLong), "ADSMP.BIT.TIME=2"},
+        {"a sampling time without register", Pick(1435, "Normal"), listed(groupC, timeLong), ""},
+        {"a speed", Click(1064), {}, "ADCR.BIT.SPD=1"},
+        {"a channel mode without register", Click(1070), {}, ""},
+    };
+    RunSteps<Step>(gaps, steps, [&](const Step& step) {
+        if (!step.listed.empty()) {
+            EXPECT_EQ(m_owner.Rows(), step.listed);
+        }
+        EXPECT_EQ(m_owner.m_currentTexts.back(), step.current);
+    });
+    Rows last = listed(groupC, timeLong);
+    last[0] = {"ADCR.BIT.SPD=1", "//Fast speed"};
+    EXPECT_EQ(m_owner.Rows(), last);
+    m_owner.m_pages[1] = &m_page;
+}
+
+// Its own size holds every control whole, also where no tab area widens it.
+TEST_F(Adc2PageTest, ThePageHoldsItsControlsWhole)
+{
+    const CRect page = TestDriver::ReadControl(m_page).rect;
+    int controls = 0;
+    for (int id = 1000; id < 1600; ++id) {
+        const ControlState control = Read(id);
+        if (!control.exists)
+            continue;
+        ++controls;
+        EXPECT_TRUE(control.rect.left >= 0 && control.rect.top >= 0 &&
+                    control.rect.right <= page.Width() && control.rect.bottom <= page.Height())
+            << id;
+    }
+    EXPECT_EQ(controls, 23); // three group boxes, six radios, seven lists and their frames
 }
 
 TEST_F(Adc2PageTest, ThePageDrawsItsControls)

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -28,11 +29,11 @@ protected:
     }
     void TearDown() override { SetFamilyFlags(m_flags); }
 
-    void Build(CAdcPage& page)
+    void Build(CAdcPage& page, const char* configuration = "ADC")
     {
         m_owner.m_curSel = 1;
         m_owner.m_pages[1] = &page;
-        BuildAdcParamList(page, m_group.ConfigurationIndex("ADC"), m_owner);
+        BuildAdcParamList(page, m_group.ConfigurationIndex(configuration), m_owner);
     }
 
     ControlState Read(int id) { return TestDriver::ReadControl(m_page, id); }
@@ -257,6 +258,145 @@ TEST_F(AdcPageTest, TheSettingsLineRestoresEveryChoiceAndSavesItAgain)
     ASSERT_TRUE(TestDriver::Click(restored, 1008));
     EXPECT_EQ(m_owner.m_pPanel->ShowPanel(-1), 0);
     m_owner.m_pages[1] = &m_page;
+}
+
+TEST_F(AdcPageTest, TheStartFlagsDisableAndHideUntilGroupOneEnables)
+{
+    CAdcPage flags;
+    Build(flags, "ADC_FLAGS");
+    struct Expected {
+        int id;
+        bool enabled;
+        bool visible;
+        int check;
+    };
+    // Group 2 "10", group 3 "1101" and "SSSH", group 4 "01", the list "0".
+    const std::vector<Expected> start = {
+        {1008, true, true, BST_CHECKED},    {1009, true, true, BST_UNCHECKED},
+        {1062, true, true, BST_CHECKED},    {1064, false, true, BST_UNCHECKED},
+        {1068, true, true, BST_CHECKED},    {1070, true, true, BST_UNCHECKED},
+        {1075, false, true, BST_UNCHECKED}, {1088, true, false, BST_UNCHECKED},
+        {1076, false, true, BST_CHECKED},   {1077, true, true, BST_UNCHECKED},
+        {1081, true, true, BST_CHECKED},    {1083, true, true, BST_UNCHECKED},
+    };
+    const auto check = [&](const std::vector<Expected>& expected) {
+        for (const Expected& e : expected) {
+            const ControlState state = TestDriver::ReadControl(flags, e.id);
+            EXPECT_EQ(std::make_tuple(state.enabled, state.visible, state.check),
+                      std::make_tuple(e.enabled, e.visible, e.check))
+                << e.id;
+        }
+    };
+    check(start);
+    EXPECT_FALSE(TestDriver::ReadControl(flags, 1080).enabled);
+    // Only the list's non-empty items.
+    EXPECT_EQ(TestDriver::ReadControl(flags, 1080).items, (Texts{"AN0", "AN1"}));
+
+    // Group 1's mask enables every control; the hidden option stays hidden.
+    ASSERT_TRUE(TestDriver::Click(flags, 1009));
+    std::vector<Expected> used = start;
+    for (Expected& e : used)
+        e.enabled = true;
+    used[1].check = BST_CHECKED;
+    used[0].check = BST_UNCHECKED;
+    check(used);
+    EXPECT_TRUE(TestDriver::ReadControl(flags, 1080).enabled);
+    // The item's second register is empty: one row for the list.
+    EXPECT_EQ(m_owner.Rows(),
+              (Rows{kSpeed, kClock, kMode, kTrigger, {"ADCON0.BIT.CH=0", "//AN0 input"}}));
+    m_owner.m_pages[1] = &m_page;
+}
+
+TEST_F(AdcPageTest, CodeRulesReadTheirControlsAndConditions)
+{
+    m_page.RefreshPage();
+    ASSERT_TRUE(TestDriver::Click(m_page, 1009));
+    ASSERT_TRUE(TestDriver::Click(m_page, 1088));
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "AN2"));
+    std::string sixtyFive;
+    std::string expectedSixtyFive;
+    for (int i = 0; i < 65; ++i) {
+        sixtyFive += "Radiobox_2=A;";
+        expectedSixtyFive += i == 0 ? "A" : "\n\tA";
+    }
+    struct Case {
+        std::string rules;
+        std::string out;
+    };
+    // Group 1 on its second option, group 2 on its first, group 3 on 1088, the list on
+    // its third item.
+    const std::vector<Case> used = {
+        {"Radiobox_3=t1,t2,t3,t4", "t4"},
+        {"radiobox_3=t1,t2,t3,t4", "t4"},
+        {"Radiobox_3=t1,t2,t3", ""},
+        {"Radiobox_3,Radiobox_3(4)=a,b,c,d", "d"},
+        {"Radiobox_3,Radiobox_3(3)=a,b,c,d", ""},
+        {"Radiobox_2,Radiobox_1(2)=A,B", "A"},
+        {"Radiobox_2,Radiobox_1(1)=A,B", ""},
+        {"Radiobox_2,Radiobox_1(x)=A,B", ""},
+        {"Radiobox_2,Radiobox_1=A,B", "A"},
+        {"Radiobox_2,Radiobox_1(2),Radiobox_1(1)=A,B", "A"},
+        {"Radiobox_2,Radiobox_5(3)=A,B", ""},
+        {"Radiobox_2,Combobox_1(3)=A,B", "A"},
+        {"Radiobox_2,Combobox_1(2)=A,B", ""},
+        {"Radiobox_2=,X", "X"},
+        {"Radiobox_2=,,X,Y", "X"},
+        {"Radiobox_1=off,on", "on"},
+        {"Combobox_1=c1,c2,c3,c4", "c3"},
+        {"Combobox_1=c1,c2", ""},
+        {"Radiobox_6=x,y", ""},
+        {"Radiobox_2", ""},
+        {"Radiobox_5=s,t;Radiobox_4=u,v;Radiobox_2", "s\n\tu"},
+        {sixtyFive + "Radiobox_2=B", expectedSixtyFive},
+    };
+    // Group 1's first option disables every other control: only group 1 yields.
+    const std::vector<Case> unused = {
+        {"Radiobox_2=A,B", ""},
+        {"Radiobox_3=t1,t2,t3,t4", ""},
+        {"Combobox_1=c1,c2", ""},
+        {"Radiobox_1=off,on", "off"},
+    };
+    const auto run = [&](const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            m_page.m_strExtraComment = c.rules;
+            std::string out;
+            m_page.BuildExtraComment(out);
+            EXPECT_EQ(out, c.out) << c.rules;
+        }
+    };
+    run(used);
+    // No rules empty what the caller passes.
+    m_page.m_strExtraComment.clear();
+    std::string out = "stale";
+    m_page.BuildExtraComment(out);
+    EXPECT_EQ(out, "");
+    ASSERT_TRUE(TestDriver::Click(m_page, 1008));
+    run(unused);
+}
+
+TEST_F(AdcPageTest, GroupOneFollowsThePanelAndTheFileTexts)
+{
+    m_owner.OpenPanel({"Level 0", "Level 1"});
+    m_owner.m_pPanel->ShowPanel(0);
+    m_owner.m_panelForPage = true;
+    m_page.RefreshPage();
+    EXPECT_EQ(m_page.m_useFunctionTexts, 0);
+    ASSERT_TRUE(TestDriver::Click(m_page, 1009));
+    EXPECT_EQ(m_owner.m_pPanel->ShowPanel(-1), 1);
+    EXPECT_EQ(m_page.m_useFunctionTexts, 1);
+    ASSERT_TRUE(TestDriver::Click(m_page, 1008));
+    EXPECT_EQ(m_owner.m_pPanel->ShowPanel(-1), 0);
+    EXPECT_EQ(m_page.m_useFunctionTexts, 0);
+}
+
+TEST_F(AdcPageTest, AShortSettingsLineReadsTheMissingFieldsAsZero)
+{
+    m_page.RefreshPage();
+    m_page.RestoreSettingsLine("ADC:0 1\n");
+    EXPECT_EQ(SettingsLine(m_page), "ADC:0 1 0 0 0 0 0 0 0 0 0 0 0 \n");
+    // A text without the tag changes nothing.
+    m_page.RestoreSettingsLine("ADC2:1 0 0 1\n");
+    EXPECT_EQ(SettingsLine(m_page), "ADC:0 1 0 0 0 0 0 0 0 0 0 0 0 \n");
 }
 
 TEST_F(AdcPageTest, ThePageDrawsItsControls)
