@@ -125,9 +125,13 @@ BOOL CPeripheralPage::IsOptionSelected(const std::string& key, int n)
         return FALSE;
     const PageControl* control = rule->control;
     switch (rule->kind) {
-    case PageControlKind::RadioGroup:
-        return n >= 1 && n <= OptionCount(*control) &&
-               IsDlgButtonChecked(control->ids[n - 1]) == BST_CHECKED;
+    case PageControlKind::RadioGroup: {
+        // Radios past the ones the code rules look at are no option a rule can ask for.
+        const int options = control->activeOptions > 0
+                                ? std::min(control->activeOptions, OptionCount(*control))
+                                : OptionCount(*control);
+        return n >= 1 && n <= options && IsDlgButtonChecked(control->ids[n - 1]) == BST_CHECKED;
+    }
     case PageControlKind::List:
         return n >= 1 && ItemColumnOf(*control) == n;
     default:

@@ -184,7 +184,8 @@ struct PageControl {
     // rather than a text of the database.
     bool layout = false;
     const char* text = "";
-    // Radios its active name and its code rule look at, the first ones; 0: all of them.
+    // Radios its active name, its code rule and the code rules' conditions look at, the
+    // first ones; 0: all of them.
     int activeOptions = 0;
     BoxRule boxRule = BoxRule::None;
     // Value boxes: a drop-down list without edit field. Value boxes and lists: their items

@@ -253,15 +253,6 @@ void CUart2Page::OnRadiobox7Clicked()
     RefreshParameterList(GetKeyPart(extra));
 }
 
-BOOL CUart2Page::IsOptionSelected(const std::string& key, int n)
-{
-    // The fixed-clock option of the four-option group is no option a rule can ask for.
-    constexpr int kFixedClockOption = 4;
-    if (n == kFixedClockOption && EqualsNoCase(key, KeyOf(*FindControl(RadioGroup, 2))))
-        return FALSE;
-    return CPeripheralPage::IsOptionSelected(key, n);
-}
-
 bool CUart2Page::IsActiveControl(const PageControl& control) const
 {
     // The four-option group's code rule looks at its first three radios only, but its

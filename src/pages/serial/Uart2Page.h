@@ -30,7 +30,6 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void ApplyRegisterSetting(int k, int g) override;
-    BOOL IsOptionSelected(const std::string& key, int n) override;
     bool IsActiveControl(const PageControl& control) const override;
 
 private:

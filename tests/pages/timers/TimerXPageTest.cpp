@@ -243,6 +243,13 @@ TEST_F(TimerXPageTest, TheThirdGateOptionGivesNoCodeRuleText)
     m_page.BuildExtraComment(rules);
     EXPECT_EQ(rules, "TX_PERIOD()");
     EXPECT_EQ(SettingsLine(m_page), line);
+
+    // Nor can a condition ask for it: only the gate's first two options count.
+    m_page.m_strExtraComment = "Radiobox_1,Radiobox_4(3)=NOT_USED,USED;"
+                               "Radiobox_1,Radiobox_4(1)=NOT_USED,USED";
+    rules.clear();
+    m_page.BuildExtraComment(rules);
+    EXPECT_EQ(rules, "");
 }
 
 // Not using the channel zeroes every dependent by the first option's mask alone: radios
