@@ -304,3 +304,23 @@ TEST_F(TimerRaPageTest, ValidatorSnippetsAndInitBlock)
         AppendCodeLine(statement, comment, expected);
     EXPECT_EQ(AssembleInitBody(source, extra), expected + "\n\tTRACR.TSTART=1\n\t");
 }
+
+// Rows whose caption two controls share belong, at opening, to the first of them in the
+// order groups 1 to 8, lists 1 to 3, the period list: a list or the register boxes that
+// share a group's caption never take that group's flags. The register boxes still take
+// theirs from every row of their caption.
+TEST_F(TimerRaPageTest, ATwinCaptionsRowsGiveTheirFlagsToTheGroupFirst)
+{
+    m_page.DestroyWindow();
+    m_page.ClearPageData();
+    ASSERT_NO_FATAL_FAILURE(BuildWithClock("Timer RA twins"));
+    const struct {
+        int id;
+        bool enabled;
+    } expected[] = {
+        {1062, true}, {1064, false}, {1080, true},  {1105, false},
+        {1107, true}, {1286, true},  {1288, false},
+    };
+    for (const auto& [id, enabled] : expected)
+        EXPECT_EQ(Read(id).enabled, enabled) << id;
+}
