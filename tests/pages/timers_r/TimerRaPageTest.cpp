@@ -102,9 +102,18 @@ TEST_F(TimerRaPageTest, TheCountSourceAndThePeriodGiveThePrescalerAndTheCounter)
          ChangedRows(
              kFresh,
              {{"TRAPRE=124", "//period"}, {"TRA=0", "//period"}, {"TRAMR.TCK=2", "//fOCO"}})},
+        // 156.25 counts: every pair of product 156 is as near, and the best distance kept in
+        // single precision lies above the next one's, so the last of them, 1 x 156, stays.
+        {"the eighth item of the long layout", Pick(1086, "f128"),
+         ChangedRows(
+             kFresh,
+             {{"TRAPRE=0", "//period"}, {"TRA=155", "//period"}, {"TRAMR.TCK=7", "//f128"}})},
     };
     RunSteps<Step>(m_page, steps,
                    [&](const Step& step) { EXPECT_EQ(m_owner.Rows(), step.listed); });
+    // The eighth item's second register (column 24) takes the count source's slot with
+    // the item's comment (column 32).
+    EXPECT_EQ(Slots(m_page)[4], (Texts{"div=128", "//f128"}));
 }
 
 TEST_F(TimerRaPageTest, TheRegisterBoxesTakeDecimalValuesWithinTheirLimits)
