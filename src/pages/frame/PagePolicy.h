@@ -99,6 +99,8 @@ struct PagePolicy {
     // A code rule's left side has a condition only when it holds an apostrophe (which is
     // no part of a key); otherwise all of it names the control, so a comma names none.
     bool ruleConditionNeedsApostrophe = false;
+    // A condition without "(" never holds (elsewhere it counts as no condition).
+    bool ruleConditionNeedsParenthesis = false;
     // The highlighted register text comes from the first this many slots (0: every slot); a
     // register stored further down is listed without a highlight.
     int highlightSlots = 0;

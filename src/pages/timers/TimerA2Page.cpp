@@ -3,8 +3,11 @@
 #include "app/FamilyFlags.h"
 #include "app/Helpers.h"
 #include "pages/frame/ClockValue.h"
+#include "pages/frame/SettingsLine.h"
 #include "pages/timers/TimerControls.h"
 #include "pages/timers/TimerValues.h"
+
+#include <sstream>
 
 bool g_bA2IntervalTimer = false;
 bool g_bA2RealTimeClock = false;
@@ -14,6 +17,7 @@ bool g_bA2SubclockOutput = false;
 namespace {
 
 constexpr int kModeList = 1080;
+constexpr int kTimerA2Fields = 10;
 constexpr int kValueBox = 1222;
 
 // Row columns: radio group 1's masks, the mode list's masks and radio presets.
@@ -70,6 +74,19 @@ const PageControl CTimerA2Page::kControls[] = {
     }(),
 };
 
+bool ReadsTimerA2Line(const std::string& text, bool timerAPage)
+{
+    const std::string tag = "TimerA2:";
+    const std::size_t first = FindSettingsFields(text, tag, TagOccurrence::First);
+    if (first == std::string::npos || first != FindSettingsFields(text, tag, TagOccurrence::Last))
+        return true;
+    std::istringstream words(text.substr(first, text.find('\n', first) - first));
+    int fields = 0;
+    for (std::string word; words >> word;)
+        ++fields;
+    return (fields > kTimerA2Fields) == timerAPage;
+}
+
 CTimerA2Page::CTimerA2Page(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, pOwner) {}
 
 void CTimerA2Page::ClearPageData()
@@ -79,6 +96,19 @@ void CTimerA2Page::ClearPageData()
     g_bA2RealTimeClock = false;
     g_bA2SystemClockOutput = false;
     g_bA2SubclockOutput = false;
+}
+
+bool CTimerA2Page::IsActiveControl(const PageControl& control) const
+{
+    if (&control == &kControls[1] && !IsAnyEnabled(kControls[0]))
+        return false;
+    return CPeripheralPage::IsActiveControl(control);
+}
+
+void CTimerA2Page::RestoreSettingsLine(std::string text, int instance)
+{
+    if (ReadsTimerA2Line(text, false))
+        CPeripheralPage::RestoreSettingsLine(std::move(text), instance);
 }
 
 void CTimerA2Page::OnRadiobox1Clicked()

@@ -9,6 +9,11 @@ extern bool g_bA2RealTimeClock;
 extern bool g_bA2SystemClockOutput;
 extern bool g_bA2SubclockOutput;
 
+// Whether a page reads the "TimerA2:" line of a saved text, which the third Timer A page
+// (25 numbers and a text) and the Timer A2 page (ten numbers) both write: with one such
+// line only the page whose fields it holds, with two each page its own.
+bool ReadsTimerA2Line(const std::string& text, bool timerAPage);
+
 // The Timer A page of the third family: two radio groups, five lists and a value box.
 class CTimerA2Page : public CPeripheralPage {
 public:
@@ -25,9 +30,14 @@ public:
     explicit CTimerA2Page(CPageOwner* pOwner = nullptr);
 
     void ClearPageData() override;
+    void RestoreSettingsLine(std::string text, int instance = 0) override;
     // The page has no head handler to replay: after a build its statements are the initial
     // values until the user or a restore runs a handler.
     void RefreshPage() override {}
+
+protected:
+    // The output group is listed only while the timer's own group can be chosen.
+    bool IsActiveControl(const PageControl& control) const override;
 
 private:
     void OnRadiobox1Clicked();

@@ -2,6 +2,7 @@
 
 #include "app/FamilyFlags.h"
 #include "app/Helpers.h"
+#include "pages/timers/TimerA2Page.h"
 #include "pages/timers/TimerControls.h"
 #include "pages/timers/TimerValues.h"
 #include "platform/Text.h"
@@ -174,6 +175,14 @@ void CTimerAPage::ClearPageData()
     CPeripheralPage::ClearPageData();
     g_bTimerAReloadMode = false;
     g_bTimerASubClock = false;
+}
+
+void CTimerAPage::RestoreSettingsLine(std::string text, int instance)
+{
+    // The third page shares its tag with the Timer A2 page.
+    if (instance == 2 && !ReadsTimerA2Line(text, true))
+        return;
+    CPeripheralPage::RestoreSettingsLine(std::move(text), instance);
 }
 
 void CTimerAPage::ApplyStartFlags(const PageControl& control, int row)

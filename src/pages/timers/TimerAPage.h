@@ -26,6 +26,7 @@ public:
     explicit CTimerAPage(CPageOwner* pOwner = nullptr);
 
     void ClearPageData() override;
+    void RestoreSettingsLine(std::string text, int instance = 0) override;
 
 protected:
     void ApplyStartFlags(const PageControl& control, int row) override;

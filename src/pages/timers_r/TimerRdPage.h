@@ -33,6 +33,7 @@ public:
         .statementNeedsEquals = true,
         .boxesOnlyEnabled = true,
         .boxStatementsBySlotRule = true,
+        .ruleConditionNeedsParenthesis = true,
     };
 
     explicit CTimerRdPage(CPageOwner* pOwner = nullptr);

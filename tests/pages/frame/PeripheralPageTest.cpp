@@ -772,6 +772,26 @@ TEST_F(PeripheralPageTest, CodeRulesYieldTheTextOfTheCurrentChoice)
     std::string result;
     page.EvaluateExtraCommentItem(item.find('='), item, result);
     EXPECT_EQ(result, "");
+
+    // Where a condition needs its "(", one without it never holds.
+    PagePolicy parenthesis = kTestPolicy;
+    parenthesis.ruleConditionNeedsParenthesis = true;
+    const struct {
+        const char* item;
+        const char* result;
+    } strict[] = {{"Radiobox_2,Radiobox_1=a,b,c", ""},
+                  {"Radiobox_2,Radiobox_1(1)=a,b,c", "c"},
+                  {"Radiobox_2,Radiobox_1(2)=a,b,c", ""},
+                  {"Radiobox_2=a,b,c", "c"}};
+    CTestPage& strictPage = Build(parenthesis);
+    ASSERT_TRUE(TestDriver::Click(strictPage, 1075));
+    ASSERT_TRUE(TestDriver::Click(strictPage, 1008));
+    for (const auto& c : strict) {
+        const std::string rule = c.item;
+        std::string text;
+        strictPage.EvaluateExtraCommentItem(rule.find('='), rule, text);
+        EXPECT_EQ(text, c.result) << c.item;
+    }
 }
 
 TEST_F(PeripheralPageTest, IsOptionSelectedLooksAtTheChoiceNotAtTheEnabledState)

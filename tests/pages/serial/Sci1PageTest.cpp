@@ -2,6 +2,7 @@
 
 #include "definitions/SerialBuilders.h"
 #include "pages/serial/SerialPageFixture.h"
+#include "platform/ComboBox.h"
 #include "support/PageScreenshot.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +163,56 @@ TEST_F(Sci1PageTest, SwitchingTheFunctionOffResetsTheChoicesButTheModeMaskRunsAg
                                     {"SCR1=0x10", "//Synchronous"},
                                     {"SMR1.CKS=0", "//Clock 1024, Serial Clock Cycle = 51.2us"}}));
     EXPECT_EQ(Rules(m_page), "SCI1_OFF()\n\tCLK_1024()");
+}
+
+TEST_F(Sci1PageTest, DisabledControlsLeaveTheirLinesAsTheyWere)
+{
+    ASSERT_TRUE(TestDriver::Click(m_page, 1009));
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "Sync"));
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1086, "Divide by 64"));
+    ASSERT_TRUE(TestDriver::Click(m_page, 1070));
+    // Clocked resets every radio to its first option, disabled: their handlers store
+    // nothing, so 7 bits and even parity stay in their slots, unlisted.
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "Clocked"));
+    EXPECT_EQ(Read(1068).check, BST_CHECKED);
+    EXPECT_EQ(Slots(m_page), (Rows{{"SMR1.CHR=1", "//7-bit data"},
+                                   {"SCR1=0x20", "//Clocked"},
+                                   {"SMR1.PE=1", "//Even parity"},
+                                   {"SMR1.STOP=0", "//1 stop bit"},
+                                   {"SMR1.CKS=2", "//Clock 64, Serial Clock Cycle = 3.2us"}}));
+    // A function mask that resets both lists and disables them: the lists show their
+    // first items, their lines stay as they were, and nothing is listed but the lines of
+    // the controls still enabled.
+    const int row = m_page.m_dbTable.FindRow("Function", 1, 14);
+    m_page.m_dbTable.Set(row, 8, "11111100");
+    ASSERT_TRUE(TestDriver::Click(m_page, 1008));
+    EXPECT_EQ(Read(1080).text, "Async");
+    EXPECT_FALSE(Read(1080).enabled);
+    EXPECT_EQ(Read(1086).text, "Divide by 1024");
+    EXPECT_FALSE(Read(1086).enabled);
+    EXPECT_EQ(Slots(m_page), (Rows{{"SMR1.CHR=0", "//8-bit data"},
+                                   {"SCR1=0x20", "//Clocked"},
+                                   {"SMR1.PE=0", "//No parity"},
+                                   {"SMR1.STOP=0", "//1 stop bit"},
+                                   {"SMR1.CKS=2", "//Clock 64, Serial Clock Cycle = 3.2us"}}));
+    EXPECT_EQ(m_owner.Rows(), (Rows{{"SMR1.CHR=0", "//8-bit data"},
+                                    {"SMR1.PE=0", "//No parity"},
+                                    {"SMR1.STOP=0", "//1 stop bit"}}));
+}
+
+TEST_F(Sci1PageTest, OnlyTheExactDivisorTextsDivide)
+{
+    // Any other text, one differing in letter case too, divides by 1 with the main clock:
+    // 1 / 10 MHz is 0.1us.
+    const int row = m_page.m_dbTable.FindRow("Clock", 1, 14);
+    m_page.m_dbTable.Set(row, 3, "divide by 64");
+    auto* list = dynamic_cast<CComboBox*>(m_page.GetDlgItem(1086));
+    list->DeleteString(2);
+    list->InsertString(2, "divide by 64");
+    g_mainClockHz = 10e6;
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1086, "divide by 64"));
+    EXPECT_EQ(m_owner.Rows().back(),
+              (Texts{"SMR1.CKS=2", "//Clock 64, Serial Clock Cycle = 0.1us"}));
 }
 
 TEST_F(Sci1PageTest, TheCodeBlockAndTheErrorReportFollowThePage)

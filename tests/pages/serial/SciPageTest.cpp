@@ -47,6 +47,15 @@ const Texts kClockF4 = {"SCI31.SMR.CKS=1", "//Clock f/4"};
 const Texts kSub = {"SCI31.SMR.CKS=3", "//Sub clock"};
 const std::string kFresh = "SCI0:1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 \n";
 
+// The line the page keeps for the register, "" for none.
+std::string LineOf(const CSciPage& page, const std::string& name)
+{
+    for (const std::string& line : page.m_paramLines)
+        if (line.starts_with(name + "="))
+            return line;
+    return {};
+}
+
 TEST_F(SciPageTest, TheBuilderFillsThePageAndNoHandlerRuns)
 {
     struct Expected {
@@ -227,6 +236,22 @@ TEST_F(SciPageTest, TheCodeBlockAndTheErrorReportFollowThePage)
     EXPECT_EQ(ErrorRows(m_page, PageType::Sci), (Rows{{"E212", "Rate A too low", ""}}));
     ASSERT_TRUE(TestDriver::TypeText(m_page, 1223, "x"));
     EXPECT_EQ(ErrorRows(m_page, PageType::Sci), (Rows{{"E210", "Rate A missing", ""}}));
+    // The clocked mode disables box A and enables box B: the rows are box B's.
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "Clocked"));
+    struct Case {
+        const char* text;
+        Rows rows;
+    };
+    const Case cases[] = {
+        {"9600", {{"E213", "Rate B too low", ""}}},
+        {"2500001", {{"E215", "Rate B too high", ""}}},
+        {"", {{"E211", "Rate B missing", ""}}},
+        {"76800", {}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(TestDriver::TypeText(m_page, 1302, c.text));
+        EXPECT_EQ(ErrorRows(m_page, PageType::Sci), c.rows) << c.text;
+    }
 }
 
 TEST_F(SciPageTest, SavedLinesComeBackByteForByteAndKeepATypedRate)
@@ -256,6 +281,30 @@ TEST_F(SciPageTest, SavedLinesComeBackByteForByteAndKeepATypedRate)
     shown = m_owner.Rows();
     EXPECT_EQ(shown.back(), (Texts{"SCI31.BRR=15", "//Bit rate A"}));
     EXPECT_EQ(roundTrip(typed), shown);
+}
+
+TEST_F(SciPageTest, ARestoreReadsWhatItFindsAndReplaysEachHandler)
+{
+    CSciPage restored;
+    Build(restored, "SCI3_1");
+    // Without the page's tag nothing changes.
+    restored.RestoreSettingsLine("SCI2:0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 2 3 1 0 \n", 0);
+    EXPECT_EQ(SettingsLine(restored), kFresh);
+    // A field that is no number counts as 0; -1 leaves the mode list without selection, so
+    // its handler does nothing, and clears box A's text. The clock item's handler recounts
+    // both boxes; box B, still enabled, writes the shared register last.
+    restored.RestoreSettingsLine("SCI0:x 1 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 -1 1 -1 0 \n",
+                                 0);
+    EXPECT_EQ(SettingsLine(restored),
+              "SCI0:0 1 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 -1 1 -1 0 \n");
+    EXPECT_EQ(restored.m_useFunctionTexts, 0);
+    EXPECT_EQ(SerialPageFixture::Read(restored, 1223).text, "");
+    EXPECT_TRUE(SerialPageFixture::Read(restored, 1081).visible);
+    EXPECT_FALSE(SerialPageFixture::Read(restored, 1068).visible);
+    EXPECT_EQ(LineOf(restored, "SCI31.SMR.CKS"), "SCI31.SMR.CKS=1");
+    EXPECT_EQ(LineOf(restored, "div"), "div=1");
+    EXPECT_EQ(LineOf(restored, "SCI31.BRR"), "SCI31.BRR=7");
+    m_owner.m_pages[2] = &m_page;
 }
 
 TEST_F(SciPageTest, BothSciLinesAndTheSciOneLineEachRestoreTheirOwnPage)
@@ -288,6 +337,188 @@ TEST_F(SciPageTest, BothSciLinesAndTheSciOneLineEachRestoreTheirOwnPage)
               "SCI1:1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 \n");
     m_owner.m_pages.erase(3);
     m_owner.m_pages[2] = &m_page;
+}
+
+TEST_F(SciPageTest, HideFlagsAndShowMasksDecideTheSharedPlacesAndTheirFrames)
+{
+    // "HH" hides a group with its frame when the page opens; no flag leaves it shown.
+    for (const auto& [id, visible] : std::vector<std::pair<int, bool>>{{1154, true},
+                                                                       {1151, true},
+                                                                       {1155, false},
+                                                                       {1172, false},
+                                                                       {1531, true},
+                                                                       {1283, false},
+                                                                       {1282, false}})
+        EXPECT_EQ(Read(id).visible, visible) << id;
+
+    // Radiobox_1's show mask: a pair of "H" hides the frame, one "S" shows it, "H" with any
+    // other character leaves it; characters past the mask's end change nothing.
+    const int row = m_page.m_dbTable.FindRow("Function", 1, 64);
+    struct Case {
+        const char* before; // the mask of the second option, clicked first
+        const char* mask;   // the mask of the first option
+        bool first;
+        bool second;
+        bool frame;
+    };
+    const Case cases[] = {
+        {"SS", "HH", false, false, false}, {"HH", "HS", false, true, true},
+        {"HH", "SH", true, false, true},   {"SS", "Hx", false, true, true},
+        {"HH", "Hx", false, false, false}, {"HH", "", false, false, false},
+        {"SS", "", true, true, true},
+    };
+    for (const Case& c : cases) {
+        m_page.m_dbTable.Set(row, 11, c.before);
+        ASSERT_TRUE(TestDriver::Click(m_page, 1009));
+        m_page.m_dbTable.Set(row, 10, c.mask);
+        ASSERT_TRUE(TestDriver::Click(m_page, 1008));
+        EXPECT_EQ(Read(1068).visible, c.first) << c.before << " " << c.mask;
+        EXPECT_EQ(Read(1070).visible, c.second) << c.before << " " << c.mask;
+        EXPECT_EQ(Read(1154).visible, c.frame) << c.before << " " << c.mask;
+        // Group 4's place is left as it was.
+        EXPECT_EQ(Read(1151).visible, true) << c.before << " " << c.mask;
+    }
+}
+
+TEST_F(SciPageTest, PairMasksSetTheTargetGroupAndRunItsHandler)
+{
+    // Transmit is on (stored) while its first radio is checked without a notification: the
+    // stored line shows whether Transmit's handler ran after the pair mask.
+    const int row = m_page.m_dbTable.FindRow("Multiprocessor", 1, 64);
+    struct Case {
+        const char* mask;
+        int checked; // 1105 or 1107
+        bool firstEnabled;
+        bool secondEnabled;
+        std::string transmit;
+    };
+    const Case cases[] = {
+        {"11", 1105, true, true, "SCI31.SCR.TE=0"},
+        {"00", 1105, false, false, "SCI31.SCR.TE=0"},
+        {"01", 1107, false, true, "SCI31.SCR.TE=1"},
+        {"10", 1105, true, false, "SCI31.SCR.TE=0"},
+        // Any other pair changes nothing but still runs the handler ...
+        {"0x", 1105, true, true, "SCI31.SCR.TE=0"},
+        {"1", 1105, true, true, "SCI31.SCR.TE=0"},
+        // ... an empty mask runs nothing.
+        {"", 1105, true, true, "SCI31.SCR.TE=1"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(TestDriver::Click(m_page, 1098));
+        ASSERT_TRUE(TestDriver::Click(m_page, 1107));
+        ASSERT_EQ(LineOf(m_page, "SCI31.SCR.TE"), "SCI31.SCR.TE=1");
+        m_page.CheckDlgButton(1105, BST_CHECKED);
+        m_page.CheckDlgButton(1107, BST_UNCHECKED);
+        m_page.m_dbTable.Set(row, 9, c.mask);
+        ASSERT_TRUE(TestDriver::Click(m_page, 1101));
+        EXPECT_EQ(Read(c.checked).check, BST_CHECKED) << c.mask;
+        EXPECT_EQ(Read(c.checked == 1105 ? 1107 : 1105).check, BST_UNCHECKED) << c.mask;
+        EXPECT_EQ(Read(1105).enabled, c.firstEnabled) << c.mask;
+        EXPECT_EQ(Read(1107).enabled, c.secondEnabled) << c.mask;
+        EXPECT_EQ(LineOf(m_page, "SCI31.SCR.TE"), c.transmit) << c.mask;
+    }
+}
+
+TEST_F(SciPageTest, TheModeMaskChecksMultiprocessorAndTransmitOnTheirFirstRadios)
+{
+    // Multiprocessor's pair masks are emptied so that only the mode's mask moves Transmit.
+    const int group7 = m_page.m_dbTable.FindRow("Multiprocessor", 1, 64);
+    const int mode = m_page.m_dbTable.FindRow("Mode", 1, 64);
+    m_page.m_dbTable.Set(group7, 8, "");
+    m_page.m_dbTable.Set(group7, 9, "");
+    struct Case {
+        const char* mask; // positions 13 to 16 of UART's enable mask
+        int multiprocessor;
+        bool offEnabled;
+        bool onEnabled;
+        int transmit;
+        bool transmitOffEnabled;
+        bool transmitOnEnabled;
+    };
+    const Case cases[] = {
+        // A '1' for the first radio of group 7 checks it; for group 8 it checks the first
+        // radio and enables both.
+        {"1-1-", 1098, true, true, 1105, true, true},
+        {"0-0-", 1098, false, true, 1105, false, true},
+        {"--10", 1101, false, true, 1105, true, false},
+        {"-1-1", 1101, false, true, 1107, false, true},
+        {"----", 1101, false, true, 1107, false, true},
+    };
+    for (const Case& c : cases) {
+        m_page.m_dbTable.Set(mode, 18, std::string("111111111111") + c.mask + "111111110");
+        ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "Off"));
+        // Both groups on their second radios, the first ones disabled.
+        m_page.CheckDlgButton(1098, BST_UNCHECKED);
+        m_page.CheckDlgButton(1101, BST_CHECKED);
+        m_page.CheckDlgButton(1105, BST_UNCHECKED);
+        m_page.CheckDlgButton(1107, BST_CHECKED);
+        for (int id : {1098, 1105})
+            m_page.GetDlgItem(id)->EnableWindow(FALSE);
+        for (int id : {1101, 1107})
+            m_page.GetDlgItem(id)->EnableWindow(TRUE);
+        ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "UART"));
+        EXPECT_EQ(Read(c.multiprocessor).check, BST_CHECKED) << c.mask;
+        EXPECT_EQ(Read(1098).enabled, c.offEnabled) << c.mask;
+        EXPECT_EQ(Read(1101).enabled, c.onEnabled) << c.mask;
+        EXPECT_EQ(Read(c.transmit).check, BST_CHECKED) << c.mask;
+        EXPECT_EQ(Read(1105).enabled, c.transmitOffEnabled) << c.mask;
+        EXPECT_EQ(Read(1107).enabled, c.transmitOnEnabled) << c.mask;
+    }
+}
+
+TEST_F(SciPageTest, MultiprocessorActsOnlyWhileOneRadioIsShownAndEnabled)
+{
+    // The user chose Multiprocessor on and even parity; a mode whose mask switches both
+    // groups off resets their radios: parity's handler still stores its first option,
+    // Multiprocessor's stores nothing. (The masks that would enable parity again are
+    // emptied.)
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "UART"));
+    ASSERT_TRUE(TestDriver::Click(m_page, 1101));
+    ASSERT_TRUE(TestDriver::Click(m_page, 1070));
+    ASSERT_EQ(LineOf(m_page, "SCI31.SMR.PE"), "SCI31.SMR.PE=1");
+    const int mode = m_page.m_dbTable.FindRow("Mode", 1, 64);
+    m_page.m_dbTable.Set(mode, 19, "1111001111110011111111101");
+    m_page.m_dbTable.Set(mode, 24, "");
+    m_page.m_dbTable.Set(m_page.m_dbTable.FindRow("Function", 1, 64), 8, "");
+    m_page.m_dbTable.Set(m_page.m_dbTable.FindRow("Data", 1, 64), 8, "");
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "Clocked"));
+    EXPECT_EQ(Read(1068).check, BST_CHECKED);
+    EXPECT_FALSE(Read(1068).enabled);
+    EXPECT_TRUE(Read(1068).visible);
+    EXPECT_EQ(LineOf(m_page, "SCI31.SMR.PE"), "SCI31.SMR.PE=0");
+    EXPECT_EQ(Read(1098).check, BST_CHECKED);
+    EXPECT_FALSE(Read(1098).enabled);
+    EXPECT_TRUE(Read(1098).visible);
+    EXPECT_EQ(LineOf(m_page, "SCI31.SMR.MP"), "SCI31.SMR.MP=1");
+}
+
+TEST_F(SciPageTest, AClockItemRewritesItsTwoSlotsAndBothBoxesFollow)
+{
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "UART"));
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1086, "f/16"));
+    const auto slotOf = [this](const std::string& name) {
+        for (std::size_t i = 0; i < m_page.m_paramLines.size(); ++i)
+            if (m_page.m_paramLines[i].starts_with(name))
+                return static_cast<int>(i);
+        return -1;
+    };
+    const int cks = slotOf("SCI31.SMR.CKS=");
+    ASSERT_GE(cks, 0);
+    EXPECT_EQ(m_page.m_paramLines[cks], "SCI31.SMR.CKS=2");
+    EXPECT_EQ(m_page.m_paramLines[cks + 1], "div=2");
+    EXPECT_EQ(m_page.m_paramComments[cks + 1], "//Clock f/16");
+    // 9600 with divider 2: 312500 / 16 / 9600 - 1 = 1.03.
+    EXPECT_EQ(LineOf(m_page, "SCI31.BRR"), "SCI31.BRR=1");
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1086, "f"));
+    EXPECT_EQ(m_page.m_paramLines[cks], "SCI31.SMR.CKS=0");
+    EXPECT_EQ(m_page.m_paramLines[cks + 1], "div=0");
+    EXPECT_EQ(m_page.m_paramComments[cks + 1], "//Clock f");
+    EXPECT_EQ(LineOf(m_page, "SCI31.BRR"), "SCI31.BRR=32");
+    // Box B, enabled by the clocked mode, writes the same register with its own factor:
+    // 76800 = 2500000 / 32.55, count 32.
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "Clocked"));
+    EXPECT_EQ(LineOf(m_page, "SCI31.BRR"), "SCI31.BRR=32");
+    EXPECT_EQ(m_owner.Rows().back(), (Texts{"SCI31.BRR=32", "//Bit rate B"}));
 }
 
 TEST_F(SciPageTest, ThePageDrawsItsControls)

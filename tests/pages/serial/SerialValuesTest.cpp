@@ -183,6 +183,47 @@ TEST(SerialValuesTest, SciLimitsOfTheWholeCountRangeStayFinite)
                                  "//Rate A out of range. Min. Rate A 0bps, Max. Rate A 0bps"}));
 }
 
+TEST(SerialValuesTest, SciLimitsAndTheHintFollowTheDividerAndTheLimitTexts)
+{
+    // Divider 1 at 10 MHz: L = 312500 / 256 / 4 = 305.17578125, H = 312500 / 4 = 78125.
+    const std::string hint1 = "//Rate A out of range. Min. Rate A 305bps, Max. Rate A 78125bps";
+    // Limits 3 and 99 with divider 0: L = 312500 / 100 = 3125, H = 312500 / 4 = 78125.
+    const std::string hint3 = "//Rate A out of range. Min. Rate A 3125bps, Max. Rate A 78125bps";
+    struct Case {
+        std::string low;
+        std::string high;
+        Lines paramLines;
+        std::string text;
+        RegisterStatement expected;
+    };
+    const Case cases[] = {
+        {"0", "255", {"div=1"}, "305", {"SCI31.BRR=INVALID_MIN", hint1}},
+        {"0", "255", {"div=1"}, "305.2", {"SCI31.BRR=255", "//Bit rate A"}},
+        {"0", "255", {"div=1"}, "78125", {"SCI31.BRR=0", "//Bit rate A"}},
+        {"0", "255", {"div=1"}, "78126", {"SCI31.BRR=INVALID_MAX", hint1}},
+        // "H'" and "D'" pick the base of a limit.
+        {"H'00", "H'FF", {"div=1"}, "305", {"SCI31.BRR=INVALID_MIN", hint1}},
+        {"D'0", "D'255", {"div=1"}, "78126", {"SCI31.BRR=INVALID_MAX", hint1}},
+        {"3", "99", {"div=0"}, "3124", {"SCI31.BRR=INVALID_MIN", hint3}},
+        {"3", "99", {"div=0"}, "3125", {"SCI31.BRR=99", "//Bit rate A"}},
+        {"3", "99", {"div=0"}, "78125", {"SCI31.BRR=3", "//Bit rate A"}},
+        {"3", "99", {"div=0"}, "78126", {"SCI31.BRR=INVALID_MAX", hint3}},
+        // Divider 3 (p = 64): H = 4882.8125, which the hint rounds up to a rate it rejects.
+        {"0", "255", {"div=3"}, "4882.8125", {"SCI31.BRR=0", "//Bit rate A"}},
+        {"0",
+         "255",
+         {"div=3"},
+         "4883",
+         {"SCI31.BRR=INVALID_MAX",
+          "//Rate A out of range. Min. Rate A 19bps, Max. Rate A 4883bps"}},
+    };
+    for (const Case& c : cases) {
+        const auto result = ComputeSciBitRate(Row(SciRow(c.low, c.high)), SciRateBox::A, c.text,
+                                              c.paramLines, 10e6, 32768);
+        EXPECT_EQ(result, c.expected) << c.low << " " << c.high << " " << c.text;
+    }
+}
+
 Cells SioRow(const std::string& name)
 {
     return {"Transfer Clock",       "us", name, "//Cycle", "1", "0", "255",

@@ -146,4 +146,103 @@ TEST_F(TimerA2PageTest, TheThirdTimerAPageAndThisPageReadTheirOwnLineOfOneTag)
     SavePageScreenshot(restoredA2, "TimerA2Page", "timers");
 }
 
+TEST_F(TimerA2PageTest, ALoneLineOfTheSharedTagIsReadOnlyByThePageThatWroteIt)
+{
+    const std::string timerALine =
+        "TimerA2:0 1 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 1 0 200 0 0  \n";
+    const std::string timerA2Line = "TimerA2:0 1 0 1 2 0 2 0 0 0 \n";
+    const std::string fresh = SettingsLine(m_page);
+
+    // The Timer A2 page saved alone: the third Timer A page keeps what its build gave it.
+    CTimerAPage timerA;
+    m_owner.m_curSel = 1;
+    m_owner.m_pages[1] = &timerA;
+    BuildTimerAParamList(timerA, m_group.ConfigurationIndex("Timer A1"), m_owner);
+    const std::string built = SettingsLine(timerA, 2);
+    timerA.RestoreSettingsLine("TimerA0:0 1  \n" + timerA2Line, 2);
+    EXPECT_EQ(SettingsLine(timerA, 2), built);
+    timerA.RestoreSettingsLine(timerALine, 2);
+    EXPECT_EQ(SettingsLine(timerA, 2), timerALine);
+
+    // The third Timer A page saved alone: this page keeps what its build gave it.
+    m_owner.m_curSel = 0;
+    m_owner.m_pages[0] = &m_page;
+    m_page.RestoreSettingsLine("TimerA0:0 1  \n" + timerALine + "PWM:1 0 1 0 2 3  \n");
+    EXPECT_EQ(SettingsLine(m_page), fresh);
+    m_page.RestoreSettingsLine(timerA2Line);
+    EXPECT_EQ(SettingsLine(m_page), timerA2Line);
+}
+
+// A page outside the third family built from one of the blocks whose first group decides
+// what the output group may do.
+class TimerA2HeadTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_owner.Create());
+        m_owner.ShowWindow(SW_SHOW);
+        m_owner.m_curSel = 0;
+        m_owner.m_pages[0] = &m_page;
+    }
+
+    void Build(const std::string& configuration)
+    {
+        BuildTimerA2ParamList(m_page, m_group.ConfigurationIndex(configuration), m_owner);
+    }
+
+    CFixtureGroup m_group{"TimerAAudit.ini"};
+    CTestBuilderOwner m_owner;
+    CTimerA2Page m_page;
+};
+
+TEST_F(TimerA2HeadTest, WhileTheFirstGroupIsLockedTheOutputIsNeitherListedNorGenerated)
+{
+    Build("TimerA2");
+    ASSERT_FALSE(TestDriver::ReadControl(m_page, 1008).enabled);
+    ASSERT_FALSE(TestDriver::ReadControl(m_page, 1009).enabled);
+
+    // The mode's preset runs the output group, whose radios are enabled.
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "Interval timer"));
+    EXPECT_TRUE(TestDriver::ReadControl(m_page, 1062).enabled);
+    EXPECT_EQ(m_owner.Rows(), (Rows{{"tamr=0", "//Interval timer"}}));
+    EXPECT_EQ(Slots(m_page), (Rows{{"tamr=0", "//Interval timer"}, kOff}));
+    EXPECT_EQ(m_page.m_activeParamNames[0], "");
+}
+
+TEST_F(TimerA2HeadTest, ModePresetsAndTheFirstGroupsMasksOutsideTheThirdFamily)
+{
+    // A new part: no mode of an earlier one is raised.
+    m_page.ClearPageData();
+    Build("TimerA2 Presets");
+    const Texts interval = {"tamr=0", "//Interval timer"};
+    const std::vector<Step> steps = {
+        {"the channel's mask locks the reload box on its first sorted item",
+         Click(1009),
+         {kOff, interval}},
+        {"the output on", Click(1064), {kOn, interval}},
+        {"an empty preset leaves the output",
+         Pick(1080, "Real time clock"),
+         {kOn, {"tamr=1", "//Real time clock"}}},
+        {"\"00\" changes no radio", Pick(1080, "Interval timer"), {kOn, interval}},
+        {"\"11\" checks the first radio and keeps both open",
+         Pick(1080, "Subclock output"),
+         {kOff, {"tamr=3", "//Subclock output"}}},
+        {"an empty mask of the first option changes nothing",
+         Click(1008),
+         {kOff, {"tamr=3", "//Subclock output"}}},
+    };
+    RunSteps<Step>(m_page, steps,
+                   [&](const Step& step) { EXPECT_EQ(m_owner.Rows(), step.listed); });
+    EXPECT_EQ(m_page.m_useFunctionTexts, 0);
+    EXPECT_FALSE(TestDriver::ReadControl(m_page, 1222).enabled);
+    EXPECT_EQ(TestDriver::ReadControl(m_page, 1222).text, "20");
+    EXPECT_TRUE(TestDriver::ReadControl(m_page, 1062).enabled);
+    EXPECT_TRUE(TestDriver::ReadControl(m_page, 1064).enabled);
+    EXPECT_EQ(Slots(m_page),
+              (Rows{kOff, {"tamr=3", "//Subclock output"}, {"ta=NULL", "//No reload value"}}));
+    // Outside the third family no mode is raised.
+    EXPECT_FALSE(g_bA2IntervalTimer || g_bA2RealTimeClock || g_bA2SystemClockOutput ||
+                 g_bA2SubclockOutput);
+}
+
 } // namespace

@@ -65,6 +65,22 @@ const Texts kMainClockBy8 = {"tck0_ta0mr=0,tck1_ta0mr=0", "//Main clock / 8"};
 const Texts kNoGate = {"ta0gate=0", "//No gate"};
 const Texts kEvents = {"ta2=10", "//Events"};
 
+// The rows of a restored "Timer A1" page whose period box stands on "100".
+Rows RestoredRows(const Texts& events)
+{
+    return {kOutput,
+            kReload,
+            kCounterControl,
+            kTimerMode,
+            kMainClock,
+            kNoGate,
+            {"ta0=INVALID_MAX", "Period out of range. 0.0001ms < Period < 6.5536ms"},
+            {"ta1=10000", "//Pulse"},
+            events,
+            {"ta3=INVALID_MAX", "Width out of range. 0.0000ms < Width < 0.0255ms"},
+            {"ta4=0x1F1E", "//Square"}};
+}
+
 TEST_F(TimerAPageTest, TheUserSetsUpAPeriodFromTheDividedClock)
 {
     const std::vector<Step> steps = {
@@ -192,18 +208,7 @@ TEST_F(TimerAPageTest, ALineOfTwentyFiveNumbersAndATextRestoresThePage)
     Build(restored, "Timer A1");
     restored.RestoreSettingsLine("TimerA1:0 1  \n" + saved);
     EXPECT_EQ(SettingsLine(restored), saved);
-    EXPECT_EQ(m_owner.Rows(),
-              (Rows{kOutput,
-                    kReload,
-                    kCounterControl,
-                    kTimerMode,
-                    kMainClock,
-                    kNoGate,
-                    period,
-                    {"ta1=10000", "//Pulse"},
-                    events,
-                    {"ta3=INVALID_MAX", "Width out of range. 0.0000ms < Width < 0.0255ms"},
-                    {"ta4=0x1F1E", "//Square"}}));
+    EXPECT_EQ(m_owner.Rows(), RestoredRows(events));
     SavePageScreenshot(restored, "TimerAPage", "timers");
 }
 
@@ -238,6 +243,172 @@ TEST_F(TimerAPageTest, EveryValueBoxTheValidatorNamesIsOnThePage)
                 ++boxes;
             }
     EXPECT_EQ(boxes, 5);
+}
+
+TEST_F(TimerAPageTest, AnEmptyEventsTextRestoresAsAnEmptyText)
+{
+    // Two blanks in a row stand for the empty text of the events box.
+    const std::string saved = "TimerA0:1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 2 0  0 0  \n";
+    CTimerAPage restored;
+    Build(restored, "Timer A1");
+    restored.RestoreSettingsLine(saved, 0);
+    EXPECT_EQ(TestDriver::ReadControl(restored, 1309).text, "");
+    EXPECT_EQ(SettingsLine(restored), saved);
+    EXPECT_EQ(m_owner.Rows(), RestoredRows({"ta2=INVALID_MIN", "Events out of range"}));
+}
+
+TEST_F(TimerAPageTest, EachControlShowsItsTipAndAnswersItsCodeRules)
+{
+    const std::map<int, std::string> tips = {{1008, "Use"},
+                                             {1009, "Use"},
+                                             {1062, "Output"},
+                                             {1064, "Output"},
+                                             {1068, ""},
+                                             {1076, ""},
+                                             {1081, "Edge"},
+                                             {1083, "Edge"},
+                                             {1095, ""},
+                                             {1098, "Counter control"},
+                                             {1101, "Counter control"},
+                                             {1105, ""},
+                                             {1176, ""},
+                                             {1080, "Mode"},
+                                             {1086, "Source"},
+                                             {1208, "Gate"},
+                                             {1222, "Period"},
+                                             {1305, "Pulse"},
+                                             {1309, "Events"},
+                                             {1312, "Width"},
+                                             {1315, "Square"}};
+    for (const auto& [id, tip] : tips)
+        EXPECT_EQ(Read(id).toolTip, tip) << id;
+
+    const auto evaluate = [&](const std::string& rules) {
+        m_page.m_strExtraComment = rules;
+        std::string out;
+        m_page.BuildExtraComment(out);
+        return out;
+    };
+    const struct {
+        const char* rules;
+        const char* whileUsed;
+        const char* whileNotUsed;
+    } cases[] = {
+        {"Radiobox_1=p,q", "q", "p"},
+        {"Radiobox_2=a,b", "a", ""},
+        {"Radiobox_7,Radiobox_7(2)=a,b", "", ""},
+        {"Radiobox_5,Radiobox_5(1)=a,b", "a", ""},
+        {"Combobox_2=a,b,c", "a", ""},
+        {"Combobox_2,Combobox_2(1)=x", "x", ""},
+        {"Combobox_2,Combobox_2(2)=x", "", ""},
+        {"ComboEditbox_3=e,f", "e", ""},
+        // A value box's condition holds while it is enabled, whatever the number.
+        {"Radiobox_2,ComboEditbox_4(9)=w", "w", ""},
+        {"Radiobox_1,ComboEditbox_4(1)=p,q", "q", ""},
+        {"ComboEditbox_6=z", "", ""},
+    };
+    ASSERT_TRUE(TestDriver::Click(m_page, 1009));
+    for (const auto& c : cases)
+        EXPECT_EQ(evaluate(c.rules), c.whileUsed) << c.rules;
+    // The channel's first option disables every other control.
+    ASSERT_TRUE(TestDriver::Click(m_page, 1008));
+    for (const auto& c : cases)
+        EXPECT_EQ(evaluate(c.rules), c.whileNotUsed) << c.rules;
+}
+
+// A channel with all nine groups, built with the group's Clock2 page (20 MHz divided by 2):
+// its masks reach every control.
+class TimerAMasksTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_bTimerAReloadMode = false;
+        g_bTimerASubClock = false;
+        ASSERT_TRUE(m_owner.Create());
+        m_owner.ShowWindow(SW_SHOW);
+        BuildClock2ParamList(m_clock2, m_group.ConfigurationIndex("CLK2"), m_owner);
+        m_owner.m_pClock2Page = &m_clock2;
+        m_owner.m_curSel = 1;
+        m_owner.m_pages[1] = &m_page;
+        BuildTimerAParamList(m_page, m_group.ConfigurationIndex("Timer A0"), m_owner);
+        m_page.RefreshPage();
+    }
+    void TearDown() override
+    {
+        g_bQuendGroup = 0;
+        g_mainClockHz = 0;
+        g_bTimerAReloadMode = false;
+    }
+
+    ControlState Read(int id) { return TestDriver::ReadControl(m_page, id); }
+
+    CFixtureGroup m_group{"TimerAAudit.ini"};
+    CTestBuilderOwner m_owner;
+    CClock2Page m_clock2;
+    CTimerAPage m_page;
+};
+
+const Texts kReloadEdge = {"ta0ud=0", "//Reload"};
+const Texts kTriggerOn = {"ta0tg=1", "//Trigger on"};
+
+TEST_F(TimerAMasksTest, TheCountEdgeAndTheGateSwitchTheReloadFormOfThePeriod)
+{
+    // Third family: box 1 counts the main clock, 10 MHz divided by 2.
+    g_bQuendGroup = 1;
+    g_mainClockHz = 10000000;
+    const std::vector<Step> steps = {
+        {"the trigger's mask opens both count-edge radios and runs the count edge",
+         Click(1107),
+         {kReloadEdge, kTriggerOn, {"ta0=206", "//Period"}}},
+        {"a free-running count leaves the reload form",
+         Click(1083),
+         {{"ta0ud=1", "//Free running"}, kTriggerOn, {"ta0=49", "//Period"}}},
+        {"reload again", Click(1081), {kReloadEdge, kTriggerOn, {"ta0=206", "//Period"}}},
+        {"the gate's first radio ends the reload form, the count edge stays",
+         Click(1098),
+         {kReloadEdge, {"ta0cc=0", "//Gate off"}, kTriggerOn, {"ta0=49", "//Period"}}},
+    };
+    RunSteps<Step>(m_page, steps,
+                   [&](const Step& step) { EXPECT_EQ(m_owner.Rows(), step.listed); });
+    // The mask's "x1x" enabled the count-edge radios and left their check marks.
+    EXPECT_TRUE(Read(1081).enabled);
+    EXPECT_TRUE(Read(1083).enabled);
+    EXPECT_EQ(Read(1081).check, BST_CHECKED);
+    EXPECT_EQ(Read(1083).check, BST_UNCHECKED);
+    EXPECT_FALSE(g_bTimerAReloadMode);
+}
+
+TEST_F(TimerAMasksTest, AModeMaskTurnsTheDirectionAndTheChannelMaskLocksTheMode)
+{
+    const Rows groups = {{"ta0oe=0", "//Output off"},  {"ta0po=0", "//Pulse off"},
+                         {"ta0pl=0", "//Low"},         kReloadEdge,
+                         {"ta0dn=1", "//Down"},        {"ta0cc=0", "//Gate off"},
+                         {"ta0tg=0", "//Trigger off"}, {"ta0os=0", "//Repeat"}};
+    const Texts pulseMode = {"ta0mr.mode=1", "//Pulse mode"};
+    const Texts period = {"ta0=99", "//Period"};
+    Rows withMode = groups;
+    withMode.push_back(pulseMode);
+    withMode.push_back(period);
+    Rows withoutMode = groups;
+    withoutMode.push_back(period);
+    const std::vector<Step> steps = {
+        {"the pulse mode opens every group and turns the direction down", Pick(1080, "Pulse"),
+         withMode},
+        {"using the channel locks the mode list on its first item", Click(1009), withoutMode},
+    };
+    RunSteps<Step>(m_page, steps,
+                   [&](const Step& step) { EXPECT_EQ(m_owner.Rows(), step.listed); });
+    EXPECT_FALSE(Read(1080).enabled);
+    EXPECT_EQ(Read(1080).selection, 0);
+    // The mask enabled the direction's first radio again; its check mark stayed.
+    EXPECT_TRUE(Read(1095).enabled);
+    EXPECT_EQ(Read(1095).check, BST_UNCHECKED);
+    EXPECT_EQ(Read(1096).check, BST_CHECKED);
+    // The locked list's handler does nothing: its slot keeps the pulse mode, unlisted.
+    Rows slots = {{"ta0mr=0x00", "//Timer A0 mode"}, pulseMode};
+    slots.insert(slots.end(), groups.begin(), groups.end());
+    slots.push_back(period);
+    EXPECT_EQ(Slots(m_page), slots);
 }
 
 } // namespace

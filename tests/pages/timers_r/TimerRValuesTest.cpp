@@ -764,6 +764,54 @@ TEST(TimerRValuesTest, TimerRcPwmTimeFollowsTheWaitTimeUpToThePeriod)
             << "\"" << test.text << "\" wait \"" << test.wait << "\"";
 }
 
+TEST(TimerRValuesTest, TimerRcTimesBelowTheSmallestCountsTimeAreTooSmall)
+{
+    // Counts 99 to 65535 at 20 MHz: 100 counts are 5 us, the shown lower bound 0.005.
+    const RowFixture fixture(
+        {{0, "Time"}, {2, "TRCGR"}, {3, "//count"}, {5, "99"}, {6, "65535"}, {7, "//range"}});
+    const std::string periodHint = "//range, 0.005 <= Value <= 3.277";
+    const std::string timeHint = "//range, 0.005 <= Value < 1.000";
+    const std::string noWait = "//No valid Wait Time, 0.000 <= Value < (1.000 - Wait Time)";
+    const struct {
+        const char* what;
+        RegisterStatements statements;
+        RegisterStatement expected;
+    } cases[] = {
+        {"period at the shown lower bound",
+         ComputeTimerRcPeriod("0.005", fixture.Row(), k20MHz),
+         {"TRCGR=99", "//count"}},
+        {"period below it",
+         ComputeTimerRcPeriod("0.004", fixture.Row(), k20MHz),
+         {"TRCGR=INVALID_MIN", periodHint}},
+        {"period below it, not well formed",
+         ComputeTimerRcPeriod("0.004.1", fixture.Row(), k20MHz),
+         {"TRCGR=NULL", periodHint}},
+        {"time below the lower bound",
+         ComputeTimerRcTime("0.004", "1.000", fixture.Row(), k20MHz),
+         {"TRCGR=INVALID_MIN", timeHint}},
+        {"time at the lower bound",
+         ComputeTimerRcTime("0.005", "1.000", fixture.Row(), k20MHz),
+         {"TRCGR=99", "//count"}},
+        {"a period below the box's times leaves it its largest time",
+         ComputeTimerRcTime("2", "0.001", fixture.Row(), k20MHz),
+         {"TRCGR=39999", "//count"}},
+        {"a wait below the box's times",
+         ComputeTimerRcPwmTime("0.1", "0.004", "1.000", fixture.Row(), k20MHz),
+         {"TRCGR=NULL", noWait}},
+        {"a wait above the box's smallest time: 199 counts, then the PWM time's 2000",
+         ComputeTimerRcPwmTime("0.1", "0.01", "1.000", fixture.Row(), k20MHz),
+         {"TRCGR=2199", "//count"}},
+        {"the PWM time from 0 up to the period less the wait",
+         ComputeTimerRcPwmTime("0.99", "0.01", "1.000", fixture.Row(), k20MHz),
+         {"TRCGR=INVALID_MAX", "//range, 0.000 <= Value < 0.990"}},
+        {"a PWM time of 0 is the wait count alone",
+         ComputeTimerRcPwmTime("0", "0.01", "1.000", fixture.Row(), k20MHz),
+         {"TRCGR=199", "//count"}},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(test.statements, RegisterStatements{test.expected}) << test.what;
+}
+
 TEST(TimerRValuesTest, TimerRcWholeNumbersStayAsTypedWithinTheirLimits)
 {
     const RowFixture fixture(

@@ -740,3 +740,123 @@ TEST_F(TimerRcPageTest, TheModeGroupWithNeitherRadioCheckedOnlyRefreshesTheList)
               "0 0 0 0 0 0 0 0 0 0 0 1.000 0.500 0.500 0.500 0.1 0.2 0 1 1 0 1 0 1 0 1 0 1 0 0 0 0 "
               "0 0  \n");
 }
+
+TEST_F(TimerRcPageTest, ALongPeriodTextKeepsItsCountWhileTheTimesReadItWhole)
+{
+    ASSERT_TRUE(Perform(m_page, Pick(1080, "Output compare")));
+    const Texts names = {"TRCGRA", "TRCGRB", "TRCGRC"};
+    const std::vector<BoxStep> steps = {
+        // Nineteen characters count; the twentieth leaves the period and the chain below it.
+        {"a period of twenty characters",
+         Type(1315, "0.4" + std::string(17, '0')),
+         {{"TRCGRA=7999", "//period"},
+          {"TRCGRB=INVALID_MAX", "//compare b out of range, 0.000 <= Value < 0.400"},
+          {"TRCGRC=INVALID_MAX", "//compare c out of range, 0.000 <= Value < 0.400"}}},
+        {"a compare time reads the whole period text",
+         Type(1224, "0.3"),
+         {{"TRCGRA=7999", "//period"},
+          {"TRCGRB=5999", "//compare b"},
+          {"TRCGRC=INVALID_MAX", "//compare c out of range, 0.000 <= Value < 0.400"}}},
+        {"a pick of the period counts at once and bounds the times below it",
+         Pick(1315, "0.500"),
+         {{"TRCGRA=9999", "//period"},
+          {"TRCGRB=5999", "//compare b"},
+          {"TRCGRC=INVALID_MAX", "//compare c out of range, 0.000 <= Value < 0.500"}}},
+    };
+    RunSteps<BoxStep>(m_page, steps, [&](const BoxStep& step) {
+        EXPECT_EQ(RowsOf(m_owner.Rows(), names), step.rows);
+    });
+    // The chain's list is rebuilt for the box that started it.
+    EXPECT_EQ(m_owner.m_currentTexts.back(), "TRCGRA=9999");
+}
+
+TEST_F(TimerRcPageTest, AModeGroupMaskPutsABoxBackToItsFirstPreset)
+{
+    ASSERT_TRUE(Perform(m_page, Pick(1080, "PWM")));
+    ASSERT_TRUE(Perform(m_page, Type(1315, "2")));
+    std::string mask(70, '-');
+    mask[47] = '0';
+    m_page.ApplyPageEnableMask(mask, CTimerRcPage::MaskCaller::ModeGroup);
+    EXPECT_EQ(Read(1315).text, "1.000");
+    EXPECT_FALSE(Read(1315).enabled);
+    // The mode group re-runs nothing: the period's slot keeps the count it had.
+    EXPECT_EQ(RowsOf(Slots(m_page), {"TRCGRA"}), (Rows{{"TRCGRA=39999", "//period"}}));
+}
+
+TEST_F(TimerRcPageTest, AConditionHoldsOnlyForTheOptionItNames)
+{
+    struct Case {
+        const char* rules;
+        bool with1009;
+        std::string comment;
+    };
+    const Case cases[] = {
+        {"Radiobox_3,Radiobox_1(2)=A,B", false, ""},
+        {"Radiobox_3,Radiobox_1(2)=A,B", true, "A"},
+        {"Radiobox_3,Radiobox_1(1)=A,B", false, "A"},
+        {"Radiobox_3,Radiobox_1(3)=A,B", false, ""},
+        {"Radiobox_3,Radiobox_1(3)=A,B", true, ""},
+        // A list's option is its item's column; a box's is whether it is enabled.
+        {"Radiobox_3,Combobox_2(1)=A,B;Radiobox_3,Combobox_2(2)=C", false, "A"},
+        {"Combobox_2,ComboEditbox_1(1)=f1,f2;Combobox_2,ComboEditbox_7(1)=g1", false, "f1"},
+        // Empty texts are passed over: the first text that is there is t1.
+        {"Combobox_3=A;Combobox_3=,B", false, "A\n\tB"},
+        {"Radiobox_3=A,B;Radiobox_21=C", false, "A\n\tC"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Perform(m_page, Click(c.with1009 ? 1009 : 1008)));
+        m_page.m_strExtraComment = c.rules;
+        EXPECT_EQ(Comment(), c.comment) << c.rules << (c.with1009 ? " with 1009" : "");
+    }
+}
+
+TEST_F(TimerRcPageTest, TheCountGroupFollowsTheLastListWhoseHandlerSteersIt)
+{
+    struct Step {
+        std::string what;
+        UserAction action;
+        bool stopChecked;
+        bool stopEnabled;
+        bool startEnabled;
+        Rows rows;
+    };
+    const std::vector<Step> steps = {
+        {"start counting", Click(1064), false, true, true, {{"TRCMR.CTS=1", "//counting"}}},
+        // "01": the first radio checked and off, the second on but unchecked; the group's
+        // handler finds no usable option and leaves its register.
+        {"the filter list's second mask",
+         Pick(1321, "On"),
+         true,
+         false,
+         true,
+         {{"TRCMR.CTS=1", "//counting"}}},
+        // The filter list is off now and does nothing; output C's mask comes later.
+        {"output compare: output C's list decides",
+         Pick(1080, "Output compare"),
+         true,
+         true,
+         true,
+         {{"TRCMR.CTS=0", "//stopped"}}},
+        {"output C on: the second radio off",
+         Pick(1084, "On"),
+         true,
+         true,
+         false,
+         {{"TRCMR.CTS=0", "//stopped"}}},
+        // The PWM mode mask turns the group off; PWM C's list turns it on again.
+        {"PWM: PWM C's list decides",
+         Pick(1080, "PWM"),
+         true,
+         true,
+         true,
+         {{"TRCMR.CTS=0", "//stopped"}}},
+        {"PWM C on: the group off and unlisted", Pick(1094, "On"), true, false, false, {}},
+    };
+    RunSteps<Step>(m_page, steps, [&](const Step& step) {
+        EXPECT_EQ(Read(1062).check, step.stopChecked ? BST_CHECKED : BST_UNCHECKED);
+        EXPECT_EQ(Read(1064).check, step.stopChecked ? BST_UNCHECKED : BST_CHECKED);
+        EXPECT_EQ(Read(1062).enabled, step.stopEnabled);
+        EXPECT_EQ(Read(1064).enabled, step.startEnabled);
+        EXPECT_EQ(RowsOf(m_owner.Rows(), {"TRCMR.CTS"}), step.rows);
+    });
+}
