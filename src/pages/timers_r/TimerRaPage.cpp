@@ -36,6 +36,14 @@ constexpr int kLastHidingPosition = 9;
 constexpr int kEnableMaskReruns[] = {1062, 1068, 1076, 1081, 1095, 1098, 1105,
                                      1086, 1208, 1319, 1321, 1222, 1286, 1288};
 
+// At opening a row goes to the first control of its caption in the order groups 1 to 8,
+// lists 1 to 3, the period list; the register boxes and lists 4 and 5 take no row's flags
+// (the boxes read theirs from every row of their caption).
+constexpr int kGroupFlagRank = 0;
+constexpr int kListFlagRank = 1;
+constexpr int kPeriodFlagRank = 2;
+constexpr int kUnflaggedRank = 3;
+
 constexpr MaskDependent kList4Position[] = {{1319}};
 constexpr MaskDependent kList5Position[] = {{1321}};
 constexpr int kList4Rerun[] = {1319};
@@ -69,6 +77,7 @@ constexpr PageControl Group(int n, PageRect frame, PageRect first, PageRect seco
     group.rects[1] = second;
     group.apply = RadioApply::WhileEnabled;
     group.maskAt = {maskAt, maskAt, -1, -1};
+    group.flagRank = kGroupFlagRank;
     return group;
 }
 
@@ -85,6 +94,7 @@ constexpr PageControl List(int n, PageRect frame, PageRect place, int tooltip, i
     list.activeEntry = 10 + n;
     list.maskAt = {maskAt, n <= 3 ? maskAt : -1, -1, -1};
     list.inRules = n <= 3;
+    list.flagRank = n <= 3 ? kListFlagRank : kUnflaggedRank;
     list.saved = Saved::ByState;
     list.saveRank = saveRank;
     list.handler = handler;
@@ -102,6 +112,7 @@ constexpr PageControl RegisterBox(int id, PageRect place, int tooltip, int maskA
             .activeEntry = 9,
             .activeCount = 2,
             .maskAt = {maskAt, maskAt, -1, -1},
+            .flagRank = kUnflaggedRank,
             .saved = Saved::ByText,
             .saveRank = 3,
             .compute = compute,
@@ -148,6 +159,7 @@ const PageControl kControls[] = {
      .activeEntry = 7,
      .activeCount = 2,
      .maskAt = {17, 17, -1, -1},
+     .flagRank = kPeriodFlagRank,
      .saved = Saved::ByState,
      .saveRank = 2,
      .compute = ComputePeriod,

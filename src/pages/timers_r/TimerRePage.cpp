@@ -175,15 +175,14 @@ void CTimerRePage::OnRadiobox1Clicked()
 void CTimerRePage::OnRadiobox2Clicked()
 {
     const PageControl& group = *FindControl(PageControlKind::RadioGroup, 2);
-    if (!IsAnyEnabled(group))
+    // A group left without a checked radio (a restored line may leave it so) stays so.
+    if (!IsAnyEnabled(group) || CheckedOptionOf(group) < 0)
         return;
     const bool firstEnabled = GetDlgItem(1062)->IsWindowEnabled();
     const bool secondEnabled = GetDlgItem(1064)->IsWindowEnabled();
     if (firstEnabled != secondEnabled)
         CheckOption(group, firstEnabled ? 0 : 1);
     const int option = CheckedOptionOf(group);
-    if (option < 0)
-        return;
     ApplyMask(kOperationMask, GroupMask(2, option));
     ApplyRegisterSetting(option, 2);
 }

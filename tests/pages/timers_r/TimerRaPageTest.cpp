@@ -102,9 +102,18 @@ TEST_F(TimerRaPageTest, TheCountSourceAndThePeriodGiveThePrescalerAndTheCounter)
          ChangedRows(
              kFresh,
              {{"TRAPRE=124", "//period"}, {"TRA=0", "//period"}, {"TRAMR.TCK=2", "//fOCO"}})},
+        // 156.25 counts: every pair of product 156 is as near, and the best distance kept in
+        // single precision lies above the next one's, so the last of them, 1 x 156, stays.
+        {"the eighth item of the long layout", Pick(1086, "f128"),
+         ChangedRows(
+             kFresh,
+             {{"TRAPRE=0", "//period"}, {"TRA=155", "//period"}, {"TRAMR.TCK=7", "//f128"}})},
     };
     RunSteps<Step>(m_page, steps,
                    [&](const Step& step) { EXPECT_EQ(m_owner.Rows(), step.listed); });
+    // The eighth item's second register (column 24) takes the count source's slot with
+    // the item's comment (column 32).
+    EXPECT_EQ(Slots(m_page)[4], (Texts{"div=128", "//f128"}));
 }
 
 TEST_F(TimerRaPageTest, TheRegisterBoxesTakeDecimalValuesWithinTheirLimits)
@@ -303,4 +312,24 @@ TEST_F(TimerRaPageTest, ValidatorSnippetsAndInitBlock)
     for (const auto& [statement, comment] : lines)
         AppendCodeLine(statement, comment, expected);
     EXPECT_EQ(AssembleInitBody(source, extra), expected + "\n\tTRACR.TSTART=1\n\t");
+}
+
+// Rows whose caption two controls share belong, at opening, to the first of them in the
+// order groups 1 to 8, lists 1 to 3, the period list: a list or the register boxes that
+// share a group's caption never take that group's flags. The register boxes still take
+// theirs from every row of their caption.
+TEST_F(TimerRaPageTest, ATwinCaptionsRowsGiveTheirFlagsToTheGroupFirst)
+{
+    m_page.DestroyWindow();
+    m_page.ClearPageData();
+    ASSERT_NO_FATAL_FAILURE(BuildWithClock("Timer RA twins"));
+    const struct {
+        int id;
+        bool enabled;
+    } expected[] = {
+        {1062, true}, {1064, false}, {1080, true},  {1105, false},
+        {1107, true}, {1286, true},  {1288, false},
+    };
+    for (const auto& [id, enabled] : expected)
+        EXPECT_EQ(Read(id).enabled, enabled) << id;
 }

@@ -178,3 +178,33 @@ TEST_F(TimerRePageTest, ValidatorSnippetsAndInitBlock)
         AppendCodeLine(statement, comment, expected);
     EXPECT_EQ(AssembleInitBody(source, extra), expected + "\n\tTRECR1.START=1\n\t");
 }
+
+// The mode's masks leave one operation radio enabled: the clock operation with the
+// first mode, the compare operation with the second. A click brings the operation group to
+// its one enabled radio; a restored line with neither radio of it checked leaves it so, and
+// its handler stores nothing.
+TEST_F(TimerRePageTest, AnOperationGroupWithOneEnabledRadioOrNoneChecked)
+{
+    m_page.DestroyWindow();
+    m_page.ClearPageData();
+    ASSERT_NO_FATAL_FAILURE(Build(BuildTimerReParamList, "Timer RE one operation"));
+    EXPECT_FALSE(Read(1064).enabled);
+    EXPECT_EQ(m_owner.Rows(), (Rows{{"TRECR1.MD=0", "//clock"}, {"P=0", "//p0"}}));
+
+    // The compare operation's mask disables the period radios from the second on and
+    // leaves the sixth checked: its register stays.
+    ASSERT_TRUE(Perform(m_page, Click(1026)));
+    ASSERT_TRUE(Perform(m_page, Click(1009)));
+    EXPECT_FALSE(Read(1062).enabled);
+    EXPECT_EQ(Read(1062).check, BST_UNCHECKED);
+    EXPECT_EQ(Read(1064).check, BST_CHECKED);
+    EXPECT_FALSE(Read(1026).enabled);
+    EXPECT_EQ(Read(1026).check, BST_CHECKED);
+    EXPECT_EQ(m_owner.Rows(), (Rows{{"TRECR1.MD=1", "//compare"}, {"P=5", "//p5"}}));
+
+    const std::string line = "TimerRE:1 0 0 0 1 0 0 0 0 0 0 1 0 1 0 1 0 1 0 1 0 -1 -1     \n";
+    m_page.RestoreSettingsLine(line);
+    EXPECT_EQ("TimerRE:" + Settings(), line);
+    EXPECT_EQ(Read(1062).check, BST_UNCHECKED);
+    EXPECT_EQ(Read(1064).check, BST_UNCHECKED);
+}
