@@ -77,8 +77,11 @@ ClockSnapshot ReadClockSnapshot(const CPeripheralPage* clockPage)
 
 ClockSnapshot ReadClockSnapshot(std::span<const std::string> lines, int source)
 {
-    return {true, source, FindClockValue(lines, "clk"), FindClockValue(lines, "oscdiv"),
-            FindClockValue(lines, "PLL")};
+    // A clk line that holds no usable frequency (0, below 0, no number) is a clock of 0,
+    // which the pages answer with NULL; only a page without the line takes the default.
+    const std::optional<std::string> clk = FindLineValue(lines, "clk");
+    return {true, source, clk ? std::optional(ClockNumber(*clk).value_or(0.0)) : std::nullopt,
+            FindClockValue(lines, "oscdiv"), FindClockValue(lines, "PLL")};
 }
 
 ClockPages ReadClockPages(const CPeripheralPage* clockPage, const CPeripheralPage* clock2Page)

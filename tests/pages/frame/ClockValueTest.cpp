@@ -72,7 +72,11 @@ TEST(ClockValueTest, ASnapshotOfSlotsHoldsTheUsableValuesAndTheSource)
     } cases[] = {
         {{"CLK=20000000", "oscdiv=4", "pll=2.5"}, 1008, 20000000, 4, 2.5},
         {{"clk=8000000"}, 0, 8000000, std::nullopt, std::nullopt},
-        {{"oscdiv=0", "PLL=x", "clk=-1"}, 1020, std::nullopt, std::nullopt, std::nullopt},
+        // A clk line without a usable frequency is a clock of 0 (the pages give NULL); a
+        // divider or multiplier without a usable value is none.
+        {{"oscdiv=0", "PLL=x", "clk=-1"}, 1020, 0, std::nullopt, std::nullopt},
+        {{"clk=0"}, 0, 0, std::nullopt, std::nullopt},
+        {{"clk=fast", "clk=8000000"}, 0, 0, std::nullopt, std::nullopt},
         {{}, 1016, std::nullopt, std::nullopt, std::nullopt},
     };
     for (const auto& test : cases) {

@@ -57,10 +57,11 @@ TEST(SerialValuesTest, TheSerialClockComesFromTheClockPagesOrItsDefault)
         // A divider or multiplier of 0, or none at all, counts as 1.
         {none, clock2({"clk=20000000", "oscdiv=0"}, 1008), kSioOscillatorDivision, 20000000},
         {none, clock2({"clk=20000000"}, 1020), kSioOscillatorDivision, 20000000},
-        // Without a usable "clk" line the page computes with 125,000 Hz, divided all the same.
+        // Without a "clk" line the page computes with 125,000 Hz, divided all the same; a
+        // line without a usable frequency is a clock of 0.
         {none, clock2({"oscdiv=2"}, 1008), kSioOscillatorDivision, 62500},
-        {none, clock2({"clk=0"}, 0), kSioOscillatorDivision, 125000},
-        {none, clock2({"clk=nan"}, 0), kSioOscillatorDivision, 125000},
+        {none, clock2({"clk=0"}, 0), kSioOscillatorDivision, 0},
+        {none, clock2({"clk=nan"}, 0), kSioOscillatorDivision, 0},
         {none, clock2({"clk=1000.7"}, 0), kSioOscillatorDivision, 1000},
         {none, clock2({"clk=3", "oscdiv=4"}, 1008), kSioOscillatorDivision, 0},
         // The Clock page gives the clock when the group has one; a Clock2 page divides it.

@@ -248,6 +248,7 @@ TEST(TimerValuesTest, TimerXPeriodRegisters)
         // No usable divisor or clock.
         {"Timer X", periods, {"div=0"}, ClockOf(8000000), noPage, "1", "TXPR=NULL", "PREX=NULL"},
         {"Timer B0", periods, {"div=x"}, ClockOf(8000000), noPage, "1", "TXPR=NULL", "PREX=NULL"},
+        {"Timer X", periods, {"div=8"}, ClockOf(0), noPage, "1", "TXPR=NULL", "PREX=NULL"},
         {"Timer B0",
          periods,
          {},
