@@ -1,5 +1,6 @@
 #include "pages/frame/SettingsLine.h"
 
+#include <sstream>
 #include <string_view>
 
 namespace {
@@ -43,4 +44,17 @@ std::string SettingsFieldText(const std::string& boxText)
 std::string RestoredBoxText(const std::string& token)
 {
     return token.substr(0, token.find_first_of(kLineBreaks));
+}
+
+bool ReadsSharedTagLine(const std::string& text, const std::string& tag, std::size_t longerFields,
+                        bool longerPage)
+{
+    const std::size_t first = FindSettingsFields(text, tag, TagOccurrence::First);
+    if (first == std::string::npos || first != FindSettingsFields(text, tag, TagOccurrence::Last))
+        return true;
+    std::istringstream words(text.substr(first, text.find('\n', first) - first));
+    std::size_t fields = 0;
+    for (std::string word; words >> word;)
+        ++fields;
+    return (fields >= longerFields) == longerPage;
 }

@@ -20,6 +20,12 @@ enum class TagOccurrence {
 std::size_t FindSettingsFields(const std::string& text, const std::string& tag,
                                TagOccurrence occurrence);
 
+// Whether a page of two types that share a tag reads the text's line under it: with two
+// such lines (or none) each page reads its own as usual; a lone line belongs to the page
+// whose fields it holds, the longer line's page when it holds `longerFields` or more.
+bool ReadsSharedTagLine(const std::string& text, const std::string& tag, std::size_t longerFields,
+                        bool longerPage);
+
 // A value box's text as its field is saved: blanks around it removed, then cut before
 // its first blank, ":" or "=", since the reader's tokens end there and the fields after
 // it would otherwise be read out of place, and before a line break or NUL, which would

@@ -2,8 +2,8 @@
 
 #include "app/Helpers.h"
 #include "pages/frame/ClockValue.h"
+#include "pages/frame/SettingsLine.h"
 #include "pages/serial/SerialDeclarations.h"
-#include "pages/serial/SerialSettings.h"
 #include "pages/serial/SerialValues.h"
 #include "platform/ComboBox.h"
 
@@ -122,6 +122,6 @@ void CSci1Page::OnCombobox2SelChange()
 
 void CSci1Page::RestoreSettingsLine(std::string text, int instance)
 {
-    if (ReadsSci1Line(text, Sci1LineReader::Sci1Page))
+    if (ReadsSharedTagLine(text, "SCI1:", kSciFieldsUnderSci1Tag, false))
         CPeripheralPage::RestoreSettingsLine(std::move(text), instance);
 }

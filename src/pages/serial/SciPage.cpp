@@ -3,7 +3,7 @@
 #include "app/Helpers.h"
 #include "pages/frame/PageDeclaration.h"
 #include "pages/frame/SettingsLine.h"
-#include "pages/serial/SerialSettings.h"
+#include "pages/serial/SerialDeclarations.h"
 #include "pages/serial/SerialValues.h"
 #include "platform/ComboBox.h"
 #include "platform/Text.h"
@@ -320,7 +320,7 @@ void CSciPage::SaveSettingsLine(std::string& text)
 void CSciPage::RestoreSettingsLine(std::string text, int instance)
 {
     // The second page shares its tag with the SCI1 page.
-    if (instance == 1 && !ReadsSci1Line(text, Sci1LineReader::SciPage))
+    if (instance == 1 && !ReadsSharedTagLine(text, "SCI1:", kSciFieldsUnderSci1Tag, true))
         return;
     const std::size_t fields =
         FindSettingsFields(text, GetSettingsTag(instance), TagOccurrence::First);

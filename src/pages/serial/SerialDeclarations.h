@@ -4,6 +4,10 @@
 
 // Declaration pieces the serial pages share.
 
+// The second SCI page (26 fields) and the SCI1 page (10) both write "SCI1:"; a lone such
+// line is the SCI page's from 26 fields on.
+constexpr std::size_t kSciFieldsUnderSci1Tag = 26;
+
 // Two-way group n: option k's register text in cell 3+k, its comment in 5+k, the start
 // flags in 7; tooltip and active entry n-1; saved by its radios' states.
 constexpr PageControl TwoWayGroup(int n, PageRect frame, PageRect firstRadio, int dy)

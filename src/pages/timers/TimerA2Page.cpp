@@ -7,8 +7,6 @@
 #include "pages/timers/TimerControls.h"
 #include "pages/timers/TimerValues.h"
 
-#include <sstream>
-
 bool g_bA2IntervalTimer = false;
 bool g_bA2RealTimeClock = false;
 bool g_bA2SystemClockOutput = false;
@@ -17,7 +15,6 @@ bool g_bA2SubclockOutput = false;
 namespace {
 
 constexpr int kModeList = 1080;
-constexpr int kTimerA2Fields = 10;
 constexpr int kValueBox = 1222;
 
 // Row columns: radio group 1's masks, the mode list's masks and radio presets.
@@ -74,19 +71,6 @@ const PageControl CTimerA2Page::kControls[] = {
     }(),
 };
 
-bool ReadsTimerA2Line(const std::string& text, bool timerAPage)
-{
-    const std::string tag = "TimerA2:";
-    const std::size_t first = FindSettingsFields(text, tag, TagOccurrence::First);
-    if (first == std::string::npos || first != FindSettingsFields(text, tag, TagOccurrence::Last))
-        return true;
-    std::istringstream words(text.substr(first, text.find('\n', first) - first));
-    int fields = 0;
-    for (std::string word; words >> word;)
-        ++fields;
-    return (fields > kTimerA2Fields) == timerAPage;
-}
-
 CTimerA2Page::CTimerA2Page(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, pOwner) {}
 
 void CTimerA2Page::ClearPageData()
@@ -107,7 +91,7 @@ bool CTimerA2Page::IsActiveControl(const PageControl& control) const
 
 void CTimerA2Page::RestoreSettingsLine(std::string text, int instance)
 {
-    if (ReadsTimerA2Line(text, false))
+    if (ReadsSharedTagLine(text, "TimerA2:", kTimerAFieldsUnderTimerA2Tag, false))
         CPeripheralPage::RestoreSettingsLine(std::move(text), instance);
 }
 

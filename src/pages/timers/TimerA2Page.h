@@ -9,10 +9,9 @@ extern bool g_bA2RealTimeClock;
 extern bool g_bA2SystemClockOutput;
 extern bool g_bA2SubclockOutput;
 
-// Whether a page reads the "TimerA2:" line of a saved text, which the third Timer A page
-// (25 numbers and a text) and the Timer A2 page (ten numbers) both write: with one such
-// line only the page whose fields it holds, with two each page its own.
-bool ReadsTimerA2Line(const std::string& text, bool timerAPage);
+// The third Timer A page (25 numbers and a text) and the Timer A2 page (ten numbers) both
+// write "TimerA2:"; a lone such line is the Timer A page's from eleven fields on.
+constexpr std::size_t kTimerAFieldsUnderTimerA2Tag = 11;
 
 // The Timer A page of the third family: two radio groups, five lists and a value box.
 class CTimerA2Page : public CPeripheralPage {

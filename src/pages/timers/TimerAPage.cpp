@@ -2,6 +2,7 @@
 
 #include "app/FamilyFlags.h"
 #include "app/Helpers.h"
+#include "pages/frame/SettingsLine.h"
 #include "pages/timers/TimerA2Page.h"
 #include "pages/timers/TimerControls.h"
 #include "pages/timers/TimerValues.h"
@@ -180,7 +181,7 @@ void CTimerAPage::ClearPageData()
 void CTimerAPage::RestoreSettingsLine(std::string text, int instance)
 {
     // The third page shares its tag with the Timer A2 page.
-    if (instance == 2 && !ReadsTimerA2Line(text, true))
+    if (instance == 2 && !ReadsSharedTagLine(text, "TimerA2:", kTimerAFieldsUnderTimerA2Tag, true))
         return;
     CPeripheralPage::RestoreSettingsLine(std::move(text), instance);
 }

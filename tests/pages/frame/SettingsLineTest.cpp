@@ -40,6 +40,26 @@ TEST(SettingsLineTest, ATagCountsOnlyAtTheStartOfALine)
               std::string::npos);
 }
 
+// Two page types under one tag: a lone line goes to the page whose fields it holds; two
+// lines, or none, leave each page to read its own.
+TEST(SettingsLineTest, ALoneLineOfASharedTagIsReadByThePageWhoseFieldsItHolds)
+{
+    const struct {
+        const char* text;
+        bool longerPageReads;
+        bool shorterPageReads;
+    } cases[] = {
+        {"X:1 2 3 \n", true, false},      {"X:1 2 \n", false, true},
+        {"Y:0 \nX:1 2 3", true, false},   {"X:1 2 3 \nX:1 2 \n", true, true},
+        {"X:1 2 \nX:1 2 \n", true, true}, {"Y:1 2 3 \n", true, true},
+        {"Y:0 X:1 2 3 \n", true, true},   {"", true, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReadsSharedTagLine(c.text, "X:", 3, true), c.longerPageReads) << c.text;
+        EXPECT_EQ(ReadsSharedTagLine(c.text, "X:", 3, false), c.shorterPageReads) << c.text;
+    }
+}
+
 TEST(SettingsLineTest, ABoxTextIsSavedUpToItsFirstBlankColonOrEquals)
 {
     const struct {
