@@ -258,8 +258,9 @@ void CPeripheralPage::ComboboxSelChange(int n)
         return;
     const auto [row, column] = *choice;
     const std::string text = m_dbTable.Get(row, column + list->registerColumn);
-    if (StoreStatement(text, m_dbTable.Get(row, column + list->commentColumn)) >= 0)
-        RefreshParameterList(GetKeyPart(text));
+    StoreStatement(text, m_dbTable.Get(row, column + list->commentColumn));
+    // An item without register text still refreshes the list, with nothing highlighted.
+    RefreshParameterList(GetKeyPart(text));
 }
 
 void CPeripheralPage::CheckboxClicked(int n)

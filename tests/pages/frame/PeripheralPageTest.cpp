@@ -590,6 +590,18 @@ TEST_F(PeripheralPageTest, ClicksStoreTheOptionsStatementAndHighlightIt)
     EXPECT_EQ(m_owner.Rows(), (std::vector<std::string>{"P1=1", "P10=H'02", "CKS=2", "IE=1"}));
 }
 
+// An item without register text stores nothing, yet the list is refreshed with nothing
+// highlighted rather than left on the last changed register.
+TEST_F(PeripheralPageTest, AListItemWithoutRegisterTextRefreshesWithoutHighlight)
+{
+    CTestPage& page = Build();
+    page.m_dbTable.Set(3, 8, ""); // "Fast" has no register text
+    ASSERT_TRUE(TestDriver::PickItem(page, 1080, "Mid"));
+    ASSERT_TRUE(TestDriver::PickItem(page, 1080, "Fast"));
+    EXPECT_EQ(page.m_paramLines[2], "CKS=1");
+    EXPECT_EQ(m_owner.m_currentTexts, (std::vector<std::string>{"CKS=1", ""}));
+}
+
 TEST_F(PeripheralPageTest, AListWithoutSelectionChangesNoStatement)
 {
     CTestPage& page = Build();
