@@ -56,13 +56,16 @@ constexpr PageControl RfList(int n, int frameId, int column, int y, int register
     return list;
 }
 
+constexpr const char* kBox2Enabled = "box2Enabled";
+
 // Box 1 also computes box 2, whose lower limit follows box 1's value; nothing while box 1
-// ignores its text.
+// ignores its text, and box 2 only while it is enabled (a disabled box keeps its line).
 RegisterStatements ComputeBox1(const PageValues& values)
 {
     RegisterStatements statements = ComputeTimerRfComboEditbox1(values.text, values.Row());
-    if (statements.empty())
-        return {};
+    const auto box2 = values.flags.find(kBox2Enabled);
+    if (statements.empty() || box2 == values.flags.end() || box2->second == 0)
+        return statements;
     for (RegisterStatement& statement : ComputeTimerRfComboEditbox2(
              values.Of("ComboEditbox_2"), values.text, values.RowOf("ComboEditbox_2")))
         statements.push_back(std::move(statement));
@@ -151,6 +154,12 @@ bool CTimerRfPage::EvaluateBoxRule(const PageControl& control,
 bool CTimerRfPage::IsBoxOptionSelected(const PageControl& control, int)
 {
     return control.kind == PageControlKind::ValueBox && IsAnyEnabled(control);
+}
+
+void CTimerRfPage::AddValueFlags(PageValues& values) const
+{
+    const CWnd* box2 = GetDlgItem(1305);
+    values.flags[kBox2Enabled] = box2 && box2->IsWindowEnabled() ? 1 : 0;
 }
 
 void CTimerRfPage::OnRadiobox1Clicked()

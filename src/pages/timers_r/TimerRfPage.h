@@ -14,6 +14,7 @@ public:
         .slotCount = 30,
         .tooltipCount = 30,
         .statementNeedsEquals = true,
+        .boxesOnlyEnabled = true,
         .boxStatementsBySlotRule = true,
     };
 
@@ -28,6 +29,7 @@ protected:
     bool EvaluateBoxRule(const PageControl& control, const std::vector<std::string>& texts,
                          std::string& candidate) override;
     bool IsBoxOptionSelected(const PageControl& control, int n) override;
+    void AddValueFlags(PageValues& values) const override;
 
 private:
     enum class MaskMode { FromRadiobox1, FromRadiobox2 };

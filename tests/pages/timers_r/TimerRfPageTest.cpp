@@ -197,3 +197,94 @@ TEST_F(TimerRfPageTest, TheInitBodyTakesThePagesBlock)
         AppendCodeLine(statement, comment, expected);
     EXPECT_EQ(AssembleInitBody(source, extra), expected + "\n\t");
 }
+
+namespace {
+
+// The page's own parameter line of a register, "" when it has none.
+std::string LineOf(const CPeripheralPage& page, const std::string& name)
+{
+    for (const std::string& line : page.m_paramLines)
+        if (line.rfind(name + "=", 0) == 0)
+            return line;
+    return "";
+}
+
+} // namespace
+
+TEST_F(TimerRfPageTest, ADisabledBoxKeepsItsLineUntilItIsEnabledAgain)
+{
+    struct Step {
+        std::string what;
+        UserAction action;
+        std::string period;
+        std::string compare;
+    };
+    const std::vector<Step> steps = {
+        {"a compare value", Type(1305, "500"), "TRFPR=10", "TRFCM=500"},
+        {"capture disables the compare box at its preset 200", Click(1064), "TRFPR=10",
+         "TRFCM=500"},
+        {"a new period leaves the disabled box alone", Type(1222, "5"), "TRFPR=5", "TRFCM=500"},
+        {"count enables it and checks its text again", Click(1062), "TRFPR=5", "TRFCM=200"},
+    };
+    RunSteps<Step>(m_page, steps, [&](const Step& step) {
+        EXPECT_EQ(LineOf(m_page, "TRFPR"), step.period);
+        EXPECT_EQ(LineOf(m_page, "TRFCM"), step.compare);
+    });
+}
+
+TEST_F(TimerRfPageTest, ASavedLineWithEmptyOrSplitBoxTexts)
+{
+    const std::string empty = "TimerRF:1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 1 0 1 0 1 0   \n";
+    m_page.RestoreSettingsLine(empty);
+    EXPECT_EQ("TimerRF:" + Settings(), empty);
+    EXPECT_EQ(LineOf(m_page, "TRFPR"), "TRFPR=NULL");
+    EXPECT_EQ(LineOf(m_page, "TRFCM"), "TRFCM=NULL");
+
+    // A text with a blank inside comes back only up to the blank.
+    m_page.RestoreSettingsLine("TimerRF:1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 1 0 1 0 1 0 1 2 3 \n");
+    EXPECT_EQ(Settings(), "1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 1 0 1 0 1 0 1 2 \n");
+    EXPECT_EQ(LineOf(m_page, "TRFPR"), "TRFPR=1");
+    EXPECT_EQ(LineOf(m_page, "TRFCM"), "TRFCM=2");
+}
+
+TEST_F(TimerRfPageTest, CodeRulesFollowTheControls)
+{
+    m_page.m_strExtraComment =
+        "Checkbox_1=a;Radiobox_3,Radiobox_1(2)=x,y;Combobox_3=c1,c2,c3,c4;"
+        "Radiobox_3=p,,q;ComboEditbox_2=e2;ComboEditbox_1,ComboEditbox_2(7)=e1";
+    struct Step {
+        std::string what;
+        UserAction action;
+        std::string comment;
+    };
+    const std::vector<Step> steps = {
+        {"the third divider", Pick(1208, "/4"), "c3\n\tp\n\te2\n\te1"},
+        {"the interrupt mode meets the condition", Click(1009), "x\n\tc3\n\tp\n\te2\n\te1"},
+        {"the falling edge; an empty text moves the next one up", Click(1070),
+         "y\n\tc3\n\tq\n\te2\n\te1"},
+        {"capture disables the compare box and its rules", Click(1064), "y\n\tc3\n\tq"},
+        {"the timer mode no longer meets the condition", Click(1008), "c3\n\tq"},
+    };
+    // No mask of the fixture disables list 1208: a disabled list's rule gives nothing.
+    RunSteps<Step>(m_page, steps, [&](const Step& step) { EXPECT_EQ(Comment(), step.comment); });
+    m_page.GetDlgItem(1208)->EnableWindow(FALSE);
+    EXPECT_EQ(Comment(), "q");
+}
+
+TEST_F(TimerRfPageTest, CodeRulesReadSixtyFiveItemsAndExtraParametersUpToTheLastComma)
+{
+    std::string rules;
+    std::string expected;
+    for (int i = 0; i < 66; ++i) {
+        rules += "Radiobox_3=r" + std::to_string(i) + ";";
+        if (i < 65)
+            expected += (i ? "\n\tr" : "r") + std::to_string(i);
+    }
+    m_page.m_strExtraComment = rules;
+    EXPECT_EQ(Comment(), expected);
+
+    m_page.m_strExtraParameter = "first,second";
+    std::string lines;
+    m_page.BuildExtraParameter(lines);
+    EXPECT_EQ(lines, "first\n\t");
+}
