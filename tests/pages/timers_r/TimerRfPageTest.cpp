@@ -288,3 +288,67 @@ TEST_F(TimerRfPageTest, CodeRulesReadSixtyFiveItemsAndExtraParametersUpToTheLast
     m_page.BuildExtraParameter(lines);
     EXPECT_EQ(lines, "first\n\t");
 }
+
+TEST_F(TimerRfPageTest, AZeroMaskFromTheOperationGroupDisablesEverythingButItsOwnRadios)
+{
+    m_page.m_dbTable.Set(m_page.m_dbTable.FindRow("Operation", 1, 64), 9, "0000000000000000000000");
+    ASSERT_TRUE(Perform(m_page, Click(1068)));
+    ASSERT_TRUE(Perform(m_page, Click(1064)));
+    for (int id : {1062, 1064})
+        EXPECT_TRUE(Read(id).enabled) << id;
+    EXPECT_EQ(Read(1064).check, BST_CHECKED);
+    for (int id : {1068, 1076, 1081})
+        EXPECT_EQ(Read(id).check, BST_CHECKED) << id;
+    for (int id : {1070, 1077, 1083})
+        EXPECT_EQ(Read(id).check, BST_UNCHECKED) << id;
+    for (int id : {1068, 1070, 1076, 1077, 1081, 1083, 1080, 1086, 1208, 1319,
+                   1321, 1231, 1222, 1305, 1041, 1198, 1323, 1324, 1325, 1326})
+        EXPECT_FALSE(Read(id).enabled) << id;
+    for (int id : {1080, 1086, 1208, 1319, 1321, 1231, 1222, 1305})
+        EXPECT_EQ(Read(id).selection, 0) << id;
+    for (int id : {1041, 1198, 1323, 1324, 1325, 1326})
+        EXPECT_EQ(Read(id).check, BST_UNCHECKED) << id;
+    // Only the group's own register is left; the rules of the disabled controls give nothing.
+    EXPECT_EQ(m_owner.Rows(), (Rows{{"TRFCR0.MD=1", "//capture"}}));
+    EXPECT_EQ(Comment(), "");
+}
+
+TEST_F(TimerRfPageTest, OutputGroupsFollowTheCodesOfTheirCheckBoxes)
+{
+    struct Step {
+        std::string what;
+        UserAction action;
+        bool outputAEnabled;
+        int outputAChecked; // the id of output A's checked radio
+    };
+    const std::vector<Step> steps = {
+        {"box A0's code is 0: output A stays locked", Click(1041), false, 1076},
+        {"box A1's code is 1: output A can be chosen", Click(1198), true, 1076},
+        {"output A high", Click(1077), true, 1077},
+        {"box A1 off again: output A falls back to low and locks", Click(1198), false, 1076},
+    };
+    RunSteps<Step>(m_page, steps, [&](const Step& step) {
+        EXPECT_EQ(Read(1076).enabled, step.outputAEnabled);
+        EXPECT_EQ(Read(1077).enabled, step.outputAEnabled);
+        EXPECT_EQ(Read(step.outputAChecked).check, BST_CHECKED);
+    });
+    // Locked, the group writes nothing: its line keeps the last choice, unlisted.
+    EXPECT_EQ(LineOf(m_page, "TRFCR1.OA"), "TRFCR1.OA=1");
+    EXPECT_EQ(m_owner.Rows()[2], (Texts{"TRFPR=10", "//period"}));
+}
+
+TEST_F(TimerRfPageTest, WithEveryCheckBoxDisabledNoOutputIsListed)
+{
+    // The count option's mask, which the interrupt mode re-runs, disables them.
+    m_page.m_dbTable.Set(m_page.m_dbTable.FindRow("Operation", 1, 64), 8, "1111111111111111000000");
+    ASSERT_TRUE(Perform(m_page, Click(1009)));
+    for (int id : {1041, 1198, 1323, 1324, 1325, 1326})
+        EXPECT_FALSE(Read(id).enabled) << id;
+    EXPECT_EQ(m_owner.Rows(), Joined({{"TRFCR0.MD=0", "//count"},
+                                      {"TRFCR1.EDG=0", "//rising"},
+                                      {"TRFPR=10", "//period"},
+                                      {"TRFCM=200", "//compare"},
+                                      {"TRFCR0.CKS=0", "//f1"},
+                                      {"TRFCR1.FLT=0", "//no filter"}},
+                                     kLists));
+}
