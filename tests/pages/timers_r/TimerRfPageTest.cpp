@@ -352,3 +352,29 @@ TEST_F(TimerRfPageTest, WithEveryCheckBoxDisabledNoOutputIsListed)
                                       {"TRFCR1.FLT=0", "//no filter"}},
                                      kLists));
 }
+
+TEST_F(TimerRfPageTest, ConditionsAskTheChoiceWhateverTheEnabledState)
+{
+    // Radiobox_4 starts locked at its first radio; box 1's condition ignores the option.
+    m_page.m_strExtraComment = "Radiobox_3,Radiobox_4(1)=a;Radiobox_3,Radiobox_4(2)=b;"
+                               "Radiobox_3,Combobox_3(3)=c;Radiobox_3,ComboEditbox_1(9)=d;"
+                               "radiobox_3,Checkbox_1(1)=e;Radiobox_3,Radiobox_4(3)=f";
+    ASSERT_TRUE(Perform(m_page, Pick(1208, "/4")));
+    m_page.GetDlgItem(1208)->EnableWindow(FALSE);
+    EXPECT_EQ(Comment(), "a\n\tc\n\td");
+    m_page.GetDlgItem(1222)->EnableWindow(FALSE);
+    EXPECT_EQ(Comment(), "a\n\tc");
+}
+
+TEST_F(TimerRfPageTest, TooltipsGoToTheirControls)
+{
+    const std::pair<int, const char*> tips[] = {
+        {1008, "mode"},     {1009, "mode"},     {1062, "operation"}, {1064, "operation"},
+        {1068, "edge"},     {1070, "edge"},     {1076, "output a"},  {1077, "output a"},
+        {1081, "output b"}, {1083, "output b"}, {1080, "clock"},     {1086, "filter"},
+        {1208, ""},         {1231, ""},         {1222, "period"},    {1305, "compare"},
+        {1041, "outputs"},  {1325, "outputs"},
+    };
+    for (const auto& [id, tip] : tips)
+        EXPECT_EQ(Read(id).toolTip, tip) << id;
+}
