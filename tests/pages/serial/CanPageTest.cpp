@@ -253,6 +253,22 @@ TEST_F(CanPageTest, CodeRulesAndTheirConditionsFollowTheControls)
     }
 }
 
+TEST_F(CanPageTest, AnItemWithTheMaskLastAppliedKeepsTheSegmentList)
+{
+    const int row = m_page.m_dbTable.FindRow("Sampling", 1, 69);
+    ASSERT_GE(row, 1);
+    m_page.m_dbTable.Set(row, 3 + 22, "1111111");
+    for (const UserAction& action : {Click(1009), Pick(1231, "4"), Pick(1321, "3")})
+        ASSERT_TRUE(Perform(m_page, action)) << action.id;
+    EXPECT_EQ(Read(1231).items, (Texts{"1", "2", "3", "4", "5", "6", "7"}));
+    EXPECT_EQ(Read(1231).text, "4");
+    Rows rows = kRunning;
+    rows.insert(rows.end(), {{"C0BCR.SAM=1", "//Sample three times"},
+                             {"C0BCR.TS1=3", "//TS1 4"},
+                             {"C0BCR.TS2=2", "//TS2 3"}});
+    EXPECT_EQ(m_owner.Rows(), rows);
+}
+
 TEST_F(CanPageTest, AListLeftWithoutEntriesWritesAndSelectsNothing)
 {
     ASSERT_TRUE(TestDriver::Click(m_page, 1009));
