@@ -168,6 +168,21 @@ TEST_F(LinPageTest, TheModeInForceIsNotAppliedAgain)
     EXPECT_EQ(m_owner.Rows()[2], (Texts{"LINCT.BL=1", "//14-bit break"}));
 }
 
+TEST_F(LinPageTest, APageBuiltAgainAppliesItsFirstModeAgain)
+{
+    CLinPage fresh;
+    Build(fresh);
+    ASSERT_TRUE(TestDriver::PickItem(fresh, 1080, "Master"));
+    const Rows master = m_owner.Rows();
+    // The page window stays; the mode applied for the part before must not gate the new one.
+    m_page.ClearPageData();
+    Build(m_page);
+    EXPECT_EQ(m_owner.Rows(), kOff);
+    EXPECT_FALSE(Read(1222).enabled);
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "Master"));
+    EXPECT_EQ(m_owner.Rows(), master);
+}
+
 TEST_F(LinPageTest, TheCodeBlockAndTheErrorReportFollowThePage)
 {
     ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "Master"));
