@@ -428,12 +428,16 @@ std::optional<RegisterStatement> ComputeLinBitRate(DefinitionRow row, const std:
     if (!IsDigitText(rateText) || !IsUsableFactor(clockHz) || !IsUsableFactor(div))
         return MakeStatement(name, kNullMarker, rejected);
     const std::uint64_t rate = ReadLeadingNumber(rateText, 10);
+    const std::string marker = ExactRangeMarker(rate, WholeLimit(row[5]), WholeLimit(row[6]));
+    // A rate of 0 divides by zero: below the range it is too low, inside it gives no value.
+    if (rate == 0)
+        return MakeStatement(name, marker.empty() ? kNullMarker : marker, rejected);
     const double value = clockHz / div * 0.0625 / static_cast<double>(rate) - 1.0;
-    // A rate of 0, and a rate so high that the register would hold 0 or less, give no value.
-    if (rate == 0 || !std::isfinite(value) || value <= 0)
+    // A rate so high that the register would hold 0 or less gives no value, whatever the
+    // range.
+    if (!std::isfinite(value) || value <= 0)
         return MakeStatement(name, kNullMarker, rejected);
-    if (const std::string marker = ExactRangeMarker(rate, WholeLimit(row[5]), WholeLimit(row[6]));
-        !marker.empty())
+    if (!marker.empty())
         return MakeStatement(name, marker, rejected);
     return MakeStatement(name, FormatCount(value), row[3]);
 }

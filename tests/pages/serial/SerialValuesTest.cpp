@@ -402,8 +402,10 @@ TEST(SerialValuesTest, LinBitRateGivesTheBaudRateRegister)
         {"19200", {}, "96 00", 20e6, rejected},
         {"19200", {}, "9600.0", 20e6, rejected},
         {"19200", {}, "", 20e6, rejected},
-        // A rate of 0, a register value of 0, no clock or a divider of 0 give no value.
-        {"4294967295", {}, "0", 20e6, rejected},
+        // A rate of 0 below the range is too low; one the range lets through (below), a
+        // register value of 0, no clock or a divider of 0 give no value.
+        {"4294967295", {}, "0", 20e6, {"U0BRG=INVALID_MIN", "//Rate out of range"}},
+        {"4294967295", {}, "0000", 20e6, {"U0BRG=INVALID_MIN", "//Rate out of range"}},
         {"4294967295", {}, "1250000", 20e6, rejected},
         {"19200", {}, "9600", 0, rejected},
         {"19200", {"div=0"}, "9600", 20e6, rejected},
@@ -414,6 +416,9 @@ TEST(SerialValuesTest, LinBitRateGivesTheBaudRateRegister)
         const auto result = ComputeLinBitRate(Row(LinRateRow(c.high)), c.text, c.paramLines, c.hz);
         EXPECT_EQ(result, c.expected) << c.text << " " << Describe(result);
     }
+    Cells fromZero = LinRateRow("19200");
+    fromZero[5] = "0";
+    EXPECT_EQ(ComputeLinBitRate(Row(fromZero), "0", {}, 20e6), rejected);
     Cells noName = LinRateRow("19200");
     noName[9] = "u1brg";
     EXPECT_EQ(ComputeLinBitRate(Row(noName), "9600", {}, 20e6), std::nullopt);
