@@ -230,6 +230,29 @@ TEST_F(LinPageTest, SavedLinesComeBackByteForByte)
     EXPECT_EQ(roundTrip(changed), shown);
 }
 
+TEST_F(LinPageTest, ARestoredRateTextEndsAtABlankAColonOrAnEqualsSign)
+{
+    for (const char* saved : {"4800 00", "4800:1", "4800=1"}) {
+        SCOPED_TRACE(saved);
+        CLinPage page;
+        Build(page);
+        page.RestoreSettingsLine("LIN:1 1 0 1 0 0 1 0 1 0 1 0 1 0 0 " + std::string(saved) + " \n");
+        EXPECT_EQ(SerialPageFixture::Read(page, 1305).text, "4800");
+        const Rows rows = m_owner.Rows();
+        EXPECT_EQ(rows.back(), (Texts{"u0brg=259", "//Bit rate"}));
+        EXPECT_EQ(SettingsLine(page), "LIN:1 1 0 1 0 0 1 0 1 0 1 0 1 0 0 4800 \n");
+    }
+}
+
+TEST_F(LinPageTest, ARestoreWithoutItsTagLeavesThePage)
+{
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "Master"));
+    const Rows rows = m_owner.Rows();
+    m_page.RestoreSettingsLine("LINX:2 0 1\nSIO0:1 0\n");
+    EXPECT_EQ(m_owner.Rows(), rows);
+    EXPECT_EQ(Read(1080).text, "Master");
+}
+
 TEST_F(LinPageTest, ThePageDrawsItsControls)
 {
     ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "Master"));
