@@ -258,6 +258,10 @@ TEST(SerialValuesTest, SioBitRateTurnsTheCycleTimeIntoTheGeneratorValue)
         {{}, "10", 10e6, {"s3brg=49", "//Cycle"}},
         {{}, "51.3", 10e6, {"s3brg=INVALID_MAX", hint10}},
         {{}, ".5", 10e6, {"s3brg=2", "//Cycle"}},
+        // A lone point is a well-formed time of 0, below any range.
+        {div8, ".", 20e6, {"s3brg=INVALID_MIN", hint}},
+        {div8, " . ", 20e6, {"s3brg=INVALID_MIN", hint}},
+        {div8, "..", 20e6, {"s3brg=NULL", hint}},
         // A clock or divider of 0 gives no figures.
         {div8, "20", 0, {"s3brg=NULL", "//Cycle out of range"}},
         {{"div=0"}, "20", 20e6, {"s3brg=NULL", "//Cycle out of range"}},
