@@ -469,7 +469,11 @@ std::optional<RegisterStatement> ComputeMultiMasterI2cDelay(DefinitionRow row,
         const std::uint64_t count = ReadLeadingNumber(value, 10);
         if (count % 2 != 0)
             return kNullMarker;
-        return ExactRangeMarker(count, WholeLimit(cells[5]), WholeLimit(cells[6]));
+        // The limits are database numbers, "H'" and "D'" forms too.
+        const auto limit = [&](int cell) {
+            return std::uint64_t{ParseNumber(TrimSpace(cells[cell]).c_str(), 10)};
+        };
+        return ExactRangeMarker(count, limit(5), limit(6));
     };
     const auto figure = [](const I2cLines& i2c, double f) {
         const double s2d0 =

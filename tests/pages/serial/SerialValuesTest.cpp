@@ -518,6 +518,19 @@ TEST(SerialValuesTest, MultiMasterI2cDelayTakesAnEvenCountAndShowsTheDelay)
         const auto result = ComputeMultiMasterI2cDelay(Row(row), c.text, lines, slot, c.hz);
         EXPECT_EQ(result, c.expected) << c.text << " " << Describe(result);
     }
+    // Limits written with a base prefix read as the numbers they stand for.
+    Cells prefixed = row;
+    prefixed[5] = "D'4";
+    prefixed[6] = "H'FE";
+    const std::pair<std::string, RegisterStatement> prefixedCases[] = {
+        {"254", {"s2d4=254", "//Delay 0.1us"}},
+        {"4", {"s2d4=4", "//Delay 0.1us"}},
+        {"256", {"s2d4=INVALID_MAX", "//Count must be even"}},
+        {"2", {"s2d4=INVALID_MIN", "//Count must be even"}},
+    };
+    for (const auto& [text, expected] : prefixedCases)
+        EXPECT_EQ(ComputeMultiMasterI2cDelay(Row(prefixed), text, Lines{""}, 0, 20e6), expected)
+            << text;
 }
 
 } // namespace
