@@ -118,9 +118,11 @@ std::optional<RegisterStatement> ComputeI2cBox(DefinitionRow row, const std::str
                                                std::span<const std::string> paramLines, int slot,
                                                double clockHz, const I2cBoxRule& rule)
 {
-    if (IsValueTextIgnored(text))
-        return std::nullopt;
     const std::string& name = row[2];
+    // A row without its register name leaves the lines as they are: a nameless "=value"
+    // line would reach the generated file.
+    if (IsValueTextIgnored(text) || name.empty())
+        return std::nullopt;
     const std::string value = TrimSpace(text);
     const std::string marker = IsDigitText(value) ? rule.range(value, row) : kNullMarker;
     if (!marker.empty())

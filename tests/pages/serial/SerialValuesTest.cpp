@@ -481,6 +481,15 @@ TEST(SerialValuesTest, MultiMasterI2cRateKeepsTheValueAndShowsTheRate)
     }
     EXPECT_EQ(ComputeMultiMasterI2cRate(Row(iccr), "00000000000000000010", {}, 0, 20e6),
               std::nullopt);
+    // A row without its register name writes nothing, whatever the text.
+    for (const std::string text : {"10", "", "x"}) {
+        EXPECT_EQ(ComputeMultiMasterI2cRate(Row(I2cRateRow("", "0", "255")), text, {}, 0, 20e6),
+                  std::nullopt)
+            << text;
+        Cells delayRow = I2cRateRow("", "0", "254");
+        EXPECT_EQ(ComputeMultiMasterI2cDelay(Row(delayRow), text, {}, 0, 20e6), std::nullopt)
+            << text;
+    }
 }
 
 TEST(SerialValuesTest, MultiMasterI2cDelayTakesAnEvenCountAndShowsTheDelay)
