@@ -245,6 +245,35 @@ TEST_F(DmaPageTest, AnEmptyMaskRunsNoHandlerOfTheOtherControls)
               (Rows{{"AD.AMR.BIT.CKS=1", "//Conversion clock fCLK"}, Count("255"), kArmed}));
 }
 
+TEST_F(DmaPageTest, StartFlagsDisableTheirControlsAndEachControlShowsItsTooltip)
+{
+    CDmaPage page;
+    Build(page, "", "DMA_FLAGS");
+    const struct {
+        int id;
+        bool enabled;
+        const char* toolTip;
+    } controls[] = {
+        {1008, true, "Uses DMA channel 0"},
+        {1009, false, "Uses DMA channel 0"},
+        {1062, false, "Clock of the A/D conversion that requests"},
+        {1064, true, "Clock of the A/D conversion that requests"},
+        {1068, true, "Width of one transfer"},
+        {1070, false, "Width of one transfer"},
+        {1076, false, "How the channel repeats"},
+        {1077, true, "How the channel repeats"},
+        {1090, true, "How the channel repeats"},
+        {1080, false, "What starts a transfer"},
+        {1222, false, "Number of transfers"},
+        {1286, true, "Address read from"},
+        {1288, false, "Address written to"},
+    };
+    for (const auto& c : controls) {
+        EXPECT_EQ(TestDriver::ReadControl(page, c.id).enabled, c.enabled) << c.id;
+        EXPECT_EQ(TestDriver::ReadControl(page, c.id).toolTip, c.toolTip) << c.id;
+    }
+}
+
 TEST_F(DmaPageTest, TheThirdFamilyStatesTheConversionTimeOfTheClockOption)
 {
     const struct {
