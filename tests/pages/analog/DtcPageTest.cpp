@@ -339,4 +339,17 @@ TEST(DtcBuilderTest, TheVectorLineExpandsEachVectorIntoElevenPairs)
     EXPECT_EQ(page.m_defaultParams[324], "V2=V2");
 }
 
+// Pairs keep the whole vector name and register text, however long.
+TEST(DtcBuilderTest, LongVectorNamesKeepTheirWholePairs)
+{
+    const Lines lines = {"Dialog=DTC", "ComboEditbox_1=Source;Hex;_source_address=0",
+                         "Combobox_1=Vectors;transfer_vector_00"};
+    CDtcPage page;
+    page.ClearOutputStrings();
+    ParseDefinition(kDtcBuilder, lines, "DTC", page);
+    EXPECT_EQ(page.m_defaultParams[6],
+              "transfer_vector_00Source=transfer_vector_00_source_address");
+    EXPECT_EQ(page.m_defaultParams[11], "=");
+}
+
 } // namespace
