@@ -346,10 +346,15 @@ TEST(DtcBuilderTest, LongVectorNamesKeepTheirWholePairs)
                          "Combobox_1=Vectors;transfer_vector_00"};
     CDtcPage page;
     page.ClearOutputStrings();
-    ParseDefinition(kDtcBuilder, lines, "DTC", page);
+    const BuildRun run = ParseDefinition(kDtcBuilder, lines, "DTC", page);
     EXPECT_EQ(page.m_defaultParams[6],
               "transfer_vector_00Source=transfer_vector_00_source_address");
+    // The missing names are empty items, and their pairs carry no name.
     EXPECT_EQ(page.m_defaultParams[11], "=");
+    EXPECT_EQ(page.m_defaultParams[263], "=");
+    Lines items(CDtcPage::kVectors);
+    items[0] = "transfer_vector_00";
+    EXPECT_EQ(run.lists.at(1).texts, items);
 }
 
 } // namespace
