@@ -75,6 +75,32 @@ TEST_F(ComparatorBPageTest, ASavedLineRestoresTheThreeGroupsInOrder)
     EXPECT_EQ(SettingsLine(untouched), "ComparatorB:1 0 1 0 1 0 \n");
 }
 
+// Options a mask only enables start unchecked and write nothing. An empty mask runs no
+// handler (a statement taken from its slot is not written again) but the list is rebuilt;
+// a mask again re-runs both groups.
+TEST_F(ComparatorBPageTest, AnEmptyMaskRunsNoHandlerButRebuildsTheList)
+{
+    CComparatorBPage page;
+    Build(page, "", "CMPBEMPTY");
+    for (const int id : {1062, 1064, 1068, 1070}) {
+        EXPECT_TRUE(TestDriver::ReadControl(page, id).enabled) << id;
+        EXPECT_EQ(TestDriver::ReadControl(page, id).check, BST_UNCHECKED) << id;
+    }
+    EXPECT_EQ(m_owner.Rows(), Rows{});
+    for (const int id : {1064, 1070})
+        ASSERT_TRUE(TestDriver::Click(page, id));
+    EXPECT_EQ(m_owner.Rows(),
+              (Rows{{"CMPB.BIT.IN=1", "//Input reference"}, {"CMPB.BIT.SPD=1", "//Slow"}}));
+    ASSERT_EQ(page.m_paramLines[0], "CMPB.BIT.IN=1");
+    page.m_paramLines[0].clear();
+    page.m_paramComments[0].clear();
+    ASSERT_TRUE(TestDriver::Click(page, 1009));
+    EXPECT_EQ(m_owner.Rows(), (Rows{{"CMPB.BIT.SPD=1", "//Slow"}}));
+    ASSERT_TRUE(TestDriver::Click(page, 1008));
+    EXPECT_EQ(m_owner.Rows(),
+              (Rows{{"CMPB.BIT.IN=1", "//Input reference"}, {"CMPB.BIT.SPD=1", "//Slow"}}));
+}
+
 // The note's blanks end its lines only in the Windows font: in any other each numbered
 // part still starts its own line, and the whole note fits the static.
 TEST_F(ComparatorBPageTest, TheNoteStartsEachNumberedPartOnItsOwnLine)

@@ -145,6 +145,86 @@ TEST_F(ComparatorPageTest, ASavedLineRestoresTheControlsAndSavesAgainByteForByte
     EXPECT_EQ(SettingsLine(other), "Comparator:1 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 \n");
 }
 
+// Groups the mode mask only enables start with no radio checked and write nothing; the
+// groups' rows are searched among the block's first 19 lines only (line 19 found, line 20
+// not), and clicking the checked radio again rewrites its slot.
+TEST_F(ComparatorPageTest, GroupsAreFoundAmongTheFirstNineteenLinesOnly)
+{
+    CComparatorPage page;
+    Build(page, "", "CMPROWS");
+    const auto read = [&page](int id) { return TestDriver::ReadControl(page, id); };
+    for (const int id : {1062, 1064, 1068, 1070, 1076, 1077, 1098, 1101})
+        EXPECT_EQ(read(id).check, BST_UNCHECKED) << id;
+    EXPECT_EQ(m_owner.Rows(), (Rows{{"REF=0", "//ref 0"}, {"OUT=0", "//out 0"}}));
+    struct Step {
+        std::string what;
+        UserAction action;
+        Rows listed;
+    };
+    const std::vector<Step> steps = {
+        {"the mask of fifteen '1's enables every group, none writes",
+         Click(1009),
+         {{"REF=0", "//ref 0"}, {"OUT=0", "//out 0"}}},
+        {"group 2 on line 19",
+         Click(1062),
+         {{"R2=0", "//r2 0"}, {"REF=0", "//ref 0"}, {"OUT=0", "//out 0"}}},
+        {"the same radio again: one row",
+         Click(1062),
+         {{"R2=0", "//r2 0"}, {"REF=0", "//ref 0"}, {"OUT=0", "//out 0"}}},
+        {"group 3 on line 20 writes nothing",
+         Click(1068),
+         {{"R2=0", "//r2 0"}, {"REF=0", "//ref 0"}, {"OUT=0", "//out 0"}}},
+        {"group 4 on line 3",
+         Click(1077),
+         {{"R2=0", "//r2 0"}, {"R4=1", "//r4 1"}, {"REF=0", "//ref 0"}, {"OUT=0", "//out 0"}}},
+    };
+    RunSteps<Step>(page, steps, [&](const Step& step) { EXPECT_EQ(m_owner.Rows(), step.listed); });
+    EXPECT_EQ(
+        Slots(page),
+        (Rows{{"REF=0", "//ref 0"}, {"OUT=0", "//out 0"}, {"R2=0", "//r2 0"}, {"R4=1", "//r4 1"}}));
+}
+
+// The mode mask resets and disables group 2; the mask of 1041 ('1' at position 0) enables
+// its first radio while 1041 is checked and disables it again when cleared, the statement
+// staying in its slot, unlisted.
+TEST_F(ComparatorPageTest, ABoxMaskFreesAGroupTheModeMaskHolds)
+{
+    CComparatorPage page;
+    Build(page, "", "CMPBOX");
+    EXPECT_EQ(m_owner.Rows(), Rows{});
+    // A second list without a first: 1086 gets its four items, empty ones too; 1080 none.
+    EXPECT_EQ(TestDriver::ReadControl(page, 1086).items,
+              (std::vector<std::string>{"P1_0", "P1_1", "", ""}));
+    EXPECT_EQ(TestDriver::ReadControl(page, 1080).items, std::vector<std::string>{});
+    struct Step {
+        std::string what;
+        UserAction action;
+        Rows listed;
+        bool firstEnabled;
+    };
+    const std::vector<Step> steps = {
+        {"the used mode enables the boxes only",
+         Click(1009),
+         {{"OE=0", "//oe 0"}, {"INV=0", "//inv 0"}},
+         false},
+        {"checking 1041 enables 1062, whose option writes",
+         Click(1041),
+         {{"R2=0", "//r2 0"}, {"OE=1", "//oe 1"}, {"INV=0", "//inv 0"}},
+         true},
+        {"clearing 1041 disables it again",
+         Click(1041),
+         {{"OE=0", "//oe 0"}, {"INV=0", "//inv 0"}},
+         false},
+    };
+    RunSteps<Step>(page, steps, [&](const Step& step) {
+        EXPECT_EQ(m_owner.Rows(), step.listed);
+        const ControlState first = TestDriver::ReadControl(page, 1062);
+        EXPECT_EQ(first.enabled, step.firstEnabled);
+        EXPECT_EQ(first.check, BST_CHECKED);
+    });
+    EXPECT_EQ(Slots(page), (Rows{{"OE=0", "//oe 0"}, {"INV=0", "//inv 0"}, {"R2=0", "//r2 0"}}));
+}
+
 TEST_F(ComparatorPageTest, ThePageDrawsItsControls)
 {
     ASSERT_TRUE(TestDriver::Click(m_page, 1009));

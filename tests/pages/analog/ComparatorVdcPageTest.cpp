@@ -171,6 +171,30 @@ TEST_F(ComparatorVdcPageTest, ASavedLineRestoresTheControlsAndSavesAgainByteForB
                                    "0 0 0 0 1 0 0 1 \n");
 }
 
+// The groups' rows are searched among the block's first 29 lines only: group 6 on line 29
+// writes its three registers, group 7 on line 30 nothing.
+TEST_F(ComparatorVdcPageTest, GroupsAreFoundAmongTheFirstTwentyNineLinesOnly)
+{
+    CComparatorVdcPage page;
+    Build(page, "", "VDCROWS");
+    EXPECT_EQ(m_owner.Rows(), Rows{});
+    struct Step {
+        std::string what;
+        UserAction action;
+        Rows listed;
+    };
+    const Rows filterOff = {{"F=0", "//f 0"}, {"FS=0", "//fs 0"}, {"FC=0", "//fc 0"}};
+    const std::vector<Step> steps = {
+        {"the used mode enables every group, none checked", Click(1009), {}},
+        {"group 6 on line 29", Click(1095), filterOff},
+        {"group 7 on line 30 writes nothing", Click(1098), filterOff},
+        {"group 6's second option",
+         Click(1096),
+         {{"F=1", "//f 1"}, {"FS=1", "//fs 1"}, {"FC=1", "//fc 1"}}},
+    };
+    RunSteps<Step>(page, steps, [&](const Step& step) { EXPECT_EQ(m_owner.Rows(), step.listed); });
+}
+
 TEST_F(ComparatorVdcPageTest, ThePageDrawsItsControls)
 {
     for (const int id : {1009, 1041, 1198})
