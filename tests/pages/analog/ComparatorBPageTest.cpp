@@ -114,6 +114,18 @@ TEST_F(ComparatorBPageTest, TheNoteStartsEachNumberedPartOnItsOwnLine)
     EXPECT_LE(note->heightForWidth(note->width()), note->height());
 }
 
+// The page's own size holds the groups and the note beside them.
+TEST_F(ComparatorBPageTest, ThePageHoldsItsControls)
+{
+    CRect client;
+    m_page.GetClientRect(&client);
+    for (const int id : {1152, 1153, 1154, 1070, 1526}) {
+        const CRect rect = Read(id).rect;
+        EXPECT_LE(rect.right, client.right) << id;
+        EXPECT_LE(rect.bottom, client.bottom) << id;
+    }
+}
+
 TEST_F(ComparatorBPageTest, ThePageDrawsItsControls)
 {
     ASSERT_TRUE(TestDriver::Click(m_page, 1009));

@@ -225,6 +225,18 @@ TEST_F(ComparatorPageTest, ABoxMaskFreesAGroupTheModeMaskHolds)
     EXPECT_EQ(Slots(page), (Rows{{"OE=0", "//oe 0"}, {"INV=0", "//inv 0"}, {"R2=0", "//r2 0"}}));
 }
 
+// The page's own size holds every control: the fourth column of cells included.
+TEST_F(ComparatorPageTest, ThePageHoldsItsControls)
+{
+    CRect client;
+    m_page.GetClientRect(&client);
+    for (const int id : {1152, 1151, 1077, 1168, 1080, 1183, 1086, 1202, 1041, 1198}) {
+        const CRect rect = Read(id).rect;
+        EXPECT_LE(rect.right, client.right) << id;
+        EXPECT_LE(rect.bottom, client.bottom) << id;
+    }
+}
+
 TEST_F(ComparatorPageTest, ThePageDrawsItsControls)
 {
     ASSERT_TRUE(TestDriver::Click(m_page, 1009));
