@@ -5,6 +5,7 @@
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
+#include "ui/controls/IntLevelPanel.h"
 
 #include <QLabel>
 
@@ -112,6 +113,24 @@ TEST_F(ComparatorBPageTest, TheNoteStartsEachNumberedPartOnItsOwnLine)
               "INT input polarity selection Please make the above selections through INT 0 - "
               "INT 3 peripheral windows.");
     EXPECT_LE(note->heightForWidth(note->width()), note->height());
+}
+
+// No mode of comparator B opens or closes the interrupt-level panel.
+TEST_F(ComparatorBPageTest, TheModeLeavesThePanelAlone)
+{
+    m_owner.OpenPanel({"Level 0", "Level 1"});
+    m_owner.m_panelForPage = true;
+    std::vector<int> states;
+    for (const int id : {1008, 1009}) {
+        EXPECT_TRUE(TestDriver::Click(m_page, id)) << id;
+        states.push_back(m_owner.m_pPanel->m_nState);
+    }
+    m_owner.m_pPanel->ShowPanel(0);
+    for (const int id : {1009, 1008}) {
+        EXPECT_TRUE(TestDriver::Click(m_page, id)) << id;
+        states.push_back(m_owner.m_pPanel->m_nState);
+    }
+    EXPECT_EQ(states, (std::vector<int>{1, 1, 0, 0}));
 }
 
 // The page's own size holds the groups and the note beside them.

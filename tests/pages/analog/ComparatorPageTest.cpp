@@ -5,6 +5,7 @@
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
+#include "ui/controls/IntLevelPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -223,6 +224,24 @@ TEST_F(ComparatorPageTest, ABoxMaskFreesAGroupTheModeMaskHolds)
         EXPECT_EQ(first.check, BST_CHECKED);
     });
     EXPECT_EQ(Slots(page), (Rows{{"OE=0", "//oe 0"}, {"INV=0", "//inv 0"}, {"R2=0", "//r2 0"}}));
+}
+
+// The mode group closes the interrupt-level panel for its first option and opens it for
+// the second, only while the panel serves the page.
+TEST_F(ComparatorPageTest, TheModeClosesAndOpensThePanelWhileItServesThePage)
+{
+    m_owner.OpenPanel({"Level 0", "Level 1"});
+    m_owner.m_panelForPage = true;
+    std::vector<int> states;
+    for (const int id : {1008, 1009, 1008}) {
+        EXPECT_TRUE(TestDriver::Click(m_page, id)) << id;
+        states.push_back(m_owner.m_pPanel->m_nState);
+    }
+    m_owner.m_panelForPage = false;
+    EXPECT_TRUE(TestDriver::Click(m_page, 1009));
+    states.push_back(m_owner.m_pPanel->m_nState);
+    EXPECT_EQ(states, (std::vector<int>{0, 1, 0, 0}));
+    EXPECT_EQ(m_page.m_useFunctionTexts, 1);
 }
 
 // The page's own size holds every control: the fourth column of cells included.
