@@ -226,6 +226,21 @@ TEST_F(ComparatorPageTest, ABoxMaskFreesAGroupTheModeMaskHolds)
     EXPECT_EQ(Slots(page), (Rows{{"OE=0", "//oe 0"}, {"INV=0", "//inv 0"}, {"R2=0", "//r2 0"}}));
 }
 
+// Each tool-tip entry goes to both radios of its group, then to the lists and the boxes.
+TEST_F(ComparatorPageTest, EveryControlShowsItsToolTipEntry)
+{
+    const std::vector<std::pair<std::vector<int>, std::string>> cases = {
+        {{1008, 1009}, "Uses the comparator"},   {{1062, 1064}, "Starts the comparator"},
+        {{1068, 1070}, "Selects the input"},     {{1076, 1077}, "Selects the edge"},
+        {{1081, 1083}, "Filters the input"},     {{1095, 1096}, "Selects the filter clock"},
+        {{1098, 1101}, "Enables the interrupt"}, {{1080}, "Selects the reference"},
+        {{1086}, "Selects the output pin"},      {{1041, 1198}, "Output settings"},
+    };
+    for (const auto& [ids, tip] : cases)
+        for (const int id : ids)
+            EXPECT_EQ(Read(id).toolTip, tip) << id;
+}
+
 // The mode group closes the interrupt-level panel for its first option and opens it for
 // the second, only while the panel serves the page.
 TEST_F(ComparatorPageTest, TheModeClosesAndOpensThePanelWhileItServesThePage)
