@@ -258,6 +258,10 @@ TEST(SerialValuesTest, SioBitRateTurnsTheCycleTimeIntoTheGeneratorValue)
         {{}, "10", 10e6, {"s3brg=49", "//Cycle"}},
         {{}, "51.3", 10e6, {"s3brg=INVALID_MAX", hint10}},
         {{}, ".5", 10e6, {"s3brg=2", "//Cycle"}},
+        // A lone point is a well-formed time of 0, below any range.
+        {div8, ".", 20e6, {"s3brg=INVALID_MIN", hint}},
+        {div8, " . ", 20e6, {"s3brg=INVALID_MIN", hint}},
+        {div8, "..", 20e6, {"s3brg=NULL", hint}},
         // A clock or divider of 0 gives no figures.
         {div8, "20", 0, {"s3brg=NULL", "//Cycle out of range"}},
         {{"div=0"}, "20", 20e6, {"s3brg=NULL", "//Cycle out of range"}},
@@ -482,6 +486,15 @@ TEST(SerialValuesTest, MultiMasterI2cRateKeepsTheValueAndShowsTheRate)
     }
     EXPECT_EQ(ComputeMultiMasterI2cRate(Row(iccr), "00000000000000000010", {}, 0, 20e6),
               std::nullopt);
+    // A row without its register name writes nothing, whatever the text.
+    for (const std::string text : {"10", "", "x"}) {
+        EXPECT_EQ(ComputeMultiMasterI2cRate(Row(I2cRateRow("", "0", "255")), text, {}, 0, 20e6),
+                  std::nullopt)
+            << text;
+        Cells delayRow = I2cRateRow("", "0", "254");
+        EXPECT_EQ(ComputeMultiMasterI2cDelay(Row(delayRow), text, {}, 0, 20e6), std::nullopt)
+            << text;
+    }
 }
 
 TEST(SerialValuesTest, MultiMasterI2cDelayTakesAnEvenCountAndShowsTheDelay)
@@ -519,6 +532,19 @@ TEST(SerialValuesTest, MultiMasterI2cDelayTakesAnEvenCountAndShowsTheDelay)
         const auto result = ComputeMultiMasterI2cDelay(Row(row), c.text, lines, slot, c.hz);
         EXPECT_EQ(result, c.expected) << c.text << " " << Describe(result);
     }
+    // Limits written with a base prefix read as the numbers they stand for.
+    Cells prefixed = row;
+    prefixed[5] = "D'4";
+    prefixed[6] = "H'FE";
+    const std::pair<std::string, RegisterStatement> prefixedCases[] = {
+        {"254", {"s2d4=254", "//Delay 0.1us"}},
+        {"4", {"s2d4=4", "//Delay 0.1us"}},
+        {"256", {"s2d4=INVALID_MAX", "//Count must be even"}},
+        {"2", {"s2d4=INVALID_MIN", "//Count must be even"}},
+    };
+    for (const auto& [text, expected] : prefixedCases)
+        EXPECT_EQ(ComputeMultiMasterI2cDelay(Row(prefixed), text, Lines{""}, 0, 20e6), expected)
+            << text;
 }
 
 } // namespace
