@@ -27,8 +27,7 @@ const PageControl CComparatorBPage::kControls[] = {
     Group(1, PageHandlerOf(&CComparatorBPage::OnRadiobox1Clicked)),
     Group(2),
     Group(3),
-    LayoutWindow(kNoteId, ControlKind::Static, kNote,
-                 {GridCell(1).x + 6, GridCell(1).y + 4, 121, 74}),
+    LayoutWindow(kNoteId, ControlKind::Static, kNote, kNotePlace),
 };
 
 CComparatorBPage::CComparatorBPage(CPageOwner* pOwner)

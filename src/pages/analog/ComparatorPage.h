@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/analog/AnalogValues.h"
+#include "pages/analog/GridLayout.h"
 #include "pages/frame/PeripheralPage.h"
 
 #include <span>
@@ -14,7 +15,7 @@ class CComparatorPage : public CPeripheralPage {
 public:
     static constexpr PagePolicy kPolicy = {
         .templateId = 273,
-        .width = 312,
+        .width = GridWidth(),
         .height = 118,
         .tag = "Comparator",
         .slotCount = 10,

@@ -1,6 +1,7 @@
 #include "pages/analog/DmaPage.h"
 
 #include "app/FamilyFlags.h"
+#include "app/Helpers.h"
 #include "pages/analog/AnalogControls.h"
 #include "pages/analog/AnalogValues.h"
 #include "pages/frame/ClockValue.h"
@@ -126,4 +127,16 @@ bool CDmaPage::EvaluateBoxRule(const PageControl& control, const std::vector<std
         return false;
     candidate = texts[text - 1];
     return true;
+}
+
+std::string CDmaPage::ActiveNameOf(const PageControl& control) const
+{
+    const std::string caption = CPeripheralPage::ActiveNameOf(control);
+    if (control.ids[0] != kSecondHexBox)
+        return caption;
+    int pairs = 0;
+    for (const std::string& pair : m_defaultParams)
+        if (!pair.empty() && GetKeyPart(pair) == caption && ++pairs == 2)
+            return pair.substr(pair.find('=') + 1);
+    return caption;
 }

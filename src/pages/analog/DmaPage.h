@@ -32,6 +32,9 @@ protected:
     // else its second while the second is.
     bool EvaluateBoxRule(const PageControl& control, const std::vector<std::string>& texts,
                          std::string& candidate) override;
+    // The second hexadecimal box lists the key's second register whether or not the first
+    // box is on: by the shared caption alone it would take the first box's register.
+    std::string ActiveNameOf(const PageControl& control) const override;
 
 private:
     void OnRadiobox1Clicked() { PanelHeadClicked(1); }

@@ -3,6 +3,7 @@
 #include "pages/frame/PeripheralPage.h"
 
 #include <array>
+#include <limits>
 #include <string>
 
 // The data transfer controller page: 24 transfer vectors and 7 enable registers behind one
@@ -19,6 +20,8 @@ public:
         .tag = "DTC",
         .slotCount = 325,
         .tooltipCount = 23,
+        // A vector's pairs keep its whole name and register text.
+        .namePartLength = std::numeric_limits<int>::max(),
         .mirrorPanel = false,
         .limitTipWidth = false,
         .backOnKillFocus = false,

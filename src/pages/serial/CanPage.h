@@ -22,6 +22,7 @@ public:
         .ruleItems = 70,
         .ruleTexts = 5,
         .lineEnd = "  \n",
+        .emptyRegisterRefreshes = true,
     };
 
     explicit CCanPage(CPageOwner* pOwner = nullptr);

@@ -80,6 +80,12 @@ const PageControl CLinPage::kControls[] = {
 
 CLinPage::CLinPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, pOwner) {}
 
+void CLinPage::ClearPageData()
+{
+    CPeripheralPage::ClearPageData();
+    m_lastCombobox1Sel = -1;
+}
+
 BOOL CLinPage::OnInitDialog()
 {
     const BOOL result = CPeripheralPage::OnInitDialog();

@@ -23,6 +23,9 @@ public:
     explicit CLinPage(CPageOwner* pOwner = nullptr);
 
     void RefreshPage() override { OnCombobox1SelChange(); }
+    // Also forgets the mode last applied, so that the page built for the next part applies
+    // its first mode even where the window stays.
+    void ClearPageData() override;
 
 protected:
     BOOL OnInitDialog() override;
@@ -33,7 +36,7 @@ protected:
 private:
     void OnCombobox1SelChange();
 
-    // The mode item last applied: choosing it again changes nothing. It outlives a part.
+    // The mode item last applied: choosing it again changes nothing.
     int m_lastCombobox1Sel = -1;
 
     static const PageControl kControls[];

@@ -118,9 +118,11 @@ std::optional<RegisterStatement> ComputeI2cBox(DefinitionRow row, const std::str
                                                std::span<const std::string> paramLines, int slot,
                                                double clockHz, const I2cBoxRule& rule)
 {
-    if (IsValueTextIgnored(text))
-        return std::nullopt;
     const std::string& name = row[2];
+    // A row without its register name leaves the lines as they are: a nameless "=value"
+    // line would reach the generated file.
+    if (IsValueTextIgnored(text) || name.empty())
+        return std::nullopt;
     const std::string value = TrimSpace(text);
     const std::string marker = IsDigitText(value) ? rule.range(value, row) : kNullMarker;
     if (!marker.empty())
@@ -428,12 +430,16 @@ std::optional<RegisterStatement> ComputeLinBitRate(DefinitionRow row, const std:
     if (!IsDigitText(rateText) || !IsUsableFactor(clockHz) || !IsUsableFactor(div))
         return MakeStatement(name, kNullMarker, rejected);
     const std::uint64_t rate = ReadLeadingNumber(rateText, 10);
+    const std::string marker = ExactRangeMarker(rate, WholeLimit(row[5]), WholeLimit(row[6]));
+    // A rate of 0 divides by zero: below the range it is too low, inside it gives no value.
+    if (rate == 0)
+        return MakeStatement(name, marker.empty() ? kNullMarker : marker, rejected);
     const double value = clockHz / div * 0.0625 / static_cast<double>(rate) - 1.0;
-    // A rate of 0, and a rate so high that the register would hold 0 or less, give no value.
-    if (rate == 0 || !std::isfinite(value) || value <= 0)
+    // A rate so high that the register would hold 0 or less gives no value, whatever the
+    // range.
+    if (!std::isfinite(value) || value <= 0)
         return MakeStatement(name, kNullMarker, rejected);
-    if (const std::string marker = ExactRangeMarker(rate, WholeLimit(row[5]), WholeLimit(row[6]));
-        !marker.empty())
+    if (!marker.empty())
         return MakeStatement(name, marker, rejected);
     return MakeStatement(name, FormatCount(value), row[3]);
 }
@@ -469,7 +475,11 @@ std::optional<RegisterStatement> ComputeMultiMasterI2cDelay(DefinitionRow row,
         const std::uint64_t count = ReadLeadingNumber(value, 10);
         if (count % 2 != 0)
             return kNullMarker;
-        return ExactRangeMarker(count, WholeLimit(cells[5]), WholeLimit(cells[6]));
+        // The limits are database numbers, "H'" and "D'" forms too.
+        const auto limit = [&](int cell) {
+            return std::uint64_t{ParseNumber(TrimSpace(cells[cell]).c_str(), 10)};
+        };
+        return ExactRangeMarker(count, limit(5), limit(6));
     };
     const auto figure = [](const I2cLines& i2c, double f) {
         const double s2d0 =

@@ -60,7 +60,8 @@ struct SerialTimeBox {
     // A lone "." is a time of 0 (then below the range) rather than no number.
     bool lonePointIsZero = false;
 };
-inline constexpr SerialTimeBox kSioTimeBox = {{"s3brg", "s4brg", "s4brg"}};
+inline constexpr SerialTimeBox kSioTimeBox = {
+    {"s3brg", "s4brg", "s4brg"}, 64, 3, 3, 7, 0, 1, " < ", true};
 inline constexpr SerialTimeBox kUart2TimeBox = {
     {"u0brg", "u1brg", "u2brg"}, 64, 5, 7, 14, 1, 2, " < ", true};
 inline constexpr SerialTimeBox kUart3TimeBox = {

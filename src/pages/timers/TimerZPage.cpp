@@ -112,9 +112,13 @@ template <bool Second> RegisterStatements ComputePeriod(const PageValues& values
         .value_or(RegisterStatements{});
 }
 
+// The page's tooltips start at text 1: group n shows text n, the lists 7 and 8, the value
+// list 9 and the period pairs 10 and 11.
+constexpr int kFirstTooltip = 1;
+
 constexpr PageControl Group(int n, PageRect frame, PageRect first, int dy)
 {
-    return RegisterRadios(n, frame, first, dy, n - 1, n - 2);
+    return RegisterRadios(n, frame, first, dy, kFirstTooltip + n - 1, n - 2);
 }
 
 // One box of a period pair: its label before it, its unit after it; the pair shares the
@@ -127,7 +131,7 @@ constexpr PageControl PeriodBox(int n, int id, PageRect place, int second, Value
     box.number = n;
     box.ids = {id};
     box.rects = {place};
-    box.tooltip = 7 + n;
+    box.tooltip = kFirstTooltip + 7 + n;
     box.activeEntry = 3 * n + 3;
     box.activeCount = 3;
     box.enableColumn = 8;
@@ -155,8 +159,12 @@ constexpr PageControl SavedFirst(PageControl control)
 // the left; the mode list, group 2 and the second period pair in the middle; groups 3 to 6
 // on the right.
 const PageControl CTimerZPage::kControls[] = {
-    SavedFirst(HeadRadios({0, 0, 87, 32}, {3, 9, 76, 8}, 11,
-                          PageHandlerOf(&CTimerZPage::OnRadiobox1Clicked))),
+    [] {
+        PageControl head = SavedFirst(HeadRadios({0, 0, 87, 32}, {3, 9, 76, 8}, 11,
+                                                 PageHandlerOf(&CTimerZPage::OnRadiobox1Clicked)));
+        head.tooltip = kFirstTooltip;
+        return head;
+    }(),
     Group(2, {90, 46, 105, 38}, {94, 56, 97, 8}, 13),
     [] {
         PageControl group = Group(3, {198, 0, 110, 35}, {201, 10, 92, 9}, 12);
@@ -172,7 +180,8 @@ const PageControl CTimerZPage::kControls[] = {
     }(),
     Group(5, {198, 70, 110, 35}, {201, 80, 92, 8}, 12),
     [] {
-        PageControl group = RegisterRadios(6, {198, 105, 110, 45}, {201, 115, 92, 8}, 12, 5, 4);
+        PageControl group =
+            RegisterRadios(6, {198, 105, 110, 45}, {201, 115, 92, 8}, 12, kFirstTooltip + 5, 4);
         group.ids[2] = kThirdCountRadio;
         group.registerColumn = 4;
         group.commentColumn = 7;
@@ -180,13 +189,14 @@ const PageControl CTimerZPage::kControls[] = {
         return group;
     }(),
     SavedFirst(TimerList(1, {95, 10, 96, 74}, kCombobox1Frame, {90, 0, 105, 42}, kModeRegister,
-                         kModeComment, kModeMask, 6, 5,
+                         kModeComment, kModeMask, kFirstTooltip + 6, 5,
                          PageHandlerOf(&CTimerZPage::OnCombobox1SelChange))),
-    SavedFirst(TimerList(2, {7, 43, 71, 77}, 1183, {0, 33, 87, 29}, 0, kSettingComment, 21, 7, 6,
-                         PageHandlerOf(&CTimerZPage::OnCombobox2SelChange))),
+    SavedFirst(TimerList(2, {7, 43, 71, 77}, 1183, {0, 33, 87, 29}, 0, kSettingComment, 21,
+                         kFirstTooltip + 7, 6, PageHandlerOf(&CTimerZPage::OnCombobox2SelChange))),
     [] {
-        PageControl box = TimerValueBox(1, kPrescalerList, {6, 75, 60, 61}, 1285, {0, 64, 87, 28},
-                                        1214, {70, 77, 12, 8}, 5, 8, 7, ComputePrescalerPair);
+        PageControl box =
+            TimerValueBox(1, kPrescalerList, {6, 75, 60, 61}, 1285, {0, 64, 87, 28}, 1214,
+                          {70, 77, 12, 8}, 5, kFirstTooltip + 8, 7, ComputePrescalerPair);
         box.activeCount = 2;
         return box;
     }(),

@@ -5,6 +5,7 @@
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
+#include "ui/controls/IntLevelPanel.h"
 
 #include <QLabel>
 
@@ -75,6 +76,32 @@ TEST_F(ComparatorBPageTest, ASavedLineRestoresTheThreeGroupsInOrder)
     EXPECT_EQ(SettingsLine(untouched), "ComparatorB:1 0 1 0 1 0 \n");
 }
 
+// Options a mask only enables start unchecked and write nothing. An empty mask runs no
+// handler (a statement taken from its slot is not written again) but the list is rebuilt;
+// a mask again re-runs both groups.
+TEST_F(ComparatorBPageTest, AnEmptyMaskRunsNoHandlerButRebuildsTheList)
+{
+    CComparatorBPage page;
+    Build(page, "", "CMPBEMPTY");
+    for (const int id : {1062, 1064, 1068, 1070}) {
+        EXPECT_TRUE(TestDriver::ReadControl(page, id).enabled) << id;
+        EXPECT_EQ(TestDriver::ReadControl(page, id).check, BST_UNCHECKED) << id;
+    }
+    EXPECT_EQ(m_owner.Rows(), Rows{});
+    for (const int id : {1064, 1070})
+        ASSERT_TRUE(TestDriver::Click(page, id));
+    EXPECT_EQ(m_owner.Rows(),
+              (Rows{{"CMPB.BIT.IN=1", "//Input reference"}, {"CMPB.BIT.SPD=1", "//Slow"}}));
+    ASSERT_EQ(page.m_paramLines[0], "CMPB.BIT.IN=1");
+    page.m_paramLines[0].clear();
+    page.m_paramComments[0].clear();
+    ASSERT_TRUE(TestDriver::Click(page, 1009));
+    EXPECT_EQ(m_owner.Rows(), (Rows{{"CMPB.BIT.SPD=1", "//Slow"}}));
+    ASSERT_TRUE(TestDriver::Click(page, 1008));
+    EXPECT_EQ(m_owner.Rows(),
+              (Rows{{"CMPB.BIT.IN=1", "//Input reference"}, {"CMPB.BIT.SPD=1", "//Slow"}}));
+}
+
 // The note's blanks end its lines only in the Windows font: in any other each numbered
 // part still starts its own line, and the whole note fits the static.
 TEST_F(ComparatorBPageTest, TheNoteStartsEachNumberedPartOnItsOwnLine)
@@ -86,6 +113,36 @@ TEST_F(ComparatorBPageTest, TheNoteStartsEachNumberedPartOnItsOwnLine)
               "INT input polarity selection Please make the above selections through INT 0 - "
               "INT 3 peripheral windows.");
     EXPECT_LE(note->heightForWidth(note->width()), note->height());
+}
+
+// No mode of comparator B opens or closes the interrupt-level panel.
+TEST_F(ComparatorBPageTest, TheModeLeavesThePanelAlone)
+{
+    m_owner.OpenPanel({"Level 0", "Level 1"});
+    m_owner.m_panelForPage = true;
+    std::vector<int> states;
+    for (const int id : {1008, 1009}) {
+        EXPECT_TRUE(TestDriver::Click(m_page, id)) << id;
+        states.push_back(m_owner.m_pPanel->m_nState);
+    }
+    m_owner.m_pPanel->ShowPanel(0);
+    for (const int id : {1009, 1008}) {
+        EXPECT_TRUE(TestDriver::Click(m_page, id)) << id;
+        states.push_back(m_owner.m_pPanel->m_nState);
+    }
+    EXPECT_EQ(states, (std::vector<int>{1, 1, 0, 0}));
+}
+
+// The page's own size holds the groups and the note beside them.
+TEST_F(ComparatorBPageTest, ThePageHoldsItsControls)
+{
+    CRect client;
+    m_page.GetClientRect(&client);
+    for (const int id : {1152, 1153, 1154, 1070, 1526}) {
+        const CRect rect = Read(id).rect;
+        EXPECT_LE(rect.right, client.right) << id;
+        EXPECT_LE(rect.bottom, client.bottom) << id;
+    }
 }
 
 TEST_F(ComparatorBPageTest, ThePageDrawsItsControls)

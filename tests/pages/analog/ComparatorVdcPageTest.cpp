@@ -171,6 +171,49 @@ TEST_F(ComparatorVdcPageTest, ASavedLineRestoresTheControlsAndSavesAgainByteForB
                                    "0 0 0 0 1 0 0 1 \n");
 }
 
+// Entry N - 1 goes to both radios of group N, then one entry each to the lists and boxes.
+TEST_F(ComparatorVdcPageTest, EveryControlShowsItsToolTipEntry)
+{
+    const std::vector<std::pair<std::vector<int>, std::string>> cases = {
+        {{1008, 1009}, "Uses the detection"},    {{1062, 1064}, "Starts the detection"},
+        {{1068, 1070}, "Selects the level"},     {{1076, 1077}, "Selects the reference"},
+        {{1081, 1083}, "Selects the output"},    {{1095, 1096}, "Filters the input"},
+        {{1098, 1101}, "Selects the edge"},      {{1105, 1107}, "Selects the hysteresis"},
+        {{1176, 1177}, "Monitors the level"},    {{1529, 1530}, "Selects the wait"},
+        {{1281, 1282}, "Samples the level"},     {{1372, 1374}, "Runs in stop mode"},
+        {{1348, 1370}, "Enables the interrupt"}, {{1376, 1377}, "Selects the action"},
+        {{1080}, "Selects the reference level"}, {{1086}, "Selects the output pin"},
+        {{1041}, "Allows the filter"},           {{1198}, "Allows the output"},
+    };
+    for (const auto& [ids, tip] : cases)
+        for (const int id : ids)
+            EXPECT_EQ(Read(id).toolTip, tip) << id;
+}
+
+// The groups' rows are searched among the block's first 29 lines only: group 6 on line 29
+// writes its three registers, group 7 on line 30 nothing.
+TEST_F(ComparatorVdcPageTest, GroupsAreFoundAmongTheFirstTwentyNineLinesOnly)
+{
+    CComparatorVdcPage page;
+    Build(page, "", "VDCROWS");
+    EXPECT_EQ(m_owner.Rows(), Rows{});
+    struct Step {
+        std::string what;
+        UserAction action;
+        Rows listed;
+    };
+    const Rows filterOff = {{"F=0", "//f 0"}, {"FS=0", "//fs 0"}, {"FC=0", "//fc 0"}};
+    const std::vector<Step> steps = {
+        {"the used mode enables every group, none checked", Click(1009), {}},
+        {"group 6 on line 29", Click(1095), filterOff},
+        {"group 7 on line 30 writes nothing", Click(1098), filterOff},
+        {"group 6's second option",
+         Click(1096),
+         {{"F=1", "//f 1"}, {"FS=1", "//fs 1"}, {"FC=1", "//fc 1"}}},
+    };
+    RunSteps<Step>(page, steps, [&](const Step& step) { EXPECT_EQ(m_owner.Rows(), step.listed); });
+}
+
 TEST_F(ComparatorVdcPageTest, ThePageDrawsItsControls)
 {
     for (const int id : {1009, 1041, 1198})

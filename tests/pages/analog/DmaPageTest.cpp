@@ -197,6 +197,83 @@ TEST_F(DmaPageTest, AZeroAtTheThirdModeChecksTheFirstMode)
     EXPECT_EQ(m_owner.Rows().at(2), kSingle);
 }
 
+TEST_F(DmaPageTest, AZeroAtAFirstClockOrTheSourceBoxDisablesOnlyThatControl)
+{
+    // Used: '0' for 1062 and 1286, '1' for their partners 1064 and 1288.
+    CDmaPage page;
+    Build(page, "", "DMA_SPLIT");
+    ASSERT_TRUE(TestDriver::Click(page, 1009));
+    EXPECT_TRUE(TestDriver::ReadControl(page, 1062).check == BST_CHECKED);
+    EXPECT_FALSE(TestDriver::ReadControl(page, 1062).enabled);
+    EXPECT_TRUE(TestDriver::ReadControl(page, 1064).enabled);
+    EXPECT_FALSE(TestDriver::ReadControl(page, 1286).enabled);
+    EXPECT_TRUE(TestDriver::ReadControl(page, 1288).enabled);
+    // The clock group still writes its checked option; the destination box its register.
+    EXPECT_EQ(m_owner.Rows(),
+              (Rows{kClockFast, kUnit8, kSingle, kSoftware, Count("0"), kArmed, kDestination}));
+    std::string rules;
+    page.BuildExtraComment(rules);
+    EXPECT_EQ(rules, "//Count set\n\t//Moves one unit per request\n\t//Software start\n\t//"
+                     "Addresses from the destination box");
+
+    ASSERT_TRUE(TestDriver::Click(page, 1064));
+    EXPECT_EQ(m_owner.Rows().front(), (Texts{"AD.AMR.BIT.CKS=1", "//Conversion clock fCLK"}));
+    ASSERT_TRUE(TestDriver::TypeText(page, 1288, "fe40"));
+    EXPECT_EQ(m_owner.Rows().back(), (Texts{"dar0=0xfe40", "//Destination address"}));
+    // Validation sees the destination register too.
+    ASSERT_TRUE(TestDriver::TypeText(page, 1288, "10000"));
+    CCellTable table(kErrorTableRows, kErrorTableColumns);
+    int counter = 0;
+    EXPECT_FALSE(CollectPageErrors(ValidatorOf(PageType::Dma), page, table, counter));
+    EXPECT_EQ(ErrorReportRows(table),
+              (std::vector<ErrorReportRow>{{"E9303", "The destination address is above FFFF",
+                                            "Type up to four hexadecimal digits"}}));
+}
+
+TEST_F(DmaPageTest, AnEmptyMaskRunsNoHandlerOfTheOtherControls)
+{
+    CDmaPage page;
+    Build(page, "", "DMA_NOMASK");
+    EXPECT_EQ(m_owner.Rows(), Rows{});
+    ASSERT_TRUE(TestDriver::Click(page, 1009));
+    EXPECT_EQ(m_owner.Rows(), Rows{});
+    EXPECT_EQ(page.m_useFunctionTexts, 1);
+    ASSERT_TRUE(TestDriver::Click(page, 1064));
+    EXPECT_EQ(m_owner.Rows(), (Rows{{"AD.AMR.BIT.CKS=1", "//Conversion clock fCLK"}}));
+    ASSERT_TRUE(TestDriver::TypeText(page, 1222, "256"));
+    EXPECT_EQ(m_owner.Rows(),
+              (Rows{{"AD.AMR.BIT.CKS=1", "//Conversion clock fCLK"}, Count("255"), kArmed}));
+}
+
+TEST_F(DmaPageTest, StartFlagsDisableTheirControlsAndEachControlShowsItsTooltip)
+{
+    CDmaPage page;
+    Build(page, "", "DMA_FLAGS");
+    const struct {
+        int id;
+        bool enabled;
+        const char* toolTip;
+    } controls[] = {
+        {1008, true, "Uses DMA channel 0"},
+        {1009, false, "Uses DMA channel 0"},
+        {1062, false, "Clock of the A/D conversion that requests"},
+        {1064, true, "Clock of the A/D conversion that requests"},
+        {1068, true, "Width of one transfer"},
+        {1070, false, "Width of one transfer"},
+        {1076, false, "How the channel repeats"},
+        {1077, true, "How the channel repeats"},
+        {1090, true, "How the channel repeats"},
+        {1080, false, "What starts a transfer"},
+        {1222, false, "Number of transfers"},
+        {1286, true, "Address read from"},
+        {1288, false, "Address written to"},
+    };
+    for (const auto& c : controls) {
+        EXPECT_EQ(TestDriver::ReadControl(page, c.id).enabled, c.enabled) << c.id;
+        EXPECT_EQ(TestDriver::ReadControl(page, c.id).toolTip, c.toolTip) << c.id;
+    }
+}
+
 TEST_F(DmaPageTest, TheThirdFamilyStatesTheConversionTimeOfTheClockOption)
 {
     const struct {
@@ -204,6 +281,7 @@ TEST_F(DmaPageTest, TheThirdFamilyStatesTheConversionTimeOfTheClockOption)
         double mainClockHz;
         int click;
         Texts row;
+        std::size_t at = 0; // the row's place in the list
     } cases[] = {
         {1,
          8e6,
@@ -222,6 +300,8 @@ TEST_F(DmaPageTest, TheThirdFamilyStatesTheConversionTimeOfTheClockOption)
         {1, 0.0, 1062, kClockFast},
         // The other families keep the option's comment.
         {0, 4e6, 1062, kClockFast},
+        // Another group keeps its option's comment in the third family too.
+        {1, 8e6, 1070, {"DMAC0.BIT.SZ=1", "//16-bit transfers"}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mainClockHz);
@@ -231,7 +311,7 @@ TEST_F(DmaPageTest, TheThirdFamilyStatesTheConversionTimeOfTheClockOption)
         Build(page);
         ASSERT_TRUE(TestDriver::Click(page, 1009));
         ASSERT_TRUE(TestDriver::Click(page, c.click));
-        EXPECT_EQ(m_owner.Rows().front(), c.row);
+        EXPECT_EQ(m_owner.Rows().at(c.at), c.row);
     }
 }
 

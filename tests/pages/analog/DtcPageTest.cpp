@@ -231,6 +231,42 @@ TEST_F(DtcPageTest, TheSettingsLineRestoresVectorsAndRegistersAndSavesItAgain)
     EXPECT_EQ(SettingsLine(untouched), FreshLine("1 0 1 0 ", "FF00 FE00 01 01 00 "));
 }
 
+TEST_F(DtcPageTest, AnEmptySavedValueKeepsItsPlaceAndComesBackEmpty)
+{
+    // Used, vector 0 enabled on its first options, its destination address empty.
+    std::string line = "DTC:0 1 1 0 1 ";
+    for (int i = 1; i < CDtcPage::kVectors * CDtcPage::kVectorColumns; ++i)
+        line += "0 ";
+    line += "FF00  01 01 00 ";
+    for (int i = CDtcPage::kValueBoxes; i < CDtcPage::kVectors * CDtcPage::kValueBoxes; ++i)
+        line += "00 ";
+    for (int i = 0; i < CDtcPage::kRegisters * CDtcPage::kRegisterColumns; ++i)
+        line += "0 ";
+    line += " \n";
+    CDtcPage restored;
+    Build(restored, line);
+    EXPECT_EQ(restored.m_vectorValues[0][1], "");
+    EXPECT_EQ(TestDriver::ReadControl(restored, 1222).text, "");
+    Rows v0 = VectorRows("dtcv0", 0, {"FF00", "", "01", "01", "00"});
+    v0[7] = {"dtcv0_dar=NULL", "//Destination Address from 0 to FFFF"};
+    EXPECT_EQ(m_owner.Rows(), Join({{kVectorRead}, v0}));
+    EXPECT_EQ(SettingsLine(restored), line);
+}
+
+TEST_F(DtcPageTest, UnusedThenUsedForgetsEveryVectorButShowsTheFirstPresets)
+{
+    for (const UserAction& action :
+         {Click(1009), Click(1048), Click(1064), Pick(1080, "dtcv3"), Click(1048), Type(1221, "1a"),
+          Pick(1086, "DTCEN1"), Click(1049), Click(1040), Click(1008), Click(1009)})
+        ASSERT_TRUE(Perform(m_page, action));
+    EXPECT_EQ(SettingsLine(m_page), FreshLine("0 1 1 0 ", "FF00 FE00 01 01 00 "));
+    EXPECT_EQ(Read(1080).text, "dtcv0");
+    EXPECT_EQ(Read(1086).text, "DTCEN0");
+    for (const int id : {1062, 1064, 1221, 1225, 1040})
+        EXPECT_FALSE(Read(id).enabled) << id;
+    EXPECT_EQ(m_owner.Rows(), Rows{kVectorRead});
+}
+
 TEST_F(DtcPageTest, AMarkerReportsTheNullTablesRowWhoseNameItContains)
 {
     for (const UserAction& action : {Click(1009), Click(1048), Type(1223, "")})
@@ -301,6 +337,24 @@ TEST(DtcBuilderTest, TheVectorLineExpandsEachVectorIntoElevenPairs)
     ParseDefinition(kDtcBuilder, lines, "DTC", page);
     EXPECT_EQ(page.m_defaultParams[320], "V2Mode=V2MRA");
     EXPECT_EQ(page.m_defaultParams[324], "V2=V2");
+}
+
+// Pairs keep the whole vector name and register text, however long.
+TEST(DtcBuilderTest, LongVectorNamesKeepTheirWholePairs)
+{
+    const Lines lines = {"Dialog=DTC", "ComboEditbox_1=Source;Hex;_source_address=0",
+                         "Combobox_1=Vectors;transfer_vector_00"};
+    CDtcPage page;
+    page.ClearOutputStrings();
+    const BuildRun run = ParseDefinition(kDtcBuilder, lines, "DTC", page);
+    EXPECT_EQ(page.m_defaultParams[6],
+              "transfer_vector_00Source=transfer_vector_00_source_address");
+    // The missing names are empty items, and their pairs carry no name.
+    EXPECT_EQ(page.m_defaultParams[11], "=");
+    EXPECT_EQ(page.m_defaultParams[263], "=");
+    Lines items(CDtcPage::kVectors);
+    items[0] = "transfer_vector_00";
+    EXPECT_EQ(run.lists.at(1).texts, items);
 }
 
 } // namespace

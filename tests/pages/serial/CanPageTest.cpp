@@ -178,6 +178,143 @@ TEST_F(CanPageTest, SavedLinesComeBackByteForByte)
     EXPECT_EQ(roundTrip(changed), std::make_pair(shown, Texts{"4"}));
 }
 
+TEST_F(CanPageTest, TheRunMaskEnablesEachControlByItsPosition)
+{
+    // Position 8 serves both timestamp radios; position 15 the second segment list.
+    struct Case {
+        const char* mask;
+        std::vector<int> disabled;
+        bool timestampFirst;
+        std::string segment2;
+    };
+    const std::vector<int> every = {1062, 1064, 1068, 1070, 1076, 1077, 1081, 1083, 1095,
+                                    1096, 1080, 1086, 1208, 1319, 1321, 1231, 1435};
+    const std::vector<Case> cases = {
+        {"1111111111111110", {1435}, false, "1"},
+        {"1111111111111111", {}, false, "3"},
+        {"1111111101111111", {1095, 1096}, true, "3"},
+        // A short mask leaves the controls of its missing positions as they are.
+        {"0", {1062}, false, "3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mask);
+        CCanPage page;
+        Build(page);
+        const int row = page.m_dbTable.FindRow("Operation", 1, 69);
+        ASSERT_GE(row, 1);
+        page.m_dbTable.Set(row, 8, "");
+        page.m_dbTable.Set(row, 9, "1111111111111111");
+        for (const UserAction& action : {Click(1009), Pick(1435, "3"), Click(1096), Click(1008)})
+            ASSERT_TRUE(Perform(page, action)) << action.id;
+        page.m_dbTable.Set(row, 9, c.mask);
+        ASSERT_TRUE(TestDriver::Click(page, 1009));
+        for (int id : every) {
+            const bool off =
+                std::find(c.disabled.begin(), c.disabled.end(), id) != c.disabled.end();
+            EXPECT_EQ(SerialPageFixture::Read(page, id).enabled, !off) << id;
+        }
+        EXPECT_EQ(SerialPageFixture::Read(page, 1095).check,
+                  c.timestampFirst ? BST_CHECKED : BST_UNCHECKED);
+        EXPECT_EQ(SerialPageFixture::Read(page, 1435).text, c.segment2);
+    }
+}
+
+TEST_F(CanPageTest, CodeRulesAndTheirConditionsFollowTheControls)
+{
+    struct Case {
+        const char* rules;
+        std::vector<UserAction> actions;
+        std::string out;
+    };
+    const std::vector<Case> cases = {
+        // The first item of the prescaler list stands in column 2: the rule's second text.
+        {"Combobox_4=a,b,c", {}, "b"},
+        {"Combobox_4=a,b,c", {Click(1009), Pick(1319, "2")}, "c"},
+        {"Combobox_1,Radiobox_2(3)=M", {Click(1009)}, ""},
+        {"Combobox_1,Radiobox_2(1)=M", {Click(1009)}, "M"},
+        {"Radiobox_2,Combobox_1(2)=L,K", {Click(1009)}, ""},
+        {"Radiobox_2,Combobox_1(2)=L,K", {Click(1009), Pick(1080, "Listen")}, "L"},
+        {"Radiobox_2,Combobox_4(2)=L,K", {Click(1009)}, "L"},
+        {"Radiobox_2,Combobox_4(2)=L,K", {Click(1009), Pick(1319, "2")}, ""},
+        // Both timestamp radios disabled by the stop mask: no text.
+        {"Radiobox_6=A,B", {Click(1009), Click(1008)}, ""},
+        {"Radiobox_6=A,B", {Click(1009), Click(1096)}, "B"},
+        // A segment list left without entries yields nothing and selects no option.
+        {"Combobox_7=a,b,c;Radiobox_2,Combobox_7(2)=Y", {Click(1009)}, "b\n\tY"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rules);
+        CCanPage page;
+        Build(page);
+        for (const UserAction& action : c.actions)
+            ASSERT_TRUE(Perform(page, action)) << action.id;
+        page.m_strExtraComment = c.rules;
+        EXPECT_EQ(Rules(page), c.out);
+    }
+}
+
+TEST_F(CanPageTest, AnItemWithTheMaskLastAppliedKeepsTheSegmentList)
+{
+    const int row = m_page.m_dbTable.FindRow("Sampling", 1, 69);
+    ASSERT_GE(row, 1);
+    m_page.m_dbTable.Set(row, 3 + 22, "1111111");
+    for (const UserAction& action : {Click(1009), Pick(1231, "4"), Pick(1321, "3")})
+        ASSERT_TRUE(Perform(m_page, action)) << action.id;
+    EXPECT_EQ(Read(1231).items, (Texts{"1", "2", "3", "4", "5", "6", "7"}));
+    EXPECT_EQ(Read(1231).text, "4");
+    Rows rows = kRunning;
+    rows.insert(rows.end(), {{"C0BCR.SAM=1", "//Sample three times"},
+                             {"C0BCR.TS1=3", "//TS1 4"},
+                             {"C0BCR.TS2=2", "//TS2 3"}});
+    EXPECT_EQ(m_owner.Rows(), rows);
+}
+
+TEST_F(CanPageTest, AListLeftWithoutEntriesWritesAndSelectsNothing)
+{
+    ASSERT_TRUE(TestDriver::Click(m_page, 1009));
+    const int row = m_page.m_dbTable.FindRow("Segment 1", 1, 69);
+    ASSERT_GE(row, 1);
+    m_page.m_dbTable.Set(row, 2 + 22, "0000");
+    m_page.m_strExtraComment = "Combobox_7=a,b,c;Radiobox_2,Combobox_7(2)=Y";
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1231, "2"));
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1435, "3"));
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1231, "1"));
+    EXPECT_EQ(Read(1435).items, Texts{});
+    EXPECT_EQ(Rules(m_page), "");
+    Rows rows = kRunning;
+    rows.insert(
+        rows.end(),
+        {{"C0BCR.SAM=0", "//Sample once"}, {"C0BCR.TS1=0", "//TS1 1"}, {"C0BCR.TS2=2", "//TS2 3"}});
+    EXPECT_EQ(m_owner.Rows(), rows);
+}
+
+TEST_F(CanPageTest, AnOptionWithoutRegisterTextListsThePageWithNoHighlight)
+{
+    const int row = m_page.m_dbTable.FindRow("Loop Back", 1, 69);
+    ASSERT_GE(row, 1);
+    m_page.m_dbTable.Set(row, 4, "");
+    ASSERT_TRUE(TestDriver::Click(m_page, 1009));
+    ASSERT_EQ(m_owner.m_currentTexts.back(), "C0CTLR.RUN=1");
+    ASSERT_TRUE(TestDriver::Click(m_page, 1064));
+    EXPECT_EQ(m_owner.m_currentTexts.back(), "");
+    Rows rows = kRunning;
+    rows.insert(
+        rows.end(),
+        {{"C0BCR.SAM=0", "//Sample once"}, {"C0BCR.TS1=0", "//TS1 1"}, {"C0BCR.TS2=0", "//TS2 1"}});
+    EXPECT_EQ(m_owner.Rows(), rows);
+}
+
+TEST_F(CanPageTest, ARestoreWithoutItsTagLeavesThePage)
+{
+    ASSERT_TRUE(TestDriver::Click(m_page, 1009));
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1319, "4"));
+    const std::string line = SettingsLine(m_page);
+    const Rows rows = m_owner.Rows();
+    m_page.RestoreSettingsLine("SCI3:1 0\nCAN 1 0 1 0\nXCAN:1 0 1 0\n");
+    EXPECT_EQ(SettingsLine(m_page), line);
+    EXPECT_EQ(m_owner.Rows(), rows);
+}
+
 TEST_F(CanPageTest, TheFirstChoiceOpensAndClosesThePanelThatServesThePage)
 {
     EXPECT_EQ(PanelAfterFirstChoice(m_page, true), (std::vector<int>{0, 1, 0}));

@@ -168,6 +168,21 @@ TEST_F(LinPageTest, TheModeInForceIsNotAppliedAgain)
     EXPECT_EQ(m_owner.Rows()[2], (Texts{"LINCT.BL=1", "//14-bit break"}));
 }
 
+TEST_F(LinPageTest, APageBuiltAgainAppliesItsFirstModeAgain)
+{
+    CLinPage fresh;
+    Build(fresh);
+    ASSERT_TRUE(TestDriver::PickItem(fresh, 1080, "Master"));
+    const Rows master = m_owner.Rows();
+    // The page window stays; the mode applied for the part before must not gate the new one.
+    m_page.ClearPageData();
+    Build(m_page);
+    EXPECT_EQ(m_owner.Rows(), kOff);
+    EXPECT_FALSE(Read(1222).enabled);
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "Master"));
+    EXPECT_EQ(m_owner.Rows(), master);
+}
+
 TEST_F(LinPageTest, TheCodeBlockAndTheErrorReportFollowThePage)
 {
     ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "Master"));
@@ -213,6 +228,29 @@ TEST_F(LinPageTest, SavedLinesComeBackByteForByte)
     EXPECT_EQ(changed, "LIN:1 1 0 0 1 0 1 0 0 1 1 0 1 0 2 4800 \n");
     const Rows shown = m_owner.Rows();
     EXPECT_EQ(roundTrip(changed), shown);
+}
+
+TEST_F(LinPageTest, ARestoredRateTextEndsAtABlankAColonOrAnEqualsSign)
+{
+    for (const char* saved : {"4800 00", "4800:1", "4800=1"}) {
+        SCOPED_TRACE(saved);
+        CLinPage page;
+        Build(page);
+        page.RestoreSettingsLine("LIN:1 1 0 1 0 0 1 0 1 0 1 0 1 0 0 " + std::string(saved) + " \n");
+        EXPECT_EQ(SerialPageFixture::Read(page, 1305).text, "4800");
+        const Rows rows = m_owner.Rows();
+        EXPECT_EQ(rows.back(), (Texts{"u0brg=259", "//Bit rate"}));
+        EXPECT_EQ(SettingsLine(page), "LIN:1 1 0 1 0 0 1 0 1 0 1 0 1 0 0 4800 \n");
+    }
+}
+
+TEST_F(LinPageTest, ARestoreWithoutItsTagLeavesThePage)
+{
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "Master"));
+    const Rows rows = m_owner.Rows();
+    m_page.RestoreSettingsLine("LINX:2 0 1\nSIO0:1 0\n");
+    EXPECT_EQ(m_owner.Rows(), rows);
+    EXPECT_EQ(Read(1080).text, "Master");
 }
 
 TEST_F(LinPageTest, ThePageDrawsItsControls)

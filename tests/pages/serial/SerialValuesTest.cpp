@@ -258,6 +258,10 @@ TEST(SerialValuesTest, SioBitRateTurnsTheCycleTimeIntoTheGeneratorValue)
         {{}, "10", 10e6, {"s3brg=49", "//Cycle"}},
         {{}, "51.3", 10e6, {"s3brg=INVALID_MAX", hint10}},
         {{}, ".5", 10e6, {"s3brg=2", "//Cycle"}},
+        // A lone point is a well-formed time of 0, below any range.
+        {div8, ".", 20e6, {"s3brg=INVALID_MIN", hint}},
+        {div8, " . ", 20e6, {"s3brg=INVALID_MIN", hint}},
+        {div8, "..", 20e6, {"s3brg=NULL", hint}},
         // A clock or divider of 0 gives no figures.
         {div8, "20", 0, {"s3brg=NULL", "//Cycle out of range"}},
         {{"div=0"}, "20", 20e6, {"s3brg=NULL", "//Cycle out of range"}},
@@ -402,8 +406,10 @@ TEST(SerialValuesTest, LinBitRateGivesTheBaudRateRegister)
         {"19200", {}, "96 00", 20e6, rejected},
         {"19200", {}, "9600.0", 20e6, rejected},
         {"19200", {}, "", 20e6, rejected},
-        // A rate of 0, a register value of 0, no clock or a divider of 0 give no value.
-        {"4294967295", {}, "0", 20e6, rejected},
+        // A rate of 0 below the range is too low; one the range lets through (below), a
+        // register value of 0, no clock or a divider of 0 give no value.
+        {"4294967295", {}, "0", 20e6, {"U0BRG=INVALID_MIN", "//Rate out of range"}},
+        {"4294967295", {}, "0000", 20e6, {"U0BRG=INVALID_MIN", "//Rate out of range"}},
         {"4294967295", {}, "1250000", 20e6, rejected},
         {"19200", {}, "9600", 0, rejected},
         {"19200", {"div=0"}, "9600", 20e6, rejected},
@@ -414,6 +420,9 @@ TEST(SerialValuesTest, LinBitRateGivesTheBaudRateRegister)
         const auto result = ComputeLinBitRate(Row(LinRateRow(c.high)), c.text, c.paramLines, c.hz);
         EXPECT_EQ(result, c.expected) << c.text << " " << Describe(result);
     }
+    Cells fromZero = LinRateRow("19200");
+    fromZero[5] = "0";
+    EXPECT_EQ(ComputeLinBitRate(Row(fromZero), "0", {}, 20e6), rejected);
     Cells noName = LinRateRow("19200");
     noName[9] = "u1brg";
     EXPECT_EQ(ComputeLinBitRate(Row(noName), "9600", {}, 20e6), std::nullopt);
@@ -477,6 +486,15 @@ TEST(SerialValuesTest, MultiMasterI2cRateKeepsTheValueAndShowsTheRate)
     }
     EXPECT_EQ(ComputeMultiMasterI2cRate(Row(iccr), "00000000000000000010", {}, 0, 20e6),
               std::nullopt);
+    // A row without its register name writes nothing, whatever the text.
+    for (const std::string text : {"10", "", "x"}) {
+        EXPECT_EQ(ComputeMultiMasterI2cRate(Row(I2cRateRow("", "0", "255")), text, {}, 0, 20e6),
+                  std::nullopt)
+            << text;
+        Cells delayRow = I2cRateRow("", "0", "254");
+        EXPECT_EQ(ComputeMultiMasterI2cDelay(Row(delayRow), text, {}, 0, 20e6), std::nullopt)
+            << text;
+    }
 }
 
 TEST(SerialValuesTest, MultiMasterI2cDelayTakesAnEvenCountAndShowsTheDelay)
@@ -514,6 +532,19 @@ TEST(SerialValuesTest, MultiMasterI2cDelayTakesAnEvenCountAndShowsTheDelay)
         const auto result = ComputeMultiMasterI2cDelay(Row(row), c.text, lines, slot, c.hz);
         EXPECT_EQ(result, c.expected) << c.text << " " << Describe(result);
     }
+    // Limits written with a base prefix read as the numbers they stand for.
+    Cells prefixed = row;
+    prefixed[5] = "D'4";
+    prefixed[6] = "H'FE";
+    const std::pair<std::string, RegisterStatement> prefixedCases[] = {
+        {"254", {"s2d4=254", "//Delay 0.1us"}},
+        {"4", {"s2d4=4", "//Delay 0.1us"}},
+        {"256", {"s2d4=INVALID_MAX", "//Count must be even"}},
+        {"2", {"s2d4=INVALID_MIN", "//Count must be even"}},
+    };
+    for (const auto& [text, expected] : prefixedCases)
+        EXPECT_EQ(ComputeMultiMasterI2cDelay(Row(prefixed), text, Lines{""}, 0, 20e6), expected)
+            << text;
 }
 
 } // namespace

@@ -198,6 +198,31 @@ TEST_F(SioPageTest, TheUserSetsUpTheChannel)
     EXPECT_EQ(Read(1222).text, "20");
 }
 
+TEST_F(SioPageTest, AThirdCountSourceFillsTwoNeighbouringSlotsAndALonePointIsBelowTheRange)
+{
+    ASSERT_TRUE(TestDriver::Click(m_page, 1009));
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "f32"));
+    // The clock source's mask re-ran the list and the cycle before its own registers.
+    const Rows before = {{"S3C.EN=1", "//SIO3 on"},
+                         {"S3C.CKS=2", "//Source f32"},
+                         {"div=32", "//Source f32"},
+                         {"s3brg=5", "//Transfer cycle"},
+                         kInternal,
+                         kOutput,
+                         kLsb,
+                         kCmos,
+                         kSendFalling,
+                         kReceiveRising,
+                         kData};
+    EXPECT_EQ(Slots(m_page), before);
+
+    ASSERT_TRUE(TestDriver::TypeText(m_page, 1222, "."));
+    Rows after = before;
+    after[3] = {"s3brg=INVALID_MIN",
+                "//Transfer cycle out of range. 3.200us < Transfer Clock < 819.200us"};
+    EXPECT_EQ(Slots(m_page), after);
+}
+
 TEST_F(SioPageTest, RulesNeedAnApostropheForTheirCondition)
 {
     EXPECT_EQ(Rules(m_page), "SIO3_OFF()\n\tRATE()");

@@ -275,6 +275,8 @@ TEST(TimerYZValuesTest, APeriodBecomesACountWithTheShareItAchieves)
         {"-1", p4, false, 2500000, "TMY.PA=NULL Period 0%; TMY.PRE=3 //Prescaler; "},
         {"", p4, false, 2500000, "TMY.PA=NULL Period 0%; TMY.PRE=3 //Prescaler; "},
         {"1,5", p4, false, 2500000, "TMY.PA=NULL Period 0%; TMY.PRE=3 //Prescaler; "},
+        {"1.5.2", p4, false, 2500000, "TMY.PA=NULL Period 0%; TMY.PRE=3 //Prescaler; "},
+        {"   ", p4, false, 2500000, "TMY.PA=NULL Period 0%; TMY.PRE=3 //Prescaler; "},
         {".", p4, false, 2500000, "TMY.PA=INVALID_MIN Period 0%; TMY.PRE=3 //Prescaler; "},
         // mclk=2 halves the count clock: 30.25.
         {"0.1", p4, false, 1250000, "TMY.PA=30 Period 99%; TMY.PRE=3 //Prescaler; "},

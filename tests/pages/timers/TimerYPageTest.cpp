@@ -182,6 +182,26 @@ TEST_F(TimerYPageTest, TheExternalOptionOffersItsOwnItemsAndGreysThePeriodBoxes)
     EXPECT_EQ(Items(1080), (Texts{"f1", "f8"}));
 }
 
+// The sub clock's item mask "1010" offers f1 and f32: the second entry is item 3, whose
+// registers and mask the list's texts find; the same mask again keeps the user's choice.
+TEST_F(TimerYPageTest, ARebuiltSourceListServesItemsByTheirTextsAndKeepsTheChoice)
+{
+    ASSERT_TRUE(TestDriver::Click(m_clock, 1009));
+    ASSERT_TRUE(TestDriver::Click(m_page, 1009));
+    EXPECT_EQ(Items(1080), (Texts{"f1", "f32"}));
+    EXPECT_EQ(Read(1080).selection, 0);
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "f32"));
+    const Rows slots = Slots(m_page);
+    EXPECT_EQ((Rows{slots[1], slots[11], slots[12]}), (Rows{{"TMY.CKS=2", "//Count f32"},
+                                                            {"TMY.CKE=0", "//Count f32"},
+                                                            {"mclk=1", "//Count f32"}}));
+    EXPECT_EQ(m_page.m_lastCombobox1Mask, "1010");
+    ASSERT_TRUE(TestDriver::Click(m_page, 1062));
+    EXPECT_EQ(Items(1080), (Texts{"f1", "f32"}));
+    EXPECT_EQ(Read(1080).selection, 1);
+    EXPECT_EQ(Slots(m_page)[1], (Texts{"TMY.CKS=2", "//Count f32"}));
+}
+
 TEST_F(TimerYPageTest, TheCountSourceDivisorFollowsTheClockPagesListInUse)
 {
     ASSERT_TRUE(TestDriver::Click(m_page, 1009));

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -213,6 +214,27 @@ TEST_F(TimerZPageTest, TheMasksRuleTheThirdEdgeTheSettingListAndThePinGroup)
     EXPECT_FALSE(Read(1080).enabled);
     EXPECT_EQ(m_owner.Rows(), Rows{});
     EXPECT_EQ(Slots(m_page)[1], (Texts{"TMZ.TCK=2", "//Count f2"}));
+}
+
+// The page's controls show the tooltip texts 1 to 11; text 0 belongs to none of them.
+TEST_F(TimerZPageTest, EachControlShowsTheTooltipOfItsGroupFromTextOne)
+{
+    const std::vector<std::pair<std::string, std::vector<int>>> tips = {
+        {"Use", {1008, 1009}},
+        {"Count", {1062, 1064}},
+        {"Output", {1068, 1070}},
+        {"Trigger", {1076, 1077}},
+        {"Pin", {1081, 1083}},
+        {"Edge", {1095, 1096, 1113}},
+        {"Mode", {1080}},
+        {"Source", {1086}},
+        {"Prescaler", {1222}},
+        {"Period", {1286, 1288}},
+        {"Second period", {1297, 1299}},
+    };
+    for (const auto& [tip, controls] : tips)
+        for (int id : controls)
+            EXPECT_EQ(Read(id).toolTip, tip) << id;
 }
 
 // The pair is searched on the two titles the database gives its Timer Z pages, letter
