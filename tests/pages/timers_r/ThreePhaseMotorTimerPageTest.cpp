@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -263,4 +264,44 @@ TEST_F(ThreePhaseMotorTimerPageTest, TheInitBodyTakesThePagesBlock)
 TEST_F(ThreePhaseMotorTimerPageTest, NoFrameLineCutsAControl)
 {
     EXPECT_EQ(ControlsCutByFrames(m_page), Texts{});
+}
+
+TEST_F(ThreePhaseMotorTimerPageTest, TheLastGroupOfTheMaskChainDecidesTheFileTexts)
+{
+    ASSERT_TRUE(Perform(m_page, Click(1070)));
+    EXPECT_EQ(m_page.m_useFunctionTexts, 1);
+    // Group 1's mask re-runs group 2, whose mask re-runs group 3 with its second option.
+    ASSERT_TRUE(Perform(m_page, Click(1008)));
+    EXPECT_EQ(m_page.m_useFunctionTexts, 1);
+}
+
+TEST_F(ThreePhaseMotorTimerPageTest, TheScaleGroupRewritesItsFourRegistersInTheirSlots)
+{
+    const std::vector<std::string> fresh = m_page.m_paramLines;
+    ASSERT_TRUE(Perform(m_page, Click(1062)));
+    EXPECT_EQ(m_page.m_paramLines, fresh);
+
+    ASSERT_TRUE(Perform(m_page, Click(1064)));
+    std::vector<std::string> full = fresh;
+    for (std::string& line : full)
+        if (line.size() > 7 && line.compare(line.size() - 7, 7, ".HALF=1") == 0)
+            line.back() = '0';
+    // The full scale also counts the boxes again; only the scale registers are compared.
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        if (fresh[i].find(".HALF=") != std::string::npos) {
+            EXPECT_EQ(m_page.m_paramLines[i], full[i]) << i;
+        }
+    }
+    EXPECT_EQ(std::count_if(m_page.m_paramLines.begin(), m_page.m_paramLines.end(),
+                            [](const std::string& line) { return !line.empty(); }),
+              std::count_if(fresh.begin(), fresh.end(),
+                            [](const std::string& line) { return !line.empty(); }));
+}
+
+TEST_F(ThreePhaseMotorTimerPageTest, ALineOfAnotherPageBeforeTheTagIsSkipped)
+{
+    m_page.RestoreSettingsLine("TimerRF:1 0 \n3PMotorCtrlTimer:1 0 1 0 1 0 1 0 1 0 0 0 1 0 1 0 0 "
+                               "0 0 0 0 77 \n");
+    EXPECT_EQ(Settings(), "1 0 1 0 1 0 1 0 1 0 0 0 1 0 1 0 0 0 0 0 0 77 \n");
+    EXPECT_EQ(m_owner.Rows()[10], (Texts{"DTT=77", "//dead time"}));
 }
