@@ -380,3 +380,34 @@ TEST_F(ThreePhaseMotorTimerPageTest, CodeRulesReadTheirFirst1023CharactersAnd65R
         EXPECT_EQ(lines, expected) << text;
     }
 }
+
+namespace {
+
+class ThreePhaseBoxFirstTest : public TimerRPageFixture<CThreePhaseMotorTimerPage> {
+protected:
+    void SetUp() override { Build(BuildThreePhaseMotorTimerParamList, "Three phase box first"); }
+};
+
+} // namespace
+
+TEST_F(ThreePhaseBoxFirstTest, TheCombinedListHandsOutItsItemsByPosition)
+{
+    const struct {
+        int id;
+        Texts items;
+        int selection;
+    } boxes[] = {
+        {1080, {"bit 0", "bit 1", "bit 2", "bit 3", "bit 4", "bit 5"}, 0},
+        // The first box's presets came before the second list's items.
+        {1086, {"10", "20", "v0", "v1", "v2", "v3"}, 0},
+        {1222, {"v4", "v5"}, 0},
+        {1305, {}, -1},
+        {1297, {}, -1},
+        {1312, {"2", "4", "8"}, 0},
+    };
+    for (const auto& box : boxes) {
+        const ControlState state = Read(box.id);
+        EXPECT_EQ(state.items, box.items) << box.id;
+        EXPECT_EQ(state.selection, box.selection) << box.id;
+    }
+}
