@@ -356,6 +356,11 @@ TEST_F(ThreePhaseMotorTimerPageTest, CodeRulesFollowThePairsListsAndBoxes)
         m_page.m_strExtraComment = step.rules;
         EXPECT_EQ(Comment(), step.comment);
     }
+    // No mask of the fixture disables the first list: a disabled list yields nothing, but
+    // as a condition its item still counts.
+    m_page.GetDlgItem(1080)->EnableWindow(FALSE);
+    m_page.m_strExtraComment = "Combobox_1=P,Q,R,S;Radiobox_1,Combobox_1(4)=A,B";
+    EXPECT_EQ(Comment(), "B");
 }
 
 TEST_F(ThreePhaseMotorTimerPageTest, CodeRulesReadTheirFirst1023CharactersAnd65Rules)
