@@ -75,12 +75,14 @@ void CPeripheralPage::EvaluateExtraCommentItem(std::size_t equals, const std::st
     if (comma != std::string::npos) {
         const std::string condition = left.substr(comma + 1, left.find(',', comma + 1) - comma - 1);
         const std::size_t paren = condition.find('(');
-        if (paren == std::string::npos && m_policy.ruleConditionNeedsParenthesis)
-            return;
         if (paren != std::string::npos) {
             conditionKey = condition.substr(0, paren);
             conditionOption =
                 static_cast<int>(ParseNumber(condition.substr(paren + 1, 1).c_str(), 10));
+        } else if (m_policy.parenlessCondition == ParenlessCondition::NeverHolds) {
+            return;
+        } else if (m_policy.parenlessCondition == ParenlessCondition::OptionZero) {
+            conditionKey = condition;
         }
     }
     const std::vector<std::string> texts =

@@ -31,6 +31,15 @@ enum class CaptionMatch {
 };
 
 // How the radio availability flags of OnInitDialog read.
+// A code-rule condition written without "(" ("Radiobox_1,Radiobox_2=..."): no condition,
+// so the rule gives its text; one that never holds; or one on option 0, which no radio
+// and no list item is, so that only a value box whose rule ignores the number meets it.
+enum class ParenlessCondition {
+    None,
+    NeverHolds,
+    OptionZero,
+};
+
 enum class StartFlags {
     PerOption,  // one character per radio; '0' disables that radio
     WholeGroup, // a first character '0' disables every radio of the group
@@ -99,8 +108,8 @@ struct PagePolicy {
     // A code rule's left side has a condition only when it holds an apostrophe (which is
     // no part of a key); otherwise all of it names the control, so a comma names none.
     bool ruleConditionNeedsApostrophe = false;
-    // A condition without "(" never holds (elsewhere it counts as no condition).
-    bool ruleConditionNeedsParenthesis = false;
+    // What a code-rule condition without "(" is.
+    ParenlessCondition parenlessCondition = ParenlessCondition::None;
     // The highlighted register text comes from the first this many slots (0: every slot); a
     // register stored further down is listed without a highlight.
     int highlightSlots = 0;

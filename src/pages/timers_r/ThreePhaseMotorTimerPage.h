@@ -22,6 +22,7 @@ public:
         .statementNeedsEquals = true,
         .boxesOnlyEnabled = true,
         .boxStatementsBySlotRule = true,
+        .parenlessCondition = ParenlessCondition::OptionZero,
     };
 
     explicit CThreePhaseMotorTimerPage(CPageOwner* pOwner = nullptr);

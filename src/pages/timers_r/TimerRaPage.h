@@ -18,6 +18,7 @@ public:
         .refreshLock = true,
         .lineEnd = "  \n",
         .statementNeedsEquals = true,
+        .parenlessCondition = ParenlessCondition::OptionZero,
     };
 
     explicit CTimerRaPage(CPageOwner* pOwner = nullptr);

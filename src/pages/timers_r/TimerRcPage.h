@@ -30,7 +30,7 @@ public:
         .lineEnd = "  \n",
         .statementNeedsEquals = true,
         .boxesOnlyEnabled = true,
-        .ruleConditionNeedsParenthesis = true,
+        .parenlessCondition = ParenlessCondition::NeverHolds,
     };
 
     // Who applies a page mask: the mode group reaches the mode list too and re-runs

@@ -33,7 +33,7 @@ public:
         .statementNeedsEquals = true,
         .boxesOnlyEnabled = true,
         .boxStatementsBySlotRule = true,
-        .ruleConditionNeedsParenthesis = true,
+        .parenlessCondition = ParenlessCondition::NeverHolds,
     };
 
     explicit CTimerRdPage(CPageOwner* pOwner = nullptr);

@@ -18,6 +18,7 @@ public:
         .tooltipCount = 20,
         .backOnKillFocus = false,
         .statementNeedsEquals = true,
+        .parenlessCondition = ParenlessCondition::OptionZero,
     };
 
     explicit CTimerRePage(CPageOwner* pOwner = nullptr);

@@ -16,6 +16,7 @@ public:
         .statementNeedsEquals = true,
         .boxesOnlyEnabled = true,
         .boxStatementsBySlotRule = true,
+        .parenlessCondition = ParenlessCondition::OptionZero,
     };
 
     explicit CTimerRfPage(CPageOwner* pOwner = nullptr);

@@ -787,7 +787,7 @@ TEST_F(PeripheralPageTest, CodeRulesYieldTheTextOfTheCurrentChoice)
 
     // Where a condition needs its "(", one without it never holds.
     PagePolicy parenthesis = kTestPolicy;
-    parenthesis.ruleConditionNeedsParenthesis = true;
+    parenthesis.parenlessCondition = ParenlessCondition::NeverHolds;
     const struct {
         const char* item;
         const char* result;
@@ -802,6 +802,26 @@ TEST_F(PeripheralPageTest, CodeRulesYieldTheTextOfTheCurrentChoice)
         const std::string rule = c.item;
         std::string text;
         strictPage.EvaluateExtraCommentItem(rule.find('='), rule, text);
+        EXPECT_EQ(text, c.result) << c.item;
+    }
+
+    // Where it asks for option 0, no radio and no list item meets it.
+    PagePolicy optionZero = kTestPolicy;
+    optionZero.parenlessCondition = ParenlessCondition::OptionZero;
+    const struct {
+        const char* item;
+        const char* result;
+    } zero[] = {{"Radiobox_2,Radiobox_1=a,b,c", ""},
+                {"Radiobox_2,Combobox_1=a,b,c", ""},
+                {"Radiobox_2,Radiobox_1(1)=a,b,c", "c"},
+                {"Radiobox_2=a,b,c", "c"}};
+    CTestPage& zeroPage = Build(optionZero);
+    ASSERT_TRUE(TestDriver::Click(zeroPage, 1075));
+    ASSERT_TRUE(TestDriver::Click(zeroPage, 1008));
+    for (const auto& c : zero) {
+        const std::string rule = c.item;
+        std::string text;
+        zeroPage.EvaluateExtraCommentItem(rule.find('='), rule, text);
         EXPECT_EQ(text, c.result) << c.item;
     }
 }
