@@ -225,6 +225,39 @@ TEST_F(Clock2PageTest, ThePllOfferFollowsTheMainClockWhileThePllSourceIsChecked)
     EXPECT_EQ(GetCheckedClockSource(&m_page), 1016);
 }
 
+// Greyed by a source's mask, list 1321 offers what its own row admits at its own default,
+// whatever the main clock's offer was.
+TEST_F(Clock2PageTest, AGreyedPllListOffersWhatItsOwnRowAdmits)
+{
+    struct Case {
+        const char* offer;        // the "Combobox_5" row's availability string
+        const char* defaultIndex; // and its default item
+        Texts items;
+        int selection;
+    };
+    const std::vector<Case> cases = {
+        {"101", "1", {"x2", "x5"}, 1},
+        {"011", "0", {"x4", "x5"}, 0},
+        {"111", "2", {"x2", "x4", "x5"}, 2},
+        {"001", "3", {"x5"}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offer);
+        Build(m_page);
+        const int row = m_page.m_dbTable.FindRow("PLL Multiplier", 1, 64);
+        ASSERT_GT(row, 0);
+        m_page.m_dbTable.Set(row, 21, c.defaultIndex);
+        m_page.m_dbTable.Set(row, 22, c.offer);
+        TestDriver::Click(m_page, 1020);
+        TestDriver::PickItem(m_page, 1086, "8");
+        ASSERT_EQ(Read(1321).items, (Texts{"x2"}));
+        TestDriver::Click(m_page, 1009);
+        EXPECT_FALSE(Read(1321).enabled);
+        EXPECT_EQ(Read(1321).items, c.items);
+        EXPECT_EQ(Read(1321).selection, c.selection);
+    }
+}
+
 TEST_F(Clock2PageTest, TheSettingsLineOfFourteenValuesRestoresTheGroupsAndLists)
 {
     TestDriver::Click(m_page, 1020);

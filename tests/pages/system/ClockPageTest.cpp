@@ -150,6 +150,44 @@ TEST_F(ClockPageTest, EachChoiceChangesItsStatementsAndTheClock)
     EXPECT_EQ(Read(1086).selection, 0);
 }
 
+// A source's dependents mask on the two-way choice after the user picked its first radio:
+// a '0' checks the second radio and greys the radio of its position; a '1' only enables.
+TEST_F(ClockPageTest, ASourceMaskGreysThePairAndReturnsItToItsSecondRadio)
+{
+    struct Case {
+        const char* mask; // the sub clock's dependents mask
+        Texts pair;       // 1062 and 1064 as "checked enabled"
+        Texts drive;      // the drive slot's statement, or "" when the list hides it
+    };
+    const std::vector<Case> cases = {
+        {"01100", {"0 0", "1 1"}, {"CKCR.BIT.DRV=1", "//High drive capacity"}},
+        {"10100", {"0 1", "1 0"}, {"CKCR.BIT.DRV=0", "//Low drive capacity"}},
+        {"00100", {"0 0", "1 0"}, {}},
+        {"11100", {"1 1", "0 1"}, {"CKCR.BIT.DRV=0", "//Low drive capacity"}},
+        {"--100", {"1 1", "0 1"}, {"CKCR.BIT.DRV=0", "//Low drive capacity"}},
+        {"", {"1 1", "0 1"}, {"CKCR.BIT.DRV=0", "//Low drive capacity"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mask);
+        Build(m_page);
+        const int row = m_page.m_dbTable.FindRow("Clock Source", 1, 64);
+        ASSERT_GT(row, 0);
+        m_page.m_dbTable.Set(row, 19, c.mask);
+        TestDriver::Click(m_page, 1062);
+        TestDriver::Click(m_page, 1009);
+        Texts pair;
+        for (const int id : {1062, 1064})
+            pair.push_back(std::to_string(Read(id).check == BST_CHECKED) + " " +
+                           std::to_string(Read(id).enabled));
+        EXPECT_EQ(pair, c.pair);
+        Texts drive;
+        for (const Texts& listed : m_owner.Rows())
+            if (listed.front().starts_with("CKCR."))
+                drive = listed;
+        EXPECT_EQ(drive, c.drive);
+    }
+}
+
 TEST_F(ClockPageTest, TheSnapshotHoldsWhetherEachFrequencyListIsEnabledAndItsEntry)
 {
     struct Step {
