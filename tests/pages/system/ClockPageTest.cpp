@@ -275,6 +275,32 @@ TEST_F(ClockPageTest, RulesCountTheLabelColumnsOfTheFrequencyLists)
     EXPECT_EQ(code, "CKWAIT.BIT.WT=15");
 }
 
+// The label and unit columns count first: a frequency list's items select the third to
+// fifth texts, and its fourth and fifth items find no text.
+TEST_F(ClockPageTest, EachFrequencyItemSelectsTheTextOfItsColumn)
+{
+    struct Case {
+        int source;
+        int list;
+        const char* item;
+        const char* code;
+    };
+    const std::vector<Case> cases = {
+        {1008, 1086, "4", "t3"},  {1008, 1086, "8", "t4"}, {1008, 1086, "10", "t5"},
+        {1008, 1086, "16", ""},   {1008, 1086, "20", ""},  {1016, 1208, "8", "u3"},
+        {1016, 1208, "20", "u4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        TestDriver::Click(m_page, c.source);
+        TestDriver::PickItem(m_page, c.list, c.item);
+        m_page.m_strExtraComment = "Combobox_2=t1,t2,t3,t4,t5;Combobox_3=u1,u2,u3,u4,u5";
+        std::string code;
+        m_page.BuildExtraComment(code);
+        EXPECT_EQ(code, c.code);
+    }
+}
+
 TEST_F(ClockPageTest, CtrlGoesToTheOwnersTargetEnterAndEscapeDoNothing)
 {
     TestDriver::SetFocus(m_page, 1009);
