@@ -258,6 +258,36 @@ TEST_F(Clock2PageTest, AGreyedPllListOffersWhatItsOwnRowAdmits)
     }
 }
 
+// The sources' show flags hide the radios, never their frame; a pair's frame hides only
+// with both its radios.
+TEST_F(Clock2PageTest, TheSourceFrameStaysAPairFrameHidesWithBothRadios)
+{
+    struct Case {
+        const char* sources;
+        const char* pair;
+        Texts visible; // 1008, 1009, 1016, 1020, 1152, 1062, 1064, 1153
+    };
+    const std::vector<Case> cases = {
+        {"HHHH", "HH", {"0", "0", "0", "0", "1", "0", "0", "0"}},
+        {"SHSH", "HS", {"1", "0", "1", "0", "1", "0", "1", "1"}},
+        {"SSSS", "SH", {"1", "1", "1", "1", "1", "1", "0", "1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sources);
+        const int sources = m_page.m_dbTable.FindRow("Clock Source", 1, 64);
+        const int pair = m_page.m_dbTable.FindRow("Main Oscillator Drive", 1, 64);
+        ASSERT_GT(sources, 0);
+        ASSERT_GT(pair, 0);
+        m_page.m_dbTable.Set(sources, 22, c.sources);
+        m_page.m_dbTable.Set(pair, 8, c.pair);
+        m_page.OnInitDialog();
+        Texts visible;
+        for (const int id : {1008, 1009, 1016, 1020, 1152, 1062, 1064, 1153})
+            visible.push_back(Read(id).visible ? "1" : "0");
+        EXPECT_EQ(visible, c.visible);
+    }
+}
+
 TEST_F(Clock2PageTest, TheSettingsLineOfFourteenValuesRestoresTheGroupsAndLists)
 {
     TestDriver::Click(m_page, 1020);

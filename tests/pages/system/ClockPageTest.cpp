@@ -301,6 +301,33 @@ TEST_F(ClockPageTest, EachFrequencyItemSelectsTheTextOfItsColumn)
     }
 }
 
+// The sources' show flags: each radio by its character, the frame hidden only when all
+// three are hidden; any other character leaves the radio.
+TEST_F(ClockPageTest, TheSourceFrameHidesOnlyWithAllItsRadios)
+{
+    struct Case {
+        const char* show;
+        Texts visible; // 1008, 1009, 1016, 1152
+    };
+    const std::vector<Case> cases = {
+        {"HHH", {"0", "0", "0", "0"}},
+        {"HSH", {"0", "1", "0", "1"}},
+        {"SSH", {"1", "1", "0", "1"}},
+        {"H-H", {"0", "1", "0", "1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.show);
+        const int row = m_page.m_dbTable.FindRow("Clock Source", 1, 64);
+        ASSERT_GT(row, 0);
+        m_page.m_dbTable.Set(row, 17, c.show);
+        m_page.OnInitDialog();
+        Texts visible;
+        for (const int id : {1008, 1009, 1016, 1152})
+            visible.push_back(Read(id).visible ? "1" : "0");
+        EXPECT_EQ(visible, c.visible);
+    }
+}
+
 TEST_F(ClockPageTest, CtrlGoesToTheOwnersTargetEnterAndEscapeDoNothing)
 {
     TestDriver::SetFocus(m_page, 1009);
