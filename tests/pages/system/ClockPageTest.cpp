@@ -328,6 +328,25 @@ TEST_F(ClockPageTest, TheSourceFrameHidesOnlyWithAllItsRadios)
     }
 }
 
+// With the first two sources greyed by their start flags, the third one the user picks is
+// still listed (so generated) and still selects its rule text.
+TEST_F(ClockPageTest, TheThirdSourceAloneEnabledIsListedAndSelectsItsRule)
+{
+    const int row = m_page.m_dbTable.FindRow("Clock Source", 1, 64);
+    ASSERT_GT(row, 0);
+    m_page.m_dbTable.Set(row, 16, "001");
+    m_page.OnInitDialog();
+    m_page.RefreshPage();
+    TestDriver::Click(m_page, 1016);
+    EXPECT_EQ(m_owner.Rows(), (Rows{{"CKSEL.BIT.SRC=2", "//On-chip oscillator selected"},
+                                    {"CKSTP.BIT.MSTP=1", "//Main oscillator stopped"},
+                                    {"CKCR.BIT.DRV=1", "//High drive capacity"},
+                                    {"CKDIV.BIT.CDIV=0", "//CPU clock = f"}}));
+    std::string code;
+    m_page.BuildExtraComment(code);
+    EXPECT_EQ(code, "CKWAIT.BIT.WT=1");
+}
+
 TEST_F(ClockPageTest, CtrlGoesToTheOwnersTargetEnterAndEscapeDoNothing)
 {
     TestDriver::SetFocus(m_page, 1009);
