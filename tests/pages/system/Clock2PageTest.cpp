@@ -288,6 +288,34 @@ TEST_F(Clock2PageTest, TheSourceFrameStaysAPairFrameHidesWithBothRadios)
     }
 }
 
+// A short dependents mask rules only the controls it reaches; the others keep the state
+// the previous source left.
+TEST_F(Clock2PageTest, AShortSourceMaskLeavesTheControlsBeyondItsEnd)
+{
+    struct Case {
+        const char* mask; // the main clock's dependents mask
+        Texts enabled;    // 1062, 1064, 1068, 1070, 1080, 1086, 1208, 1319, 1321, 1231
+    };
+    const std::vector<Case> cases = {
+        {"11--11", {"1", "1", "1", "1", "1", "1", "0", "0", "0", "1"}},
+        {"1", {"1", "0", "1", "1", "1", "0", "0", "0", "0", "1"}},
+        {"", {"0", "0", "1", "1", "1", "0", "0", "0", "0", "1"}},
+        {"11--110110", {"1", "1", "1", "1", "1", "1", "0", "1", "1", "0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mask);
+        Build(m_page);
+        const int row = m_page.m_dbTable.FindRow("Clock Source", 1, 64);
+        ASSERT_GT(row, 0);
+        m_page.m_dbTable.Set(row, 24, c.mask);
+        TestDriver::Click(m_page, 1009);
+        Texts enabled;
+        for (const int id : {1062, 1064, 1068, 1070, 1080, 1086, 1208, 1319, 1321, 1231})
+            enabled.push_back(Read(id).enabled ? "1" : "0");
+        EXPECT_EQ(enabled, c.enabled);
+    }
+}
+
 TEST_F(Clock2PageTest, TheSettingsLineOfFourteenValuesRestoresTheGroupsAndLists)
 {
     TestDriver::Click(m_page, 1020);
