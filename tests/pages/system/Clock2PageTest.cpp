@@ -225,6 +225,97 @@ TEST_F(Clock2PageTest, ThePllOfferFollowsTheMainClockWhileThePllSourceIsChecked)
     EXPECT_EQ(GetCheckedClockSource(&m_page), 1016);
 }
 
+// Greyed by a source's mask, list 1321 offers what its own row admits at its own default,
+// whatever the main clock's offer was.
+TEST_F(Clock2PageTest, AGreyedPllListOffersWhatItsOwnRowAdmits)
+{
+    struct Case {
+        const char* offer;        // the "Combobox_5" row's availability string
+        const char* defaultIndex; // and its default item
+        Texts items;
+        int selection;
+    };
+    const std::vector<Case> cases = {
+        {"101", "1", {"x2", "x5"}, 1},
+        {"011", "0", {"x4", "x5"}, 0},
+        {"111", "2", {"x2", "x4", "x5"}, 2},
+        {"001", "3", {"x5"}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offer);
+        Build(m_page);
+        const int row = m_page.m_dbTable.FindRow("PLL Multiplier", 1, 64);
+        ASSERT_GT(row, 0);
+        m_page.m_dbTable.Set(row, 21, c.defaultIndex);
+        m_page.m_dbTable.Set(row, 22, c.offer);
+        TestDriver::Click(m_page, 1020);
+        TestDriver::PickItem(m_page, 1086, "8");
+        ASSERT_EQ(Read(1321).items, (Texts{"x2"}));
+        TestDriver::Click(m_page, 1009);
+        EXPECT_FALSE(Read(1321).enabled);
+        EXPECT_EQ(Read(1321).items, c.items);
+        EXPECT_EQ(Read(1321).selection, c.selection);
+    }
+}
+
+// The sources' show flags hide the radios, never their frame; a pair's frame hides only
+// with both its radios.
+TEST_F(Clock2PageTest, TheSourceFrameStaysAPairFrameHidesWithBothRadios)
+{
+    struct Case {
+        const char* sources;
+        const char* pair;
+        Texts visible; // 1008, 1009, 1016, 1020, 1152, 1062, 1064, 1153
+    };
+    const std::vector<Case> cases = {
+        {"HHHH", "HH", {"0", "0", "0", "0", "1", "0", "0", "0"}},
+        {"SHSH", "HS", {"1", "0", "1", "0", "1", "0", "1", "1"}},
+        {"SSSS", "SH", {"1", "1", "1", "1", "1", "1", "0", "1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sources);
+        const int sources = m_page.m_dbTable.FindRow("Clock Source", 1, 64);
+        const int pair = m_page.m_dbTable.FindRow("Main Oscillator Drive", 1, 64);
+        ASSERT_GT(sources, 0);
+        ASSERT_GT(pair, 0);
+        m_page.m_dbTable.Set(sources, 22, c.sources);
+        m_page.m_dbTable.Set(pair, 8, c.pair);
+        m_page.OnInitDialog();
+        Texts visible;
+        for (const int id : {1008, 1009, 1016, 1020, 1152, 1062, 1064, 1153})
+            visible.push_back(Read(id).visible ? "1" : "0");
+        EXPECT_EQ(visible, c.visible);
+    }
+}
+
+// A short dependents mask rules only the controls it reaches; the others keep the state
+// the previous source left.
+TEST_F(Clock2PageTest, AShortSourceMaskLeavesTheControlsBeyondItsEnd)
+{
+    struct Case {
+        const char* mask; // the main clock's dependents mask
+        Texts enabled;    // 1062, 1064, 1068, 1070, 1080, 1086, 1208, 1319, 1321, 1231
+    };
+    const std::vector<Case> cases = {
+        {"11--11", {"1", "1", "1", "1", "1", "1", "0", "0", "0", "1"}},
+        {"1", {"1", "0", "1", "1", "1", "0", "0", "0", "0", "1"}},
+        {"", {"0", "0", "1", "1", "1", "0", "0", "0", "0", "1"}},
+        {"11--110110", {"1", "1", "1", "1", "1", "1", "0", "1", "1", "0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mask);
+        Build(m_page);
+        const int row = m_page.m_dbTable.FindRow("Clock Source", 1, 64);
+        ASSERT_GT(row, 0);
+        m_page.m_dbTable.Set(row, 24, c.mask);
+        TestDriver::Click(m_page, 1009);
+        Texts enabled;
+        for (const int id : {1062, 1064, 1068, 1070, 1080, 1086, 1208, 1319, 1321, 1231})
+            enabled.push_back(Read(id).enabled ? "1" : "0");
+        EXPECT_EQ(enabled, c.enabled);
+    }
+}
+
 TEST_F(Clock2PageTest, TheSettingsLineOfFourteenValuesRestoresTheGroupsAndLists)
 {
     TestDriver::Click(m_page, 1020);

@@ -150,6 +150,44 @@ TEST_F(ClockPageTest, EachChoiceChangesItsStatementsAndTheClock)
     EXPECT_EQ(Read(1086).selection, 0);
 }
 
+// A source's dependents mask on the two-way choice after the user picked its first radio:
+// a '0' checks the second radio and greys the radio of its position; a '1' only enables.
+TEST_F(ClockPageTest, ASourceMaskGreysThePairAndReturnsItToItsSecondRadio)
+{
+    struct Case {
+        const char* mask; // the sub clock's dependents mask
+        Texts pair;       // 1062 and 1064 as "checked enabled"
+        Texts drive;      // the drive slot's statement, or "" when the list hides it
+    };
+    const std::vector<Case> cases = {
+        {"01100", {"0 0", "1 1"}, {"CKCR.BIT.DRV=1", "//High drive capacity"}},
+        {"10100", {"0 1", "1 0"}, {"CKCR.BIT.DRV=0", "//Low drive capacity"}},
+        {"00100", {"0 0", "1 0"}, {}},
+        {"11100", {"1 1", "0 1"}, {"CKCR.BIT.DRV=0", "//Low drive capacity"}},
+        {"--100", {"1 1", "0 1"}, {"CKCR.BIT.DRV=0", "//Low drive capacity"}},
+        {"", {"1 1", "0 1"}, {"CKCR.BIT.DRV=0", "//Low drive capacity"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mask);
+        Build(m_page);
+        const int row = m_page.m_dbTable.FindRow("Clock Source", 1, 64);
+        ASSERT_GT(row, 0);
+        m_page.m_dbTable.Set(row, 19, c.mask);
+        TestDriver::Click(m_page, 1062);
+        TestDriver::Click(m_page, 1009);
+        Texts pair;
+        for (const int id : {1062, 1064})
+            pair.push_back(std::to_string(Read(id).check == BST_CHECKED) + " " +
+                           std::to_string(Read(id).enabled));
+        EXPECT_EQ(pair, c.pair);
+        Texts drive;
+        for (const Texts& listed : m_owner.Rows())
+            if (listed.front().starts_with("CKCR."))
+                drive = listed;
+        EXPECT_EQ(drive, c.drive);
+    }
+}
+
 TEST_F(ClockPageTest, TheSnapshotHoldsWhetherEachFrequencyListIsEnabledAndItsEntry)
 {
     struct Step {
@@ -235,6 +273,78 @@ TEST_F(ClockPageTest, RulesCountTheLabelColumnsOfTheFrequencyLists)
     code.clear();
     m_page.BuildExtraComment(code);
     EXPECT_EQ(code, "CKWAIT.BIT.WT=15");
+}
+
+// The label and unit columns count first: a frequency list's items select the third to
+// fifth texts, and its fourth and fifth items find no text.
+TEST_F(ClockPageTest, EachFrequencyItemSelectsTheTextOfItsColumn)
+{
+    struct Case {
+        int source;
+        int list;
+        const char* item;
+        const char* code;
+    };
+    const std::vector<Case> cases = {
+        {1008, 1086, "4", "t3"},  {1008, 1086, "8", "t4"}, {1008, 1086, "10", "t5"},
+        {1008, 1086, "16", ""},   {1008, 1086, "20", ""},  {1016, 1208, "8", "u3"},
+        {1016, 1208, "20", "u4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        TestDriver::Click(m_page, c.source);
+        TestDriver::PickItem(m_page, c.list, c.item);
+        m_page.m_strExtraComment = "Combobox_2=t1,t2,t3,t4,t5;Combobox_3=u1,u2,u3,u4,u5";
+        std::string code;
+        m_page.BuildExtraComment(code);
+        EXPECT_EQ(code, c.code);
+    }
+}
+
+// The sources' show flags: each radio by its character, the frame hidden only when all
+// three are hidden; any other character leaves the radio.
+TEST_F(ClockPageTest, TheSourceFrameHidesOnlyWithAllItsRadios)
+{
+    struct Case {
+        const char* show;
+        Texts visible; // 1008, 1009, 1016, 1152
+    };
+    const std::vector<Case> cases = {
+        {"HHH", {"0", "0", "0", "0"}},
+        {"HSH", {"0", "1", "0", "1"}},
+        {"SSH", {"1", "1", "0", "1"}},
+        {"H-H", {"0", "1", "0", "1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.show);
+        const int row = m_page.m_dbTable.FindRow("Clock Source", 1, 64);
+        ASSERT_GT(row, 0);
+        m_page.m_dbTable.Set(row, 17, c.show);
+        m_page.OnInitDialog();
+        Texts visible;
+        for (const int id : {1008, 1009, 1016, 1152})
+            visible.push_back(Read(id).visible ? "1" : "0");
+        EXPECT_EQ(visible, c.visible);
+    }
+}
+
+// With the first two sources greyed by their start flags, the third one the user picks is
+// still listed (so generated) and still selects its rule text.
+TEST_F(ClockPageTest, TheThirdSourceAloneEnabledIsListedAndSelectsItsRule)
+{
+    const int row = m_page.m_dbTable.FindRow("Clock Source", 1, 64);
+    ASSERT_GT(row, 0);
+    m_page.m_dbTable.Set(row, 16, "001");
+    m_page.OnInitDialog();
+    m_page.RefreshPage();
+    TestDriver::Click(m_page, 1016);
+    EXPECT_EQ(m_owner.Rows(), (Rows{{"CKSEL.BIT.SRC=2", "//On-chip oscillator selected"},
+                                    {"CKSTP.BIT.MSTP=1", "//Main oscillator stopped"},
+                                    {"CKCR.BIT.DRV=1", "//High drive capacity"},
+                                    {"CKDIV.BIT.CDIV=0", "//CPU clock = f"}}));
+    std::string code;
+    m_page.BuildExtraComment(code);
+    EXPECT_EQ(code, "CKWAIT.BIT.WT=1");
 }
 
 TEST_F(ClockPageTest, CtrlGoesToTheOwnersTargetEnterAndEscapeDoNothing)
