@@ -349,6 +349,34 @@ TEST_F(PortPageTest, CodeRulesReadEachPinsFourRadiosAndTheFirstTwoCheckBoxes)
     EXPECT_EQ(out, "P0_UNLOCK()\n\tP0_LOCK()\n\t");
 }
 
+TEST_F(PortPageTest, ARuleConditionAsksForADriveRadioAsOptionThreeOrFour)
+{
+    // P1's rules: pin 1's text while pin 2's first drive radio is checked, pin 2's text
+    // while pin 1's second drive radio is checked.
+    CPortPage page;
+    Build(page, "P1");
+    struct Step {
+        const char* what;
+        UserAction action;
+        std::string comment;
+    };
+    const std::vector<Step> steps = {
+        {"pin 2's second drive radio", Click(1074), ""},
+        {"pin 1's second drive radio", Click(1020), "P11_IN()"},
+        {"pin 2's first drive radio again", Click(1073), "P10_IN()\n\tP11_IN()"},
+        // Pin 1 as output has no drive choice: its drive pair falls back to radio 1.
+        {"pin 1 output", Click(1009), "P10_OUT()"},
+    };
+    std::string out;
+    page.BuildExtraComment(out);
+    EXPECT_EQ(out, "P10_IN()");
+    RunSteps<Step>(page, steps, [&](const Step& step) {
+        out.clear();
+        page.BuildExtraComment(out);
+        EXPECT_EQ(out, step.comment);
+    });
+}
+
 TEST_F(PortPageTest, TheSettingsLineEndsInThreeBlanksAndComesBack)
 {
     std::string start = m_page.GetSettingsTag(1);
