@@ -6,6 +6,7 @@
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
+#include "ui/controls/IntLevelPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -347,6 +348,20 @@ TEST_F(PortPageTest, CodeRulesReadEachPinsFourRadiosAndTheFirstTwoCheckBoxes)
 
     m_page.BuildExtraParameter(out);
     EXPECT_EQ(out, "P0_UNLOCK()\n\tP0_LOCK()\n\t");
+}
+
+TEST_F(PortPageTest, APanelChangeRelistsThePortWithoutMirroringOrHighlight)
+{
+    ASSERT_TRUE(TestDriver::Click(m_page, 1009));
+    CIntLevelPanel& panel = m_owner.OpenPanel({"Level 0", "Level 1"});
+    ASSERT_TRUE(TestDriver::PickItem(panel, 1221, "Level 1"));
+    // The page takes no panel row; its refresh without a name finds the first row and
+    // no slot of that name, so no row stays highlighted.
+    EXPECT_EQ(m_owner.Rows(), (Rows{{"pd0=0x01", "//P00 output"},
+                                    {"drr=0x00", "//P00 low drive"},
+                                    kInitialPullUp,
+                                    kInitialOpenDrain}));
+    EXPECT_EQ(m_owner.m_currentTexts, (Texts{"pd0=0x01", ""}));
 }
 
 TEST_F(PortPageTest, ARuleConditionAsksForADriveRadioAsOptionThreeOrFour)
