@@ -18,6 +18,8 @@ public:
         .listMode = ListMode::ShowAll,
         .startFlags = StartFlags::WholeGroup,
         .mirrorPanel = false,
+        // A refresh without a name ("") keeps the highlight where it was.
+        .highlightWithEquals = true,
     };
 
     explicit CInterruptPage(CPageOwner* pOwner = nullptr);

@@ -16,6 +16,8 @@ public:
         .slotCount = 10,
         .ruleTexts = 10,
         .listMode = ListMode::ShowAll,
+        // A refresh without a name ("") keeps the highlight where it was.
+        .highlightWithEquals = true,
     };
     static constexpr int kItems = 4;
 

@@ -21,6 +21,8 @@ public:
         .listMode = ListMode::ShowAll,
         .mirrorPanel = false,
         .lineEnd = "   \n",
+        // The page lists no panel rows: a panel change never keeps the highlight for itself.
+        .highlightOverPanel = true,
     };
     static constexpr int kPins = 8;
 

@@ -15,6 +15,8 @@ public:
         .slotCount = 20,
         .tooltipCount = 20,
         .ruleItems = 20,
+        // A refresh without a name ("") keeps the highlight where it was.
+        .highlightWithEquals = true,
         .lineEnd = "  \n",
     };
 

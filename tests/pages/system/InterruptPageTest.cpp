@@ -205,6 +205,16 @@ TEST_F(InterruptPageTest, CodeRulesFollowTheRadioGroupsOnly)
     EXPECT_EQ(out, "asm(\"fclr i\")\n\tasm(\"fset i\")\n\t");
 }
 
+TEST_F(InterruptPageTest, AnEmptyNameRelistsTheSlotsAndKeepsTheHighlight)
+{
+    ASSERT_TRUE(TestDriver::Click(m_page, 1009));
+    m_page.RefreshParameterList("");
+    EXPECT_EQ(
+        m_owner.Rows(),
+        (Rows{{"INTEN.BIT.INT0EN=1", "//INT0 pin enabled"}, kInitialRows[1], kInitialRows[2]}));
+    EXPECT_EQ(m_owner.m_currentTexts, Texts{"INTEN.BIT.INT0EN=1"});
+}
+
 TEST_F(InterruptPageTest, RefreshPageReappliesTheListsItem)
 {
     m_page.m_paramLines[2] = "INT0IC=0x07";

@@ -164,6 +164,14 @@ TEST_F(KeyInputInterruptPageTest, ClickingTheCheckedOptionStoresItAgain)
     EXPECT_EQ(m_owner.m_currentTexts, Texts{"KIMR=0x00"});
 }
 
+TEST_F(KeyInputInterruptPageTest, AnEmptyNameRelistsTheSlotsAndKeepsTheHighlight)
+{
+    ASSERT_TRUE(TestDriver::Click(m_page, 1020));
+    m_page.RefreshParameterList("");
+    EXPECT_EQ(m_owner.Rows(), (Rows{{"KIMR=0x0F", "//KI0 to KI3 used"}, kInitialRegister}));
+    EXPECT_EQ(m_owner.m_currentTexts, Texts{"KIMR=0x0F"});
+}
+
 TEST_F(KeyInputInterruptPageTest, AnAssignedZeroStaysZeroUnderExclusiveOr)
 {
     ASSERT_TRUE(TestDriver::PickItem(m_page, 1149, "KI0"));

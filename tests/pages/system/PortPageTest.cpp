@@ -6,6 +6,7 @@
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
+#include "ui/controls/IntLevelPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -347,6 +348,48 @@ TEST_F(PortPageTest, CodeRulesReadEachPinsFourRadiosAndTheFirstTwoCheckBoxes)
 
     m_page.BuildExtraParameter(out);
     EXPECT_EQ(out, "P0_UNLOCK()\n\tP0_LOCK()\n\t");
+}
+
+TEST_F(PortPageTest, APanelChangeRelistsThePortWithoutMirroringOrHighlight)
+{
+    ASSERT_TRUE(TestDriver::Click(m_page, 1009));
+    CIntLevelPanel& panel = m_owner.OpenPanel({"Level 0", "Level 1"});
+    ASSERT_TRUE(TestDriver::PickItem(panel, 1221, "Level 1"));
+    // The page takes no panel row; its refresh without a name finds the first row and
+    // no slot of that name, so no row stays highlighted.
+    EXPECT_EQ(m_owner.Rows(), (Rows{{"pd0=0x01", "//P00 output"},
+                                    {"drr=0x00", "//P00 low drive"},
+                                    kInitialPullUp,
+                                    kInitialOpenDrain}));
+    EXPECT_EQ(m_owner.m_currentTexts, (Texts{"pd0=0x01", ""}));
+}
+
+TEST_F(PortPageTest, ARuleConditionAsksForADriveRadioAsOptionThreeOrFour)
+{
+    // P1's rules: pin 1's text while pin 2's first drive radio is checked, pin 2's text
+    // while pin 1's second drive radio is checked.
+    CPortPage page;
+    Build(page, "P1");
+    struct Step {
+        const char* what;
+        UserAction action;
+        std::string comment;
+    };
+    const std::vector<Step> steps = {
+        {"pin 2's second drive radio", Click(1074), ""},
+        {"pin 1's second drive radio", Click(1020), "P11_IN()"},
+        {"pin 2's first drive radio again", Click(1073), "P10_IN()\n\tP11_IN()"},
+        // Pin 1 as output has no drive choice: its drive pair falls back to radio 1.
+        {"pin 1 output", Click(1009), "P10_OUT()"},
+    };
+    std::string out;
+    page.BuildExtraComment(out);
+    EXPECT_EQ(out, "P10_IN()");
+    RunSteps<Step>(page, steps, [&](const Step& step) {
+        out.clear();
+        page.BuildExtraComment(out);
+        EXPECT_EQ(out, step.comment);
+    });
 }
 
 TEST_F(PortPageTest, TheSettingsLineEndsInThreeBlanksAndComesBack)

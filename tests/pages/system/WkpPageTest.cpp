@@ -129,6 +129,16 @@ TEST_F(WkpPageTest, TheFirstGroupsMasksEnableAndResetTheOthers)
     EXPECT_EQ(m_page.m_paramLines[4], "WKPEG.BIT.WKP1=1");
 }
 
+TEST_F(WkpPageTest, AnEmptyNameRelistsTheSlotsAndKeepsTheHighlight)
+{
+    ASSERT_TRUE(TestDriver::Click(m_page, 1064));
+    m_owner.m_currentTexts.clear();
+    m_page.RefreshParameterList("");
+    EXPECT_EQ(m_owner.Rows(),
+              (Rows{{"WKPCR.BIT.WKPE=0", "//Wake-up off"}, {"WKPEN.BIT.WKP0=1", "//WKP0 on"}}));
+    EXPECT_EQ(m_owner.m_currentTexts, Texts{});
+}
+
 TEST_F(WkpPageTest, CodeRulesYieldNothingForDisabledGroups)
 {
     std::string out;
