@@ -3,6 +3,7 @@
 #include "definitions/AnalogBuilders.h"
 #include "definitions/TestBuilderOwner.h"
 #include "generate/Snippets.h"
+#include "pages/analog/AnalogPageFixture.h"
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
@@ -226,6 +227,16 @@ TEST_F(Adc4PageTest, ItsSnippetsAreTheFunctionAndTheDeclarationWithoutPragma)
     };
     EXPECT_EQ(BuildHeaderBodyOf(present), "\n\nvoid ad4_isr(void);");
     EXPECT_EQ(BuildFunctionBodiesOf(present), "\n\nvoid ad4_isr(void)\n{\n\t\n}");
+}
+
+// Its own size holds every control whole, also where no tab area widens it.
+TEST_F(Adc4PageTest, ThePageHoldsItsControlsWhole)
+{
+    const ControlsOutside found = ControlsOutsideOf(m_page);
+    EXPECT_EQ(found.outside, std::vector<int>{});
+    // Eight group boxes and their sixteen radios, six lists and their frames, two blocks
+    // and their twelve boxes.
+    EXPECT_EQ(found.controls, 50);
 }
 
 TEST_F(Adc4PageTest, ThePageDrawsItsControls)
