@@ -449,7 +449,20 @@ void CThreePhaseMotorTimerPage::EvaluateExtraCommentItem(std::size_t equals,
 {
     m_ruleHasCondition =
         equals != std::string::npos && item.substr(0, equals).find(',') != std::string::npos;
-    CPeripheralPage::EvaluateExtraCommentItem(equals, item, result);
+    if (!m_ruleHasCondition) {
+        CPeripheralPage::EvaluateExtraCommentItem(equals, item, result);
+        return;
+    }
+    // A condition named without "(" still holds only for option 0: no button or list
+    // item is option 0, an enabled box is.
+    std::string rule = item;
+    const std::size_t comma = rule.find(',');
+    const std::size_t end = std::min(rule.find(',', comma + 1), equals);
+    if (rule.substr(comma + 1, end - comma - 1).find('(') == std::string::npos) {
+        rule.insert(end, "(0)");
+        equals += 3;
+    }
+    CPeripheralPage::EvaluateExtraCommentItem(equals, rule, result);
 }
 
 bool CThreePhaseMotorTimerPage::EvaluateBoxRule(const PageControl& control,

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -119,6 +120,80 @@ TEST_F(DacPageTest, TheGroupsMasksEnableTheBoxesAndTypedTextsBecomeValuesOrMarke
     EXPECT_EQ(SettingsLine(m_page), "DAC:1 0 1 0 1 0 0 16 \n");
 }
 
+// The controls a mode mask rules: check state, text, selection and enabled flag.
+using ControlLook = std::tuple<int, std::string, int, bool>;
+std::vector<ControlLook> LookOf(CWnd& page)
+{
+    std::vector<ControlLook> look;
+    for (const int id : {1062, 1064, 1068, 1070, 1222, 1305}) {
+        const ControlState state = TestDriver::ReadControl(page, id);
+        look.emplace_back(state.check, state.text, state.selection, state.enabled);
+    }
+    return look;
+}
+
+TEST_F(DacPageTest, TheUnusedModeResetsTheGroupsAndTheBoxesToTheirFirstChoices)
+{
+    for (const UserAction& action :
+         {Click(1009), Click(1064), Click(1070), Pick(1222, "255"), Type(1305, "200")})
+        ASSERT_TRUE(Perform(m_page, action));
+    ASSERT_TRUE(TestDriver::Click(m_page, 1008));
+    EXPECT_EQ(LookOf(m_page), (std::vector<ControlLook>{{BST_CHECKED, "Off", -1, false},
+                                                        {BST_UNCHECKED, "On", -1, false},
+                                                        {BST_CHECKED, "Off", -1, false},
+                                                        {BST_UNCHECKED, "On", -1, false},
+                                                        {BST_UNCHECKED, "0", 0, false},
+                                                        {BST_UNCHECKED, "16", 0, false}}));
+    EXPECT_EQ(m_page.m_useFunctionTexts, 0);
+    EXPECT_EQ(m_owner.Rows(), Rows{});
+    // The boxes keep their last statements; being disabled, they are not listed.
+    EXPECT_EQ(Slots(m_page), (Rows{{"DA.BIT.DA0E=1", "//DA0 on"},
+                                   {"DA.BIT.DA1E=1", "//DA1 on"},
+                                   {"DA0=255", "//DA0 value"},
+                                   {"DA1=200", "//DA1 value"}}));
+}
+
+TEST_F(DacPageTest, AnEmptyMaskChangesNoControlButRerunsTheHandlers)
+{
+    CDacPage page;
+    Build(page, "", "DACEMPTY");
+    const std::vector<ControlLook> fresh = LookOf(page);
+    ASSERT_TRUE(TestDriver::TypeText(page, 1222, "7"));
+    EXPECT_EQ(Slots(page), (Rows{{"DA0=7", "//DA0 value"}}));
+
+    // Groups 2 and 3 (each its box's handler through its box mask, then its register),
+    // then both boxes, in this order.
+    ASSERT_TRUE(TestDriver::Click(page, 1009));
+    std::vector<ControlLook> typed = fresh;
+    std::get<1>(typed[4]) = "7";
+    std::get<2>(typed[4]) = -1;
+    EXPECT_EQ(LookOf(page), typed);
+    EXPECT_EQ(page.m_useFunctionTexts, 1);
+    const Rows off = {{"DA0=7", "//DA0 value"},
+                      {"DA.BIT.DA0E=0", "//DA0 off"},
+                      {"DA1=16", "//DA1 value"},
+                      {"DA.BIT.DA1E=0", "//DA1 off"}};
+    EXPECT_EQ(Slots(page), off);
+    EXPECT_EQ(m_owner.Rows(), (Rows{{"DA.BIT.DA0E=0", "//DA0 off"},
+                                    {"DA.BIT.DA1E=0", "//DA1 off"},
+                                    {"DA0=7", "//DA0 value"},
+                                    {"DA1=16", "//DA1 value"}}));
+
+    // An empty box mask leaves the box as it is and still recomputes it.
+    ASSERT_TRUE(TestDriver::TypeText(page, 1222, "300"));
+    ASSERT_TRUE(TestDriver::Click(page, 1064));
+    EXPECT_EQ(Slots(page), (Rows{{"DA0=INVALID_MAX", "//DA0 out of range"},
+                                 {"DA.BIT.DA0E=1", "//DA0 on"},
+                                 {"DA1=16", "//DA1 value"},
+                                 {"DA.BIT.DA1E=0", "//DA1 off"}}));
+    EXPECT_TRUE(TestDriver::ReadControl(page, 1222).enabled);
+
+    ASSERT_TRUE(TestDriver::Click(page, 1008));
+    EXPECT_EQ(page.m_useFunctionTexts, 0);
+    EXPECT_EQ(TestDriver::ReadControl(page, 1064).check, BST_CHECKED);
+    EXPECT_EQ(TestDriver::ReadControl(page, 1222).text, "300");
+}
+
 TEST_F(DacPageTest, AMarkerInEachBoxGivesItsErrorReportRows)
 {
     // Both boxes of this page exist, under the names their error rows give them.
@@ -190,6 +265,15 @@ TEST_F(DacPageTest, ASavedLineRestoresTheControlsAndRecomputesBothBoxes)
     EXPECT_EQ(SettingsLine(restored), line);
     EXPECT_EQ(m_owner.Rows(), rows);
     EXPECT_EQ(restored.m_useFunctionTexts, 1);
+
+    // An empty box is saved as an empty field and restored as one.
+    CDacPage emptied;
+    Build(emptied, "DAC:0 1 0 1 0 1  128 \n");
+    EXPECT_EQ(SettingsLine(emptied), "DAC:0 1 0 1 0 1  128 \n");
+    EXPECT_EQ(m_owner.Rows(), (Rows{{"DA.BIT.DA0E=1", "//DA0 on"},
+                                    {"DA.BIT.DA1E=1", "//DA1 on"},
+                                    {"DA0=NULL", "//DA0 out of range"},
+                                    {"DA1=128", "//DA1 value"}}));
 
     // A marker is restored as the text the user left.
     CDacPage marked;

@@ -110,6 +110,46 @@ TEST_F(LcdPageTest, UsageEnablesEveryControlAndTheirHandlersWriteTheirRegisters)
                                    {"LCDC0.BIT.ON=0", "//LCD off"}}));
 }
 
+TEST_F(LcdPageTest, AShortUsageMaskRulesTheControlsItReachesAndAnEmptyOneNothing)
+{
+    CLcdPage page;
+    Build(page, "", "LCD_SHORT");
+    const auto enabled = [&] {
+        std::vector<int> ids;
+        for (const int id : kDependents)
+            if (TestDriver::ReadControl(page, id).enabled)
+                ids.push_back(id);
+        return ids;
+    };
+    const Texts external = {"LCDC1.BIT.PWR=1", "//External drive"};
+    ASSERT_TRUE(TestDriver::Click(page, 1064));
+    EXPECT_EQ(Slots(page), Rows{external});
+
+    // Used, with an empty mask: no control changes and no handler runs.
+    ASSERT_TRUE(TestDriver::Click(page, 1009));
+    EXPECT_EQ(page.m_useFunctionTexts, 1);
+    EXPECT_EQ(enabled(),
+              (std::vector<int>{1062, 1064, 1068, 1070, 1076, 1081, 1083, 1080, 1208, 1319}));
+    EXPECT_EQ(Slots(page), (Rows{external, {"LCDC0.BIT.ON=1", "//LCD on"}}));
+    EXPECT_EQ(m_owner.Rows(), Rows{external});
+
+    // Not used, with "00": group 2 alone is reset and disabled; the eight handlers run.
+    ASSERT_TRUE(TestDriver::Click(page, 1008));
+    EXPECT_EQ(page.m_useFunctionTexts, 0);
+    EXPECT_EQ(enabled(), (std::vector<int>{1068, 1070, 1076, 1081, 1083, 1080, 1208, 1319}));
+    EXPECT_EQ(TestDriver::ReadControl(page, 1062).check, BST_CHECKED);
+    EXPECT_EQ(TestDriver::ReadControl(page, 1064).check, BST_UNCHECKED);
+    EXPECT_EQ(Slots(page), (Rows{external,
+                                 {"LCDC0.BIT.ON=0", "//LCD off"},
+                                 kDisplayOff,
+                                 kAreaA,
+                                 kWaveA,
+                                 kStatic,
+                                 kFrame32,
+                                 kPulse8}));
+    EXPECT_EQ(m_owner.Rows(), (Rows{kDisplayOff, kAreaA, kWaveA, kStatic, kFrame32, kPulse8}));
+}
+
 TEST_F(LcdPageTest, SettingsLinesRestoreTheGroupsAndListsInOrderAndSaveAgain)
 {
     // Usage's "000000000000" leaves nothing to list.

@@ -305,3 +305,114 @@ TEST_F(ThreePhaseMotorTimerPageTest, ALineOfAnotherPageBeforeTheTagIsSkipped)
     EXPECT_EQ(Settings(), "1 0 1 0 1 0 1 0 1 0 0 0 1 0 1 0 0 0 0 0 0 77 \n");
     EXPECT_EQ(m_owner.Rows()[10], (Texts{"DTT=77", "//dead time"}));
 }
+
+TEST_F(ThreePhaseMotorTimerPageTest, CodeRulesFollowThePairsListsAndBoxes)
+{
+    // Each step's action (if any) changes the page for it and every later step.
+    struct RuleStep {
+        std::string what;
+        std::vector<UserAction> actions;
+        std::string rules;
+        std::string comment;
+    };
+    const std::vector<RuleStep> steps = {
+        {"the checked first button", {}, "Radiobox_3=A,B", "A"},
+        {"a key in another case", {}, "radiobox_3=A,B", "A"},
+        {"an empty first text is skipped", {}, "Radiobox_3=,x", "x"},
+        {"one enabled button of the pair is enough", {}, "Radiobox_5=A,B", "A"},
+        {"a condition not met", {}, "Radiobox_2,Radiobox_3(2)=A,B", ""},
+        {"the second button", {Click(1070)}, "Radiobox_3=A,B", "B"},
+        {"a condition met", {}, "Radiobox_2,Radiobox_3(2)=A,B", "A"},
+        {"an option that is no digit reads 0", {}, "Radiobox_2,Radiobox_3(x)=A,B", ""},
+        {"a disabled duty box drops its text", {}, "ComboEditbox_3=X,Y,Z", "X\n\tZ"},
+        {"a condition ends the duty texts with a line break",
+         {},
+         "ComboEditbox_3,Radiobox_3(2)=X,Y,Z",
+         "X\n\tZ\n"},
+        {"a duty condition not met", {}, "ComboEditbox_3,Radiobox_3(1)=X,Y,Z", ""},
+        {"the list's second item", {Pick(1080, "bit 1")}, "Combobox_1=P,Q,R", "Q"},
+        {"the list's column as a condition", {}, "Radiobox_1,Combobox_1(2)=A", "A"},
+        {"another column fails the condition", {}, "Radiobox_1,Combobox_1(1)=A", ""},
+        {"a column past the texts", {Pick(1080, "bit 3")}, "Combobox_1=P,Q,R", ""},
+        {"two rules joined", {Click(1009)}, "Radiobox_1=A,B;Radiobox_4=C,D", "B\n\tC"},
+        {"a box the mode disabled", {}, "ComboEditbox_4=E", ""},
+        {"an enabled box", {}, "ComboEditbox_1=E;ComboEditbox_2=F", "E\n\tF"},
+        {"a disabled box as a condition", {}, "Radiobox_1,ComboEditbox_4(1)=A,B", ""},
+        {"an enabled box as a condition", {}, "Radiobox_1,ComboEditbox_1(1)=A,B", "B"},
+        {"a pair of single buttons as a condition", {}, "Radiobox_1,Radiobox_6(1)=A,B", "B"},
+        {"single buttons the page lacks", {}, "Radiobox_8=A;Radiobox_9=A;Radiobox_6=S,T", "S"},
+        {"no equals sign, an unknown key", {}, "Radiobox_1;Timer_1=A;Checkbox_1=A", ""},
+        // A condition without "(" asks for option 0: no button or item is option 0, a box
+        // needs only be enabled.
+        {"a pair named without option", {}, "Radiobox_1,Radiobox_4=A,B", ""},
+        {"a list named without option", {}, "Radiobox_1,Combobox_1=A,B", ""},
+        {"an enabled box named without option", {}, "Radiobox_1,ComboEditbox_1=A,B", "B"},
+        {"a disabled box named without option", {}, "Radiobox_1,ComboEditbox_4=A,B", ""},
+    };
+    for (const RuleStep& step : steps) {
+        SCOPED_TRACE(step.what);
+        for (const UserAction& action : step.actions)
+            ASSERT_TRUE(Perform(m_page, action));
+        m_page.m_strExtraComment = step.rules;
+        EXPECT_EQ(Comment(), step.comment);
+    }
+    // No mask of the fixture disables the first list: a disabled list yields nothing, but
+    // as a condition its item still counts.
+    m_page.GetDlgItem(1080)->EnableWindow(FALSE);
+    m_page.m_strExtraComment = "Combobox_1=P,Q,R,S;Radiobox_1,Combobox_1(4)=A,B";
+    EXPECT_EQ(Comment(), "B");
+}
+
+TEST_F(ThreePhaseMotorTimerPageTest, CodeRulesReadTheirFirst1023CharactersAnd65Rules)
+{
+    // The cut falls four characters into the last rule's text.
+    m_page.m_strExtraComment =
+        "Radiobox_9=" + std::string(996, 'x') + ";Radiobox_1=abcdefgh;Radiobox_4=C";
+    EXPECT_EQ(Comment(), "abcd");
+
+    std::string rules;
+    for (int i = 0; i < 64; ++i)
+        rules += "Radiobox_9=x;";
+    m_page.m_strExtraComment = rules + "Radiobox_1=A;Radiobox_1=B";
+    EXPECT_EQ(Comment(), "A");
+
+    const std::pair<std::string, std::string> parameters[] = {
+        {"a,b,c", "a\n\tb\n\t"}, {"a,b,c,", "a\n\tb\n\tc\n\t"}, {"abc", ""}, {"", ""}};
+    for (const auto& [text, expected] : parameters) {
+        m_page.m_strExtraParameter = text;
+        std::string lines = "old";
+        m_page.BuildExtraParameter(lines);
+        EXPECT_EQ(lines, expected) << text;
+    }
+}
+
+namespace {
+
+class ThreePhaseBoxFirstTest : public TimerRPageFixture<CThreePhaseMotorTimerPage> {
+protected:
+    void SetUp() override { Build(BuildThreePhaseMotorTimerParamList, "Three phase box first"); }
+};
+
+} // namespace
+
+TEST_F(ThreePhaseBoxFirstTest, TheCombinedListHandsOutItsItemsByPosition)
+{
+    const struct {
+        int id;
+        Texts items;
+        int selection;
+    } boxes[] = {
+        {1080, {"bit 0", "bit 1", "bit 2", "bit 3", "bit 4", "bit 5"}, 0},
+        // The first box's presets came before the second list's items.
+        {1086, {"10", "20", "v0", "v1", "v2", "v3"}, 0},
+        {1222, {"v4", "v5"}, 0},
+        {1305, {}, -1},
+        {1297, {}, -1},
+        {1312, {"2", "4", "8"}, 0},
+    };
+    for (const auto& box : boxes) {
+        const ControlState state = Read(box.id);
+        EXPECT_EQ(state.items, box.items) << box.id;
+        EXPECT_EQ(state.selection, box.selection) << box.id;
+    }
+}
