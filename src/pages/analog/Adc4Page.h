@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/analog/GridLayout.h"
 #include "pages/frame/PeripheralPage.h"
 
 #include <initializer_list>
@@ -13,8 +14,9 @@ class CAdc4Page : public CPeripheralPage {
 public:
     static constexpr PagePolicy kPolicy = {
         .templateId = 274,
-        .width = 310,
-        .height = 196,
+        // Eight groups, six lists and the two blocks' six cells.
+        .width = GridWidth(),
+        .height = GridHeight(20),
         .tag = "ADC4",
         .slotCount = 30,
         .tooltipCount = 60,

@@ -2,6 +2,7 @@
 
 #include "definitions/AnalogBuilders.h"
 #include "definitions/TestBuilderOwner.h"
+#include "pages/analog/AnalogPageFixture.h"
 #include "pages/frame/ClockValue.h"
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
@@ -130,6 +131,26 @@ TEST_F(Adc3PageTest, TheSettingsLineEndsInThreeBlanksAndRestoresTheChoices)
     restored.BuildExtraComment(rules);
     EXPECT_EQ(rules, "CKS1()");
     m_owner.m_pages[2] = &m_page;
+}
+
+// A text without the page's tag leaves the page as built, also when another page's line
+// has the same fields.
+TEST_F(Adc3PageTest, ARestoreWithoutItsTagLeavesThePageAsBuilt)
+{
+    const Rows built = m_owner.Rows();
+    m_page.RestoreSettingsLine("ADC4:0 1 0 1 0 5   \nADC:0 1 0 1 0 5 \n");
+    EXPECT_EQ(SettingsLine(m_page), "ADC3:1 0 1 0 0 0   \n");
+    EXPECT_EQ(m_owner.Rows(), built);
+    EXPECT_EQ(m_page.m_useFunctionTexts, 0);
+}
+
+// Its own size holds every control whole, also where no tab area widens it.
+TEST_F(Adc3PageTest, ThePageHoldsItsControlsWhole)
+{
+    const ControlsOutside found = ControlsOutsideOf(m_page);
+    EXPECT_EQ(found.outside, std::vector<int>{});
+    // Four group boxes, four radios, two lists.
+    EXPECT_EQ(found.controls, 10);
 }
 
 TEST_F(Adc3PageTest, ThePageDrawsItsControls)

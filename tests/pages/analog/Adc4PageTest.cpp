@@ -3,6 +3,7 @@
 #include "definitions/AnalogBuilders.h"
 #include "definitions/TestBuilderOwner.h"
 #include "generate/Snippets.h"
+#include "pages/analog/AnalogPageFixture.h"
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
@@ -173,6 +174,51 @@ TEST_F(Adc4PageTest, ItemMasksRuleGroupsListsAndBlocks)
     EXPECT_EQ(m_owner.m_currentTexts.back(), "AD4TR.BIT.SRC=1");
 }
 
+// List 1080's item masks over lists 1208 and 1321: a "0" sets the list to its first item
+// and disables it, a "1" enables it with its item kept, an empty mask changes nothing.
+TEST_F(Adc4PageTest, TheTriggerSourcesMasksRuleTheChannelAndEdgeLists)
+{
+    ASSERT_TRUE(TestDriver::Click(m_page, 1009));
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1208, "AN3"));
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1321, "Falling"));
+    struct Step {
+        const char* what;
+        UserAction action;
+        std::pair<bool, int> channel; // list 1208: enabled, selection
+        std::pair<bool, int> edge;    // list 1321
+        Texts listed;                 // the listed rows of both lists
+    };
+    // The rows of the lists, in list order, of those listed.
+    const auto listedOf = [&] {
+        Texts found;
+        for (const Texts& row : m_owner.Rows())
+            if (row[0].starts_with("AD4CH.") || row[0].starts_with("AD4TR.BIT.EDG"))
+                found.push_back(row[0]);
+        return found;
+    };
+    const std::vector<Step> steps = {
+        // "1101": the channel list back to AN0 and out of the list.
+        {"Timer B", Pick(1080, "Timer B"), {false, 0}, {true, 1}, {"AD4TR.BIT.EDG=1"}},
+        {"External: an empty mask",
+         Pick(1080, "External"),
+         {false, 0},
+         {true, 1},
+         {"AD4TR.BIT.EDG=1"}},
+        // "1110": the channel list back in, on its first item; the edge list out.
+        {"ELC", Pick(1080, "ELC"), {true, 0}, {false, 0}, {"AD4CH.BIT.CH=0"}},
+        {"Software",
+         Pick(1080, "Software"),
+         {true, 0},
+         {true, 0},
+         {"AD4CH.BIT.CH=0", "AD4TR.BIT.EDG=0"}},
+    };
+    RunSteps<Step>(m_page, steps, [&](const Step& step) {
+        EXPECT_EQ(std::make_pair(Read(1208).enabled, Read(1208).selection), step.channel);
+        EXPECT_EQ(std::make_pair(Read(1321).enabled, Read(1321).selection), step.edge);
+        EXPECT_EQ(listedOf(), step.listed);
+    });
+}
+
 TEST_F(Adc4PageTest, CodeRulesKnowTheSecondListAlone)
 {
     EXPECT_EQ(
@@ -226,6 +272,16 @@ TEST_F(Adc4PageTest, ItsSnippetsAreTheFunctionAndTheDeclarationWithoutPragma)
     };
     EXPECT_EQ(BuildHeaderBodyOf(present), "\n\nvoid ad4_isr(void);");
     EXPECT_EQ(BuildFunctionBodiesOf(present), "\n\nvoid ad4_isr(void)\n{\n\t\n}");
+}
+
+// Its own size holds every control whole, also where no tab area widens it.
+TEST_F(Adc4PageTest, ThePageHoldsItsControlsWhole)
+{
+    const ControlsOutside found = ControlsOutsideOf(m_page);
+    EXPECT_EQ(found.outside, std::vector<int>{});
+    // Eight group boxes and their sixteen radios, six lists and their frames, two blocks
+    // and their twelve boxes.
+    EXPECT_EQ(found.controls, 50);
 }
 
 TEST_F(Adc4PageTest, ThePageDrawsItsControls)

@@ -103,3 +103,25 @@ protected:
     CTestBuilderOwner m_owner;
     Page m_page;
 };
+
+// The page's controls (ids 1000 to 1599) that its own size does not hold whole, beside the
+// number of controls it has.
+struct ControlsOutside {
+    int controls = 0;
+    std::vector<int> outside;
+};
+inline ControlsOutside ControlsOutsideOf(CWnd& page)
+{
+    const CRect size = TestDriver::ReadControl(page).rect;
+    ControlsOutside found;
+    for (int id = 1000; id < 1600; ++id) {
+        const ControlState control = TestDriver::ReadControl(page, id);
+        if (!control.exists)
+            continue;
+        ++found.controls;
+        if (control.rect.left < 0 || control.rect.top < 0 || control.rect.right > size.Width() ||
+            control.rect.bottom > size.Height())
+            found.outside.push_back(id);
+    }
+    return found;
+}
