@@ -785,43 +785,31 @@ TEST_F(PeripheralPageTest, CodeRulesYieldTheTextOfTheCurrentChoice)
     page.EvaluateExtraCommentItem(item.find('='), item, result);
     EXPECT_EQ(result, "");
 
-    // Where a condition needs its "(", one without it never holds.
-    PagePolicy parenthesis = kTestPolicy;
-    parenthesis.parenlessCondition = ParenlessCondition::NeverHolds;
+    // A condition without "(": one that never holds, or one on option 0, which no radio
+    // and no list item is.
     const struct {
+        ParenlessCondition parenless;
         const char* item;
         const char* result;
-    } strict[] = {{"Radiobox_2,Radiobox_1=a,b,c", ""},
-                  {"Radiobox_2,Radiobox_1(1)=a,b,c", "c"},
-                  {"Radiobox_2,Radiobox_1(2)=a,b,c", ""},
-                  {"Radiobox_2=a,b,c", "c"}};
-    CTestPage& strictPage = Build(parenthesis);
-    ASSERT_TRUE(TestDriver::Click(strictPage, 1075));
-    ASSERT_TRUE(TestDriver::Click(strictPage, 1008));
-    for (const auto& c : strict) {
+    } parenless[] = {
+        {ParenlessCondition::NeverHolds, "Radiobox_2,Radiobox_1=a,b,c", ""},
+        {ParenlessCondition::NeverHolds, "Radiobox_2,Radiobox_1(1)=a,b,c", "c"},
+        {ParenlessCondition::NeverHolds, "Radiobox_2,Radiobox_1(2)=a,b,c", ""},
+        {ParenlessCondition::NeverHolds, "Radiobox_2=a,b,c", "c"},
+        {ParenlessCondition::OptionZero, "Radiobox_2,Radiobox_1=a,b,c", ""},
+        {ParenlessCondition::OptionZero, "Radiobox_2,Combobox_1=a,b,c", ""},
+        {ParenlessCondition::OptionZero, "Radiobox_2,Radiobox_1(1)=a,b,c", "c"},
+        {ParenlessCondition::OptionZero, "Radiobox_2=a,b,c", "c"},
+    };
+    for (const auto& c : parenless) {
+        PagePolicy policy = kTestPolicy;
+        policy.parenlessCondition = c.parenless;
+        CTestPage& policyPage = Build(policy);
+        ASSERT_TRUE(TestDriver::Click(policyPage, 1075));
+        ASSERT_TRUE(TestDriver::Click(policyPage, 1008));
         const std::string rule = c.item;
         std::string text;
-        strictPage.EvaluateExtraCommentItem(rule.find('='), rule, text);
-        EXPECT_EQ(text, c.result) << c.item;
-    }
-
-    // Where it asks for option 0, no radio and no list item meets it.
-    PagePolicy optionZero = kTestPolicy;
-    optionZero.parenlessCondition = ParenlessCondition::OptionZero;
-    const struct {
-        const char* item;
-        const char* result;
-    } zero[] = {{"Radiobox_2,Radiobox_1=a,b,c", ""},
-                {"Radiobox_2,Combobox_1=a,b,c", ""},
-                {"Radiobox_2,Radiobox_1(1)=a,b,c", "c"},
-                {"Radiobox_2=a,b,c", "c"}};
-    CTestPage& zeroPage = Build(optionZero);
-    ASSERT_TRUE(TestDriver::Click(zeroPage, 1075));
-    ASSERT_TRUE(TestDriver::Click(zeroPage, 1008));
-    for (const auto& c : zero) {
-        const std::string rule = c.item;
-        std::string text;
-        zeroPage.EvaluateExtraCommentItem(rule.find('='), rule, text);
+        policyPage.EvaluateExtraCommentItem(rule.find('='), rule, text);
         EXPECT_EQ(text, c.result) << c.item;
     }
 }
