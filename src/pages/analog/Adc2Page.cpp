@@ -85,10 +85,10 @@ const PageControl CAdc2Page::kControls[] = {
     List(1, 4, PageHandlerOf(&CAdc2Page::OnCombobox1SelChange)),
     List(2, 8, PageHandlerOf(&CAdc2Page::OnCombobox2SelChange)),
     List(3, 8, PageHandlerOf(&CAdc2Page::OnCombobox3SelChange)),
-    List(4, 6, PageHandlerOf(&CAdc2Page::OnCombobox4SelChange)),
-    List(5, 4, PageHandlerOf(&CAdc2Page::OnCombobox5SelChange)),
-    List(6, 4, PageHandlerOf(&CAdc2Page::OnCombobox6SelChange)),
-    List(7, 4, PageHandlerOf(&CAdc2Page::OnCombobox7SelChange)),
+    List(4, 6),
+    List(5, 4),
+    List(6, 4),
+    List(7, 4),
 };
 
 CAdc2Page::CAdc2Page(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, pOwner) {}
@@ -137,10 +137,10 @@ void CAdc2Page::OnCombobox1SelChange()
     RefreshParameterList(name);
 }
 
-void CAdc2Page::StoreAndRefresh(int n)
+void CAdc2Page::OnCombobox2SelChange()
 {
     std::string name;
-    if (StoreListItem(n, name) >= 0)
+    if (StoreListItem(2, name) >= 0)
         RefreshParameterList(name);
 }
 

@@ -37,19 +37,12 @@ private:
     void OnRadiobox1Clicked();
     void OnCombobox1SelChange();
     // List 1086 states the serial clock cycle in the third family (StoreListItem).
-    void OnCombobox2SelChange() { StoreAndRefresh(2); }
+    void OnCombobox2SelChange();
     void OnCombobox3SelChange();
-    void OnCombobox4SelChange() { StoreAndRefresh(4); }
-    void OnCombobox5SelChange() { StoreAndRefresh(5); }
-    void OnCombobox6SelChange() { StoreAndRefresh(6); }
-    void OnCombobox7SelChange() { StoreAndRefresh(7); }
 
     // Stores the register of list n's item; its row, or -1 while the list is disabled or
     // shows no item of its row. `name` gets the register's name.
     int StoreListItem(int n, std::string& name);
-    // List n's handler without extras: its item's register, then the list refreshed by the
-    // register's name, with no highlight for an item without register text.
-    void StoreAndRefresh(int n);
     void ParkFocoItem();
     void ApplyCombobox3OptionMask(const std::string& mask);
     void ApplyRadiobox2Mask(const std::string& mask);

@@ -3,6 +3,7 @@
 #include "app/FamilyFlags.h"
 #include "definitions/AnalogBuilders.h"
 #include "definitions/TestBuilderOwner.h"
+#include "pages/analog/AnalogPageFixture.h"
 #include "pages/frame/ClockValue.h"
 #include "platform/ComboBox.h"
 #include "platform/TestDriver.h"
@@ -420,18 +421,9 @@ TEST_F(Adc2PageTest, AnOptionOrItemWithoutRegisterTextRefreshesTheListWithoutHig
 // Its own size holds every control whole, also where no tab area widens it.
 TEST_F(Adc2PageTest, ThePageHoldsItsControlsWhole)
 {
-    const CRect page = TestDriver::ReadControl(m_page).rect;
-    int controls = 0;
-    for (int id = 1000; id < 1600; ++id) {
-        const ControlState control = Read(id);
-        if (!control.exists)
-            continue;
-        ++controls;
-        EXPECT_TRUE(control.rect.left >= 0 && control.rect.top >= 0 &&
-                    control.rect.right <= page.Width() && control.rect.bottom <= page.Height())
-            << id;
-    }
-    EXPECT_EQ(controls, 23); // three group boxes, six radios, seven lists and their frames
+    const ControlsOutside found = ControlsOutsideOf(m_page);
+    EXPECT_EQ(found.outside, std::vector<int>{});
+    EXPECT_EQ(found.controls, 23); // three group boxes, six radios, seven lists and their frames
 }
 
 TEST_F(Adc2PageTest, ThePageDrawsItsControls)
