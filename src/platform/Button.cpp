@@ -3,6 +3,8 @@
 #include "platform/QtText.h"
 #include "platform/WndSupport.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -69,6 +71,62 @@ private:
     bool m_clicking = false;
 };
 
+// Qt reports a checkable button without auto-exclusivity as a check box; the layer's
+// radios keep independent states, but a user still reads them as radio buttons.
+class AccessibleRadio final : public QAccessibleWidget {
+public:
+    explicit AccessibleRadio(QAbstractButton* radio)
+        : QAccessibleWidget(radio, QAccessible::RadioButton)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = Radio()->isChecked();
+        return state;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return QString(Radio()->text()).remove(u'&');
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (Radio()->isEnabled())
+            names << toggleAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& actionName) override
+    {
+        if (!Radio()->isEnabled())
+            return;
+        // The state changes as assistive technology sets it; LayerButton turns the change
+        // into the click the program hears.
+        if (actionName == toggleAction())
+            Radio()->toggle();
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+
+private:
+    QAbstractButton* Radio() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+QAccessibleInterface* LayerRadioAccessible(const QString&, QObject* object)
+{
+    // Every radio of the program is the layer's; its kind is not yet recorded when Qt
+    // first asks, as the radio is made.
+    auto* radio = qobject_cast<QRadioButton*>(object);
+    return radio ? new AccessibleRadio(radio) : nullptr;
+}
+
 } // namespace
 
 int CButton::GetCheck() const
@@ -96,6 +154,9 @@ QWidget* CButton::CreateControl(const ControlTemplate& control, QWidget* parent)
     }
     QAbstractButton* button = nullptr;
     if (control.kind == ControlKind::RadioButton) {
+        static const bool accessibleRadios =
+            (QAccessible::installFactory(LayerRadioAccessible), true);
+        (void)accessibleRadios;
         auto* radio = new LayerButton<QRadioButton>(text, parent);
         radio->setAutoExclusive(false);
         button = radio;

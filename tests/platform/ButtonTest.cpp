@@ -5,6 +5,7 @@
 #include "platform/TestUiHost.h"
 #include "support/AccessibleActions.h"
 
+#include <QAccessible>
 #include <QAccessibleActionInterface>
 
 #include <gtest/gtest.h>
@@ -201,6 +202,39 @@ TEST_F(ButtonTest, AccessibleActionsRaiseWhatAUserClickRaises)
         ProcessEventsUntil([&] { return !m_dialog.m_clicked.empty(); });
         EXPECT_EQ(m_dialog.m_clicked, std::vector<int>{c.id}) << c.name;
         EXPECT_EQ(Checks({1008, 1009, 1041, 1042}), c.after) << c.name;
+    }
+}
+
+// What assistive technology reads of each button after the user clicked "Two": its role,
+// its name and whether it is checked.
+TEST_F(ButtonTest, AssistiveTechnologyReadsRadiosAsRadioButtonsWithTheirState)
+{
+    struct Case {
+        int id;
+        QAccessible::Role role;
+        QString name;
+        bool checkable;
+        bool checked;
+    };
+    const std::vector<Case> cases = {
+        {1008, QAccessible::RadioButton, "One", true, false},
+        {1009, QAccessible::RadioButton, "Two", true, true},
+        {1065, QAccessible::RadioButton, "Plain", true, false},
+        {1041, QAccessible::CheckBox, "Auto", true, true},
+        {1042, QAccessible::CheckBox, "Manual", true, false},
+        {1004, QAccessible::Button, "Back", false, false},
+    };
+    m_dialog.CheckDlgButton(1008, BST_CHECKED);
+    ASSERT_TRUE(TestDriver::Click(m_dialog, 1009));
+    ASSERT_TRUE(TestDriver::Click(m_dialog, 1041));
+    for (const Case& c : cases) {
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(m_dialog.GetDlgItem(c.id)->GetSafeHwnd());
+        ASSERT_NE(accessible, nullptr) << c.id;
+        EXPECT_EQ(accessible->role(), c.role) << c.id;
+        EXPECT_EQ(accessible->text(QAccessible::Name), c.name) << c.id;
+        EXPECT_EQ(bool(accessible->state().checkable), c.checkable) << c.id;
+        EXPECT_EQ(bool(accessible->state().checked), c.checked) << c.id;
     }
 }
 
