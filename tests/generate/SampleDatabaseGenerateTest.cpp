@@ -16,7 +16,9 @@
 #include "platform/StdioFile.h"
 #include "platform/TestDriver.h"
 #include "platform/Text.h"
+#include "platform/WndSupport.h"
 #include "support/GoldenFiles.h"
+#include "ui/controls/IntLevelPanel.h"
 #include "ui/main/ClockSummary.h"
 #include "ui/main/McuSelectPage.h"
 #include "ui/main/PeripheralSelection.h"
@@ -531,25 +533,127 @@ std::map<int, Texts> ListItems(CPeripheralPage& page)
     return items;
 }
 
-// Every control a page shows lies wholly inside the tab area the page is shown in.
+// Walks the page through its modes as a user tries them: `check` runs as the page is
+// shown, then after each item of each enabled drop-down list is picked, and after each
+// click on an enabled radio that follows the pick (every radio, in every list's every
+// choice). Value boxes hold values, not modes: their presets are not picked.
+void InEveryMode(CPeripheralPage& page, const std::function<void(const std::string&)>& check)
+{
+    const auto offered = [&page](int id) {
+        const ControlState state = TestDriver::ReadControl(page, id);
+        return state.exists && state.visible && state.enabled;
+    };
+    const auto kindOf = [&page](int id) -> QWidget* {
+        const CWnd* control = page.GetDlgItem(id);
+        return control ? control->GetSafeHwnd() : nullptr;
+    };
+    const auto clickEveryRadio = [&](const std::string& after) {
+        for (int id = 1000; id < 1600; ++id) {
+            if (qobject_cast<QRadioButton*>(kindOf(id)) && offered(id) &&
+                TestDriver::Click(page, id))
+                check(after + "radio " + std::to_string(id));
+        }
+    };
+    check("shown");
+    clickEveryRadio("");
+    for (int id = 1000; id < 1600; ++id) {
+        const auto* list = qobject_cast<QComboBox*>(kindOf(id));
+        if (!list || list->isEditable())
+            continue;
+        for (int item = 0; offered(id) && item < list->count(); ++item) {
+            const std::string picked =
+                "list " + std::to_string(id) + " item " + std::to_string(item);
+            if (!TestDriver::PickItem(page, id, item))
+                continue;
+            check(picked);
+            clickEveryRadio(picked + ", ");
+        }
+    }
+}
+
+// The user who chooses the group on the MCU selection page sees its picture.
+TEST_P(SampleDatabaseGenerateTest, TheGroupShowsItsPicture)
+{
+    bool pictureShown = false;
+    Run(
+        [&](CMcuSelectPage& page) {
+            const auto* picture = static_cast<CStatic*>(page.GetDlgItem(1263));
+            pictureShown = picture->IsWindowVisible() && !picture->GetBitmap().isNull();
+        },
+        [](CPeripheralSetupPage&) {});
+    EXPECT_TRUE(pictureShown);
+}
+
+// Every control a page shows lies wholly inside the tab area the page is shown in, in
+// every mode the user can put the page in.
 TEST_P(SampleDatabaseGenerateTest, EveryPageShowsItsControlsWhole)
 {
+    Texts outside;
     Run([&](CPeripheralSetupPage& setup) {
         for (int p = 0; p < setup.GetPositionCount(); ++p) {
             Select(setup, p);
             CPeripheralPage& page = *setup.PageOf(p);
-            const CRect area = TestDriver::ReadControl(page).rect;
-            for (int id = 1000; id < 1600; ++id) {
-                const ControlState control = TestDriver::ReadControl(page, id);
-                if (!control.exists || !control.visible)
-                    continue;
-                EXPECT_TRUE(control.rect.left >= 0 && control.rect.top >= 0 &&
-                            control.rect.right <= area.Width() &&
-                            control.rect.bottom <= area.Height())
-                    << TestDriver::ReadControl(setup, 1006).items[size_t(p)] << " " << id;
-            }
+            const std::string entry = TestDriver::ReadControl(setup, 1006).items[size_t(p)];
+            const QWidget* window = page.GetSafeHwnd();
+            std::set<int> reported;
+            InEveryMode(page, [&](const std::string& step) {
+                for (const QWidget* control :
+                     window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    const int id = ControlIdOf(control);
+                    if (id < 1000 || control->isHidden() || reported.count(id) ||
+                        window->rect().contains(control->geometry()))
+                        continue;
+                    outside.push_back(entry + " " + std::to_string(id) + " after " + step);
+                    reported.insert(id);
+                }
+            });
         }
     });
+    EXPECT_EQ(outside, Texts{});
+}
+
+// The interrupt-level panel, in every mode of every page that opens it, shows its labels
+// and check box texts whole, and it stays on a 1400-pixel screen beside the set-up window
+// centred on it.
+TEST_P(SampleDatabaseGenerateTest, ThePanelShowsItsTextsWholeOnAWideScreen)
+{
+    constexpr int kHalfScreen = 700;
+    Texts faults;
+    int opened = 0;
+    Run([&](CPeripheralSetupPage& setup) {
+        ASSERT_NE(setup.m_pIntLevelPanel, nullptr);
+        CIntLevelPanel& panel = *setup.m_pIntLevelPanel;
+        for (int p = 0; p < setup.GetPositionCount(); ++p) {
+            Select(setup, p);
+            CPeripheralPage& page = *setup.PageOf(p);
+            const std::string entry = TestDriver::ReadControl(setup, 1006).items[size_t(p)];
+            InEveryMode(page, [&](const std::string&) {
+                if (panel.ShowPanel(-1) != 1)
+                    return;
+                ++opened;
+                for (const QLabel* label : panel.GetSafeHwnd()->findChildren<QLabel*>()) {
+                    if (label->isVisible() && IsCut(*label))
+                        faults.push_back(entry + ": " + label->text().toStdString());
+                }
+                for (const QCheckBox* box : panel.GetSafeHwnd()->findChildren<QCheckBox*>()) {
+                    if (box->isVisible() && box->sizeHint().width() > box->width())
+                        faults.push_back(entry + ": " + box->text().toStdString());
+                }
+                CRect window;
+                CRect shown;
+                setup.GetWindowRect(&window);
+                panel.GetWindowRect(&shown);
+                const int beyondCentre = shown.right - (window.left + window.right) / 2;
+                if (beyondCentre > kHalfScreen)
+                    faults.push_back(entry + ": the panel ends " + std::to_string(beyondCentre) +
+                                     " pixels right of the centre");
+            });
+        }
+    });
+    EXPECT_GT(opened, 0);
+    std::sort(faults.begin(), faults.end());
+    faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+    EXPECT_EQ(faults, Texts{});
 }
 
 // The user goes Back, chooses the group again and presses Next: every page is built once

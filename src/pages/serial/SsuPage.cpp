@@ -47,15 +47,22 @@ constexpr int kBoxesRank = 22;
 constexpr int kThreeWayRank = 24;
 constexpr int kLengthRank = 25;
 
-// The grid the page's frames stand in: five columns of seven cells.
+// The grid the page's frames stand in: five columns of seven cells, which the tab area
+// holds whole (about 353 by 181 units).
+constexpr int kColumnPitch = 70;
+constexpr int kRowPitch = 26;
 constexpr PageRect GridCell(int column, int row, int rows = 1)
 {
-    return {2 + column * 71, 2 + row * 28, 69, 28 * rows - 1};
+    return {2 + column * kColumnPitch, row * kRowPitch, kColumnPitch - 2, kRowPitch * rows - 1};
 }
 
-constexpr PageRect Inner(int y)
+// The fifth column holds the receiver and transmitter frames, two groups in each.
+constexpr PageRect kReceiverRect = {2 + 4 * kColumnPitch, 0, kColumnPitch - 2, 60};
+constexpr PageRect kTransmitterRect = {2 + 4 * kColumnPitch, 62, kColumnPitch - 2, 60};
+
+constexpr PageRect Inner(const PageRect& frame, int n)
 {
-    return {289, y, 63, 25};
+    return {frame.x + 3, frame.y + 8 + n * 26, frame.cx - 6, 25};
 }
 
 // Group n: its radios stacked in its frame, option k writing column 3 + k with the comment
@@ -64,7 +71,7 @@ constexpr PageControl Group(int n, PageRect frame)
 {
     const bool threeWay = n >= 21;
     PageControl group =
-        Radiobox(n, frame, {frame.x + 4, frame.y + 9, frame.cx - 8, 8}, threeWay ? 12 : 8,
+        Radiobox(n, frame, {frame.x + 4, frame.y + 8, frame.cx - 8, 8}, threeWay ? 12 : 8,
                  {n == 21   ? 1506
                   : n == 22 ? 1408
                             : 0});
@@ -230,13 +237,12 @@ const PageControl CSsuPage::kControls[] = {
     DataBox(2, GridCell(3, 2), ComputeSsuI2cData),
     Group(21, GridCell(3, 3, 2)),
     Group(22, GridCell(3, 5, 2)),
-    LayoutWindow(kReceiverFrame, ControlKind::GroupBox, "Receiver Setting", {286, 2, 69, 62}),
-    Group(11, Inner(11)),
-    Group(18, Inner(37)),
-    LayoutWindow(kTransmitterFrame, ControlKind::GroupBox, "Transmitter Setting",
-                 {286, 66, 69, 62}),
-    Group(10, Inner(75)),
-    DataBox(1, Inner(101), ComputeSsuTransmitData),
+    LayoutWindow(kReceiverFrame, ControlKind::GroupBox, "Receiver Setting", kReceiverRect),
+    Group(11, Inner(kReceiverRect, 0)),
+    Group(18, Inner(kReceiverRect, 1)),
+    LayoutWindow(kTransmitterFrame, ControlKind::GroupBox, "Transmitter Setting", kTransmitterRect),
+    Group(10, Inner(kTransmitterRect, 0)),
+    DataBox(1, Inner(kTransmitterRect, 1), ComputeSsuTransmitData),
 };
 
 CSsuPage::CSsuPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, pOwner) {}

@@ -25,18 +25,21 @@ constexpr int SourceEntry(int n)
     return n + CIntLevelPanel::kLevelCount;
 }
 
-// Dialog units. A level list stands right of its label, one row each; the check boxes
-// follow below, 10 units (about 18 pixels) apart, the pitch in which the filling lays
-// them out again when fewer lists are shown.
+// Dialog units. Each level list stands below its label, as wide as the panel allows, so
+// that labels as long as "UART0 Transmit Interrupt Level" show whole; the check boxes
+// follow below, about 18 pixels apart, the pitch in which the filling lays them out again
+// when fewer lists are shown. The panel is narrow enough to stay on a 1400-pixel screen
+// beside the centred set-up window.
+constexpr int kPanelWidth = 134;
+constexpr int kPanelHeight = 253;
 constexpr int kMargin = 7;
-constexpr int kFirstRow = 7;
-constexpr int kRowPitch = 14;
-constexpr int kLabelWidth = 60;
-constexpr int kComboX = 70;
-constexpr int kComboWidth = 83;
-constexpr int kFirstCheckY = 68;
-constexpr int kCheckPitch = 10;
-constexpr int kCheckWidth = 146;
+constexpr int kFirstRow = 6;
+constexpr int kRowPitch = 23;
+constexpr int kLabelHeight = 8;
+constexpr int kComboOffset = 9;
+constexpr int kControlWidth = kPanelWidth - 2 * kMargin;
+constexpr int kFirstCheckY = kFirstRow + CIntLevelPanel::kLevelCount * kRowPitch + 2;
+constexpr int kCheckPitch = 9;
 
 std::vector<ControlTemplate> PanelControls()
 {
@@ -44,18 +47,19 @@ std::vector<ControlTemplate> PanelControls()
     for (int i = 0; i < CIntLevelPanel::kLevelCount; ++i) {
         const int y = kFirstRow + kRowPitch * i;
         controls.push_back({kLevelLabelIds[size_t(i)], ControlKind::Static, 0, "Interrupt", kMargin,
-                            y + 2, kLabelWidth, 8});
-        controls.push_back({kLevelComboIds[size_t(i)], ControlKind::ComboBox, kTabStop, "", kComboX,
-                            y, kComboWidth, 80});
+                            y, kControlWidth, kLabelHeight});
+        controls.push_back({kLevelComboIds[size_t(i)], ControlKind::ComboBox, kTabStop, "", kMargin,
+                            y + kComboOffset, kControlWidth, 80});
     }
     for (int i = 0; i < CIntLevelPanel::kSourceCount; ++i)
         controls.push_back({kSourceCheckIds[size_t(i)], ControlKind::CheckBox,
                             kAutoCheck | kTabStop, "", kMargin, kFirstCheckY + kCheckPitch * i,
-                            kCheckWidth, 10});
+                            kControlWidth, kCheckPitch});
     return controls;
 }
 
-const DialogTemplate kTemplate249 = {249, "", 160, 253, DialogStyle::Popup, 0, PanelControls()};
+const DialogTemplate kTemplate249 = {
+    249, "", kPanelWidth, kPanelHeight, DialogStyle::Popup, 0, PanelControls()};
 
 // The 1-based position of the id in the table, 0 when it is not there.
 template <size_t N> int NumberOf(const std::array<int, N>& ids, int id)

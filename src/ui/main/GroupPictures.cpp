@@ -17,7 +17,7 @@ constexpr GroupPicture kGroupPictures[] = {
     {"Tavrel/35A Group", 239}, {"Tavrel/36 Group", 239},  {"Tavrel/37 Group", 239},
     {"Tavrel/38 Group", 254},  {"Tavrel/3A Group", 253},  {"Tavrel/3B Group", 253},
     {"Tavrel/3C Group", 254},  {"Morrik/10K Group", 209}, {"Morrik/11K Group", 238},
-    {"Morrik/12K Group", 239}, {"Quend/3X Group", 253},
+    {"Morrik/13T Group", 209}, {"Quend/3X Group", 253},
 };
 
 } // namespace

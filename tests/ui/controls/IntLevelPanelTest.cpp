@@ -143,7 +143,7 @@ TEST_F(IntLevelPanelTest, StoresTheFirstCheckBoxPlacementForTheOwner)
     WINDOWPLACEMENT placement;
     m_panel->GetSourceCheck(1)->GetWindowPlacement(&placement);
     EXPECT_EQ(m_owner.m_checkPlacement.rcNormalPosition, placement.rcNormalPosition);
-    CRect expected(7, 68, 153, 78);
+    CRect expected(7, 100, 127, 109);
     MapDialogRect(expected);
     EXPECT_EQ(m_owner.m_checkPlacement.rcNormalPosition, expected);
 }

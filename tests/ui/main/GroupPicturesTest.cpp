@@ -40,8 +40,8 @@ TEST(GroupPicturesTest, GroupsAreFoundByTheirWholeNameIgnoringCase)
     EXPECT_EQ(GroupPictureId("Tavrel/35A Group"), 239);
     EXPECT_EQ(GroupPictureId("Morrik/10K Group"), 209);
     EXPECT_EQ(GroupPictureId("Quend/3X Group"), 253);
-    // The shipped 13T group has no row; neither have partial names.
-    EXPECT_EQ(GroupPictureId("Morrik/13T Group"), 0);
+    EXPECT_EQ(GroupPictureId("Morrik/13T Group"), 209);
+    // Partial names have no row.
     EXPECT_EQ(GroupPictureId("Tavrel/2A"), 0);
     EXPECT_EQ(GroupPictureId(""), 0);
 }
