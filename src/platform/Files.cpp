@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -77,23 +78,75 @@ std::optional<std::string> FinalTargetOf(const std::string& path)
     return std::nullopt;
 }
 
+// Our own temporaries of the target left by a write killed before its rename: regular
+// files named exactly as TemporaryNameFor names them, nothing else.
+void RemoveLeftoverTemporariesOf(const std::string& target)
+{
+    const std::string folder = ParentFolder(target);
+    const std::string prefix = TemporaryNameFor(FileNameOf(target), "");
+    DIR* dir = ::opendir(folder.empty() ? "/" : folder.c_str());
+    if (!dir)
+        return;
+    std::vector<std::string> leftovers;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() == prefix.size() + kTemporaryRandomLength && name.starts_with(prefix) &&
+            name.find_first_not_of(kTemporaryLetters, prefix.size()) == std::string::npos)
+            leftovers.push_back(folder + "/" + name);
+    }
+    ::closedir(dir);
+    for (const std::string& path : leftovers) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            ::unlink(path.c_str());
+    }
+}
+
 // A new file beside the target, created as every new file is (0666 less the umask);
 // its name goes to temporary. -1 when none can be made.
 int CreateTemporaryBeside(const std::string& target, std::string& temporary)
 {
-    static constexpr char kLetters[] =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     thread_local std::mt19937 random{std::random_device{}()};
-    std::uniform_int_distribution<size_t> letter(0, sizeof kLetters - 2);
+    std::uniform_int_distribution<size_t> letter(0, sizeof kTemporaryLetters - 2);
+    const size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = target + ".";
-        for (int i = 0; i < 6; ++i)
-            temporary += kLetters[letter(random)];
+        std::string randomPart;
+        for (size_t i = 0; i < kTemporaryRandomLength; ++i)
+            randomPart += kTemporaryLetters[letter(random)];
+        temporary = folder + TemporaryNameFor(FileNameOf(target), randomPart);
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
     return -1;
+}
+
+// The file the path names, written to a new temporary beside it; the temporary's path
+// when every byte is on the disk, nothing (and no temporary) otherwise.
+std::optional<std::string> WriteTemporaryFor(const std::string& target, const std::string& bytes)
+{
+    // Only a regular file this process may write is replaced: the rename would
+    // otherwise get past a write protection or swap a device or FIFO for a file.
+    std::optional<mode_t> keptMode;
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode) || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+            return std::nullopt;
+        keptMode = st.st_mode & 07777;
+    }
+    std::string temporary;
+    const int fd = CreateTemporaryBeside(target, temporary);
+    if (fd < 0)
+        return std::nullopt;
+    const bool moded = !keptMode || ::fchmod(fd, *keptMode) == 0;
+    const bool written = moded && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+        ::unlink(temporary.c_str());
+        return std::nullopt;
+    }
+    return temporary;
 }
 
 std::optional<std::string> FindEntryNoCase(const std::string& folder, const std::string& name)
@@ -227,30 +280,42 @@ bool ReadFileBytes(const std::string& path, std::string& bytes)
 
 bool WriteFileAtomically(const std::string& path, const std::string& bytes)
 {
-    const std::optional<std::string> target = FinalTargetOf(path);
-    if (!target)
-        return false;
-    // Only a regular file this process may write is replaced: the rename would
-    // otherwise get past a write protection or swap a device or FIFO for a file.
-    std::optional<mode_t> keptMode;
-    struct stat st {};
-    if (::stat(target->c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode) || ::faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) != 0)
-            return false;
-        keptMode = st.st_mode & 07777;
+    return !WriteFilesAtomically({FileToWrite{path, bytes}}).has_value();
+}
+
+std::optional<size_t> WriteFilesAtomically(const std::vector<FileToWrite>& files)
+{
+    std::vector<std::string> targets, temporaries;
+    const auto removeTemporaries = [&temporaries](size_t from) {
+        for (size_t i = from; i < temporaries.size(); ++i)
+            ::unlink(temporaries[i].c_str());
+    };
+    for (size_t i = 0; i < files.size(); ++i) {
+        const std::optional<std::string> target = FinalTargetOf(files[i].path);
+        // A target named twice keeps the temporary already written for it.
+        if (target && std::find(targets.begin(), targets.end(), *target) == targets.end())
+            RemoveLeftoverTemporariesOf(*target);
+        const std::optional<std::string> temporary =
+            target ? WriteTemporaryFor(*target, files[i].bytes) : std::nullopt;
+        if (!temporary) {
+            removeTemporaries(0);
+            return i;
+        }
+        targets.push_back(*target);
+        temporaries.push_back(*temporary);
     }
-    std::string temporary;
-    const int fd = CreateTemporaryBeside(*target, temporary);
-    if (fd < 0)
-        return false;
-    const bool moded = !keptMode || ::fchmod(fd, *keptMode) == 0;
-    const bool written = moded && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), target->c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (::rename(temporaries[i].c_str(), targets[i].c_str()) != 0) {
+            removeTemporaries(i);
+            return i;
+        }
     }
-    return true;
+    return std::nullopt;
+}
+
+std::string TemporaryNameFor(const std::string& fileName, const std::string& randomPart)
+{
+    return "." + fileName + ".varnetto-tmp." + randomPart;
 }
 
 bool CanCreateFileIn(const std::string& folder)

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <vector>
 
 // File probes and whole-file reads and writes; paths use "/".
 
@@ -58,7 +59,29 @@ bool ReadFileBytes(const std::string& path, std::string& bytes);
 // rename): a crash leaves the old file or the new one, never half of one. A link is
 // followed and its target written; a file that exists must be a regular file this
 // process may write, and keeps its mode; a new file gets 0666 less the umask.
+// The temporary is named TemporaryNameFor's way; a leftover of a write that was killed
+// before its rename is removed by the next write of the same target.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes);
+
+// One file of a set written together.
+struct FileToWrite {
+    std::string path;
+    std::string bytes;
+};
+
+// Writes the files as WriteFileAtomically does, but all to their temporaries first; the
+// renames follow only once every temporary is written, so a failure leaves every old
+// file as it was and no temporary behind. The index of the first file that failed, or
+// nothing when all were written.
+std::optional<size_t> WriteFilesAtomically(const std::vector<FileToWrite>& files);
+
+// The name of a temporary for the target file name with its random part: a hidden name
+// that no other program makes, so that only our own leftovers are ever removed.
+std::string TemporaryNameFor(const std::string& fileName, const std::string& randomPart);
+// Letters of a temporary's random part, and its length.
+inline constexpr const char kTemporaryLetters[] =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+inline constexpr size_t kTemporaryRandomLength = 6;
 
 // A file can be created in the folder: probed with a uniquely named temporary file
 // that is removed again; no file that was there before is touched.

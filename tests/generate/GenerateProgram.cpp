@@ -3,6 +3,7 @@
 #include "app/FamilyFlags.h"
 #include "platform/Files.h"
 #include "platform/TestDriver.h"
+#include "support/TempFolder.h"
 #include "ui/main/McuSelectPage.h"
 #include "ui/main/PeripheralSetupPage.h"
 
@@ -151,6 +152,39 @@ std::string CompilerMessages(const std::string& path)
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         messages += "exit code " + std::to_string(process.exitCode());
     return messages;
+}
+
+std::string LinkMessages(const std::string& folder, const std::vector<std::string>& functions)
+{
+    const QString compiler = QStandardPaths::findExecutable("cc");
+    if (compiler.isEmpty())
+        return "no C compiler \"cc\" on the PATH";
+    TempFolder build;
+    std::string stub = "#include \"Config.h\"\n\nint main(void)\n{\n"
+                       "    volatile unsigned long taken = 0;\n";
+    for (const std::string& function : functions)
+        stub += "    taken += (unsigned long)" + function + ";\n";
+    stub += "    init();\n    return (int)(taken & 0u);\n}\n";
+    QStringList arguments = {"-std=c99",
+                             "-Wno-unknown-pragmas",
+                             "-I",
+                             QString::fromStdString(folder),
+                             "-o",
+                             QString::fromStdString(build.Path() + "/firmware"),
+                             QString::fromStdString(build.Write("main.c", stub))};
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() == ".c")
+            arguments.push_back(QString::fromStdString(entry.path().string()));
+    }
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(compiler, arguments);
+    if (!process.waitForFinished(60000))
+        return "the compiler did not finish";
+    const std::string messages = process.readAll().toStdString();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return messages + "exit code " + std::to_string(process.exitCode());
+    return {};
 }
 
 std::vector<std::string> LinesOf(const std::string& text)

@@ -77,6 +77,10 @@ std::string MakeGeneratedGroupFile(const std::string& group,
 // The C compiler of the system, found through the PATH, checks a generated file. Its
 // messages, empty when the file is clean.
 std::string CompilerMessages(const std::string& path);
+// The C compiler builds the folder's C files as a firmware project would, together with a
+// main that calls init and takes the address of each of the functions. Its messages when
+// the build failed, else empty (warnings are allowed).
+std::string LinkMessages(const std::string& folder, const std::vector<std::string>& functions);
 std::vector<std::string> LinesOf(const std::string& text);
 // The lines of the init function's body.
 std::vector<std::string> InitBodyLines(const std::string& configC);

@@ -37,6 +37,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <regex>
 #include <set>
 
 namespace {
@@ -91,6 +92,83 @@ TEST_P(SampleDatabaseGenerateTest, EveryGroupGenerates)
         expected.push_back("intprg.c");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(SortedFileNames(out), expected);
+}
+
+// The functions a header declares, in its order.
+Texts DeclaredFunctions(const std::string& header)
+{
+    static const std::regex declaration(
+        R"(^\s*[A-Za-z_][\w\s\*]*?\b([A-Za-z_]\w*)\s*\([^()]*\)\s*;\s*$)");
+    Texts names;
+    for (const std::string& line : LinesOf(header)) {
+        std::smatch match;
+        if (std::regex_match(line, match, declaration))
+            names.push_back(match[1]);
+    }
+    return names;
+}
+
+// The functions the group's database names by a "#pragma interrupt" are its interrupt
+// handlers ("_isr" or "_interrupt" at the end of their names).
+bool IsInterruptHandlerName(const std::string& name)
+{
+    return name.ends_with("_isr") || name.ends_with("_interrupt");
+}
+
+// Pages whose defaults another line of work mends (group file, list entry): left
+// unvisited here until that work is merged, and this list goes with it.
+const std::set<std::pair<std::string, std::string>> kPagesMendedOnAnotherBranch = {
+    {"Morrik_10K.ini", "Timer C2"},
+};
+
+// Every page of the group set to "Used" where it offers that, all else left at its
+// defaults, generates without an Error Report, and the files build as a firmware project:
+// they compile and link, every function Config.h declares is defined, and every
+// interrupt handler has its pragma.
+TEST_P(SampleDatabaseGenerateTest, EveryPageUsedWithItsDefaultsBuildsAsAFirmwareProject)
+{
+    const std::string out = Folder("out");
+    Run([&](CPeripheralSetupPage& setup) {
+        const Texts entries = TestDriver::ReadControl(setup, 1006).items;
+        for (int p = 0; p < setup.GetPositionCount(); ++p) {
+            if (kPagesMendedOnAnotherBranch.contains({GetParam(), entries[size_t(p)]}))
+                continue;
+            Select(setup, p);
+            CPeripheralPage* page = setup.PageOf(p);
+            ASSERT_NE(page, nullptr);
+            for (int id = 1000; id < 1600; ++id) {
+                const CWnd* control = page->GetDlgItem(id);
+                const ControlState state = TestDriver::ReadControl(*page, id);
+                if (control && qobject_cast<const QRadioButton*>(control->GetSafeHwnd()) &&
+                    state.text == "Used" && state.enabled && state.visible) {
+                    EXPECT_TRUE(TestDriver::Click(*page, id));
+                }
+            }
+        }
+        Generate(setup, out + "Config.c");
+        EXPECT_EQ(TestDriver::ReadControl(setup.m_errorReportDlg, 1284).rows, std::vector<Texts>{});
+    });
+    EXPECT_EQ(Host().m_messages, Texts{});
+    ASSERT_TRUE(Exists(out + "Config.h"));
+
+    const std::string header = Read(out + "Config.h");
+    std::string sources;
+    for (const auto& entry : std::filesystem::directory_iterator(out)) {
+        if (entry.path().extension() == ".c")
+            sources += Read(entry.path().string());
+    }
+    const Texts declared = DeclaredFunctions(header);
+    Texts undefined, withoutPragma;
+    for (const std::string& name : declared) {
+        if (!std::regex_search(sources, std::regex("\\b" + name + "\\s*\\([^;{}()]*\\)\\s*\\{")))
+            undefined.push_back(name);
+        if (IsInterruptHandlerName(name) &&
+            !std::regex_search(header, std::regex("(^|\n)#pragma interrupt " + name + "\\b")))
+            withoutPragma.push_back(name);
+    }
+    EXPECT_EQ(undefined, Texts{});
+    EXPECT_EQ(withoutPragma, Texts{});
+    EXPECT_EQ(LinkMessages(out, declared), "") << header;
 }
 
 // A static's text that is cut: a long text wraps at its blanks; a word wider than the

@@ -1,14 +1,19 @@
 #include "platform/Files.h"
+#include "platform/Profile.h"
 #include "support/ChildProcess.h"
 #include "support/GoldenFiles.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -212,6 +217,97 @@ TEST(WriteFileAtomicallyTest, AWriteProtectedFileStaysAsItIsForAnOrdinaryUser)
     EXPECT_EQ(folder.Read("p.vto"), "old");
     EXPECT_EQ(ModeOf(path), 0444u);
     EXPECT_EQ(SortedFileNames(folder.Path()), (Names{"link.vto", "p.vto"}));
+}
+
+// A file of 4 KB, with the size limit that stops its write part of the way.
+constexpr rlim_t kSizeLimit = 1024;
+const std::string kLargeText(4096, 'x');
+
+void LimitFileSize(rlim_t bytes)
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+struct KilledWriteCase {
+    const char* what;
+    std::function<bool(const std::string& path, const std::string& text)> write;
+};
+
+// A write killed between its temporary and the rename leaves the temporary; the next
+// write of the same target removes it, and only files named as this program names its
+// temporaries of that target.
+TEST(WriteFileAtomicallyTest, TheNextWriteOfATargetRemovesTheTemporaryOfAKilledOne)
+{
+    const KilledWriteCase cases[] = {
+        {"whole file", [](const std::string& path,
+                          const std::string& text) { return WriteFileAtomically(path, text); }},
+        {"profile value",
+         [](const std::string& path, const std::string& text) {
+             return WritePrivateProfileString("Generate", "Path0", text, path);
+         }},
+    };
+    for (const KilledWriteCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const std::string path = folder.Write("a.ini", "[Generate]\nPath0=old\n");
+        const Names others = {
+            "a.ini.Ab12cd",                            // the old way's name, or another program's
+            TemporaryNameFor("b.ini", "Ab12cd"),       // another target's
+            TemporaryNameFor("a.ini", "Ab12c"),        // one letter short
+            TemporaryNameFor("a.ini", "Ab12cde"),      // one letter more
+            TemporaryNameFor("a.ini", "Ab-2cd"),       // a character that is no random letter
+            "x" + TemporaryNameFor("a.ini", "Ab12cd"), // more in front
+        };
+        for (const std::string& name : others)
+            folder.Write(name, "kept");
+        std::filesystem::create_directory(folder.Path() + "/" +
+                                          TemporaryNameFor("a.ini", "Folder"));
+        std::filesystem::create_symlink("b.ini",
+                                        folder.Path() + "/" + TemporaryNameFor("a.ini", "Link00"));
+
+        EXPECT_EQ(RunInChild([&] {
+                      std::signal(SIGXFSZ, SIG_DFL);
+                      LimitFileSize(kSizeLimit);
+                      c.write(path, kLargeText);
+                  }),
+                  "signal " + std::to_string(SIGXFSZ));
+        const Names afterKill = SortedFileNames(folder.Path());
+        ASSERT_EQ(afterKill.size(), others.size() + 4u);
+        EXPECT_EQ(folder.Read("a.ini"), "[Generate]\nPath0=old\n");
+
+        ASSERT_TRUE(c.write(path, "new"));
+        Names expected = others;
+        expected.push_back("a.ini");
+        expected.push_back(TemporaryNameFor("a.ini", "Folder"));
+        expected.push_back(TemporaryNameFor("a.ini", "Link00"));
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(SortedFileNames(folder.Path()), expected);
+        for (const std::string& name : others)
+            EXPECT_EQ(folder.Read(name), "kept") << name;
+    }
+}
+
+TEST(WriteFilesAtomicallyTest, AFileThatFailsLeavesEveryOldFileAndNoTemporary)
+{
+    TempFolder folder;
+    folder.Write("a.c", "old a");
+    folder.Write("b.h", "old b");
+    std::filesystem::create_directory(folder.Path() + "/c.h");
+    const std::string at = folder.Path() + "/";
+    EXPECT_EQ(
+        WriteFilesAtomically({{at + "a.c", "new a"}, {at + "b.h", "new b"}, {at + "c.h", "c"}}),
+        std::optional<size_t>(2));
+    EXPECT_EQ(SortedFileNames(folder.Path()), (Names{"a.c", "b.h", "c.h"}));
+    EXPECT_EQ(folder.Read("a.c"), "old a");
+    EXPECT_EQ(folder.Read("b.h"), "old b");
+
+    EXPECT_EQ(WriteFilesAtomically({{at + "a.c", "new a"}, {at + "b.h", "new b"}}), std::nullopt);
+    EXPECT_EQ(folder.Read("a.c"), "new a");
+    EXPECT_EQ(folder.Read("b.h"), "new b");
+    EXPECT_EQ(SortedFileNames(folder.Path()), (Names{"a.c", "b.h", "c.h"}));
 }
 
 } // namespace

@@ -71,14 +71,6 @@ bool ReadCodeSection(const std::string& name, std::string& text)
     return path && ReadSectionText(name + "_" + GroupName(), text, *path) == 0;
 }
 
-bool WriteGeneratedFile(const std::string& path, const std::string& text)
-{
-    if (WriteFileAtomically(path, WithFinalLineFeed(text)))
-        return true;
-    AfxMessageBox("Error opening file: \"" + path + "\"");
-    return false;
-}
-
 // A C file named like its header would be overwritten by it.
 bool HeaderIsDistinct(const std::string& cPath)
 {
@@ -90,8 +82,8 @@ bool HeaderIsDistinct(const std::string& cPath)
     return false;
 }
 
-// The files go into the project open in the IDE; the writers' own messages tell of a
-// file that failed, and such a file is not added.
+// The files go into the project open in the IDE once all of them are written; when one
+// fails, none is written or added.
 void InsertIntoIdeWorkspace(CPeripheralSetupPage& setup)
 {
     auto fileNamesOf = [](const std::string& cFileName) {
@@ -108,20 +100,13 @@ void InsertIntoIdeWorkspace(CPeripheralSetupPage& setup)
         std::vector<IdeFileWriter> writers;
         if (!HeaderIsDistinct(setup.m_outputPath))
             return writers;
-        writers.push_back([&setup] {
-            return GeneratedFile{setup.m_outputPath, setup.GenerateConfigC() == 0};
-        });
-        writers.push_back([&setup] {
-            return GeneratedFile{HeaderNameOf(setup.m_outputPath), setup.GenerateConfigH() == 0};
-        });
-        writers.push_back([&setup] {
-            const bool written = setup.GenerateSfrHeader() == 0;
-            return GeneratedFile{setup.m_outputDir + setup.m_sfrHeaderName, written};
-        });
+        const bool written = setup.GenerateFiles().has_value();
+        std::vector<std::string> paths = {setup.m_outputPath, HeaderNameOf(setup.m_outputPath),
+                                          setup.m_outputDir + setup.m_sfrHeaderName};
         if (IsThirdFamily())
-            writers.push_back([&setup] {
-                return GeneratedFile{setup.m_outputDir + "intprg.c", setup.GenerateIntprgC() == 0};
-            });
+            paths.push_back(setup.m_outputDir + "intprg.c");
+        for (const std::string& path : paths)
+            writers.push_back([path, written] { return GeneratedFile{path, written}; });
         return writers;
     };
     RunIdeHandOff(setup.m_pIde.get(), setup.m_noWorkspaceDlg, setup.m_ideProjectDlg, fileNamesOf,
@@ -207,28 +192,54 @@ void CPeripheralSetupPage::OnGenerate()
     m_outputDir = OutputFolderOf(m_outputPath);
     if (!HeaderIsDistinct(m_outputPath))
         return;
-    // Each file stands on its own: one that fails does not keep the others from being
-    // written.
     m_notOpened = false;
-    std::vector<std::string> written;
-    const auto note = [&written](int failed, const std::string& name) {
-        if (!failed)
-            written.push_back(name);
-    };
-    note(GenerateConfigH(), HeaderNameOf(m_outputFileName));
-    note(GenerateConfigC(), m_outputFileName);
-    note(GenerateSfrHeader(), m_sfrHeaderName);
-    if (IsThirdFamily())
-        note(GenerateIntprgC(), "intprg.c");
+    const std::optional<std::vector<std::string>> written = GenerateFiles();
     // Without an opener the user would not learn where the files went.
-    if (m_notOpened && !written.empty())
-        AfxMessageBox(NotOpenedMessage(m_outputDir, written));
+    if (written && m_notOpened) {
+        std::vector<std::string> names;
+        for (const std::string& path : *written)
+            names.push_back(FileNameOf(path));
+        AfxMessageBox(NotOpenedMessage(m_outputDir, names));
+    }
+}
+
+std::optional<std::vector<std::string>> CPeripheralSetupPage::GenerateFiles()
+{
+    m_generatedFiles.clear();
+    m_filesToOpen.clear();
+    std::vector<int (CPeripheralSetupPage::*)()> writers = {
+        &CPeripheralSetupPage::GenerateConfigH, &CPeripheralSetupPage::GenerateConfigC,
+        &CPeripheralSetupPage::GenerateSfrHeader};
+    if (IsThirdFamily())
+        writers.push_back(&CPeripheralSetupPage::GenerateIntprgC);
+    // A folder of new and old files would not build: the first failure ends the Generate.
+    bool made = true;
+    for (const auto writer : writers)
+        if ((this->*writer)() != 0) {
+            made = false;
+            break;
+        }
+    std::optional<size_t> failed;
+    if (made && (failed = WriteFilesAtomically(m_generatedFiles)))
+        AfxMessageBox("Error opening file: \"" + m_generatedFiles[*failed].path + "\"");
+    std::optional<std::vector<std::string>> written;
+    if (made && !failed) {
+        written.emplace();
+        for (const FileToWrite& file : m_generatedFiles)
+            written->push_back(file.path);
+        for (const std::string& path : m_filesToOpen)
+            if (!GetUiHost().OpenInTextEditor(path))
+                m_notOpened = true;
+    }
+    m_generatedFiles.clear();
+    m_filesToOpen.clear();
+    return written;
 }
 
 void CPeripheralSetupPage::OpenGeneratedFile(const std::string& path)
 {
-    if (m_useIde == 0 && !GetUiHost().OpenInTextEditor(path))
-        m_notOpened = true;
+    if (m_useIde == 0)
+        m_filesToOpen.push_back(path);
 }
 
 int CPeripheralSetupPage::GenerateConfigC()
@@ -245,8 +256,7 @@ int CPeripheralSetupPage::GenerateConfigC()
                       GroupName() + "\" of the database has no " + missing + ".");
         return 1;
     }
-    if (!WriteGeneratedFile(m_outputPath, text))
-        return 1;
+    m_generatedFiles.push_back({m_outputPath, WithFinalLineFeed(text)});
     OpenGeneratedFile(m_outputPath);
     return 0;
 }
@@ -259,9 +269,9 @@ int CPeripheralSetupPage::GenerateConfigH()
     std::string header2;
     if (!ReadCodeSection("Header2", header2))
         return 1;
-    if (!WriteGeneratedFile(
-            headerPath, ComposeConfigH(header2, HeaderNameOf(m_outputFileName), BuildHeaderBody())))
-        return 1;
+    m_generatedFiles.push_back(
+        {headerPath, WithFinalLineFeed(ComposeConfigH(header2, HeaderNameOf(m_outputFileName),
+                                                      BuildHeaderBody()))});
     OpenGeneratedFile(headerPath);
     return 0;
 }
@@ -272,7 +282,8 @@ int CPeripheralSetupPage::GenerateSfrHeader()
     std::string text;
     if (!ReadCodeSection("Default_SRF_Header", text))
         return 1;
-    return WriteGeneratedFile(m_outputDir + m_sfrHeaderName, text) ? 0 : 1;
+    m_generatedFiles.push_back({m_outputDir + m_sfrHeaderName, WithFinalLineFeed(text)});
+    return 0;
 }
 
 int CPeripheralSetupPage::GenerateIntprgC()
@@ -280,7 +291,8 @@ int CPeripheralSetupPage::GenerateIntprgC()
     std::string text;
     if (!ReadCodeSection("Header3", text))
         return 1;
-    return WriteGeneratedFile(m_outputDir + "intprg.c", text) ? 0 : 1;
+    m_generatedFiles.push_back({m_outputDir + "intprg.c", WithFinalLineFeed(text)});
+    return 0;
 }
 
 std::string CPeripheralSetupPage::BuildInitBody(std::string& extra)

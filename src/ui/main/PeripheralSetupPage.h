@@ -49,6 +49,7 @@
 #include "pages/timers_r/TimerRePage.h"
 #include "pages/timers_r/TimerRfPage.h"
 #include "platform/Dialog.h"
+#include "platform/Files.h"
 #include "platform/ToolTipCtrl.h"
 #include "ui/controls/ColorListCtrl.h"
 #include "ui/controls/IntLevelPanel.h"
@@ -161,15 +162,18 @@ public:
     static BOOL IsKeyInList(std::span<const std::string> list, std::string text, int n);
 
     // Generate (GenerateCommand.cpp): the command of button 1005 and its four
-    // file writers, each 0 when its file was written and 1 when it failed (after a
-    // message).
+    // file writers, each 0 when its file's text was made and put among the files of this
+    // Generate, and 1 when it failed (after a message).
     void OnGenerate();
     int GenerateConfigC();
     int GenerateConfigH();
     int GenerateSfrHeader();
     int GenerateIntprgC();
-    // Shows a written file in the desktop's editor unless the files go to the IDE; notes
-    // a failure in m_notOpened.
+    // Runs the writers and writes their files together: all of them, or none and one
+    // message for the first that failed. The paths written, in the writers' order.
+    std::optional<std::vector<std::string>> GenerateFiles();
+    // Shows a file in the desktop's editor, once all files are written, unless the files
+    // go to the IDE; notes a failure in m_notOpened.
     void OpenGeneratedFile(const std::string& path);
     // The init body (the attached clock page's section goes to `extra`), the function
     // bodies of Config.c, and the pragmas and declarations of Config.h.
@@ -249,6 +253,9 @@ public:
     std::string m_sfrHeaderName;
     // The desktop failed to open a file of the current Generate.
     bool m_notOpened = false;
+    // The files of the Generate under way, and those to show in the editor once written.
+    std::vector<FileToWrite> m_generatedFiles;
+    std::vector<std::string> m_filesToOpen;
     std::unique_ptr<CToolTipCtrl> m_pToolTip;
     // The validators' errors: 100 rows of 60 texts.
     CCellTable m_errorTable;

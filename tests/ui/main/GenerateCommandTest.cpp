@@ -3,14 +3,21 @@
 #include "app/DatabaseFiles.h"
 #include "generate/KestroTargetServer.h"
 #include "platform/Automation.h"
+#include "platform/Files.h"
 #include "platform/TestDriver.h"
+#include "platform/WinApp.h"
 #include "support/ChildProcess.h"
+#include "support/GoldenFiles.h"
 #include "support/WindowPlacement.h"
 #include "ui/main/PeripheralSetupPage.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
+#include <fstream>
 
 #include <filesystem>
 
@@ -137,7 +144,7 @@ struct MissingPlace {
 class DefaultSectionTest : public GenerateCommandTest,
                            public ::testing::WithParamInterface<MissingPlace> {};
 
-TEST_P(DefaultSectionTest, WithoutItsPlacesConfigCIsNotWritten)
+TEST_P(DefaultSectionTest, WithoutItsPlacesNoFileIsWritten)
 {
     CodeSections sections = Sections(kProtectOff);
     sections.defaultText = GetParam().defaultText;
@@ -148,10 +155,8 @@ TEST_P(DefaultSectionTest, WithoutItsPlacesConfigCIsNotWritten)
                                        "Config.c\":\nsection \"Default_Tavrel/1A Group\" of the "
                                        "database has no " +
                                        GetParam().missing + "."});
-    EXPECT_FALSE(Exists(out + "Config.c"));
-    EXPECT_TRUE(Exists(out + "Config.h"));
-    EXPECT_TRUE(Exists(out + "sfr_Tavrel1Aconfig.h"));
-    EXPECT_EQ(Host().m_openedInEditor, Texts{out + "Config.h"});
+    EXPECT_TRUE(std::filesystem::is_empty(out));
+    EXPECT_EQ(Host().m_openedInEditor, Texts{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -161,16 +166,129 @@ INSTANTIATE_TEST_SUITE_P(
         MissingPlace{"void start(void)\n{\n" + kProtectOff + "}\n", "\"void init(void)\""},
         MissingPlace{"void init(void);\n" + kProtectOff, "\"{\" after \"void init(void)\""}));
 
-TEST_F(GenerateCommandTest, FileThatCannotBeWrittenIsReportedAndNotOpened)
+// What the folder holds before a Generate that fails: the files of an earlier one.
+const std::vector<std::pair<std::string, std::string>> kOldFiles = {
+    {"Config.c", "/* old Config.c */\n"},
+    {"Config.h", "/* old Config.h */\n"},
+    {"sfr_Tavrel1Aconfig.h", "/* old registers */\n"},
+};
+
+struct FailedWrite {
+    const char* what;
+    std::string chosen;  // the C file chosen, inside the folder "out"
+    std::string failing; // the file the message names, inside "out"
+    // Makes the file fail in "out", which holds the old files.
+    std::function<void(const std::string& out)> prepare;
+};
+
+// Puts a folder where the file would go.
+std::function<void(const std::string&)> FolderInPlaceOf(const std::string& name)
+{
+    return [name](const std::string& out) {
+        std::filesystem::remove(out + name);
+        std::filesystem::create_directory(out + name);
+    };
+}
+
+class FailedWriteTest : public GenerateCommandTest,
+                        public ::testing::WithParamInterface<FailedWrite> {};
+
+// A Generate that cannot write one of its files writes none: every old file stays as it
+// was, no temporary is left, one message names the first file that failed, and nothing
+// is opened.
+TEST_P(FailedWriteTest, EveryOldFileStaysAsItWas)
 {
     WriteTavrel();
     const std::string out = Folder("out");
-    std::filesystem::create_directory(out + "Config.h");
-    Run([&](CPeripheralSetupPage& setup) { Generate(setup, out + "Config.c"); });
-    EXPECT_EQ(Host().m_messages, Texts{"Error opening file: \"" + out + "Config.h\""});
+    for (const auto& [name, bytes] : kOldFiles)
+        m_program.m_folder.Write("out/" + name, bytes);
+    GetParam().prepare(out);
+    const Texts names = SortedFileNames(out);
+    Run([&](CPeripheralSetupPage& setup) { Generate(setup, out + GetParam().chosen); });
+    EXPECT_EQ(Host().m_messages, Texts{"Error opening file: \"" + out + GetParam().failing + "\""});
+    EXPECT_EQ(Host().m_openedInEditor, Texts{});
+    EXPECT_EQ(SortedFileNames(out), names);
+    for (const auto& [name, bytes] : kOldFiles) {
+        if (name != GetParam().failing) {
+            EXPECT_EQ(Read(out + name), bytes) << name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FailedWriteTest,
+    ::testing::Values(
+        FailedWrite{"HeaderIsAFolder", "Config.c", "Config.h", FolderInPlaceOf("Config.h")},
+        FailedWrite{"RegisterHeaderIsAFolder", "Config.c", "sfr_Tavrel1Aconfig.h",
+                    FolderInPlaceOf("sfr_Tavrel1Aconfig.h")},
+        FailedWrite{"ChosenFolderIsMissing", "missing/Config.c", "missing/Config.h",
+                    [](const std::string&) {}},
+        FailedWrite{"ChosenFolderIsAFile", "file/Config.c", "file/Config.h",
+                    [](const std::string& out) { std::ofstream(out + "file") << "x"; }}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// A write that stops part of the way, as on a full disk, leaves the old files too.
+TEST_F(GenerateCommandTest, AWriteStoppedPartOfTheWayLeavesEveryOldFileAsItWas)
+{
+    WriteTavrel();
+    const std::string out = Folder("out");
+    for (const auto& [name, bytes] : kOldFiles)
+        m_program.m_folder.Write("out/" + name, bytes);
+    Run([&](CPeripheralSetupPage& setup) {
+        // The header fits under the limit; Config.c does not.
+        ASSERT_LT(std::string("/* Config.h */\nvoid init(void);\n").size(), 64u);
+        ASSERT_GT(ExpectedConfigC("Config.c", kProtectOff).size(), 64u);
+        const std::string ended = RunInChild([&] {
+            ConfigureProcess();
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 64;
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+            Generate(setup, out + "Config.c");
+            EXPECT_EQ(Host().m_messages, Texts{"Error opening file: \"" + out + "Config.c\""});
+            EXPECT_EQ(Host().m_openedInEditor, Texts{});
+        });
+        EXPECT_EQ(ended, "exit 0");
+    });
+    EXPECT_EQ(SortedFileNames(out), (Texts{"Config.c", "Config.h", "sfr_Tavrel1Aconfig.h"}));
+    for (const auto& [name, bytes] : kOldFiles)
+        EXPECT_EQ(Read(out + name), bytes) << name;
+}
+
+// A Generate killed while it writes leaves its temporaries; the next Generate into the
+// folder removes them, and no file of another program.
+TEST_F(GenerateCommandTest, TheNextGenerateRemovesTheTemporariesOfAKilledOne)
+{
+    WriteTavrel();
+    const std::string out = Folder("out");
+    for (const auto& [name, bytes] : kOldFiles)
+        m_program.m_folder.Write("out/" + name, bytes);
+    const Texts others = {"Config.c.x1Y2z3", "Config.c~", TemporaryNameFor("Main.c", "x1Y2z3"),
+                          TemporaryNameFor("Config.c", "x1Y2z")};
+    for (const std::string& name : others)
+        m_program.m_folder.Write("out/" + name, "another program's\n");
+    Run([&](CPeripheralSetupPage& setup) {
+        const std::string ended = RunInChild([&] {
+            ConfigureProcess();
+            // Killed by the signal of a write beyond the limit.
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 64;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            Generate(setup, out + "Config.c");
+        });
+        EXPECT_EQ(ended, "signal " + std::to_string(SIGXFSZ));
+        EXPECT_EQ(SortedFileNames(out).size(), kOldFiles.size() + others.size() + 2u);
+        Generate(setup, out + "Config.c");
+    });
+    EXPECT_EQ(Host().m_messages, Texts{});
+    Texts expected = others;
+    for (const auto& [name, bytes] : kOldFiles)
+        expected.push_back(name);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(SortedFileNames(out), expected);
     EXPECT_EQ(Read(out + "Config.c"), ExpectedConfigC("Config.c", kProtectOff));
-    EXPECT_TRUE(Exists(out + "sfr_Tavrel1Aconfig.h"));
-    EXPECT_EQ(Host().m_openedInEditor, Texts{out + "Config.c"});
 }
 
 TEST_F(GenerateCommandTest, WhenTheDesktopCannotOpenTheFilesTheMessageNamesFolderAndFiles)
@@ -187,20 +305,17 @@ TEST_F(GenerateCommandTest, WhenTheDesktopCannotOpenTheFilesTheMessageNamesFolde
     EXPECT_EQ(Read(out + "Main.c"), ExpectedConfigC("Main.c", kProtectOff));
 }
 
-TEST_F(GenerateCommandTest, AFileThatWasNotWrittenIsNotNamedAsWritten)
+TEST_F(GenerateCommandTest, AFailedGenerateNamesNoFileAsWritten)
 {
     WriteDatabase(
         {{"3a.ini", MakeGeneratedGroupFile("Quend/3A Group", {kPort}, Sections(kInterruptsOff))}});
     const std::string out = Folder("out");
-    std::filesystem::create_directory(out + "Config.h");
+    std::filesystem::create_directory(out + "intprg.c");
     Host().m_editorOpens = false;
     Run([&](CPeripheralSetupPage& setup) { Generate(setup, out + "Config.c"); });
-    EXPECT_EQ(Host().m_openedInEditor, Texts{out + "Config.c"});
-    EXPECT_EQ(Host().m_messages,
-              (Texts{"Error opening file: \"" + out + "Config.h\"",
-                     "The generated files could not be opened: the desktop has no program for "
-                     "them.\nThey were written to the folder \"" +
-                         out + "\":\nConfig.c\niodefine.h\nintprg.c"}));
+    EXPECT_EQ(Host().m_openedInEditor, Texts{});
+    EXPECT_EQ(Host().m_messages, (Texts{"Error opening file: \"" + out + "intprg.c\""}));
+    EXPECT_EQ(SortedFileNames(out), Texts{"intprg.c"});
 }
 
 TEST_F(GenerateCommandTest, FilesNamedByLinksAreWrittenWhereTheLinksPoint)
@@ -231,13 +346,12 @@ TEST_F(GenerateCommandTest, AWriteProtectedHeaderIsReportedForAnOrdinaryUser)
             ASSERT_TRUE(BecomeOrdinaryUser(m_program.m_folder.Path()));
             Generate(setup, out + "Config.c");
             EXPECT_EQ(Host().m_messages, Texts{"Error opening file: \"" + out + "Config.h\""});
-            EXPECT_EQ(Host().m_openedInEditor, Texts{out + "Config.c"});
+            EXPECT_EQ(Host().m_openedInEditor, Texts{});
         });
         EXPECT_EQ(ended, "exit 0");
     });
     EXPECT_EQ(Read(out + "Config.h"), "/* mine */\n");
-    EXPECT_EQ(Read(out + "Config.c"), ExpectedConfigC("Config.c", kProtectOff));
-    EXPECT_EQ(Read(out + "sfr_Tavrel1Aconfig.h"), "/* registers */\n");
+    EXPECT_EQ(SortedFileNames(out), Texts{"Config.h"});
 }
 
 TEST_F(GenerateCommandTest, MissingDatabaseFileStopsGenerateButNotTheProgram)
@@ -360,7 +474,7 @@ public:
     Texts m_added;
 };
 
-TEST_F(GenerateCommandTest, IdeProjectGetsOnlyTheFilesThatWereWritten)
+TEST_F(GenerateCommandTest, IdeProjectGetsNoFileWhenOneCannotBeMade)
 {
     CodeSections sections = Sections(kProtectOff);
     sections.defaultText = "void init(void)\n{\n}\n";
@@ -380,8 +494,8 @@ TEST_F(GenerateCommandTest, IdeProjectGetsOnlyTheFilesThatWereWritten)
         EXPECT_EQ(setup.m_useIde, 1);
     });
     EXPECT_EQ(Host().m_modalRuns, (std::vector<int>{102, 103, 250, 272}));
-    EXPECT_EQ(server->m_added, (Texts{workspace + "Config.h", workspace + "sfr_Tavrel1Aconfig.h"}));
-    EXPECT_FALSE(Exists(workspace + "Config.c"));
+    EXPECT_EQ(server->m_added, Texts{});
+    EXPECT_TRUE(std::filesystem::is_empty(workspace));
     EXPECT_EQ(Host().m_openedInEditor, Texts{});
     EXPECT_EQ(Host().m_messages, Texts{"Cannot generate \"" + workspace +
                                        "Config.c\":\nsection \"Default_Tavrel/1A Group\" of the "

@@ -1,5 +1,6 @@
 #include "app/FamilyFlags.h"
 #include "app/Helpers.h"
+#include "platform/Files.h"
 #include "platform/TestDriver.h"
 #include "platform/WinApp.h"
 #include "support/ChildProcess.h"
@@ -438,6 +439,35 @@ TEST_F(SettingsSaveLoadTest, AFailedSaveShowsItsMessageAndKeepsTheOldFile)
     EXPECT_EQ(ReadBytes(old), "Checksum:0\r\n");
     EXPECT_EQ(SortedFileNames(Path("saves")), Names{"a.vto"});
     EXPECT_FALSE(std::filesystem::exists(Path("missing")));
+}
+
+// A save killed before its rename leaves its temporary; the next save of the file
+// removes it, and leaves every other file of the folder.
+TEST_F(SettingsSaveLoadTest, TheNextSaveRemovesTheTemporaryOfAKilledOne)
+{
+    const std::string old = m_program.m_folder.Write("saves/a.vto", "Checksum:0\r\n");
+    const Names others = {"a.vto.Ab12cd", TemporaryNameFor("b.vto", "Ab12cd")};
+    for (const std::string& name : others)
+        m_program.m_folder.Write("saves/" + name, "kept");
+    std::filesystem::create_directory(Path("fresh"));
+    Run([&](CMcuSelectPage& page) {
+        RunSetUpPage(page, [&](CPeripheralSetupPage& setup) {
+            const std::string ended = RunInChild([&] {
+                ConfigureProcess();
+                std::signal(SIGXFSZ, SIG_DFL);
+                FileSizeLimit fullDisk(64);
+                Save(setup, old);
+            });
+            EXPECT_EQ(ended, "signal " + std::to_string(SIGXFSZ));
+            EXPECT_EQ(SortedFileNames(Path("saves")).size(), others.size() + 2u);
+            Save(setup, old);
+            Save(setup, Path("fresh/a.vto"));
+        });
+    });
+    EXPECT_EQ(Host().m_messages, Names{});
+    EXPECT_EQ(ReadBytes(old), ReadBytes(Path("fresh/a.vto")));
+    EXPECT_EQ(SortedFileNames(Path("saves")),
+              (Names{TemporaryNameFor("b.vto", "Ab12cd"), "a.vto", "a.vto.Ab12cd"}));
 }
 
 TEST_F(SettingsSaveLoadTest, SavingThroughALinkWritesItsTargetAndTheLinkStays)
