@@ -75,8 +75,10 @@ std::string CodeOf(const std::string& text)
                    (i == 0 || !(std::isalnum(static_cast<unsigned char>(text[i - 1])) ||
                                 text[i - 1] == '_'))) {
             const size_t open = text.find('(', i + 2);
-            const std::string close =
-                ")" + text.substr(i + 2, open == std::string::npos ? 0 : open - i - 2) + "\"";
+            std::string close = ")";
+            if (open != std::string::npos)
+                close.append(text, i + 2, open - i - 2);
+            close += '"';
             const size_t end =
                 std::min(text.find(close, open), text.size() - close.size()) + close.size();
             blank(i, end);
