@@ -1,6 +1,7 @@
 #include "app/VarnettoApp.h"
 #include "platform/QtUiHost.h"
 #include "platform/WinApp.h"
+#include "ui/main/McuSelectPage.h"
 
 #include <QApplication>
 
@@ -11,6 +12,6 @@ int main(int argc, char* argv[])
     QtUiHost host;
     SetUiHost(&host);
 
-    static CVarnettoApp app({}, std::vector<std::string>(argv + 1, argv + argc));
+    static CVarnettoApp app({}, std::vector<std::string>(argv + 1, argv + argc), CreateMainWindow);
     return app.Run();
 }

@@ -3,7 +3,6 @@
 #include "app/DatabaseFileText.h"
 #include "app/DatabaseFiles.h"
 #include "app/Helpers.h"
-#include "app/MainWindow.h"
 #include "platform/Dialog.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
@@ -102,8 +101,10 @@ const std::string& SeriesRecord::DefLine(int k, int j) const
     return size_t(j) < lines.size() ? lines[size_t(j)] : kNoLine;
 }
 
-CVarnettoApp::CVarnettoApp(std::string programPath, std::vector<std::string> arguments)
-    : CWinApp(std::move(programPath), std::move(arguments)), m_Series(kMaxDbFiles + 1)
+CVarnettoApp::CVarnettoApp(std::string programPath, std::vector<std::string> arguments,
+                           MainWindowMaker makeMainWindow)
+    : CWinApp(std::move(programPath), std::move(arguments)), m_Series(kMaxDbFiles + 1),
+      m_makeMainWindow(std::move(makeMainWindow))
 {
     g_theApp = this;
 }
@@ -147,11 +148,13 @@ bool CVarnettoApp::InitInstance()
     ParseCommandLine(commandLine);
     m_strCmdLineFile = commandLine.m_strFileName;
 
-    std::unique_ptr<CDialog> mainWindow = CreateMainWindow();
-    m_pMainWnd = mainWindow.get();
-    mainWindow->DoModal();
-    mainWindow.reset();
-    m_pMainWnd = nullptr;
+    if (m_makeMainWindow) {
+        std::unique_ptr<CDialog> mainWindow = m_makeMainWindow();
+        m_pMainWnd = mainWindow.get();
+        mainWindow->DoModal();
+        mainWindow.reset();
+        m_pMainWnd = nullptr;
+    }
 
     m_nExitCode = 0;
     return false;

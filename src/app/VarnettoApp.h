@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,12 +42,20 @@ struct SeriesRecord {
     const std::string& DefLine(int k, int j) const;
 };
 
+class CDialog;
+
+// Makes the window that start-up runs once the database is loaded. The windows sit above
+// the application object, so whoever starts the program hands it this.
+using MainWindowMaker = std::function<std::unique_ptr<CDialog>()>;
+
 // The application object: owns the MCU database for the program's lifetime.
 class CVarnettoApp : public CWinApp {
 public:
     // An empty program path means the running executable; tests give a path inside
-    // a folder of their own.
-    explicit CVarnettoApp(std::string programPath = {}, std::vector<std::string> arguments = {});
+    // a folder of their own. Without a main window start-up ends once the database is
+    // loaded.
+    explicit CVarnettoApp(std::string programPath = {}, std::vector<std::string> arguments = {},
+                          MainWindowMaker makeMainWindow = {});
     ~CVarnettoApp() override;
 
     bool InitInstance() override;
@@ -72,6 +82,8 @@ public:
     int m_nPartSel = 1;
 
 private:
+    MainWindowMaker m_makeMainWindow;
+
     struct LocatedFile {
         std::string fullPath;
         std::string shownPath; // "/IO Files/name" or "/name", as messages show it

@@ -7,6 +7,8 @@
 #include "platform/Text.h"
 
 #include <span>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -31,10 +33,20 @@ std::string HeadingLines(const CPeripheralPage& page)
     return ReplaceAll(page.m_strHeading, ";", "\n\t");
 }
 
-void SortLines(CPeripheralPage& page, int count)
+// The page's lines and comments in the order of its sort text, the first `count` of
+// them sorted; Generate only reads the page, whose slots keep their own order.
+struct SortedLines {
+    std::vector<std::string> lines;
+    std::vector<std::string> comments;
+};
+
+SortedLines SortedCopy(const CPeripheralPage& page, int count)
 {
-    SortParameterList(std::span(page.m_paramLines), std::span(page.m_paramComments),
-                      page.m_strParameterSort, count);
+    SortedLines sorted{page.m_paramLines, page.m_paramComments};
+    sorted.comments.resize(sorted.lines.size());
+    SortParameterList(std::span(sorted.lines), std::span(sorted.comments), page.m_strParameterSort,
+                      count);
+    return sorted;
 }
 
 // Rows 1 to `last` of the panel rows: each row's entries up to its first empty one.
@@ -113,12 +125,13 @@ std::string BuildPageSection(CPeripheralPage& page, const SectionParts& parts)
     }
 
     const int slotCount = static_cast<int>(page.m_paramLines.size());
-    SortLines(page, parts.sortedSlots > 0 ? parts.sortedSlots : slotCount);
-    for (size_t j = 0; j < page.m_paramLines.size(); ++j) {
-        const std::string& line = page.m_paramLines[j];
+    const SortedLines sorted =
+        SortedCopy(page, parts.sortedSlots > 0 ? parts.sortedSlots : slotCount);
+    for (size_t j = 0; j < sorted.lines.size(); ++j) {
+        const std::string& line = sorted.lines[j];
         if (line.empty() || (parts.filter && !IsActiveLine(page, line)))
             continue;
-        AppendCodeLine(ReplaceAll(line, ",", ";"), page.m_paramComments[j], section);
+        AppendCodeLine(ReplaceAll(line, ",", ";"), sorted.comments[j], section);
     }
 
     if (parts.rows) {
@@ -141,16 +154,17 @@ std::string BuildClockSection(CPeripheralPage& clockPage, bool isClock2)
     clockPage.BuildExtraComment(rules);
     std::string text = rules.empty() ? std::string() : "\n\t" + rules + "\n";
 
-    SortLines(clockPage, static_cast<int>(clockPage.m_paramLines.size()));
-    for (size_t j = 0; j < clockPage.m_paramLines.size(); ++j) {
-        const std::string& line = clockPage.m_paramLines[j];
+    const SortedLines sorted =
+        SortedCopy(clockPage, static_cast<int>(clockPage.m_paramLines.size()));
+    for (size_t j = 0; j < sorted.lines.size(); ++j) {
+        const std::string& line = sorted.lines[j];
         if (line.empty() || !IsActiveLine(clockPage, line))
             continue;
         std::string statement = ReplaceAll(line, ",", ";");
         // The PLL needs its time to lock before the next assignment.
         if (isClock2 && StartsWithNoCase(statement, "plc07"))
             statement.insert(std::min<size_t>(8, statement.size()), std::string(kWaitLoop) + ";");
-        AppendCodeLine(statement, clockPage.m_paramComments[j], text);
+        AppendCodeLine(statement, sorted.comments[j], text);
         // An oscillator that was just started needs its time to settle.
         if (statement.find("cm05=0") != std::string::npos ||
             (isClock2 && statement.find("cm04=1") != std::string::npos))

@@ -41,8 +41,8 @@ using InitBlocks = std::array<std::string, kInitBlockCount>;
 extern const std::array<InitBlockKind, kInitBlockCount + 1> kInitBlockKinds;
 
 // A page's section: heading, code-rule statements, its parameter lines in the order of
-// its sort text (the page's lines and comments are sorted in place), its panel rows and
-// its extra parameters.
+// its sort text (the page's own slots keep their order), its panel rows and its extra
+// parameters.
 std::string BuildPageSection(CPeripheralPage& page, const SectionParts& parts);
 
 // The attached clock page's section (the text that follows the protect-off or

@@ -18,6 +18,8 @@
 
 namespace {
 
+using Texts = std::vector<std::string>;
+
 std::string Blanks(size_t count)
 {
     return std::string(count, ' ');
@@ -93,9 +95,9 @@ TEST(InitBodyTest, PortSectionListsEveryLineInItsSortOrder)
               HeadingLines("I/O Port P0") + "\n\tP0=0x00;" + Blanks(33) + "//Data" +
                   "\n\tPU0=0x01;" + Blanks(32) + "//Pull-up" + "\n\tPD0=0x05;" + Blanks(32) +
                   "//Direction" + "\n\tpins_ready=1;\n\t");
-    // The page keeps the sorted order.
-    EXPECT_EQ(port.m_paramLines[0], "P0=0x00");
-    EXPECT_EQ(port.m_paramComments[1], "//Pull-up");
+    // The page keeps its own order.
+    EXPECT_EQ(port.m_paramLines, Texts({"PD0=0x05", "", "PU0=0x01", "P0=0x00", "", ""}));
+    EXPECT_EQ(port.m_paramComments, Texts({"//Direction", "", "//Pull-up", "//Data", "", ""}));
 }
 
 TEST(InitBodyTest, FilteredSectionTakesActiveLinesRowsAndAssignments)
@@ -271,6 +273,63 @@ TEST(InitBodyTest, AssemblyPutsSectionsIntoBlocksAndTheClockAside)
     present.clear();
     EXPECT_EQ(AssembleInitBody(source, extra), "");
     EXPECT_EQ(extra, "");
+}
+
+TEST(InitBodyTest, GenerateLeavesEveryPagesSlotsInTheirOrder)
+{
+    CPortPage port;
+    port.m_strHeading = Heading("Port P0");
+    port.m_paramLines = {"PD0=0x05", "", "PU0=0x01", "P0=0x00", "", ""};
+    port.m_paramComments = {"//Direction", "", "//Pull-up", "//Data", "", ""};
+    port.m_strParameterSort = "P0;PU0;";
+    // The DTC page's sort covers its first 20 slots only.
+    CDtcPage dtc;
+    dtc.m_strHeading = "//DTC;";
+    dtc.m_paramLines[3] = "DTCCR=1";
+    dtc.m_paramLines[7] = "DTCV0=2";
+    dtc.m_paramComments[7] = "//Vector";
+    dtc.m_activeParamNames = {"DTCV0", "DTCCR"};
+    dtc.m_activeParamNames.resize(325);
+    dtc.m_strParameterSort = "DTCV0;DTCCR;";
+    CClockPage clock;
+    clock.m_strHeading = "//Clock;";
+    clock.m_paramLines = {"cm1=0x20", "cm0=0x08", ""};
+    clock.m_paramComments = {"//Divider", "//Main", ""};
+    clock.m_activeParamNames = {"cm0", "cm1", ""};
+    clock.m_strParameterSort = "cm0;cm1;";
+    const Texts portLines = port.m_paramLines, portComments = port.m_paramComments;
+    const Texts dtcLines = dtc.m_paramLines, dtcComments = dtc.m_paramComments;
+    const Texts clockLines = clock.m_paramLines, clockComments = clock.m_paramComments;
+
+    InitBodySource source;
+    source.presentPages = [&](PageType type) {
+        if (type == PageType::Port)
+            return std::vector<CPeripheralPage*>{&port};
+        if (type == PageType::Dtc)
+            return std::vector<CPeripheralPage*>{&dtc};
+        return std::vector<CPeripheralPage*>{};
+    };
+    source.clockPage = &clock;
+    source.listEntries = {"P0", "DTC"};
+    const std::string body = HeadingLines("Port P0") + "\n\tP0=0x00;" + Blanks(33) + "//Data" +
+                             "\n\tPU0=0x01;" + Blanks(32) + "//Pull-up" + "\n\tPD0=0x05;" +
+                             Blanks(32) + "//Direction" + "\n\t" + "\n\n\t//DTC\n\t" +
+                             "\n\tDTCV0=2;" + Blanks(33) + "//Vector" + "\n\tDTCCR=1;" + Blanks(33);
+    const std::string clockSection = "\n\n\t//Clock\n\t\n\tcm0=0x08;" + Blanks(32) + "//Main" +
+                                     "\n\tcm1=0x20;" + Blanks(32) + "//Divider" + "\n\t";
+    // A second Generate reads the same slots and writes the same text.
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        std::string extra;
+        EXPECT_EQ(AssembleInitBody(source, extra), body);
+        EXPECT_EQ(extra, clockSection);
+        EXPECT_EQ(port.m_paramLines, portLines);
+        EXPECT_EQ(port.m_paramComments, portComments);
+        EXPECT_EQ(dtc.m_paramLines, dtcLines);
+        EXPECT_EQ(dtc.m_paramComments, dtcComments);
+        EXPECT_EQ(clock.m_paramLines, clockLines);
+        EXPECT_EQ(clock.m_paramComments, clockComments);
+    }
 }
 
 } // namespace

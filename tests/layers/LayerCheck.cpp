@@ -1,10 +1,15 @@
 #include "layers/LayerCheck.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <regex>
+#include <set>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -48,6 +53,146 @@ bool Breaks(const LayerRule& rule, const std::string& file, const std::string& i
            (rule.allowed.empty() || !StartsWith(included, rule.allowed));
 }
 
+// The text with comments, string and character literals blanked out, lines kept.
+std::string CodeOf(const std::string& text)
+{
+    std::string code = text;
+    const auto blank = [&code](size_t from, size_t to) {
+        for (size_t i = from; i < to && i < code.size(); ++i)
+            if (code[i] != '\n')
+                code[i] = ' ';
+    };
+    for (size_t i = 0; i < text.size();) {
+        if (text.compare(i, 2, "//") == 0) {
+            const size_t end = std::min(text.find('\n', i), text.size());
+            blank(i, end);
+            i = end;
+        } else if (text.compare(i, 2, "/*") == 0) {
+            const size_t end = std::min(text.find("*/", i + 2), text.size() - 2) + 2;
+            blank(i, end);
+            i = end;
+        } else if (text.compare(i, 2, "R\"") == 0 &&
+                   (i == 0 || !(std::isalnum(static_cast<unsigned char>(text[i - 1])) ||
+                                text[i - 1] == '_'))) {
+            const size_t open = text.find('(', i + 2);
+            std::string close = ")";
+            if (open != std::string::npos)
+                close.append(text, i + 2, open - i - 2);
+            close += '"';
+            const size_t end =
+                std::min(text.find(close, open), text.size() - close.size()) + close.size();
+            blank(i, end);
+            i = end;
+        } else if (text[i] == '"' ||
+                   (text[i] == '\'' &&
+                    (i == 0 || !std::isalnum(static_cast<unsigned char>(text[i - 1]))))) {
+            // A quote after a digit separates digits.
+            size_t end = i + 1;
+            while (end < text.size() && text[end] != text[i] && text[end] != '\n')
+                end += text[end] == '\\' ? 2 : 1;
+            blank(i, end + 1);
+            i = end + 1;
+        } else {
+            ++i;
+        }
+    }
+    return code;
+}
+
+// The code with its preprocessor lines, continued ones too, blanked out.
+std::string WithoutDirectives(std::string code)
+{
+    bool directive = false;
+    for (size_t start = 0; start < code.size();) {
+        const size_t end = std::min(code.find('\n', start), code.size());
+        const size_t first = code.find_first_not_of(" \t", start);
+        if (!directive)
+            directive = first < end && code[first] == '#';
+        if (directive) {
+            const bool continued = end > start && code[end - 1] == '\\';
+            std::fill(code.begin() + long(start), code.begin() + long(end), ' ');
+            directive = continued;
+        }
+        start = end + 1;
+    }
+    return code;
+}
+
+// A name in capitals is a macro's: the message-map macros stand before the definitions.
+bool IsMacroName(const std::string& name)
+{
+    return std::none_of(name.begin(), name.end(),
+                        [](char c) { return std::islower(static_cast<unsigned char>(c)); });
+}
+
+// What a file defines where other files can reach it, and the names its code uses.
+struct FileNames {
+    std::set<std::string> functions;  // free functions with external linkage
+    std::vector<std::string> members; // "Class::member" definitions
+    std::set<std::string> classes;    // classes and structs defined at namespace scope
+    std::set<std::string> used;       // every identifier of its code
+};
+
+FileNames NamesOf(const std::string& text)
+{
+    static const std::regex kFunction(R"(([A-Za-z_~][\w:~]*)\s*$)");
+    static const std::regex kClass(
+        R"(^\s*(?:template\s*<[^{]*>\s*)?(?:class|struct|union)\s+(\w+))");
+    static const std::regex kIdentifier(R"([A-Za-z_]\w*)");
+    static const std::regex kStatic(R"(^\s*static\b)");
+    const std::string code = WithoutDirectives(CodeOf(text));
+    FileNames names;
+    for (std::sregex_iterator it(code.begin(), code.end(), kIdentifier), end; it != end; ++it)
+        names.used.insert(it->str());
+
+    // Each open brace: a named namespace (whose insides count as namespace scope) or not.
+    std::vector<bool> named;
+    std::string head; // the text since the last ";", "{" or "}"
+    const auto atNamespaceScope = [&named] {
+        return std::all_of(named.begin(), named.end(), [](bool n) { return n; });
+    };
+    for (const char c : code) {
+        if (c == ';' || c == '}') {
+            if (c == '}' && !named.empty())
+                named.pop_back();
+            head.clear();
+            continue;
+        }
+        if (c != '{') {
+            head += c;
+            continue;
+        }
+        std::string declaration = head;
+        head.clear();
+        std::replace(declaration.begin(), declaration.end(), '\n', ' ');
+        static const std::regex kNamespace(R"(^\s*(?:inline\s+)?namespace\s*(\w*)\s*$)");
+        std::smatch match;
+        if (std::regex_match(declaration, match, kNamespace)) {
+            named.push_back(match[1].length() > 0);
+            continue;
+        }
+        if (atNamespaceScope()) {
+            const size_t paren = declaration.find('(');
+            const std::string before = declaration.substr(0, paren);
+            if (std::regex_search(declaration, match, kClass) &&
+                (paren == std::string::npos || match.position(0) < long(paren))) {
+                names.classes.insert(match[1]);
+            } else if (paren != std::string::npos && before.find('=') == std::string::npos &&
+                       before.find("operator") == std::string::npos &&
+                       !std::regex_search(before, kStatic) &&
+                       std::regex_search(before, match, kFunction) && !IsMacroName(match[1])) {
+                const std::string name = match[1];
+                if (name.find("::") != std::string::npos)
+                    names.members.push_back(name);
+                else
+                    names.functions.insert(name);
+            }
+        }
+        named.push_back(false);
+    }
+    return names;
+}
+
 } // namespace
 
 std::vector<std::string> LayerViolations(const std::string& root, std::span<const LayerRule> rules)
@@ -61,17 +206,37 @@ std::vector<std::string> LayerViolations(const std::string& root, std::span<cons
     }
     std::sort(files.begin(), files.end());
 
+    std::vector<std::string> paths;
+    std::vector<std::string> texts;
+    for (const fs::path& file : files) {
+        paths.push_back(file.generic_string());
+        std::ifstream in(rootPath / file);
+        texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::vector<FileNames> names;
+    for (const std::string& text : texts)
+        names.push_back(NamesOf(text));
+    std::map<std::string, std::vector<size_t>> definedIn; // free function, its files
+    for (size_t f = 0; f < files.size(); ++f)
+        for (const std::string& function : names[f].functions)
+            definedIn[function].push_back(f);
+    const auto forbids = [&](size_t file, size_t other) {
+        return std::any_of(rules.begin(), rules.end(), [&](const LayerRule& rule) {
+            return Breaks(rule, paths[file], paths[other]);
+        });
+    };
+
     static const std::regex kInclude(R"(^\s*#\s*include\s*(["<])([^">]+)[">])");
     std::vector<std::string> violations;
-    for (const fs::path& file : files) {
-        const std::string name = file.generic_string();
-        std::ifstream in(rootPath / file);
+    for (size_t f = 0; f < files.size(); ++f) {
+        const std::string& name = paths[f];
+        std::istringstream in(texts[f]);
         std::smatch match;
         for (std::string line; std::getline(in, line);) {
             if (line.find("include") == std::string::npos ||
                 !std::regex_search(line, match, kInclude))
                 continue;
-            const auto included = ResolveInclude(rootPath, file, match[1] == "\"", match[2]);
+            const auto included = ResolveInclude(rootPath, files[f], match[1] == "\"", match[2]);
             if (!included)
                 continue;
             for (const LayerRule& rule : rules) {
@@ -79,6 +244,31 @@ std::vector<std::string> LayerViolations(const std::string& root, std::span<cons
                     violations.push_back(name + " includes " + *included);
                     break;
                 }
+            }
+        }
+
+        // A declaration lets a file reach what a layer it may not include defines, without
+        // an include: a function of that layer it names (unless its own layers define one
+        // of that name too), or a class of its own whose members that layer defines.
+        std::set<std::string> reached;
+        for (size_t other = 0; other < files.size(); ++other) {
+            if (!forbids(f, other))
+                continue;
+            for (const std::string& function : names[other].functions) {
+                const std::vector<size_t>& definers = definedIn[function];
+                const bool ownToo = std::any_of(definers.begin(), definers.end(),
+                                                [&](size_t g) { return !forbids(f, g); });
+                // Nothing calls the program's entry.
+                if (function != "main" && names[f].used.contains(function) && !ownToo &&
+                    reached.insert(function).second)
+                    violations.push_back(name + " names " + function + ", defined in " +
+                                         paths[other]);
+            }
+            for (const std::string& member : names[other].members) {
+                if (names[f].classes.contains(member.substr(0, member.find("::"))) &&
+                    reached.insert(member).second)
+                    violations.push_back(name + " names " + member + ", defined in " +
+                                         paths[other]);
             }
         }
     }

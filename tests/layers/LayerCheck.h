@@ -20,6 +20,9 @@ extern const std::vector<LayerRule> kLayerRules;
 // rule forbids, as "<file> includes <included file>" (both relative to the root), in
 // path order. An include counts where the compiler would find it: beside the including
 // file first for a quoted one, then from the root; one that is in neither place is not
-// ours.
+// ours. A declaration does not get round a rule either: after a file's includes come the
+// functions of forbidden files that its code names (free functions with external linkage
+// that no file it may include defines too) and the members that forbidden files define
+// of a class it defines, as "<file> names <name>, defined in <defining file>".
 std::vector<std::string> LayerViolations(const std::string& root,
                                          std::span<const LayerRule> rules = kLayerRules);

@@ -29,7 +29,7 @@ const Files kCleanTree = {
     {"app/VarnettoApp.h", "#include \"platform/Wnd.h\"\n"},
     {"app/VarnettoApp.cpp",
      "#include \"app/VarnettoApp.h\"\n\n#include \"app/Helpers.h\"\n"
-     "// #include \"ui/main/McuSelectPage.h\" is what the main window's hook replaces\n"},
+     "// #include \"ui/main/McuSelectPage.h\" is main.cpp's: it hands the main window in\n"},
     {"definitions/ClockBuilders.cpp",
      "#include \"app/Helpers.h\"\n#include \"pages/system/ClockPage.h\"\n"},
     {"generate/NoWorkspaceDlg.cpp", "#include \"platform/Wnd.h\"\n"},
@@ -114,6 +114,58 @@ TEST(LayerCheckTest, EachRuleCatchesTheIncludeThatBreaksIt)
     }
 }
 
+TEST(LayerCheckTest, ADeclarationDoesNotLetALayerReachWhatItMayNotInclude)
+{
+    struct Case {
+        const char* name;
+        Files added;
+        Texts violations;
+    };
+    const std::string makeWindow = "std::unique_ptr<CDialog> CreateMainWindow()\n{\n"
+                                   "    return std::make_unique<CMcuSelectPage>();\n}\n";
+    const std::vector<Case> cases = {
+        {"the application object declares the windows' function and calls it",
+         {{"app/MainWindow.h", "std::unique_ptr<CDialog> CreateMainWindow();\n"},
+          {"app/VarnettoApp.cpp", "void Start()\n{\n    auto window = CreateMainWindow();\n}\n"},
+          {"ui/main/McuSelectPage.cpp", makeWindow}},
+         {"app/MainWindow.h names CreateMainWindow, defined in ui/main/McuSelectPage.cpp",
+          "app/VarnettoApp.cpp names CreateMainWindow, defined in ui/main/McuSelectPage.cpp"}},
+        {"a class of the application whose member the windows define",
+         {{"app/Runner.h", "class CRunner : public CBase {\npublic:\n    void Run();\n};\n"},
+          {"ui/main/Runner.cpp", "void CRunner::Run()\n{\n}\n"}},
+         {"app/Runner.h names CRunner::Run, defined in ui/main/Runner.cpp"}},
+        {"the frame calls a page family's compute step",
+         {{"pages/frame/PageSlots.cpp", "int Slots()\n{\n    return ComputePeriod(1);\n}\n"},
+          {"pages/timers/TimerValues.cpp",
+           "namespace Timers {\nint ComputePeriod(int n)\n{\n    return n;\n}\n} // namespace "
+           "Timers\n"}},
+         {"pages/frame/PageSlots.cpp names ComputePeriod, defined in "
+          "pages/timers/TimerValues.cpp"}},
+        {"main.cpp and the windows may name what they like",
+         {{"main.cpp", "int main()\n{\n    return Run(CreateMainWindow);\n}\n"},
+          {"ui/main/McuSelectPage.cpp", makeWindow + "void Other()\n{\n    Start();\n}\n"},
+          {"app/VarnettoApp.cpp", "void Start()\n{\n}\n"}},
+         {}},
+        {"names the windows keep to themselves, comments, texts and a function of its own",
+         {{"ui/main/McuSelectPage.cpp",
+           "namespace {\nvoid Hidden()\n{\n}\n} // namespace\nstatic int Quiet(int n)\n{\n"
+           "    return n;\n}\nvoid Lower(std::string& text)\n{\n}\n" +
+               makeWindow},
+          {"app/Helpers.h",
+           "// CreateMainWindow is main.cpp's\nstd::string Lower(std::string text);\n"
+           "inline void Use()\n{\n    Hidden();\n    Quiet(1);\n    "
+           "Log(\"CreateMainWindow\");\n}\n"},
+          {"app/Helpers.cpp", "std::string Lower(std::string text)\n{\n    return text;\n}\n"}},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        WriteTree(folder, c.added);
+        EXPECT_EQ(LayerViolations(folder.Path()), c.violations);
+    }
+}
+
 TEST(LayerCheckTest, TheSourcesKeepTheLayers)
 {
     EXPECT_EQ(LayerViolations(kSources), Texts{});
@@ -127,6 +179,18 @@ TEST(LayerCheckTest, TheFrameIncludingThePanelFailsTheSources)
         << "#include \"ui/controls/IntLevelPanel.h\"\n";
     EXPECT_EQ(LayerViolations(folder.Path()),
               Texts{"pages/frame/PeripheralPage.cpp includes ui/controls/IntLevelPanel.h"});
+}
+
+TEST(LayerCheckTest, TheApplicationDeclaringItsMainWindowFailsTheSources)
+{
+    TempFolder folder;
+    std::filesystem::copy(kSources, folder.Path(), std::filesystem::copy_options::recursive);
+    std::ofstream(folder.Path() + "/app/MainWindow.h")
+        << "#pragma once\n\n#include <memory>\n\nclass CDialog;\n\n"
+           "std::unique_ptr<CDialog> CreateMainWindow();\n";
+    EXPECT_EQ(
+        LayerViolations(folder.Path()),
+        Texts{"app/MainWindow.h names CreateMainWindow, defined in ui/main/McuSelectPage.cpp"});
 }
 
 } // namespace

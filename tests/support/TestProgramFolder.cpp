@@ -1,6 +1,7 @@
 #include "support/TestProgramFolder.h"
 
 #include "app/DatabaseFiles.h"
+#include "ui/main/McuSelectPage.h"
 
 TestProgramFolder::TestProgramFolder() = default;
 
@@ -30,7 +31,8 @@ void TestProgramFolder::ListFiles(const std::vector<std::string>& names) const
 CVarnettoApp& TestProgramFolder::MakeApp(std::vector<std::string> arguments)
 {
     m_app.reset();
-    m_app = std::make_unique<CVarnettoApp>(m_folder.Path() + "/Varnetto", std::move(arguments));
+    m_app = std::make_unique<CVarnettoApp>(m_folder.Path() + "/Varnetto", std::move(arguments),
+                                           CreateMainWindow);
     return *m_app;
 }
 

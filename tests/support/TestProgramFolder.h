@@ -21,7 +21,8 @@ public:
     // Lists the files in the INI with the sums they have now.
     void ListFiles(const std::vector<std::string>& names) const;
 
-    // A new application object (the previous one is dropped).
+    // A new application object with the program's main window (the previous one is
+    // dropped).
     CVarnettoApp& MakeApp(std::vector<std::string> arguments = {});
 
     // Runs the call and returns the exit code it ended the process with, or -1

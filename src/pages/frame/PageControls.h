@@ -210,10 +210,10 @@ struct PageControl {
     // show the key's texts from their own place on.
     int firstExtraText = 0;
     // Value boxes: a step that also decides a flag of the page, in place of `compute`, and
-    // the flag; the frame sets the flag from what the step returns, so the step stays a
-    // plain function.
+    // the flag's name (as PageValues::flags names it); the frame hands what the step returns
+    // to the page's SetValueFlag, so the step stays a plain function.
     FlaggedCompute flaggedCompute = nullptr;
-    bool* flag = nullptr;
+    const char* flag = nullptr;
     // Value boxes: the number of the list whose row the compute step reads as well
     // (PageValues::listRow); 0 for none.
     int readsListRow = 0;

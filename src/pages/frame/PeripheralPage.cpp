@@ -367,7 +367,7 @@ void CPeripheralPage::ValueBoxChanged(const PageControl& box, UINT code)
     else
         result.statements = box.compute(values);
     if (result.flag && box.flag)
-        *box.flag = *result.flag;
+        SetValueFlag(box.flag, *result.flag);
     const RegisterStatements& statements = result.statements;
     int firstSlot = -1;
     for (std::size_t i = 0; i < statements.size(); ++i) {

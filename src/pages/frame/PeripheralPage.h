@@ -339,6 +339,8 @@ protected:
     virtual std::string OwnActiveName(int /*entry*/) const { return {}; }
     // Flags of the page that its value boxes' compute steps read (PageValues::flags).
     virtual void AddValueFlags(PageValues& /*values*/) const {}
+    // Sets the flag a value box's flagged compute step decided (PageControl::flag).
+    virtual void SetValueFlag(const std::string& /*name*/, bool /*value*/) {}
     // Stores a computed statement by the slot rule; without a comment of its own it keeps
     // the comment its register's slot has.
     int StoreRegisterStatement(const RegisterStatement& statement);

@@ -8,10 +8,17 @@
 #include "pages/timers/TimerValues.h"
 #include "platform/Text.h"
 
-bool g_bTimerAReloadMode = false;
-bool g_bTimerASubClock = false;
-
 namespace {
+
+// The shared flags as the compute steps read them (PageValues::flags).
+constexpr const char* kReloadModeFlag = "reloadMode";
+constexpr const char* kSubClockFlag = "subClock";
+
+bool FlagOf(const PageValues& values, const std::string& name)
+{
+    const auto flag = values.flags.find(name);
+    return flag != values.flags.end() && flag->second != 0;
+}
 
 constexpr int kModeList = 1080;
 constexpr int kSourceList = 1086;
@@ -77,9 +84,10 @@ template <int Box> FlaggedStatements ComputeBox(const PageValues& values)
 {
     if (!values.enabled || values.row.empty())
         return {};
-    const auto value = ComputeTimerAValue(
-        {Box, values.text, values.Row(), values.lines, values.clocks.clock2, values.mainClockHz,
-         values.subClockHz, g_bQuendGroup != 0, g_bTimerAReloadMode, g_bTimerASubClock});
+    const auto value =
+        ComputeTimerAValue({Box, values.text, values.Row(), values.lines, values.clocks.clock2,
+                            values.mainClockHz, values.subClockHz, g_bQuendGroup != 0,
+                            FlagOf(values, kReloadModeFlag), FlagOf(values, kSubClockFlag)});
     if (!value)
         return {};
     return {{value->statement}, value->subClock};
@@ -128,7 +136,7 @@ constexpr PageControl Box(int n, int frameId, int unitId, FlaggedCompute compute
         TimerValueBox(n, kBoxIds[n - 1], ListAt(place, unitId ? 68 : kColumnWidth - 4), frameId,
                       CaptionAt(place), unitId, unit, 4, 11 + n, 10 + n, nullptr);
     box.flaggedCompute = compute;
-    box.flag = &g_bTimerASubClock;
+    box.flag = kSubClockFlag;
     box.frameKind = ControlKind::Static;
     return box;
 }
@@ -174,8 +182,19 @@ CTimerAPage::CTimerAPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControl
 void CTimerAPage::ClearPageData()
 {
     CPeripheralPage::ClearPageData();
-    g_bTimerAReloadMode = false;
-    g_bTimerASubClock = false;
+    *m_flags = {};
+}
+
+void CTimerAPage::AddValueFlags(PageValues& values) const
+{
+    values.flags[kReloadModeFlag] = m_flags->reloadMode;
+    values.flags[kSubClockFlag] = m_flags->subClock;
+}
+
+void CTimerAPage::SetValueFlag(const std::string& name, bool value)
+{
+    if (name == kSubClockFlag)
+        m_flags->subClock = value;
 }
 
 void CTimerAPage::RestoreSettingsLine(std::string text, int instance)
@@ -206,7 +225,7 @@ template <int N> void CTimerAPage::OnRadioboxClicked()
     if (N == 5) {
         // The count edge decides the reload form of box 1 in the third family.
         if (third && k >= 0)
-            g_bTimerAReloadMode = k == 0;
+            m_flags->reloadMode = k == 0;
         if (k >= 0)
             ApplyRegisterSetting(k, N);
         if (third)
@@ -224,7 +243,7 @@ template <int N> void CTimerAPage::OnRadioboxClicked()
         ApplyMask(kRadiobox2Mask, mask);
     } else if (N == 7 || N == 8) {
         if (N == 7 && k == 0 && third) {
-            g_bTimerAReloadMode = false;
+            m_flags->reloadMode = false;
             RunHandlerOf(kBoxIds[0]);
         }
         ApplyMask(kRadiobox7Mask, mask);

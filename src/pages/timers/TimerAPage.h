@@ -2,10 +2,13 @@
 
 #include "pages/frame/PeripheralPage.h"
 
-// The Timer A pages' shared state within a part: the reload form of value box 1 and
-// whether box 1 counts the sub clock (third family).
-extern bool g_bTimerAReloadMode;
-extern bool g_bTimerASubClock;
+// What the Timer A channels of one set-up share within a part: the reload form of value
+// box 1 and whether box 1 counts the sub clock (third family). Any channel's ClearPageData
+// resets it for all of them.
+struct TimerASharedFlags {
+    bool reloadMode = false;
+    bool subClock = false;
+};
 
 // A Timer A channel: mode, count source, gate and the period and pulse values it turns
 // into counts.
@@ -28,8 +31,15 @@ public:
     void ClearPageData() override;
     void RestoreSettingsLine(std::string text, int instance = 0) override;
 
+    // From now on the page reads and writes these flags, which other channels share; a
+    // page handed none keeps flags of its own.
+    void ShareFlags(TimerASharedFlags& flags) { m_flags = &flags; }
+    const TimerASharedFlags& SharedFlags() const { return *m_flags; }
+
 protected:
     void ApplyStartFlags(const PageControl& control, int row) override;
+    void AddValueFlags(PageValues& values) const override;
+    void SetValueFlag(const std::string& name, bool value) override;
 
 private:
     template <int N> void OnRadioboxClicked();
@@ -41,4 +51,7 @@ private:
                                 const MaskOperation& operation);
 
     static const PageControl kControls[];
+
+    TimerASharedFlags m_ownFlags;
+    TimerASharedFlags* m_flags = &m_ownFlags;
 };

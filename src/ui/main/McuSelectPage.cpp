@@ -1,7 +1,6 @@
 #include "ui/main/McuSelectPage.h"
 
 #include "app/FamilyFlags.h"
-#include "app/MainWindow.h"
 #include "app/PageTypes.h"
 #include "app/VarnettoApp.h"
 #include "definitions/BuilderOwner.h"

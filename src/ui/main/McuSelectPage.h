@@ -101,3 +101,7 @@ private:
 
     DECLARE_MESSAGE_MAP()
 };
+
+// The program's main window, made once start-up has loaded the database: what main.cpp
+// hands the application object, and the tests that start the program likewise.
+std::unique_ptr<CDialog> CreateMainWindow();

@@ -181,6 +181,8 @@ CPeripheralSetupPage::CPeripheralSetupPage(CWnd* pParent)
         for (CPeripheralPage* page : pages)
             page->m_pParent = this;
     }
+    for (CTimerAPage& page : m_timerAPages)
+        page.ShareFlags(m_timerAFlags);
     // Without a registered server it stays empty, which the Generate command takes as
     // "no IDE".
     m_pIde = CreateAutomationInterface<IKestroTargetServer>(kKestroTargetServerClassId);

@@ -213,6 +213,8 @@ public:
     CAdc2Page m_adc2Page;
     std::array<CSioPage, PageObjectCount(PageType::Sio)> m_sioPages;
     std::array<CTimerAPage, PageObjectCount(PageType::TimerA)> m_timerAPages;
+    // The Timer A channels share their flags within a part: each page is handed this one.
+    TimerASharedFlags m_timerAFlags;
     CTimerSPage m_timerSPage;
     CTimerRaPage m_timerRaPage;
     std::array<CDmaPage, PageObjectCount(PageType::Dma)> m_dmaPages;

@@ -37,6 +37,8 @@ protected:
     {
         m_owner.m_curSel = 1;
         m_owner.m_pages[1] = &page;
+        // The channels share their flags, as the set-up page's do.
+        page.ShareFlags(m_flags);
         BuildTimerAParamList(page, m_group.ConfigurationIndex(configuration), m_owner);
         if (refresh)
             page.RefreshPage();
@@ -47,6 +49,7 @@ protected:
     CFixtureGroup m_group{"TimerPages.ini"};
     CTestBuilderOwner m_owner;
     CClock2Page m_clock2;
+    TimerASharedFlags m_flags;
     CTimerAPage m_page;
 };
 
@@ -216,16 +219,16 @@ TEST_F(TimerAPageTest, TheCountEdgeSetsTheReloadFormUntilThePartChanges)
 {
     g_bQuendGroup = 1;
     ASSERT_TRUE(TestDriver::Click(m_page, 1009));
-    EXPECT_TRUE(g_bTimerAReloadMode);
+    EXPECT_TRUE(m_flags.reloadMode);
     ASSERT_TRUE(TestDriver::Click(m_page, 1083));
-    EXPECT_FALSE(g_bTimerAReloadMode);
+    EXPECT_FALSE(m_flags.reloadMode);
     ASSERT_TRUE(TestDriver::Click(m_page, 1081));
-    EXPECT_TRUE(g_bTimerAReloadMode);
-    g_bTimerASubClock = true;
+    EXPECT_TRUE(m_flags.reloadMode);
+    m_flags.subClock = true;
 
     m_page.ClearPageData();
-    EXPECT_FALSE(g_bTimerAReloadMode);
-    EXPECT_FALSE(g_bTimerASubClock);
+    EXPECT_FALSE(m_flags.reloadMode);
+    EXPECT_FALSE(m_flags.subClock);
     // Nothing of the part's definition is left to show or generate.
     EXPECT_EQ(m_page.m_strHeading, "");
     EXPECT_EQ(m_page.m_strFileFunction[0], "");
@@ -322,8 +325,7 @@ class TimerAMasksTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        g_bTimerAReloadMode = false;
-        g_bTimerASubClock = false;
+        m_page.ShareFlags(m_flags);
         ASSERT_TRUE(m_owner.Create());
         m_owner.ShowWindow(SW_SHOW);
         BuildClock2ParamList(m_clock2, m_group.ConfigurationIndex("CLK2"), m_owner);
@@ -337,7 +339,6 @@ protected:
     {
         g_bQuendGroup = 0;
         g_mainClockHz = 0;
-        g_bTimerAReloadMode = false;
     }
 
     ControlState Read(int id) { return TestDriver::ReadControl(m_page, id); }
@@ -345,6 +346,7 @@ protected:
     CFixtureGroup m_group{"TimerAAudit.ini"};
     CTestBuilderOwner m_owner;
     CClock2Page m_clock2;
+    TimerASharedFlags m_flags;
     CTimerAPage m_page;
 };
 
@@ -375,7 +377,7 @@ TEST_F(TimerAMasksTest, TheCountEdgeAndTheGateSwitchTheReloadFormOfThePeriod)
     EXPECT_TRUE(Read(1083).enabled);
     EXPECT_EQ(Read(1081).check, BST_CHECKED);
     EXPECT_EQ(Read(1083).check, BST_UNCHECKED);
-    EXPECT_FALSE(g_bTimerAReloadMode);
+    EXPECT_FALSE(m_flags.reloadMode);
 }
 
 TEST_F(TimerAMasksTest, AModeMaskTurnsTheDirectionAndTheChannelMaskLocksTheMode)

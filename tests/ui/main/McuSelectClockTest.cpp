@@ -46,7 +46,7 @@ protected:
     {
         TestUiHost host;
         m_host = &host;
-        CVarnettoApp app(std::string(VARNETTO_SOURCE_DIR) + "/data/Varnetto");
+        CVarnettoApp app(std::string(VARNETTO_SOURCE_DIR) + "/data/Varnetto", {}, CreateMainWindow);
         host.ScriptModal([&](CDialog& page) {
             script(static_cast<CMcuSelectPage&>(page));
             TestDriver::CloseWindow(page);

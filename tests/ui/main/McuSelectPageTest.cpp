@@ -320,7 +320,7 @@ TEST(MainPagesScreenshotTest, BothMainPagesWithTheSampleDatabase)
     for (const std::string group : {"Tavrel/35A Group", "Quend/3X Group"}) {
         SetFamilyFlags({});
         TestUiHost host;
-        CVarnettoApp app(std::string(VARNETTO_SOURCE_DIR) + "/data/Varnetto");
+        CVarnettoApp app(std::string(VARNETTO_SOURCE_DIR) + "/data/Varnetto", {}, CreateMainWindow);
         const std::string suffix = group.substr(0, group.find('/'));
         const std::string mcuPath = MainPagesScreenshotPath("McuSelectPage" + suffix + ".png");
         const std::string setupPath =

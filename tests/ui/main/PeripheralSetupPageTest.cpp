@@ -116,6 +116,19 @@ TEST_F(PeripheralSetupPageTest, ConstructionOwnsEveryPageObject)
     EXPECT_EQ(setup.m_extraSettings[64][29], 0);
 }
 
+TEST_F(PeripheralSetupPageTest, TheTimerAChannelsShareTheSetUpPagesOneFlagsObject)
+{
+    Start();
+    CPeripheralSetupPage& setup = SetupPage();
+    for (const CTimerAPage& page : setup.m_timerAPages)
+        EXPECT_EQ(&page.SharedFlags(), &setup.m_timerAFlags);
+    // Clearing any channel for a new part clears them for all.
+    setup.m_timerAFlags = {.reloadMode = true, .subClock = true};
+    setup.m_timerAPages[4].ClearPageData();
+    EXPECT_FALSE(setup.m_timerAPages[0].SharedFlags().reloadMode);
+    EXPECT_FALSE(setup.m_timerAPages[0].SharedFlags().subClock);
+}
+
 TEST_F(PeripheralSetupPageTest, PositionsTabsAndPagesOfTheChosenGroup)
 {
     Start();
