@@ -86,17 +86,9 @@ std::string GetProgramIniPath();
 
 // The file exists and opens for reading (a folder gives false).
 bool FileExists(const std::string& path);
-inline bool FileExistsStr(const std::string& path)
-{
-    return FileExists(path);
-}
 
 // A file can be written in the folder of the given file path.
 bool IsFolderWritable(const std::string& path);
-inline bool IsFolderWritableStr(const std::string& path)
-{
-    return IsFolderWritable(path);
-}
 
 // The next token of a settings line: the text up to its first blank, ":" or "=";
 // the token and that one delimiter are removed from the text.

@@ -249,6 +249,9 @@ struct BuilderTable {
     // A key that begins with "initial_value_1" also makes a default line: the key, "="
     // and the statement's register name.
     bool initialValueDefaults = false;
+    // "ExtraParameter", "ExtraSetting_Combobox_" and "ExtraSetting_Checkbox_" fill the
+    // page's texts; false: the keys mean nothing to the page type.
+    bool extraKeys = true;
     ErrorRows errorRows = ErrorRows::None;
     // What ends each preset of a preset piece.
     char presetDelimiter = '|';

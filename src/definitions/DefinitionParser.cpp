@@ -235,9 +235,9 @@ void OtherKey(const BuilderTable& table, int j, const std::string& key, const st
         page.m_strExtraComment = value;
     } else if (EqualsNoCase(key, "Parameter_Sort")) {
         page.m_strParameterSort = value;
-    } else if (EqualsNoCase(key, "ExtraParameter")) {
+    } else if (table.extraKeys && EqualsNoCase(key, "ExtraParameter")) {
         page.m_strExtraParameter = value;
-    } else if (const auto setting = ReadExtraSettingKey(key)) {
+    } else if (const auto setting = table.extraKeys ? ReadExtraSettingKey(key) : std::nullopt) {
         // The page holds five level texts; a digit beyond stores nothing.
         if (setting->kind == PageControlKind::CheckBox)
             page.m_extraSettingCheck[setting->index] = value;
@@ -317,15 +317,6 @@ std::vector<std::string> SplitPresetList(std::string text, char delimiter)
         text.erase(0, bar + 1);
     }
     return presets;
-}
-
-std::vector<std::string> MaskedItems(const std::vector<std::string>& texts, const std::string& mask)
-{
-    std::vector<std::string> admitted;
-    for (std::size_t i = 0; i < texts.size() && i < mask.size(); ++i)
-        if (mask[i] == '1')
-            admitted.push_back(texts[i]);
-    return admitted;
 }
 
 void StoreErrorLine(const std::string& key, const std::string& value, ErrorRows placement,

@@ -33,9 +33,6 @@ struct ExtraSettingKey {
     int index;
 };
 std::optional<ExtraSettingKey> ReadExtraSettingKey(const std::string& key);
-// The texts whose item-mask character is "1", in order.
-std::vector<std::string> MaskedItems(const std::vector<std::string>& texts,
-                                     const std::string& mask);
 // An error line: rows cut at ";", fields at ",", empty ones skipped. The whole key "Error_Null",
 // "Error_Min" and "Error_Max" fill their tables, any other key stores nothing.
 void StoreErrorLine(const std::string& key, const std::string& value, ErrorRows placement,

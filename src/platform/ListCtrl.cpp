@@ -96,15 +96,6 @@ int CListCtrl::GetColumnWidth(int nCol) const
     return table && nCol >= 0 && nCol < table->columnCount() ? table->columnWidth(nCol) : 0;
 }
 
-BOOL CListCtrl::SetColumnWidth(int nCol, int cx)
-{
-    QTableWidget* table = TableOf(this);
-    if (!table || nCol < 0 || nCol >= table->columnCount())
-        return FALSE;
-    table->setColumnWidth(nCol, cx);
-    return TRUE;
-}
-
 DWORD CListCtrl::GetExtendedStyle() const
 {
     const QTableWidget* table = TableOf(this);

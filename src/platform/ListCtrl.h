@@ -20,7 +20,6 @@ public:
     int InsertColumn(int nCol, const std::string& heading, int nFormat = LVCFMT_LEFT,
                      int nWidth = -1);
     int GetColumnWidth(int nCol) const;
-    BOOL SetColumnWidth(int nCol, int cx);
     DWORD GetExtendedStyle() const;
     DWORD SetExtendedStyle(DWORD dwNewStyle); // returns the previous style
 

@@ -63,13 +63,6 @@ std::optional<std::string_view> CProfileSection::Find(std::string_view key) cons
     return std::nullopt;
 }
 
-std::string CProfileSection::GetString(std::string_view key, const std::string& defaultValue,
-                                       size_t bufferSize) const
-{
-    const std::optional<std::string_view> value = Find(key);
-    return CutToBuffer(value ? std::string(*value) : defaultValue, bufferSize);
-}
-
 std::string_view CProfileSection::Trim(std::string_view text)
 {
     while (!text.empty() && IsBlank(text.front()))

@@ -22,11 +22,6 @@ public:
 
     // The key's value; nothing when the key is absent.
     std::optional<std::string_view> Find(std::string_view key) const;
-    // The value as the profile reader gives it: the default when absent, cut at
-    // bufferSize - 1 characters.
-    std::string GetString(std::string_view key, const std::string& defaultValue,
-                          size_t bufferSize) const;
-
     // Blanks and tabs removed at both ends.
     static std::string_view Trim(std::string_view text);
     // A header line's section name; nothing when the line is no header.

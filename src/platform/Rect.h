@@ -28,10 +28,6 @@ struct CRect {
     CPoint TopLeft() const { return {left, top}; }
     CPoint BottomRight() const { return {right, bottom}; }
     bool IsRectNull() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
-    bool PtInRect(CPoint point) const
-    {
-        return point.x >= left && point.x < right && point.y >= top && point.y < bottom;
-    }
     void OffsetRect(int dx, int dy)
     {
         left += dx;

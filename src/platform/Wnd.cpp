@@ -462,17 +462,6 @@ UINT CWnd::IsDlgButtonChecked(int nIDButton) const
     return button && button->isChecked() ? BST_CHECKED : BST_UNCHECKED;
 }
 
-void CWnd::CheckRadioButton(int nIDFirstButton, int nIDLastButton, int nIDCheckButton)
-{
-    if (!m_hWnd)
-        return;
-    for (QWidget* control : ControlsOf(m_hWnd)) {
-        const int id = ControlIdOf(control);
-        if (id >= nIDFirstButton && id <= nIDLastButton)
-            CheckDlgButton(id, id == nIDCheckButton ? BST_CHECKED : BST_UNCHECKED);
-    }
-}
-
 void CWnd::SetDlgItemText(int nID, const std::string& text)
 {
     if (CWnd* item = GetDlgItem(nID))

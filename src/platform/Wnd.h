@@ -91,8 +91,6 @@ public:
     CWnd* GetDlgItem(int nID) const;
     void CheckDlgButton(int nIDButton, UINT nCheck);
     UINT IsDlgButtonChecked(int nIDButton) const;
-    // Checks nIDCheck and unchecks every other button with an id in the range.
-    void CheckRadioButton(int nIDFirstButton, int nIDLastButton, int nIDCheckButton);
     void SetDlgItemText(int nID, const std::string& text);
     void GetDlgItemText(int nID, std::string& text) const;
 

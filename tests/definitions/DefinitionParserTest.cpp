@@ -423,22 +423,6 @@ TEST(LineFormsTest, PresetListsEndEachPresetWithABar)
         EXPECT_EQ(SplitPresetList(c.piece), c.presets) << c.piece;
 }
 
-TEST(LineFormsTest, ItemMasksAdmitTheItemsMarkedOne)
-{
-    const Texts items = {"a", "b", "c", "d", "e"};
-    struct Case {
-        std::string mask;
-        Texts admitted;
-    };
-    const std::vector<Case> cases = {
-        {"10101", {"a", "c", "e"}}, {"1", {"a"}},
-        {"111", {"a", "b", "c"}},   {"", {}},
-        {"0x1y11", {"c", "e"}},     {"1111111", {"a", "b", "c", "d", "e"}},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(MaskedItems(items, c.mask), c.admitted) << c.mask;
-}
-
 TEST(LineFormsTest, PiecesKeepEmptyOnesAndStopAtTheirNumber)
 {
     EXPECT_EQ(CutPieces("a;;b;", 65), (Pieces{"a", "", "b", ""}));

@@ -142,15 +142,6 @@ TEST_F(ButtonTest, CheckBoxesAndPlainButtonsFollowTheirStyle)
     EXPECT_EQ(m_dialog.m_clicked, (std::vector<int>{1041, 1042, 1065, 1004, 1041}));
 }
 
-TEST_F(ButtonTest, CheckRadioButtonSetsTheWholeRangeFromCode)
-{
-    m_dialog.CheckDlgButton(1062, BST_CHECKED);
-    m_dialog.CheckRadioButton(1008, 1016, 1016);
-    EXPECT_EQ(Checks({1008, 1009, 1016, 1062}),
-              (std::vector<UINT>{BST_UNCHECKED, BST_UNCHECKED, BST_CHECKED, BST_CHECKED}));
-    EXPECT_EQ(m_dialog.m_clicked, std::vector<int>());
-}
-
 TEST_F(ButtonTest, AccessibleActionsRaiseWhatAUserClickRaises)
 {
     struct Case {

@@ -19,6 +19,7 @@ public:
         .mirrorPanel = false,
         .backOnKillFocus = false,
         .highlightOverPanel = true,
+        .emptyRegisterRefreshes = true,
     };
 
     explicit CComparatorBPage(CPageOwner* pOwner = nullptr);

@@ -76,10 +76,8 @@ BOOL CComparatorPage::IsOptionSelected(const CWnd& window, const std::string& ke
         const CWnd* item = window.GetDlgItem(id);
         return item && item->IsWindowEnabled();
     };
-    if (EqualsNoCase(key, "ComboEditbox_1")) {
-        const auto* list = dynamic_cast<const CComboBox*>(window.GetDlgItem(1080));
-        return list && list->IsWindowEnabled() && list->GetCurSel() >= 0;
-    }
+    if (EqualsNoCase(key, "ComboEditbox_1"))
+        return enabled(1080);
     // Controls of another dialog: never on the comparator pages.
     if (EqualsNoCase(key, "Combobox_2"))
         return enabled(1286) || enabled(1288);
@@ -199,9 +197,12 @@ int CComparatorPage::RegisterRowOf(int g) const
 void CComparatorPage::ApplyRegisterSetting(int k, int g)
 {
     const int row = RegisterRowOf(g);
-    if (row >= 0)
-        StoreRegisterText(m_dbTable.Get(row, kRegisterColumn + k),
-                          m_dbTable.Get(row, kCommentColumn + k));
+    if (row < 0)
+        return;
+    const std::string text = m_dbTable.Get(row, kRegisterColumn + k);
+    if (text.empty() && GetPolicy().emptyRegisterRefreshes)
+        RefreshParameterList("");
+    StoreRegisterText(text, m_dbTable.Get(row, kCommentColumn + k));
 }
 
 void CComparatorPage::StoreRegisterText(const std::string& text, const std::string& comment)

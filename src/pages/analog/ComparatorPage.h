@@ -27,7 +27,7 @@ public:
 
     // The condition of the comparator pages' code rules, read from the controls of the
     // window: option n of groups 1 to 3 checked, or for "ComboEditbox_1" list 1080
-    // enabled with an item selected. A control the window lacks is neither.
+    // enabled, whatever it shows. A control the window lacks is neither.
     static BOOL IsOptionSelected(const CWnd& window, const std::string& key, int n);
 
 protected:

@@ -15,6 +15,7 @@ public:
         .height = GridHeight(2 * kGridColumns),
         .tag = "DAC",
         .slotCount = 10,
+        .emptyRegisterRefreshes = true,
     };
 
     explicit CDacPage(CPageOwner* pOwner = nullptr);

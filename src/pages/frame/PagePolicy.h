@@ -16,6 +16,9 @@ enum class SlotRule {
 enum class SlotName {
     Equal,  // the slot's name (its text before the first "=") equals the register, case ignored
     Prefix, // the slot's text begins with the register name (register families of the port page)
+    // The slot's name is the register or one of its parts: it equals the register, or
+    // begins with it and "." ("INT0F" takes "INT0F.BIT.SMP=1", never "INT0F1=0")
+    Register,
 };
 
 // What RefreshParameterList lists.
@@ -30,7 +33,6 @@ enum class CaptionMatch {
     Contains, // the first default pair that contains the caption anywhere
 };
 
-// How the radio availability flags of OnInitDialog read.
 // A code-rule condition written without "(" ("Radiobox_1,Radiobox_2=..."): no condition,
 // so the rule gives its text; one that never holds; or one on option 0, which no radio
 // and no list item is, so that only a value box whose rule ignores the number meets it.
@@ -40,6 +42,7 @@ enum class ParenlessCondition {
     OptionZero,
 };
 
+// How the radio availability flags of OnInitDialog read.
 enum class StartFlags {
     PerOption,  // one character per radio; '0' disables that radio
     WholeGroup, // a first character '0' disables every radio of the group

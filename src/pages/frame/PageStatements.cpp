@@ -11,14 +11,36 @@ void CPeripheralPage::AddParameterLine(const std::string& name, const std::strin
         *free = name + "=" + GetKeyPart(value).substr(0, m_policy.namePartLength);
 }
 
+namespace {
+
+bool SlotNames(const std::string& slot, const std::string& name, SlotName match)
+{
+    switch (match) {
+    case SlotName::Prefix:
+        return StartsWithNoCase(slot, name);
+    case SlotName::Register: {
+        const std::string key = GetKeyPart(slot);
+        return EqualsNoCase(key, name) ||
+               (key.size() > name.size() && key[name.size()] == '.' && StartsWithNoCase(key, name));
+    }
+    case SlotName::Equal:
+        break;
+    }
+    return EqualsNoCase(GetKeyPart(slot), name);
+}
+
+} // namespace
+
 int CPeripheralPage::SlotOf(const std::string& name) const
+{
+    return SlotOf(name, m_policy.slotName);
+}
+
+int CPeripheralPage::SlotOf(const std::string& name, SlotName match) const
 {
     for (std::size_t i = 0; i < m_paramLines.size(); ++i) {
         const std::string& slot = m_paramLines[i];
-        if (slot.empty())
-            continue;
-        if (m_policy.slotName == SlotName::Prefix ? StartsWithNoCase(slot, name)
-                                                  : EqualsNoCase(GetKeyPart(slot), name))
+        if (!slot.empty() && SlotNames(slot, name, match))
             return static_cast<int>(i);
     }
     return -1;
@@ -26,8 +48,13 @@ int CPeripheralPage::SlotOf(const std::string& name) const
 
 int CPeripheralPage::FindSlot(const std::string& name) const
 {
+    return FindSlot(name, m_policy.slotName);
+}
+
+int CPeripheralPage::FindSlot(const std::string& name, SlotName match) const
+{
     const int count = static_cast<int>(m_paramLines.size());
-    const int own = SlotOf(name);
+    const int own = SlotOf(name, match);
     int free = -1;
     if (m_policy.slotRule == SlotRule::FirstFit) {
         for (int i = 0; i < count && free < 0; ++i)
@@ -54,8 +81,7 @@ int CPeripheralPage::FindSlot(const std::string& name) const
 void CPeripheralPage::EmptySlots(const std::string& text, SlotName match)
 {
     for (std::string& slot : m_paramLines)
-        if (match == SlotName::Prefix ? StartsWithNoCase(slot, text)
-                                      : EqualsNoCase(GetKeyPart(slot), text))
+        if (SlotNames(slot, text, match))
             slot.clear();
 }
 

@@ -161,6 +161,8 @@ protected:
     }
     // The slot a statement of the register takes; -1 when none may.
     virtual int FindSlot(const std::string& name) const;
+    // The same, with the slot recognised as the register's by `match`.
+    int FindSlot(const std::string& name, SlotName match) const;
     // Empties the slots whose text begins with `text` (Prefix) or whose register name equals
     // it (Equal), case ignored; their comments stay.
     void EmptySlots(const std::string& text, SlotName match);
@@ -286,6 +288,7 @@ protected:
     double SubClockHz() const;
     // The slot that holds the register (its name by the policy's slotName), -1 when none.
     int SlotOf(const std::string& name) const;
+    int SlotOf(const std::string& name, SlotName match) const;
     // The window's own enabled flag; false for a window the page lacks.
     bool IsDlgItemEnabled(int id) const;
     // Checks option k of every set of the radio group and unchecks its other radios.

@@ -139,7 +139,9 @@ void CInterruptPage::ApplyRegisterSetting(int k, int g)
     const std::string option = m_dbTable.Get(row, group->registerColumn + k);
     const std::string comment = m_dbTable.Get(row, group->commentColumn + k);
     const std::string name = GetKeyPart(option);
-    const int slot = FindSlot(name);
+    // An option takes the slot of its register or of one of its parts; the list keeps to
+    // the register itself.
+    const int slot = FindSlot(name, SlotName::Register);
     if (slot < 0)
         return;
 

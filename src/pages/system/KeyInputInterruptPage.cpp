@@ -149,6 +149,11 @@ void CKeyInputInterruptPage::ApplyOptionSetting(int k)
         RefreshParameterList(GetKeyPart(statement));
 }
 
+int CKeyInputInterruptPage::FindSlot(const std::string& name) const
+{
+    return CPeripheralPage::FindSlot(name, SlotName::Register);
+}
+
 void CKeyInputInterruptPage::OnPairClicked(int pair)
 {
     const Pair& p = kPairs[pair - 1];

@@ -43,6 +43,9 @@ protected:
     // of the radio with the caption.
     using CPeripheralPage::ApplyRegisterSetting;
     void ApplyRegisterSetting(int pair, const std::string& caption);
+    // Options and pairs take the first slot that is empty or holds the register or one of
+    // its parts.
+    int FindSlot(const std::string& name) const override;
 
 private:
     // One list with its pair of radios.

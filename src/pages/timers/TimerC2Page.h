@@ -30,9 +30,6 @@ public:
     // The page has no head handler to replay on a later selection.
     void RefreshPage() override {}
 
-    // The clock the count runs on, from whole hertz.
-    static double EffectiveClockHz(long long wholeHz) { return static_cast<double>(wholeHz); }
-
 private:
     void OnRadiobox1Clicked();
     void OnRadiobox2Clicked();

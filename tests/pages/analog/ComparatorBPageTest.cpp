@@ -102,6 +102,32 @@ TEST_F(ComparatorBPageTest, AnEmptyMaskRunsNoHandlerButRebuildsTheList)
               (Rows{{"CMPB.BIT.IN=1", "//Input reference"}, {"CMPB.BIT.SPD=1", "//Slow"}}));
 }
 
+// An option without register text stores nothing, yet the list is rebuilt with nothing
+// highlighted.
+TEST_F(ComparatorBPageTest, AnOptionWithoutRegisterTextRelistsWithoutHighlight)
+{
+    CComparatorBPage page;
+    Build(page, "", "CMPBNOREG");
+    const Texts pin = {"CMPB.BIT.IN=0", "//Input pin"};
+    struct Step {
+        const char* what;
+        UserAction action;
+        Rows listed;
+        Texts highlighted;
+    };
+    const std::vector<Step> steps = {
+        {"an option with its text", Click(1062), {pin}, {"CMPB.BIT.IN=0"}},
+        {"the option without text", Click(1064), {pin}, {""}},
+        {"another group", Click(1070), {pin, {"CMPB.BIT.SPD=1", "//Slow"}}, {"CMPB.BIT.SPD=1"}},
+    };
+    m_owner.m_currentTexts.clear();
+    RunSteps<Step>(page, steps, [&](const Step& step) {
+        EXPECT_EQ(m_owner.Rows(), step.listed);
+        EXPECT_EQ(m_owner.m_currentTexts, step.highlighted);
+        m_owner.m_currentTexts.clear();
+    });
+}
+
 // The note's blanks end its lines only in the Windows font: in any other each numbered
 // part still starts its own line, and the whole note fits the static.
 TEST_F(ComparatorBPageTest, TheNoteStartsEachNumberedPartOnItsOwnLine)

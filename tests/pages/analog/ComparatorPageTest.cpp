@@ -122,6 +122,37 @@ TEST_F(ComparatorPageTest, CodeRulesKnowTheirKeysAndTheSharedCondition)
             << c.key << " " << c.n;
 }
 
+// The condition "ComboEditbox_1" asks only that list 1080 is enabled: a list restored
+// without a selection meets it too.
+TEST_F(ComparatorPageTest, AnEnabledListMeetsItsConditionWhateverItShows)
+{
+    CComparatorPage page;
+    Build(page, "Comparator:0 1 1 0 1 0 1 0 1 0 1 0 1 0 -1 0 0 0 \n", "CMPNOSEL");
+    struct Step {
+        const char* what;
+        UserAction action;
+        int selection;
+        std::string rules;
+    };
+    const std::vector<Step> steps = {
+        {"the group's second option", Click(1096), -1, "FCK_F8()"},
+        {"the group's first option", Click(1095), -1, "FCK_F1()"},
+        {"the unused mode disables the list", Click(1008), 0, ""},
+    };
+    const auto rules = [&page] {
+        std::string out;
+        page.BuildExtraComment(out);
+        return out;
+    };
+    EXPECT_TRUE(TestDriver::ReadControl(page, 1080).enabled);
+    EXPECT_EQ(TestDriver::ReadControl(page, 1080).selection, -1);
+    EXPECT_EQ(rules(), "FCK_F1()");
+    RunSteps<Step>(page, steps, [&](const Step& step) {
+        EXPECT_EQ(TestDriver::ReadControl(page, 1080).selection, step.selection);
+        EXPECT_EQ(rules(), step.rules);
+    });
+}
+
 TEST_F(ComparatorPageTest, ASavedLineRestoresTheControlsAndSavesAgainByteForByte)
 {
     const std::string line = "Comparator:0 1 1 0 1 0 0 1 1 0 1 0 1 0 2 0 1 0 \n";

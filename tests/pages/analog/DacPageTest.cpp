@@ -238,6 +238,36 @@ TEST_F(DacPageTest, AMarkerInEachBoxGivesItsErrorReportRows)
               (std::vector<ErrorReportRow>{{"E602", "DA1 value missing", "Enter 16 to 255"}}));
 }
 
+// An option without register text stores nothing, yet the list is rebuilt with nothing
+// highlighted.
+TEST_F(DacPageTest, AnOptionWithoutRegisterTextRelistsWithoutHighlight)
+{
+    CDacPage page;
+    Build(page, "", "DACNOREG");
+    ASSERT_TRUE(TestDriver::Click(page, 1009));
+    ASSERT_EQ(m_owner.Rows(), kChannelsOff);
+    struct Step {
+        const char* what;
+        UserAction action;
+        Rows listed;
+        Texts highlighted;
+    };
+    // The group's box is computed first, which relists without a highlight.
+    const std::vector<Step> steps = {
+        {"the option without text", Click(1064), kChannelsOff, {"", ""}},
+        {"an option with its text",
+         Click(1070),
+         {kChannelsOff[0], {"DA.BIT.DA1E=1", "//DA1 on"}},
+         {"", "DA.BIT.DA1E=1"}},
+    };
+    m_owner.m_currentTexts.clear();
+    RunSteps<Step>(page, steps, [&](const Step& step) {
+        EXPECT_EQ(m_owner.Rows(), step.listed);
+        EXPECT_EQ(m_owner.m_currentTexts, step.highlighted);
+        m_owner.m_currentTexts.clear();
+    });
+}
+
 TEST_F(DacPageTest, CodeRulesKnowTheGroupsAndTheBoxes)
 {
     for (const int id : {1009, 1064})

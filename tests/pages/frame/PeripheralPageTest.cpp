@@ -1025,7 +1025,7 @@ TEST_F(PeripheralPageTest, AFilteredPageListsTheRegistersOfItsEnabledControls)
     EXPECT_EQ(m_owner.Rows(), (std::vector<std::string>{"P1=0", "P10=H'00", "IE=0"}));
     EXPECT_EQ(page.m_activeParamNames, (std::vector<std::string>{"P1", "P10", "", "IE", "", ""}));
 
-    // A page whose Part maps by containment takes the first pair that holds the caption.
+    // A page that maps captions by containment takes the first pair that holds the caption.
     PagePolicy contains = kTestPolicy;
     contains.captionMatch = CaptionMatch::Contains;
     CTestPage& containsPage = Build(contains);

@@ -181,6 +181,41 @@ TEST_F(InterruptPageTest, AnEdgeWithoutSynchronisingDisablesTheSecondSamplingOpt
     EXPECT_TRUE(TestDriver::ReadControl(m_page, 1083).enabled);
 }
 
+// An option takes the first slot that is empty or holds its register or one of the
+// register's parts ("INT3F" takes "INT3F.BIT.SMP=0" but never "INT3FE=0x00"), so Config.c
+// never writes a register twice.
+TEST_F(InterruptPageTest, AnOptionTakesTheSlotOfItsRegistersBits)
+{
+    CInterruptPage page;
+    Build(page, "INT3");
+    const Texts filterOff = {"INT3FE=0x00", "//Filter unit off"};
+    struct Step {
+        const char* what;
+        UserAction action;
+        Rows statements;
+    };
+    const std::vector<Step> steps = {
+        {"a bit of the register replaces the same bit",
+         Click(1009),
+         {filterOff, {"INT3F.BIT.SMP=1", "//Synchronised sampling"}}},
+        {"the whole register replaces its bit, not a register whose name goes on",
+         Click(1077),
+         {filterOff, {"INT3F=0x01", "//f1 sampled 3 times"}}},
+        {"the whole register replaces itself",
+         Click(1093),
+         {filterOff, {"INT3F=0x03", "//f32 sampled 3 times"}}},
+        {"a bit is no part of a slot that holds the whole register",
+         Click(1008),
+         {filterOff,
+          {"INT3F=0x03", "//f32 sampled 3 times"},
+          {"INT3F.BIT.SMP=0", "//Free-running sampling"}}},
+    };
+    RunSteps<Step>(page, steps, [&](const Step& step) {
+        EXPECT_EQ(Slots(page), step.statements);
+        EXPECT_EQ(m_owner.Rows(), step.statements);
+    });
+}
+
 TEST_F(InterruptPageTest, AnOperatorOptionForANewRegisterTakesTheFirstFreeSlot)
 {
     ASSERT_TRUE(TestDriver::Click(m_page, 1083));

@@ -157,6 +157,34 @@ TEST_F(KeyInputInterruptPageTest, OptionsAndPairsWriteTheirStatements)
               (Texts{"KIMR=0x0F", "KIFR=0x01", "kien=0x02", "kien=0x42", "kien=0x40"}));
 }
 
+// An option takes the first slot that is empty or holds its register or one of the
+// register's parts ("KIMR" takes "KIMR.BIT.KI0=1" but never "KIMRF=0x00").
+TEST_F(KeyInputInterruptPageTest, AnOptionTakesTheSlotOfItsRegistersBits)
+{
+    CKeyInputInterruptPage page;
+    Build(page, "KEY3");
+    struct Step {
+        const char* what;
+        UserAction action;
+        Rows statements;
+    };
+    const std::vector<Step> steps = {
+        {"a bit of the register replaces the same bit",
+         Click(1009),
+         {{"KIMRF=0x00", "//No filter"}, {"KIMR.BIT.KI0=1", "//KI0 used"}}},
+        {"the whole register replaces its bit, not a register whose name goes on",
+         Click(1016),
+         {{"KIMRF=0x00", "//No filter"}, {"KIMR=0x00", "//Key input not used"}}},
+        {"the longer name keeps its own slot",
+         Click(1020),
+         {{"KIMRF=0x01", "//Filter on f1"}, {"KIMR=0x00", "//Key input not used"}}},
+    };
+    RunSteps<Step>(page, steps, [&](const Step& step) {
+        EXPECT_EQ(Slots(page), step.statements);
+        EXPECT_EQ(m_owner.Rows(), step.statements);
+    });
+}
+
 TEST_F(KeyInputInterruptPageTest, ClickingTheCheckedOptionStoresItAgain)
 {
     ASSERT_TRUE(TestDriver::Click(m_page, 1008));

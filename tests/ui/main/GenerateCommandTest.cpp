@@ -136,6 +136,64 @@ TEST_F(GenerateCommandTest, HeaderNameForTheCFileWritesNothing)
     EXPECT_EQ(Host().m_openedInEditor, Texts{});
 }
 
+// A visited page whose heading has no banner gives no name for the peripheral list to take
+// its block by: the block is kept, after the blocks the list orders.
+TEST_F(GenerateCommandTest, ABlockNoListEntryTakesFollowsTheOrderedOnes)
+{
+    const std::string banner = "//**************************************";
+    const TestConfiguration int0 = {"INT0", "IID_DIALOG_INTERRUPT",
+                                    "Dialog=INT\n"
+                                    "Peripheral_Heading=" +
+                                        banner + ";// External interrupt INT0;" + banner +
+                                        "\n"
+                                        "initial_value=int0ic=0x00//INT0 disabled\n"};
+    WriteDatabase({{"1a.ini", MakeGeneratedGroupFile("Tavrel/1A Group", {kPort, int0},
+                                                     Sections(kProtectOff))}});
+    const std::string out = Folder("out");
+    Run([&](CPeripheralSetupPage& setup) {
+        Select(setup, 1);
+        Generate(setup, out + "Config.c");
+    });
+    EXPECT_EQ(InitBodyLines(Read(out + "Config.c")),
+              (Texts{"", "\t" + banner, "\t// External interrupt INT0", "\t" + banner,
+                     "\tint0ic=0x00;" + Blanks(29) + "//INT0 disabled", "\t", "", "\t//P0 set-up",
+                     "\tpd0=0x00;" + Blanks(32) + "//Port P0 direction", "\t",
+                     kProtectOff.substr(0, kProtectOff.size() - 1)}));
+}
+
+// A clock block's "File", "ExtraParameter" and "ExtraSetting_" lines mean nothing to the
+// clock pages: the clock section of Config.c holds the clock's own lines only.
+class ClockBlockKeysTest : public GenerateCommandTest,
+                           public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(ClockBlockKeysTest, KeysOfOtherPagesStayOutOfTheClockSection)
+{
+    const TestConfiguration clock = {"clock", GetParam(),
+                                     "Dialog=Clock\n"
+                                     "Peripheral_Heading=//Clock set-up\n"
+                                     "Radiobox_2=Oscillator Drive;Low;High;cm15=0;cm15=1;"
+                                     "//Low drive;//High drive\n"
+                                     "initial_value=cm15=0//Low drive\n"
+                                     "ExtraParameter=CLOCK_EXTRA(),\n"
+                                     "ExtraSetting_Combobox_1=CK=Clock Level;Level 0;Level 1;;;;;;;"
+                                     "CKIC=0;CKIC=1\n"
+                                     "ExtraSetting_Checkbox_1=CK=Clock source\n"
+                                     "File_Pragma=#pragma interrupt clock_isr\n"
+                                     "File_Function=void clock_isr(void){}\n"};
+    WriteDatabase({{"1a.ini", MakeGeneratedGroupFile("Tavrel/1A Group", {clock, kPort},
+                                                     Sections(kProtectOff))}});
+    const std::string out = Folder("out");
+    Run([&](CPeripheralSetupPage& setup) { Generate(setup, out + "Config.c"); });
+    EXPECT_EQ(Host().m_messages, Texts{});
+    const std::string withoutClock = ExpectedConfigC("Config.c", kProtectOff);
+    EXPECT_EQ(Read(out + "Config.c"), withoutClock.substr(0, withoutClock.size() - 3) +
+                                          "\n\n\t//Clock set-up\n\tcm15=0;" + Blanks(34) +
+                                          "//Low drive\n\t\n}\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothClockPages, ClockBlockKeysTest,
+                         ::testing::Values("IID_DIALOG_CLOCK", "IID_DIALOG_CLOCK2"));
+
 struct MissingPlace {
     std::string defaultText;
     std::string missing;
