@@ -70,7 +70,7 @@ void RunGenerate(benchmark::State& state, const std::string& folder, const std::
         // Closing the set-up window ends the program.
         TestDriver::Click(page, CMcuSelectPage::kNextButton);
     });
-    CVarnettoApp app(folder + "/Varnetto");
+    CVarnettoApp app(folder + "/Varnetto", {}, CreateMainWindow);
     app.Run();
     std::filesystem::remove_all(out);
     Fail(state, host);
@@ -127,7 +127,7 @@ void BM_VisitEveryShippedPage(benchmark::State& state)
             }
             TestDriver::CloseWindow(page);
         });
-        CVarnettoApp app(database.Folder() + "/Varnetto");
+        CVarnettoApp app(database.Folder() + "/Varnetto", {}, CreateMainWindow);
         app.Run();
         Fail(state, host);
     }

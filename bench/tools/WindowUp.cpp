@@ -5,6 +5,7 @@
 #include "app/VarnettoApp.h"
 #include "platform/QtUiHost.h"
 #include "platform/WinApp.h"
+#include "ui/main/McuSelectPage.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -59,7 +60,7 @@ int main(int argc, char* argv[])
     ConfigureProcess();
     QtUiHost host;
     SetUiHost(&host);
-    CVarnettoApp app(target);
+    CVarnettoApp app(target, {}, CreateMainWindow);
     app.Run();
     // The program ended before it painted a window.
     return 1;

@@ -121,8 +121,7 @@ const PageControl kRuleCaptionControls[] = {kRuleKeyControls[0], kRuleKeyControl
                                                 return box;
                                             }()};
 
-// Whether the last valid count took the prescaler, as the flagged step decides it.
-bool g_prescaled = false;
+constexpr const char* kPrescaledFlag = "prescaled";
 
 FlaggedStatements ComputePrescaledPeriod(const PageValues& values)
 {
@@ -137,9 +136,25 @@ const PageControl kFlaggedControls[] = {kFrameControls[0], kFrameControls[1], []
                                             PageControl box = kFrameControls[2];
                                             box.compute = nullptr;
                                             box.flaggedCompute = ComputePrescaledPeriod;
-                                            box.flag = &g_prescaled;
+                                            box.flag = kPrescaledFlag;
                                             return box;
                                         }()};
+
+// A page that keeps the flag its value box decides.
+class CFlaggedPage : public CPeripheralPage {
+public:
+    CFlaggedPage() : CPeripheralPage(kFramePolicy, kFlaggedControls) {}
+
+    // Whether the last valid count took the prescaler, as the flagged step decides it.
+    bool m_prescaled = false;
+
+protected:
+    void SetValueFlag(const std::string& name, bool value) override
+    {
+        if (name == kPrescaledFlag)
+            m_prescaled = value;
+    }
+};
 
 // What the last snapshot gave its step: the row's caption and the active radios.
 std::string g_seenRow;
@@ -402,7 +417,7 @@ TEST_F(FixturePageTest, ABoxsSecondStatementGoesByTheSecondTextRuleUnlessThePoli
 
 TEST_F(FixturePageTest, AFlaggedStepSetsItsFlagWithItsStatements)
 {
-    CPeripheralPage page(kFramePolicy, kFlaggedControls);
+    CFlaggedPage page;
     Build(page);
     ASSERT_TRUE(TestDriver::Click(page, 1009));
     const struct {
@@ -424,13 +439,13 @@ TEST_F(FixturePageTest, AFlaggedStepSetsItsFlagWithItsStatements)
          false,
          {kCounting, kNoInterrupt, {"TPR=100", "//Period count"}, kNoPrescaler}},
     };
-    g_prescaled = true;
+    page.m_prescaled = true;
     ASSERT_TRUE(TestDriver::TypeText(page, 1222, "10"));
-    EXPECT_FALSE(g_prescaled);
+    EXPECT_FALSE(page.m_prescaled);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(TestDriver::TypeText(page, 1222, c.text));
-        EXPECT_EQ(g_prescaled, c.flag);
+        EXPECT_EQ(page.m_prescaled, c.flag);
         EXPECT_EQ(Slots(page), c.stored);
     }
     m_owner.m_pages[1] = &m_page;
