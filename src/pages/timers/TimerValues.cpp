@@ -584,7 +584,8 @@ std::pair<double, double> FittingTimeLimits(double tmin, double tmax, double clo
     const double low = 0.5 * unit;
     const double high = 256.5 * unit;
     std::pair<double, double> limits{tmin, tmax};
-    if (low > tmin * kC2HintScale) {
+    // A bound on the open end itself is outside.
+    if (low >= tmin * kC2HintScale) {
         long long k = static_cast<long long>(std::ceil(low));
         // Float noise moves the estimate by a figure at most: settle on the first that fits.
         while (k > 0 && fits(k - 1))
@@ -593,7 +594,7 @@ std::pair<double, double> FittingTimeLimits(double tmin, double tmax, double clo
             ++k;
         limits.first = double(k) / kC2HintScale;
     }
-    if (high < tmax * kC2HintScale) {
+    if (high <= tmax * kC2HintScale) {
         long long k = static_cast<long long>(std::floor(high));
         while (k > 0 && !fits(k))
             --k;
