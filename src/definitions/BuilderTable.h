@@ -184,6 +184,8 @@ enum class DialogKey {
 struct PieceOverrun {
     int followed = 0;
     int last = 0;
+    // A piece of more characters is told; 0: more than the page's cell holds.
+    int longerThan = 0;
 };
 
 // Cell [j][0] of an initial-value row: the characters it holds (0: the page's cell

@@ -157,11 +157,13 @@ void ControlLine(const BuilderTable& table, int j, const std::string& key, const
     // Every piece but the line's last one is followed by a ";", the kept pieces' last one
     // too when the line goes on beyond them.
     const auto separators = std::count(wholeValue.begin(), wholeValue.end(), ';');
-    const std::size_t cell = static_cast<std::size_t>(page.m_dbTable.GetMaxCellLength());
+    const std::size_t told = static_cast<std::size_t>(table.pieceOverrun.longerThan != 0
+                                                          ? table.pieceOverrun.longerThan
+                                                          : page.m_dbTable.GetMaxCellLength());
     for (std::size_t k = 0; k < wholePieces.size(); ++k) {
         const int code = static_cast<long>(k) < separators ? table.pieceOverrun.followed
                                                            : table.pieceOverrun.last;
-        if (wholePieces[k].size() > cell && code != 0)
+        if (wholePieces[k].size() > told && code != 0)
             run.messages.push_back(kPieceOverrunMessage + std::to_string(code));
     }
     for (std::size_t k = 0; k < pieces.size(); ++k)

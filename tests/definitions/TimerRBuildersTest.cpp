@@ -110,10 +110,21 @@ TEST(TimerRBuildersTest, TheTimerRcAndRdCellsHoldLongerPiecesAndSayWhenOneIsCut)
          long1200.substr(0, 999)},
         {&kRc, "Radiobox_2=a;" + long1200, {"String Buffer over-run!!!\n\n1115"}, "a"},
         {&kRd, "Radiobox_2=" + std::string(999, 'y') + ";b", {}, std::string(999, 'y')},
+        // A piece of 1,000 characters is cut to the cell's 999 without a word; one more is told.
+        {&kRd, "Radiobox_2=" + std::string(1000, 'y') + ";b", {}, std::string(999, 'y')},
         {&kRd,
-         "Radiobox_2=" + std::string(1000, 'y') + ";b",
+         "Radiobox_2=" + std::string(1001, 'y') + ";b",
          {"String Buffer over-run!!!\n\n1114"},
          std::string(999, 'y')},
+        {&kRc, "Radiobox_2=a;" + std::string(1000, 'z'), {}, "a"},
+        {&kRc,
+         "Radiobox_2=a;" + std::string(1001, 'z'),
+         {"String Buffer over-run!!!\n\n1115"},
+         "a"},
+        {&kRd,
+         "Radiobox_2=a;" + std::string(1001, 'z'),
+         {"String Buffer over-run!!!\n\n1115"},
+         "a"},
         // The smaller pages cut silently at their 199 characters.
         {&kRa, "Radiobox_2=" + long1200 + ";b", {}, long1200.substr(0, 199)},
     };

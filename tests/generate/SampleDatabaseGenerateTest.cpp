@@ -115,12 +115,6 @@ bool IsInterruptHandlerName(const std::string& name)
     return name.ends_with("_isr") || name.ends_with("_interrupt");
 }
 
-// Pages whose defaults another line of work mends (group file, list entry): left
-// unvisited here until that work is merged, and this list goes with it.
-const std::set<std::pair<std::string, std::string>> kPagesMendedOnAnotherBranch = {
-    {"Morrik_10K.ini", "Timer C2"},
-};
-
 // Every page of the group set to "Used" where it offers that, all else left at its
 // defaults, generates without an Error Report, and the files build as a firmware project:
 // they compile and link, every function Config.h declares is defined, and every
@@ -129,10 +123,7 @@ TEST_P(SampleDatabaseGenerateTest, EveryPageUsedWithItsDefaultsBuildsAsAFirmware
 {
     const std::string out = Folder("out");
     Run([&](CPeripheralSetupPage& setup) {
-        const Texts entries = TestDriver::ReadControl(setup, 1006).items;
         for (int p = 0; p < setup.GetPositionCount(); ++p) {
-            if (kPagesMendedOnAnotherBranch.contains({GetParam(), entries[size_t(p)]}))
-                continue;
             Select(setup, p);
             CPeripheralPage* page = setup.PageOf(p);
             ASSERT_NE(page, nullptr);
@@ -408,7 +399,7 @@ const std::map<PageType, std::vector<UserStep>> kUserSteps = {
     {PageType::TimerS, {{1009}, {1086, 2}, {1070}, {1077}, {1321, 1}, {1299, 1}}},
     {PageType::Pwm, {{1009}, {1064}, {1080, 2}, {1222, 2}}},
     {PageType::TimerG, {{1009}, {1064}, {1070}, {1080, 2}, {1086, 1}}},
-    {PageType::TimerC2, {{1009}, {1064}, {1070}, {1086, 1}, {1222, 2}}},
+    {PageType::TimerC2, {{1009}, {1064}, {1070}, {1086, 0}, {1222, 2}}},
     {PageType::TimerF, {{1009}, {1198}, {1086, 1}, {1319, 1}, {1208, 1}, {1231, 1}, {1064}}},
     {PageType::TimerC, {{1009}, {1070}, {1321, 2}, {1223, 1}, {1041}, {1096}}},
     {PageType::TimerY, {{1009}, {1077}, {1080, 1}, {1222, 2}, {1286, 1}}},

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -556,6 +558,52 @@ constexpr int kHighest = 4;
 } // namespace C2Column
 
 constexpr double kByteMax = 255;
+constexpr double kC2HintScale = 10000; // the hint shows four decimals
+
+// The register value of a time, rounded, when it fits the byte.
+std::optional<double> TimerC2Register(double t, double clockHz, double div, bool reloadMode)
+{
+    const double count = t * clockHz / div * 0.001;
+    const std::optional<double> value = RoundCount(reloadMode ? 256 - count : count - 1);
+    if (!value || *value < 0 || *value > kByteMax)
+        return std::nullopt;
+    return value;
+}
+
+// The time limits the byte allows within [tmin, tmax], as the hint's figures: the
+// register's width can cut below the row's limits (the Clock page's limits are the counts
+// themselves), and then the hint names the smallest and largest figure that fits.
+std::pair<double, double> FittingTimeLimits(double tmin, double tmax, double clockHz, double div,
+                                            bool reloadMode)
+{
+    const auto fits = [&](long long figure) {
+        return TimerC2Register(double(figure) / kC2HintScale, clockHz, div, reloadMode).has_value();
+    };
+    // Counts from just above 0.5 to just below 256.5 round into the byte, either way.
+    const double unit = div / clockHz * 1000 * kC2HintScale;
+    const double low = 0.5 * unit;
+    const double high = 256.5 * unit;
+    std::pair<double, double> limits{tmin, tmax};
+    // A bound on the open end itself is outside.
+    if (low >= tmin * kC2HintScale) {
+        long long k = static_cast<long long>(std::ceil(low));
+        // Float noise moves the estimate by a figure at most: settle on the first that fits.
+        while (k > 0 && fits(k - 1))
+            --k;
+        for (int step = 0; step < 3 && !fits(k); ++step)
+            ++k;
+        limits.first = double(k) / kC2HintScale;
+    }
+    if (high <= tmax * kC2HintScale) {
+        long long k = static_cast<long long>(std::floor(high));
+        while (k > 0 && !fits(k))
+            --k;
+        for (int step = 0; step < 3 && fits(k + 1); ++step)
+            ++k;
+        limits.second = double(k) / kC2HintScale;
+    }
+    return limits;
+}
 
 } // namespace
 
@@ -593,6 +641,8 @@ std::optional<TimerC2Value> ComputeTimerC2Value(const TimerC2Input& in)
         tmin = div * lo / clockHz * 1000;
         tmax = div * hi / clockHz * 1000;
     }
+    if (usable)
+        std::tie(tmin, tmax) = FittingTimeLimits(tmin, tmax, clockHz, div, in.reloadMode);
     const std::string& unit = row[C2Column::kUnit];
     const std::string& lead = row[C2Column::kRangeLead];
     const std::string hint =

@@ -552,9 +552,33 @@ double CountFrom(float ms, float hz, double offset)
     return HalfUp(double(ms) * double(kMilli) * double(hz) + offset);
 }
 
+// The largest shown time whose count (plus the offset) still fits the row's largest count;
+// none when the times up to `high` all fit.
+std::optional<ShownBound> LargestFittingTime(float hz, double maxCount, double offset,
+                                             const ShownBound& high)
+{
+    const auto fits = [&](long long thousandths) {
+        return CountFrom(Shown(double(thousandths) / 1000).value, hz, offset) <= maxCount;
+    };
+    const double estimate = (maxCount + 0.5 - offset) / (double(kMilli) * double(hz)) * 1000;
+    if (!(estimate < double(high.value) * 1000 + 2))
+        return std::nullopt;
+    long long k = std::max(0LL, static_cast<long long>(std::floor(estimate)));
+    // The estimate is off by float noise at most: settle on the last figure that fits.
+    while (k > 0 && !fits(k))
+        --k;
+    while (fits(k + 1))
+        ++k;
+    const ShownBound largest = Shown(double(k) / 1000);
+    if (largest.value >= high.value)
+        return std::nullopt;
+    return largest;
+}
+
 // A time box's statement: the count of its time (plus the offset) while the time lies
-// between the shown bounds, else its marker with the hint of those bounds; a count beyond
-// the row's largest count does not fit the register.
+// between the shown bounds, else its marker with the hint of those bounds. Where the
+// register's width cuts below the upper bound, the hint and the check end at the largest
+// time whose count fits, that time inside.
 RegisterStatements TimeStatement(const std::string& text, const DefinitionRow& row, float hz,
                                  double maxCount, double low, double high, bool highInside,
                                  double offset)
@@ -563,7 +587,11 @@ RegisterStatements TimeStatement(const std::string& text, const DefinitionRow& r
     const std::string trimmed = TrimSpace(text);
     const float time = TimeOf(trimmed);
     const ShownBound shownLow = Shown(low);
-    const ShownBound shownHigh = Shown(high);
+    ShownBound shownHigh = Shown(high);
+    if (const auto largest = LargestFittingTime(hz, maxCount, offset, shownHigh)) {
+        shownHigh = *largest;
+        highInside = true;
+    }
     const std::string hint = row[7] + ", " + shownLow.text +
                              (highInside ? " <= Value <= " : " <= Value < ") + shownHigh.text;
     if (const char* marker = TimeMarker(trimmed, time, shownLow.value, shownHigh.value, highInside))
@@ -695,6 +723,34 @@ double TimerRdCountHz(const TimerRdCountState& state)
     return TimerRdSourceClockHz(state.clocks) / divider;
 }
 
+// The hint shows the largest time the register holds in thousandths of a millisecond.
+constexpr int kRdTimeDecimals = 3;
+
+// The largest time (in thousandths) below `max` whose count rounds into 16 bits; none when
+// the count of `max` itself fits or the count does not grow with the time.
+template <class CountOf>
+std::optional<double> LargestFittingRdTime(const CountOf& countOf, double max)
+{
+    const auto fits = [&](long long thousandths) {
+        const std::optional<double> rounded = RoundCount(countOf(double(thousandths) / 1000));
+        return rounded && *rounded <= kTimerRdWidestCount;
+    };
+    const std::optional<double> atMax = RoundCount(countOf(max));
+    const double perMs = countOf(1) - countOf(0);
+    if (!atMax || *atMax <= kTimerRdWidestCount || !(perMs > 0) || !std::isfinite(perMs))
+        return std::nullopt;
+    const double estimate = (kTimerRdWidestCount + 0.5 - countOf(0)) / perMs * 1000;
+    if (!std::isfinite(estimate) || estimate < 0)
+        return 0.0;
+    long long k = static_cast<long long>(std::floor(estimate));
+    // Float noise moves the estimate by a figure at most: settle on the last that fits.
+    for (int step = 0; step < 3 && k > 0 && !fits(k); ++step)
+        --k;
+    for (int step = 0; step < 3 && fits(k + 1); ++step)
+        ++k;
+    return double(k) / 1000;
+}
+
 } // namespace
 
 RegisterStatements ComputeTimerRdRegisterBox(const std::string& text, const DefinitionRow& row)
@@ -722,22 +778,33 @@ RegisterStatements ComputeTimerRdTimeBox(const std::string& text, const Definiti
     if (IsValueTextIgnored(text))
         return {};
     const double min = ParseDouble(NumberCell(row[5]));
-    const double max = ParseDouble(NumberCell(row[6]));
+    double max = ParseDouble(NumberCell(row[6]));
     const std::string trimmed = TrimSpace(text);
     const double ms = ParseDouble(trimmed);
     const double hz = TimerRdCountHz(state);
-    double count = hz * (ms * 0.001) - 1;
-    if (state.halfPeriod)
-        count = hz * ms * 0.001 * 0.5 + double(ParseNumber(state.box20Text, 16)) - 2;
+    const double offset = state.halfPeriod ? double(ParseNumber(state.box20Text, 16)) - 2 : -1;
+    const auto countOf = [&](double t) {
+        return state.halfPeriod ? hz * t * 0.001 * 0.5 + offset : hz * (t * 0.001) + offset;
+    };
+    const double count = countOf(ms);
     const std::optional<double> rounded = RoundCount(count);
+
+    // Where the register's width cuts below the row's largest time, the check and the hint
+    // end at the largest time whose count fits.
+    std::string hint = row[7];
+    if (const auto largest = LargestFittingRdTime(countOf, max)) {
+        max = *largest;
+        hint += ", " + TrimSpace(NumberCell(row[5])) +
+                " <= Value <= " + FormatFixed(max, kRdTimeDecimals);
+    }
 
     RegisterStatements out;
     if (!HasDecimalDigit(trimmed) || !rounded || count < 0)
-        Add(out, row[2], kNullMarker, row[7]);
+        Add(out, row[2], kNullMarker, hint);
     else if (IsBelowLimit(ms, min))
-        Add(out, row[2], kMinMarker, row[7]);
+        Add(out, row[2], kMinMarker, hint);
     else if (IsAboveLimit(ms, max) || *rounded > kTimerRdWidestCount)
-        Add(out, row[2], kMaxMarker, row[7]);
+        Add(out, row[2], kMaxMarker, hint);
     else
         Add(out, row[2], FormatCount(count), row[3]);
     return out;

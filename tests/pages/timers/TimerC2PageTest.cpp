@@ -243,8 +243,8 @@ TEST(TimerC2ClockPageTest, TheClockPagesClockCountsAndTheByteIsHeld)
         UserAction action;
         Texts period;
     } steps[] = {
-        // 125 kHz, limits of 1 to 256 taken as milliseconds.
-        {Click(1009), Period("INVALID_MIN", "Period out of range. 1.0000ms < Period < 256.0000ms")},
+        // 125 kHz, limits of 1 to 256 taken as milliseconds, cut where the byte ends.
+        {Click(1009), Period("INVALID_MIN", "Period out of range. 1.0000ms < Period < 2.0519ms")},
         {Pick(1222, "1.024"), Period("127")},
         {Pick(1222, "2"), Period("249")},
         // Through div=8: 2 ms is 31.25 counts.

@@ -679,7 +679,9 @@ TEST(TimerRValuesTest, TimerRcTimesAndCountsConvertInWholeMicroseconds)
 TEST(TimerRValuesTest, TimerRcPeriodCountsATimeWithinBothShownBounds)
 {
     const RowFixture fixture = TimeRow("TRCGRA");
-    const std::string hint = "//out of range, 0.000 <= Value <= 3.277";
+    // The largest count's time shows as 3.277, whose count 65539 does not fit the register:
+    // the hint ends at the largest time that fits.
+    const std::string hint = "//out of range, 0.000 <= Value <= 3.276";
     const struct {
         const char* text;
         RegisterStatement statement;
@@ -687,7 +689,7 @@ TEST(TimerRValuesTest, TimerRcPeriodCountsATimeWithinBothShownBounds)
         {"1.000", {"TRCGRA=19999", "//count"}},
         {" 1 ", {"TRCGRA=19999", "//count"}},
         {"3.276", {"TRCGRA=65519", "//count"}},
-        // The shown maximum is inside, but its count 65539 does not fit the register.
+        {"3.2765", {"TRCGRA=INVALID_MAX", hint}},
         {"3.277", {"TRCGRA=INVALID_MAX", hint}},
         {"3.278", {"TRCGRA=INVALID_MAX", hint}},
         {"0", {"TRCGRA=0", "//count"}},
@@ -724,7 +726,7 @@ TEST(TimerRValuesTest, TimerRcTimesStayBelowThePeriodOrTheirLargestTime)
         {"1..", "1.000", {"TRCGRB=NULL", "//out of range, 0.000 <= Value < 1.000"}},
         // A period outside the box's own times: the largest time bounds it, excluded.
         {"3.276", "5", {"TRCGRB=65519", "//count"}},
-        {"3.277", "5", {"TRCGRB=INVALID_MAX", "//out of range, 0.000 <= Value < 3.277"}},
+        {"3.277", "5", {"TRCGRB=INVALID_MAX", "//out of range, 0.000 <= Value <= 3.276"}},
         {"0", "", {"TRCGRB=INVALID_MAX", "//out of range, 0.000 <= Value < 0.000"}},
     };
     for (const auto& test : cases)
@@ -751,7 +753,7 @@ TEST(TimerRValuesTest, TimerRcPwmTimeFollowsTheWaitTimeUpToThePeriod)
          {"TRCGRD=NULL", "//No valid Wait Time, 0.000 <= Value < (1.000 - Wait Time)"}},
         // A period beyond the box's times: the largest count's time bounds the wait.
         {"2.276", "1", "5", {"TRCGRD=65519", "//count"}},
-        {"2.277", "1", "5", {"TRCGRD=INVALID_MAX", "//out of range, 0.000 <= Value < 2.277"}},
+        {"2.277", "1", "5", {"TRCGRD=INVALID_MAX", "//out of range, 0.000 <= Value <= 2.276"}},
         {"0.2",
          "4",
          "5",
@@ -769,7 +771,7 @@ TEST(TimerRValuesTest, TimerRcTimesBelowTheSmallestCountsTimeAreTooSmall)
     // Counts 99 to 65535 at 20 MHz: 100 counts are 5 us, the shown lower bound 0.005.
     const RowFixture fixture(
         {{0, "Time"}, {2, "TRCGR"}, {3, "//count"}, {5, "99"}, {6, "65535"}, {7, "//range"}});
-    const std::string periodHint = "//range, 0.005 <= Value <= 3.277";
+    const std::string periodHint = "//range, 0.005 <= Value <= 3.276";
     const std::string timeHint = "//range, 0.005 <= Value < 1.000";
     const std::string noWait = "//No valid Wait Time, 0.000 <= Value < (1.000 - Wait Time)";
     const struct {
@@ -906,6 +908,7 @@ TEST(TimerRValuesTest, TimerRdTimesBecomeCountsOfTheChannelsCountSource)
         const char* value;
         bool halfPeriod = false;
         std::string box20Text = "";
+        std::string hint = "Out of range";
     } cases[] = {
         {period, "1", "8", clock20M, "2499"},
         {period, " 1 ", "8", clock20M, "2499"},
@@ -914,8 +917,13 @@ TEST(TimerRValuesTest, TimerRdTimesBecomeCountsOfTheChannelsCountSource)
         {period, "0.5", "0", clock20M, "19999"},
         {period, "0.5", "abc", clock20M, "19999"},
         {period, "0.5", "", clock20M, "19999"},
-        // A width of 16 bits: 79,999 counts are no register value, the time limits aside.
-        {period, "2", "40M", clock20M, "INVALID_MAX"},
+        // A width of 16 bits: 79,999 counts are no register value, the time limits aside; the
+        // hint names the largest time whose count fits.
+        {period, "2", "40M", clock20M, "INVALID_MAX", false, "",
+         "Out of range, 0.01 <= Value <= 1.638"},
+        {period, "1.638", "40M", clock20M, "65519"},
+        {period, "1.639", "40M", clock20M, "INVALID_MAX", false, "",
+         "Out of range, 0.01 <= Value <= 1.638"},
         {period, "3", "8", clock20M, "7499"},
         {period, "3.1", "8", clock20M, "INVALID_MAX"},
         {period, "0.01", "8", clock20M, "24"},
@@ -949,7 +957,7 @@ TEST(TimerRValuesTest, TimerRdTimesBecomeCountsOfTheChannelsCountSource)
                                          test.box20Text};
         const bool valid = test.value[0] >= '0' && test.value[0] <= '9';
         const RegisterStatement expected = {std::string("TRDGRA0=") + test.value,
-                                            valid ? "Period set" : "Out of range"};
+                                            valid ? "Period set" : test.hint};
         EXPECT_EQ(ComputeTimerRdTimeBox(test.text, test.row.Row(), state),
                   RegisterStatements{expected})
             << "\"" << test.text << "\" " << test.divider.value_or("(none)");

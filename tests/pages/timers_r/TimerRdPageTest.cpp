@@ -294,9 +294,10 @@ TEST_F(TimerRdPageTest, CountSourcesAndTimesBecomeCounts)
     const std::vector<Step> steps = {
         {"f8 counts 2.5 MHz", Pick(1086, "f8"), "TRDGRA0=249", "//CH0 Period count"},
         {"2 ms of f8", Pick(1230, "2"), "TRDGRA0=4999", "//CH0 Period count"},
-        // 80,000 counts of 40 MHz are no 16-bit register value.
+        // 80,000 counts of 40 MHz are no 16-bit register value: the hint ends at the largest
+        // time that fits.
         {"the fixed 40 MHz", Pick(1086, "fOCO40M"), "TRDGRA0=INVALID_MAX",
-         "//CH0 Period out of range"},
+         "//CH0 Period out of range, 0.01 <= Value <= 1.638"},
         {"0.5 ms of 40 MHz", Pick(1230, "0.5"), "TRDGRA0=19999", "//CH0 Period count"},
     };
     RunSteps<Step>(m_page, steps, [&](const Step& step) {
