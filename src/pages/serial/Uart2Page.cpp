@@ -34,19 +34,18 @@ constexpr std::size_t kModeMaskListsFrom = 28;
 constexpr int kGeneralFrame = 1540;
 constexpr int kTransmitterFrame = 1541;
 constexpr int kReceiverFrame = 1542;
-constexpr PageRect kGeneralPlace = {2, 2, 216, 171};
-constexpr PageRect kTransmitterPlace = {222, 2, 133, 123};
-constexpr PageRect kReceiverPlace = {222, 128, 133, 68};
+constexpr PageRect kGeneralPlace = {2, 2, 206, 153};
+constexpr PageRect kTransmitterPlace = {211, 2, 138, 95};
+constexpr PageRect kReceiverPlace = {211, 99, 138, 39};
 
-// Inside the general frame the groups and lists stand in a grid of three columns; each
-// transmitter and receiver control takes a row of its frame.
+// Inside each frame the groups and lists stand in a grid of cells below the frame's title.
+constexpr PageRect CellOf(const PageRect& frame, int column, int row, int rows = 1, int columns = 1)
+{
+    return {frame.x + 4 + column * 66, frame.y + 9 + row * 28, 66 * columns - 2, 28 * rows - 1};
+}
 constexpr PageRect GridCell(int column, int row, int rows = 1, int columns = 1)
 {
-    return {6 + column * 70, 11 + row * 28, 70 * columns - 2, 28 * rows - 1};
-}
-constexpr PageRect SideCell(const PageRect& frame, int row)
-{
-    return {frame.x + 4, frame.y + 9 + row * 28, frame.cx - 8, 27};
+    return CellOf(kGeneralPlace, column, row, rows, columns);
 }
 
 // Group n: option k's register text in cell 3 + k and comment in 5 + k, its start flags
@@ -99,25 +98,25 @@ constexpr PageControl ListBox(int n, int frameId, PageRect frame, PageHandler ha
 
 // The time box and the rate box share "ComboEditbox_1": its caption on the first one's
 // frame, each its label before it and its unit beside it.
-constexpr PageRect kRateFrame = GridCell(0, 4, 2, 2);
+constexpr PageRect kRateFrame = {6, 95, 130, 46};
 constexpr PageControl RateLineBox(bool time)
 {
     const int x = kRateFrame.x;
     const int y = kRateFrame.y + (time ? 12 : 30);
     return UartRateBox(time, kRateFrame,
-                       {.box = {x + 50, y - 2, 56, 80},
+                       {.box = {x + 50, y - 2, 50, 80},
                         .labelId = time ? 1190 : 1193,
                         .label = {x + 4, y, 44, 8},
                         .unitId = time ? 1192 : 1194,
-                        .unit = {x + 108, y, 28, 8}},
+                        .unit = {x + 102, y, 26, 8}},
                        time ? 1 : 2, 12, time ? ComputeUart2Time : ComputeUart2Rate);
 }
 
 constexpr PageControl BufferBox()
 {
-    const PageRect frame = SideCell(kTransmitterPlace, 3);
-    return UartBufferBox(frame, {frame.x + 4, frame.y + 10, 85, 80}, 1196,
-                         {frame.x + 93, frame.y + 12, 28, 8}, 3, 13, ComputeUart2TransmitBuffer);
+    const PageRect frame = CellOf(kTransmitterPlace, 0, 2, 1, 2);
+    return UartBufferBox(frame, {frame.x + 4, frame.y + 10, 90, 80}, 1196,
+                         {frame.x + 98, frame.y + 12, 28, 8}, 3, 13, ComputeUart2TransmitBuffer);
 }
 
 // The mode mask: the three boxes, the radios of groups 1 to 11, the three lists. Any
@@ -174,17 +173,17 @@ const PageControl CUart2Page::kControls[] = {
     Group(4, GridCell(2, 1), PageHandlerOf(&CUart2Page::OnRadiobox4Clicked)),
     Group(5, GridCell(1, 2)),
     Group(6, GridCell(2, 2)),
-    Group(7, SideCell(kTransmitterPlace, 0), PageHandlerOf(&CUart2Page::OnRadiobox7Clicked)),
-    Group(8, SideCell(kReceiverPlace, 0)),
-    Group(9, GridCell(0, 3)),
-    Group(10, SideCell(kTransmitterPlace, 1), PageHandlerOf(&CUart2Page::OnRadiobox10Clicked)),
-    Group(11, SideCell(kTransmitterPlace, 2)),
+    Group(7, CellOf(kTransmitterPlace, 0, 0), PageHandlerOf(&CUart2Page::OnRadiobox7Clicked)),
+    Group(8, CellOf(kReceiverPlace, 0, 0)),
+    Group(9, GridCell(2, 3)),
+    Group(10, CellOf(kTransmitterPlace, 1, 0), PageHandlerOf(&CUart2Page::OnRadiobox10Clicked)),
+    Group(11, CellOf(kTransmitterPlace, 0, 1)),
     RateLineBox(true),
     RateLineBox(false),
     BufferBox(),
-    ListBox(2, 1183, GridCell(1, 3)),
-    ListBox(3, 1209, SideCell(kReceiverPlace, 1)),
-    ListBox(4, 1320, GridCell(2, 3)),
+    ListBox(2, 1183, GridCell(2, 4)),
+    ListBox(3, 1209, CellOf(kReceiverPlace, 1, 0)),
+    ListBox(4, 1320, CellOf(kTransmitterPlace, 1, 1)),
 };
 
 CUart2Page::CUart2Page(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, pOwner) {}
