@@ -274,6 +274,8 @@ enum class MaskZero {
     ResetPair,   // the shared radio pair (kRadioboxIds) that holds it back to its first radio
     CheckOnly,   // this radio checked, the others of its group left as they are
     UncheckOnly, // this radio or check box unchecked, the others left as they are
+    // This radio unchecked and its group's first checked, the others left as they are.
+    UncheckToFirst,
 };
 
 // What a '1' does to a dependent besides enabling it.

@@ -229,6 +229,10 @@ void CPeripheralPage::ZeroMaskDependent(MaskZero zero, int id)
     case MaskZero::UncheckOnly:
         CheckDlgButton(id, BST_UNCHECKED);
         break;
+    case MaskZero::UncheckToFirst:
+        CheckDlgButton(id, BST_UNCHECKED);
+        CheckDlgButton(control.ids[0], BST_CHECKED);
+        break;
     }
 }
 

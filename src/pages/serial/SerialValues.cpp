@@ -13,9 +13,10 @@
 
 namespace {
 
+// A whole-number limit of the database: decimal, or marked "H'" or "D'".
 std::uint64_t WholeLimit(const std::string& text)
 {
-    return ReadLeadingNumber(TrimSpace(text), 10);
+    return ParseNumber(TrimSpace(text).c_str(), 10);
 }
 
 // A count limit of the database plus one: a decimal number or one marked "H'" or "D'",
@@ -475,11 +476,7 @@ std::optional<RegisterStatement> ComputeMultiMasterI2cDelay(DefinitionRow row,
         const std::uint64_t count = ReadLeadingNumber(value, 10);
         if (count % 2 != 0)
             return kNullMarker;
-        // The limits are database numbers, "H'" and "D'" forms too.
-        const auto limit = [&](int cell) {
-            return std::uint64_t{ParseNumber(TrimSpace(cells[cell]).c_str(), 10)};
-        };
-        return ExactRangeMarker(count, limit(5), limit(6));
+        return ExactRangeMarker(count, WholeLimit(cells[5]), WholeLimit(cells[6]));
     };
     const auto figure = [](const I2cLines& i2c, double f) {
         const double s2d0 =

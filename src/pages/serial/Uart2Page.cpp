@@ -29,11 +29,23 @@ constexpr int kRadiobox7Texts = 31; // option k's extra register text k * 5 furt
 constexpr std::size_t kModeMaskWithoutLists = 27;
 constexpr std::size_t kModeMaskListsFrom = 28;
 
-// The groups and lists stand in a grid of three columns of six cells; the mode list and
-// the boxes to their right.
-constexpr PageRect GridCell(int column, int row, int rows = 1)
+// Template 172's three fixed frames: the channel's general setting on the left, the
+// transmitter's and the receiver's settings on the right.
+constexpr int kGeneralFrame = 1540;
+constexpr int kTransmitterFrame = 1541;
+constexpr int kReceiverFrame = 1542;
+constexpr PageRect kGeneralPlace = {2, 2, 206, 153};
+constexpr PageRect kTransmitterPlace = {211, 2, 138, 95};
+constexpr PageRect kReceiverPlace = {211, 99, 138, 39};
+
+// Inside each frame the groups and lists stand in a grid of cells below the frame's title.
+constexpr PageRect CellOf(const PageRect& frame, int column, int row, int rows = 1, int columns = 1)
 {
-    return {2 + column * 70, 2 + row * 28, 68, 28 * rows - 1};
+    return {frame.x + 4 + column * 66, frame.y + 9 + row * 28, 66 * columns - 2, 28 * rows - 1};
+}
+constexpr PageRect GridCell(int column, int row, int rows = 1, int columns = 1)
+{
+    return CellOf(kGeneralPlace, column, row, rows, columns);
 }
 
 // Group n: option k's register text in cell 3 + k and comment in 5 + k, its start flags
@@ -85,23 +97,26 @@ constexpr PageControl ListBox(int n, int frameId, PageRect frame, PageHandler ha
 }
 
 // The time box and the rate box share "ComboEditbox_1": its caption on the first one's
-// frame, each its label above and its unit beside it.
+// frame, each its label before it and its unit beside it.
+constexpr PageRect kRateFrame = {6, 95, 130, 46};
 constexpr PageControl RateLineBox(bool time)
 {
-    const int y = time ? 40 : 58;
-    return UartRateBox(time, {212, 30, 138, 46},
-                       {.box = {262, y, 56, 80},
+    const int x = kRateFrame.x;
+    const int y = kRateFrame.y + (time ? 12 : 30);
+    return UartRateBox(time, kRateFrame,
+                       {.box = {x + 50, y - 2, 50, 80},
                         .labelId = time ? 1190 : 1193,
-                        .label = {216, y + 2, 44, 8},
+                        .label = {x + 4, y, 44, 8},
                         .unitId = time ? 1192 : 1194,
-                        .unit = {320, y + 2, 28, 8}},
+                        .unit = {x + 102, y, 26, 8}},
                        time ? 1 : 2, 12, time ? ComputeUart2Time : ComputeUart2Rate);
 }
 
 constexpr PageControl BufferBox()
 {
-    return UartBufferBox({212, 78, 138, 27}, {216, 88, 100, 80}, 1196, {320, 90, 28, 8}, 3, 13,
-                         ComputeUart2TransmitBuffer);
+    const PageRect frame = CellOf(kTransmitterPlace, 0, 2, 1, 2);
+    return UartBufferBox(frame, {frame.x + 4, frame.y + 10, 90, 80}, 1196,
+                         {frame.x + 98, frame.y + 12, 28, 8}, 3, 13, ComputeUart2TransmitBuffer);
 }
 
 // The mode mask: the three boxes, the radios of groups 1 to 11, the three lists. Any
@@ -121,7 +136,7 @@ constexpr std::array<MaskDependent, 30> ModeMaskPositions()
         if (const RadioboxIds* pair = RadioPairOf(id))
             positions[i].zero = pair->first == id ? MaskZero::CheckOnly : MaskZero::ResetPair;
     }
-    positions[7].zero = MaskZero::Reset; // 1073: back to the group's first radio
+    positions[7].zero = MaskZero::UncheckToFirst; // 1073
     positions[8].zero = MaskZero::UncheckOnly;
     return positions;
 }
@@ -146,25 +161,29 @@ constexpr int kRadiobox10Reruns[] = {kBufferBox};
 } // namespace
 
 const PageControl CUart2Page::kControls[] = {
-    ListBox(1, kCombobox1Frame, {212, 2, 138, 27},
+    LayoutWindow(kGeneralFrame, ControlKind::GroupBox, "General Setting", kGeneralPlace),
+    LayoutWindow(kTransmitterFrame, ControlKind::GroupBox, "Transmitter Setting",
+                 kTransmitterPlace),
+    LayoutWindow(kReceiverFrame, ControlKind::GroupBox, "Receiver Setting", kReceiverPlace),
+    ListBox(1, kCombobox1Frame, GridCell(0, 0, 1, 2),
             PageHandlerOf(&CUart2Page::OnCombobox1SelChange)),
-    Group(1, GridCell(0, 0)),
+    Group(1, GridCell(2, 0)),
     Group(2, GridCell(0, 1, 2)),
-    Group(3, GridCell(0, 3)),
-    Group(4, GridCell(0, 4), PageHandlerOf(&CUart2Page::OnRadiobox4Clicked)),
-    Group(5, GridCell(0, 5)),
-    Group(6, GridCell(1, 0)),
-    Group(7, GridCell(1, 1), PageHandlerOf(&CUart2Page::OnRadiobox7Clicked)),
-    Group(8, GridCell(1, 2)),
-    Group(9, GridCell(1, 3)),
-    Group(10, GridCell(1, 4), PageHandlerOf(&CUart2Page::OnRadiobox10Clicked)),
-    Group(11, GridCell(1, 5)),
+    Group(3, GridCell(1, 1)),
+    Group(4, GridCell(2, 1), PageHandlerOf(&CUart2Page::OnRadiobox4Clicked)),
+    Group(5, GridCell(1, 2)),
+    Group(6, GridCell(2, 2)),
+    Group(7, CellOf(kTransmitterPlace, 0, 0), PageHandlerOf(&CUart2Page::OnRadiobox7Clicked)),
+    Group(8, CellOf(kReceiverPlace, 0, 0)),
+    Group(9, GridCell(2, 3)),
+    Group(10, CellOf(kTransmitterPlace, 1, 0), PageHandlerOf(&CUart2Page::OnRadiobox10Clicked)),
+    Group(11, CellOf(kTransmitterPlace, 0, 1)),
     RateLineBox(true),
     RateLineBox(false),
     BufferBox(),
-    ListBox(2, 1183, GridCell(2, 0)),
-    ListBox(3, 1209, GridCell(2, 1)),
-    ListBox(4, 1320, GridCell(2, 2)),
+    ListBox(2, 1183, GridCell(2, 4)),
+    ListBox(3, 1209, CellOf(kReceiverPlace, 1, 0)),
+    ListBox(4, 1320, CellOf(kTransmitterPlace, 1, 1)),
 };
 
 CUart2Page::CUart2Page(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, pOwner) {}
@@ -178,12 +197,12 @@ BOOL CUart2Page::OnInitDialog()
 
 int CUart2Page::ModeCell() const
 {
-    return ItemColumnOf(kControls[0]);
+    return ItemColumnOf(*FindControl(List, 1));
 }
 
 std::string CUart2Page::ModeCellText(int column) const
 {
-    const int row = FindControlRow(kControls[0]);
+    const int row = FindControlRow(*FindControl(List, 1));
     return row < 0 ? std::string() : m_dbTable.Get(row, column);
 }
 

@@ -25,7 +25,10 @@ protected:
         Build(m_page);
     }
 
-    void Build(CLinPage& page) { SerialPageFixture::Build(page, BuildLinParamList, "LIN"); }
+    void Build(CLinPage& page, const std::string& configuration = "LIN")
+    {
+        SerialPageFixture::Build(page, BuildLinParamList, configuration);
+    }
     ControlState Read(int id) { return SerialPageFixture::Read(m_page, id); }
 
     CClock2Page m_clock2;
@@ -127,6 +130,33 @@ TEST_F(LinPageTest, TheUserSetsUpTheInterface)
                    [&](const Step& step) { EXPECT_EQ(m_owner.Rows(), step.listed); });
     // The master mode's mask keeps the 15-bit break off.
     EXPECT_FALSE(Read(1073).enabled);
+}
+
+// The bit-rate limits are database numbers: plain, "H'" or "D'" (either case) give the same
+// range of 1,200 to 19,200 bps at 20 MHz.
+TEST_F(LinPageTest, TheBitRateLimitsReadAsDatabaseNumbers)
+{
+    struct Case {
+        const char* rate;
+        const char* statement;
+    };
+    const std::vector<Case> cases = {
+        {"1199", "u0brg=INVALID_MIN"}, {"1200", "u0brg=1041"},         {"9600", "u0brg=129"},
+        {"19200", "u0brg=64"},         {"19201", "u0brg=INVALID_MAX"},
+    };
+    for (const char* configuration : {"LIN hex limits", "LIN decimal limits"}) {
+        CLinPage page;
+        Build(page, configuration);
+        ASSERT_TRUE(TestDriver::PickItem(page, 1080, "Master")) << configuration;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(configuration) + ", " + c.rate);
+            ASSERT_TRUE(TestDriver::TypeText(page, 1305, c.rate));
+            const bool valid = c.statement[6] != 'I';
+            EXPECT_EQ(m_owner.Rows(),
+                      (Rows{{"LINCR.EN=1", "//LIN on"},
+                            {c.statement, valid ? "//Bit rate" : "//Bit rate out of range"}}));
+        }
+    }
 }
 
 TEST_F(LinPageTest, TheSlaveModeDisablesTheBreakTimeAndTheLongBreakDividesTheRate)

@@ -3,6 +3,7 @@
 #include "definitions/SerialBuilders.h"
 #include "pages/serial/SerialPageFixture.h"
 #include "pages/system/Clock2Page.h"
+#include "support/FrameLayout.h"
 #include "support/PageScreenshot.h"
 
 #include <gtest/gtest.h>
@@ -193,6 +194,35 @@ TEST_F(Uart2PageTest, TheCodeRulesFollowTheGroupsTheBoxesAndTheMode)
 
 // A '0' of the mode mask returns the count source to its first radio, whichever was
 // checked, and its handler writes both texts of that option.
+// A mode mask's '0' for the f32 radio unchecks it and checks f1; the other count sources
+// keep their states.
+TEST_F(Uart2PageTest, AModeMaskTurnsTheF32SourceOffAloneAndChecksF1)
+{
+    struct Case {
+        int clicked;
+        std::vector<int> checks; // of f1, f8, f32 and fC32
+    };
+    const std::vector<Case> cases = {
+        {1064, {BST_CHECKED, BST_CHECKED, BST_UNCHECKED, BST_UNCHECKED}},
+        {1074, {BST_CHECKED, BST_UNCHECKED, BST_UNCHECKED, BST_CHECKED}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clicked);
+        CUart2Page page;
+        SerialPageFixture::Build(page, BuildUart2ParamList, "UART0 f32 masked");
+        page.RefreshPage();
+        ASSERT_TRUE(TestDriver::PickItem(page, 1080, "UART A"));
+        ASSERT_TRUE(TestDriver::Click(page, c.clicked));
+        ASSERT_TRUE(TestDriver::PickItem(page, 1080, "UART B"));
+        std::vector<int> checks;
+        for (int id : {1062, 1064, 1073, 1074})
+            checks.push_back(SerialPageFixture::Read(page, id).check);
+        EXPECT_EQ(checks, c.checks);
+        EXPECT_FALSE(SerialPageFixture::Read(page, 1073).enabled);
+        EXPECT_EQ(m_owner.Rows(), (Rows{{"U0C0.BIT.CLK=0", "//f1"}, {"U0MR.BYTE=0x05", "//UART"}}));
+    }
+}
+
 TEST_F(Uart2PageTest, TheOffModeReturnsTheCountSourceToItsFirstRadio)
 {
     for (int source : {1064, 1073, 1074}) {
@@ -247,7 +277,8 @@ TEST_F(Uart2PageTest, AnEmptyBoxTextRestoresWithTheListsAfterIt)
     ASSERT_TRUE(TestDriver::TypeText(m_page, 1223, ""));
     ASSERT_TRUE(TestDriver::PickItem(m_page, 1208, "P1_6"));
     const std::string line = SettingsLine(m_page);
-    EXPECT_EQ(line, "UART2_0:1 1 0 1 0 0 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0  9600 00000000 0 1 0  \n");
+    EXPECT_EQ(line,
+              "UART2_0:1 1 0 1 0 0 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0  9600 00000000 0 1 0  \n");
     CClock2Page clock2;
     m_owner.m_pClock2Page = &clock2;
     CUart2Page restored;
@@ -331,6 +362,45 @@ TEST_F(SerialPageFixture, TheUart2CountSourceIsListedWhileOnlyItsFixedClockIsEna
     EXPECT_FALSE(Read(page, 1062).enabled);
     EXPECT_TRUE(Read(page, 1074).enabled);
     EXPECT_EQ(m_owner.Rows(), (Rows{{"U0C0.BIT.CLK=0", "//f1"}, {"U0MR.BYTE=0x00", "//Off"}}));
+}
+
+// The page's three fixed frames: the channel's general setting, the transmitter's and the
+// receiver's, each around its controls, none of them cut by these frames' lines.
+TEST_F(Uart2PageTest, TheFixedFramesHoldTheirControls)
+{
+    struct Frame {
+        int id;
+        std::string text;
+        std::vector<int> controls;
+    };
+    const std::vector<Frame> frames = {
+        {1540, "General Setting", {1080, 1008, 1009, 1062, 1064, 1073, 1074, 1068, 1070, 1076,
+                                   1077, 1081, 1083, 1095, 1096, 1176, 1177, 1223, 1302, 1086}},
+        {1541, "Transmitter Setting", {1098, 1101, 1529, 1530, 1281, 1282, 1305, 1319}},
+        {1542, "Receiver Setting", {1105, 1107, 1208}},
+    };
+    std::vector<int> every;
+    for (const Frame& frame : frames)
+        every.insert(every.end(), frame.controls.begin(), frame.controls.end());
+    for (const Frame& frame : frames) {
+        const ControlState shown = Read(frame.id);
+        EXPECT_EQ(shown.text, frame.text);
+        EXPECT_TRUE(shown.visible) << frame.text;
+        std::vector<int> inside;
+        for (int id : every) {
+            const CRect rect = Read(id).rect;
+            if (rect.left >= shown.rect.left && rect.right <= shown.rect.right &&
+                rect.top >= shown.rect.top && rect.bottom <= shown.rect.bottom)
+                inside.push_back(id);
+        }
+        EXPECT_EQ(inside, frame.controls) << frame.text;
+    }
+    Texts cut;
+    for (const std::string& control : ControlsCutByFrames(m_page))
+        for (const Frame& frame : frames)
+            if (control.rfind(frame.text + ": ", 0) == 0)
+                cut.push_back(control);
+    EXPECT_EQ(cut, Texts{});
 }
 
 TEST_F(Uart2PageTest, Screenshots)
