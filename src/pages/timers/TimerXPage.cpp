@@ -73,21 +73,6 @@ constexpr PageControl Group(int n, PageRect frame, PageRect first, int dy, int t
     return RegisterRadios(n, frame, first, dy, tooltip, tooltip);
 }
 
-// The radios of a group whose buttons differ in width or height: each its own size.
-struct RadioSize {
-    int cx;
-    int cy;
-};
-template <std::size_t N>
-constexpr PageControl SizedRadios(PageControl group, const RadioSize (&sizes)[N])
-{
-    for (std::size_t i = 0; i < N; ++i) {
-        group.rects[i].cx = sizes[i].cx;
-        group.rects[i].cy = sizes[i].cy;
-    }
-    return group;
-}
-
 constexpr PageControl ListOf(int n, PageRect place, int frameId, PageRect frame, int enableColumn,
                              int tooltip, int activeEntry, int saveRank, PageHandler handler)
 {
