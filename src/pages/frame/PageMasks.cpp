@@ -133,8 +133,9 @@ void CPeripheralPage::ApplyShowHideMask(std::span<const int> dependents, const s
         return members > 1 ? frameId : 0;
     };
     std::vector<FrameState> states;
-    for (std::size_t i = 0; i < dependents.size() && i < mask.size(); ++i) {
-        const char flag = mask[i];
+    // A position past the mask's end leaves its control as it is, and so keeps its frame.
+    for (std::size_t i = 0; i < dependents.size(); ++i) {
+        const char flag = CharAt(mask, static_cast<long long>(i));
         const PageControl* control = FindControlOf(dependents[i]);
         CWnd* item = GetDlgItem(dependents[i]);
         if (!control || !item)

@@ -2,6 +2,8 @@
 
 #include "pages/frame/PageDeclaration.h"
 
+#include <cstddef>
+
 // The control shapes the classic timer pages share.
 
 // Radio group 1, which writes no register: its start flags in column 7, its options' masks
@@ -13,6 +15,21 @@ constexpr PageControl HeadRadios(PageRect frame, PageRect firstRadio, int dy, Pa
     group.tooltip = 0;
     group.saved = Saved::ByState;
     group.handler = handler;
+    return group;
+}
+
+// The radios of a group whose buttons differ in width or height: each its own size.
+struct RadioSize {
+    int cx;
+    int cy;
+};
+template <std::size_t N>
+constexpr PageControl SizedRadios(PageControl group, const RadioSize (&sizes)[N])
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        group.rects[i].cx = sizes[i].cx;
+        group.rects[i].cy = sizes[i].cy;
+    }
     return group;
 }
 

@@ -219,13 +219,13 @@ const PageControl CTimerFPage::kControls[] = {
     }(),
     ValueList(9, {160, 41, 55, 52}, 1171, {155, 30, 76, 30}, 1129, {216, 44, 14, 8},
               PageHandlerOf(&CTimerFPage::OnComboEditbox9SelChange), "Combobox_9"),
-    Group(3, {155, 60, 76, 30}, {161, 70, 64, 8}, 10),
+    SizedRadios(Group(3, {155, 60, 76, 30}, {161, 70, 64, 8}, 10), {{64, 8}, {61, 8}}),
     Group(4, {156, 90, 76, 30}, {161, 100, 64, 8}, 10),
-    Group(5, {156, 120, 76, 30}, {161, 130, 65, 8}, 10),
-    Group(2, {234, 30, 65, 30}, {240, 40, 48, 8}, 10),
-    Group(6, {234, 60, 65, 30}, {239, 70, 53, 8}, 10),
-    Group(7, {235, 91, 65, 29}, {240, 101, 50, 8}, 9),
-    Group(8, {235, 120, 65, 30}, {240, 130, 58, 8}, 9),
+    SizedRadios(Group(5, {156, 120, 76, 30}, {161, 130, 65, 8}, 10), {{65, 8}, {68, 8}}),
+    SizedRadios(Group(2, {234, 30, 65, 30}, {240, 40, 48, 8}, 10), {{47, 8}, {48, 8}}),
+    SizedRadios(Group(6, {234, 60, 65, 30}, {239, 70, 53, 8}, 10), {{53, 8}, {46, 8}}),
+    SizedRadios(Group(7, {235, 91, 65, 29}, {240, 101, 50, 8}, 9), {{48, 8}, {50, 8}}),
+    SizedRadios(Group(8, {235, 120, 65, 30}, {240, 130, 58, 8}, 9), {{58, 8}, {53, 8}}),
 };
 
 CTimerFPage::CTimerFPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, pOwner) {}

@@ -110,8 +110,9 @@ constexpr PageControl TimeList(int n, int id, PageRect place, int frameId, PageR
 
 const PageControl CTimerSPage::kControls[] = {
     [] {
-        PageControl head = HeadRadios({7, 1, 98, 35}, {11, 12, 67, 8}, 12,
-                                      PageHandlerOf(&CTimerSPage::OnRadiobox1Clicked));
+        PageControl head = SizedRadios(HeadRadios({7, 1, 98, 35}, {11, 12, 67, 8}, 12,
+                                                  PageHandlerOf(&CTimerSPage::OnRadiobox1Clicked)),
+                                       {{67, 8}, {69, 8}});
         head.enableColumn = -1;
         head.registerColumn = 3;
         head.commentColumn = 5;
@@ -137,18 +138,21 @@ const PageControl CTimerSPage::kControls[] = {
     }(),
     List(2, {119, 11, 79, 60}, 1183, {113, 1, 89, 29}, 6, 68, 1,
          PageHandlerOf(&CTimerSPage::OnCombobox2SelChange)),
-    Group(3, {113, 30, 89, 35}, {116, 41, 84, 8}, 2, 1, 8,
-          PageHandlerOf(&CTimerSPage::OnRadiobox3Clicked)),
+    SizedRadios(Group(3, {113, 30, 89, 35}, {116, 41, 84, 8}, 2, 1, 8,
+                      PageHandlerOf(&CTimerSPage::OnRadiobox3Clicked)),
+                {{84, 8}, {82, 8}}),
     List(3, {119, 74, 79, 60}, 1209, {113, 65, 89, 28}, 7, 27, 8,
          PageHandlerOf(&CTimerSPage::OnCombobox3SelChange)),
     List(4, {119, 101, 79, 60}, 1320, {113, 93, 89, 28}, 8, 35, 8,
          PageHandlerOf(&CTimerSPage::OnCombobox4SelChange)),
     List(5, {119, 130, 79, 60}, 1322, {113, 121, 89, 28}, 9, 43, 8,
          PageHandlerOf(&CTimerSPage::OnCombobox5SelChange)),
-    Group(4, {211, 1, 82, 35}, {217, 12, 67, 8}, 3, 9, 8,
-          PageHandlerOf(&CTimerSPage::OnRadiobox4Clicked)),
-    Group(5, {211, 40, 83, 35}, {217, 50, 75, 8}, 4, 17, 8,
-          PageHandlerOf(&CTimerSPage::OnRadiobox5Clicked)),
+    SizedRadios(Group(4, {211, 1, 82, 35}, {217, 12, 67, 8}, 3, 9, 8,
+                      PageHandlerOf(&CTimerSPage::OnRadiobox4Clicked)),
+                {{67, 8}, {69, 8}}),
+    SizedRadios(Group(5, {211, 40, 83, 35}, {217, 50, 75, 8}, 4, 17, 8,
+                      PageHandlerOf(&CTimerSPage::OnRadiobox5Clicked)),
+                {{75, 8}, {72, 8}}),
     [] {
         PageControl box = TimeList(2, kSingleTime, {219, 100, 57, 54}, 1290, {211, 77, 83, 72}, 11,
                                    52, 8, PageHandlerOf(&CTimerSPage::OnComboEditbox2Changed));

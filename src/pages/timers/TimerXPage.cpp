@@ -3,6 +3,7 @@
 #include "app/Helpers.h"
 #include "pages/timers/TimerControls.h"
 #include "pages/timers/TimerValues.h"
+#include "platform/Text.h"
 
 namespace {
 
@@ -68,23 +69,24 @@ template <bool Second> RegisterStatements ComputeValue(const PageValues& values)
     return {*statement};
 }
 
+// Flag ranks: a row's caption goes to the first control by key, whatever the tab order
+// (radio groups 1 to 6, the two lists, the period list, then the value boxes), so of two
+// controls that share a caption the lower key takes the start flags.
+constexpr int GroupRank(int n)
+{
+    return n;
+}
+constexpr int ListRank(int n)
+{
+    return 6 + n;
+}
+constexpr int kPeriodRank = 9;
+constexpr int kValueBoxesRank = 10;
+
 constexpr PageControl Group(int n, PageRect frame, PageRect first, int dy, int tooltip)
 {
-    return RegisterRadios(n, frame, first, dy, tooltip, tooltip);
-}
-
-// The radios of a group whose buttons differ in width or height: each its own size.
-struct RadioSize {
-    int cx;
-    int cy;
-};
-template <std::size_t N>
-constexpr PageControl SizedRadios(PageControl group, const RadioSize (&sizes)[N])
-{
-    for (std::size_t i = 0; i < N; ++i) {
-        group.rects[i].cx = sizes[i].cx;
-        group.rects[i].cy = sizes[i].cy;
-    }
+    PageControl group = RegisterRadios(n, frame, first, dy, tooltip, tooltip);
+    group.flagRank = GroupRank(n);
     return group;
 }
 
@@ -94,6 +96,7 @@ constexpr PageControl ListOf(int n, PageRect place, int frameId, PageRect frame,
     PageControl list = TimerList(n, place, frameId, frame, kModeRegister, kModeComment,
                                  enableColumn, tooltip, activeEntry, handler);
     list.saveRank = saveRank;
+    list.flagRank = ListRank(n);
     return list;
 }
 
@@ -110,6 +113,7 @@ constexpr PageControl ValueBoxOf(int n, int id, PageRect place, int tooltip, int
     box.activeCount = 2;
     box.saved = Saved::ByText;
     box.saveRank = saveRank;
+    box.flagRank = kValueBoxesRank;
     box.compute = compute;
     box.boxRule = BoxRule::FirstTextTwice;
     return box;
@@ -122,6 +126,7 @@ const PageControl CTimerXPage::kControls[] = {
         PageControl group = HeadRadios({3, 1, 86, 39}, {7, 12, 66, 11}, 14,
                                        PageHandlerOf(&CTimerXPage::OnRadiobox1Clicked));
         group.activeEntry = 0;
+        group.flagRank = GroupRank(1);
         return group;
     }(),
     ListOf(1, {6, 51, 81, 60}, kCombobox1Frame, {4, 40, 86, 55}, 16, 6, 10, 1,
@@ -148,6 +153,7 @@ const PageControl CTimerXPage::kControls[] = {
                                         1121, {282, 14, 12, 8}, 5, 8, 6, ComputePeriod);
         box.activeCount = 2;
         box.saveRank = 3;
+        box.flagRank = kPeriodRank;
         return box;
     }(),
     [] {
@@ -174,16 +180,24 @@ void CTimerXPage::ClearPageData()
 
 void CTimerXPage::ApplyStartFlags(const PageControl& control, int row)
 {
-    if (control.kind != PageControlKind::ValueBox || control.number != 2) {
+    const PageControl& boxes = *FindControl(PageControlKind::ValueBox, 2);
+    if (control.kind != boxes.kind || control.number != boxes.number)
         CPeripheralPage::ApplyStartFlags(control, row);
-        return;
-    }
-    // The row of the two value boxes: one flag character for each.
+    // The value boxes read their flags from every row of their caption, also from one that
+    // went to a control before them.
+    const std::string caption = CaptionOf(boxes);
+    if (!caption.empty() && EqualsNoCase(m_dbTable.Get(row, 0), caption))
+        ApplyValueBoxFlags(boxes, row);
+}
+
+void CTimerXPage::ApplyValueBoxFlags(const PageControl& boxes, int row)
+{
+    // One flag character for each box.
     const std::string enable = m_dbTable.Get(row, kBoxEnableFlags);
     const std::string show = m_dbTable.Get(row, kBoxShowFlags);
-    const int boxes[] = {kValueBoxA, kValueBoxB};
+    const int ids[] = {kValueBoxA, kValueBoxB};
     for (int i = 0; i < 2; ++i) {
-        CWnd* box = GetDlgItem(boxes[i]);
+        CWnd* box = GetDlgItem(ids[i]);
         if (CharAt(enable, i) == '0')
             box->EnableWindow(FALSE);
         if (CharAt(show, i) == 'H' || CharAt(show, i) == 'S')
@@ -192,7 +206,7 @@ void CTimerXPage::ApplyStartFlags(const PageControl& control, int row)
     // With both boxes hidden their frame and labels go too, as a radio group's frame does:
     // a block whose timer has no counts shows no empty frame.
     if (CharAt(show, 0) == 'H' && CharAt(show, 1) == 'H')
-        ShowWithFrame(control, false);
+        ShowWithFrame(boxes, false);
 }
 
 void CTimerXPage::OnRadiobox1Clicked()

@@ -25,6 +25,7 @@ protected:
     void ApplyStartFlags(const PageControl& control, int row) override;
 
 private:
+    void ApplyValueBoxFlags(const PageControl& boxes, int row);
     void OnRadiobox1Clicked();
     void OnCombobox1SelChange();
     void OnCombobox2SelChange();

@@ -106,16 +106,19 @@ constexpr PageControl PeriodBox(int id, PageRect place, ValueCompute compute, in
 // Dialog units: groups 1 to 4 on the left, the lists and period boxes in the middle, groups
 // 5 and 6 in the "CNTR1 Setting" frame on the right.
 const PageControl CTimerYPage::kControls[] = {
-    HeadRadios({0, 0, 100, 33}, {2, 9, 93, 8}, 12, PageHandlerOf(&CTimerYPage::OnRadiobox1Clicked)),
+    SizedRadios(HeadRadios({0, 0, 100, 33}, {2, 9, 93, 8}, 12,
+                           PageHandlerOf(&CTimerYPage::OnRadiobox1Clicked)),
+                {{93, 8}, {90, 8}}),
     [] {
-        PageControl group = Group(2, {0, 40, 100, 33}, {2, 50, 96, 8}, 12);
+        PageControl group =
+            SizedRadios(Group(2, {0, 40, 100, 33}, {2, 50, 96, 8}, 12), {{89, 8}, {96, 8}});
         group.handler = PageHandlerOf(&CTimerYPage::OnRadiobox2Clicked);
         return group;
     }(),
-    Group(3, {0, 78, 100, 33}, {2, 87, 96, 8}, 13),
-    Group(4, {0, 117, 100, 33}, {2, 128, 90, 8}, 11),
+    SizedRadios(Group(3, {0, 78, 100, 33}, {2, 87, 96, 8}, 13), {{96, 8}, {89, 8}}),
+    SizedRadios(Group(4, {0, 117, 100, 33}, {2, 128, 90, 8}, 11), {{90, 8}, {89, 8}}),
     LayoutWindow(kCntr1Frame, ControlKind::GroupBox, "CNTR1 Setting", {194, 0, 106, 150}),
-    Group(5, {196, 22, 101, 43}, {200, 36, 94, 8}, 15),
+    SizedRadios(Group(5, {196, 22, 101, 43}, {200, 36, 94, 8}, 15), {{93, 8}, {94, 8}}),
     Group(6, {196, 79, 101, 43}, {199, 92, 95, 8}, 15),
     TimerList(1, {105, 11, 84, 56}, kCombobox1Frame, {103, 0, 89, 48}, 0, kSourceComment,
               kSourceMask, 6, 5, PageHandlerOf(&CTimerYPage::OnCombobox1SelChange)),

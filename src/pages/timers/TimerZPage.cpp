@@ -160,14 +160,17 @@ constexpr PageControl SavedFirst(PageControl control)
 // on the right.
 const PageControl CTimerZPage::kControls[] = {
     [] {
-        PageControl head = SavedFirst(HeadRadios({0, 0, 87, 32}, {3, 9, 76, 8}, 11,
-                                                 PageHandlerOf(&CTimerZPage::OnRadiobox1Clicked)));
+        PageControl head =
+            SizedRadios(SavedFirst(HeadRadios({0, 0, 87, 32}, {3, 9, 76, 8}, 11,
+                                              PageHandlerOf(&CTimerZPage::OnRadiobox1Clicked))),
+                        {{73, 8}, {76, 8}});
         head.tooltip = kFirstTooltip;
         return head;
     }(),
     Group(2, {90, 46, 105, 38}, {94, 56, 97, 8}, 13),
     [] {
-        PageControl group = Group(3, {198, 0, 110, 35}, {201, 10, 92, 9}, 12);
+        PageControl group =
+            SizedRadios(Group(3, {198, 0, 110, 35}, {201, 10, 92, 9}, 12), {{92, 10}, {92, 9}});
         group.enableColumn = 9;
         group.handler = PageHandlerOf(&CTimerZPage::OnRadiobox3Clicked);
         return group;

@@ -825,8 +825,8 @@ TEST(SharedFrameTest, AShowMaskDecidesASharedFrameFromAllItsMembersByItsRule)
         {"nor does a member shown again show it", FrameShow::OnlyHides, "SSSS", "HSHS", "HHSHHHSS"},
         {"all members decide", FrameShow::AllDecide, "HHHH", "SSHS", "SSSHHHSS"},
         {"all shown show it", FrameShow::AllDecide, "HHHH", "SSSS", "SSSSSSSS"},
-        {"a mask that ends leaves the others and decides from those it reaches",
-         FrameShow::AllDecide, "SSSS", "HHH", "HHHHHHSS"},
+        {"a mask that ends leaves the others, and the frame of a member it does not reach",
+         FrameShow::AllDecide, "SSSS", "HHH", "HHHSHHSS"},
     };
     for (const auto& c : cases) {
         page.ApplyShowHideMask(dependents, c.first, c.rule);

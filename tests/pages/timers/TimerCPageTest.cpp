@@ -250,6 +250,37 @@ TEST_F(TimerCPageTest, ShowMasksDecideThePairFramesAndTheBlockFrameFromAllTheirM
     EXPECT_EQ(Visible({1008, 1009, 1152}), "SSS");
 }
 
+// A show mask shorter than the page's positions leaves the controls of the missing ones as
+// they are, so a frame around them stays: "H" alone is no pair of 'H'.
+TEST_F(TimerCPageTest, AShortShowMaskLeavesTheMissingPositionsAndTheirFrames)
+{
+    const int head = RowOf("Timer C Mode");
+    ASSERT_GE(head, 0);
+    const struct {
+        const char* what;
+        std::string mask;
+        std::initializer_list<int> ids;
+        std::string visible;
+    } cases[] = {
+        {"a mask of one 'H' hides 1062 alone", "H", {1062, 1064, 1153}, "HSS"},
+        {"a mask ending within the value boxes hides box 1A alone",
+         std::string(15, 'x') + "H",
+         {1223, 1190, 1192, 1302, 1193, 1194, 1285},
+         "HHHSSSS"},
+        {"a mask ending within the check boxes hides the first two alone",
+         std::string(17, 'x') + "HH",
+         {1041, 1198, 1323, 1324, 1325, 1326, 1202},
+         "HHSSSSS"},
+    };
+    for (const auto& c : cases) {
+        m_page.m_dbTable.Set(head, 10, std::string(23, 'S'));
+        ASSERT_TRUE(Perform(m_page, Click(1008)));
+        m_page.m_dbTable.Set(head, 10, c.mask);
+        ASSERT_TRUE(Perform(m_page, Click(1008)));
+        EXPECT_EQ(Visible(c.ids), c.visible) << c.what;
+    }
+}
+
 TEST_F(TimerCPageTest, AZeroInTheEnableMaskResetsItsPositionAlone)
 {
     Use({Click(1009), Click(1064)});

@@ -362,6 +362,22 @@ TEST_F(TimerXPageTest, EveryControlShowsItsGroupsTooltip)
         EXPECT_EQ(Read(c.id).toolTip, c.tip) << c.id;
 }
 
+// A row whose caption two controls share gives its start flags to the first of them in the
+// order radio groups 1 to 6, the mode list, the count-source list, the period list,
+// whatever the tab order: "Output" rows to group 2, never the mode list, and "Period" rows
+// to group 6, never the period list. The count boxes read their flags from every row of
+// their caption besides, so the "Counts" rows serve group 5 and the boxes alike.
+TEST_F(TimerXPageTest, ARowOfASharedCaptionGivesItsStartFlagsToTheFirstControlInKeyOrder)
+{
+    CTimerXPage page;
+    Build(page, "Timer X twins");
+    std::string enabled;
+    for (int id : {1062, 1064, 1080, 1095, 1096, 1222, 1081, 1083, 1286, 1288})
+        enabled += std::to_string(id) + (TestDriver::ReadControl(page, id).enabled ? "e " : "d ");
+    EXPECT_EQ(enabled, "1062d 1064e 1080e 1095e 1096d 1222e 1081e 1083d 1286d 1288e ");
+    m_owner.m_pages[1] = &m_page;
+}
+
 // Dialog 142: every control where its table places it, in template order.
 TEST(TimerXTemplateTest, EveryControlHasItsPlaceAndSize)
 {
