@@ -129,8 +129,8 @@ TEST_F(McuSelectPageTest, ChoosingSeriesGroupAndPartFollowsTheDatabase)
         EXPECT_EQ(TestDriver::ReadControl(page, kGroupList).selection, 0);
         EXPECT_EQ(TestDriver::ReadControl(page, kPartList).items, Names{"VM13T64"});
         EXPECT_EQ(Sizes(page), (Names{"64K bytes", "6K bytes", "8K bytes"}));
-        // A group without a row in the picture table shows no picture.
-        EXPECT_TRUE(GroupPictureOf(page).isNull());
+        // The group's row in the picture table gives it its picture.
+        EXPECT_FALSE(GroupPictureOf(page).isNull());
         EXPECT_EQ(CurrentFamilyFlags(), FamilyFlags{.morrikGroup = 1});
         EXPECT_EQ(App().m_nSeries, 2);
         EXPECT_EQ(App().m_nGenSeries, 2);

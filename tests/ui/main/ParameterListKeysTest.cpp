@@ -72,7 +72,7 @@ TEST_F(ParameterListKeysTest, TabAndShiftTabLeaveTheListOnBothMainWindows)
     std::vector<int> selectionFocus;
     std::vector<int> setupFocus;
     TestUiHost host;
-    CVarnettoApp app(std::string(VARNETTO_SOURCE_DIR) + "/data/Varnetto");
+    CVarnettoApp app(std::string(VARNETTO_SOURCE_DIR) + "/data/Varnetto", {}, CreateMainWindow);
     host.ScriptModal([&](CDialog& page) {
         TestDriver::PickItem(page, 1001, "Tavrel/2A Group");
         selectionFocus = FocusAfterKeys(page, onSelection);
