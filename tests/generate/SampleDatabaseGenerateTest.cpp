@@ -908,6 +908,67 @@ TEST_F(GenerateProgramTest, AnSciPageOnItsFirstModeComesBackFromItsFile)
     ExpectSameFiles(out, reloaded);
 }
 
+// A shipped page's value box holds a text with a blank inside, which no register takes.
+// Saved, and loaded into a fresh run, the box's text is still invalid (its blank saved as
+// "?", so its field stays one) and the parameter list is the one the user left, its
+// invalid row and the fields after the box included.
+TEST_F(GenerateProgramTest, AnInvalidBoxTextStaysInvalidThroughSaveAndLoad)
+{
+    struct Case {
+        std::string group;
+        std::string entry;
+        std::vector<UserStep> steps;
+        int box;
+        Texts invalidRow;
+    };
+    const std::vector<Case> cases = {
+        {"Tavrel_2A.ini",
+         "Timer X",
+         {{1009}, {1080, 2}},
+         1286,
+         {"txpr=NULL", "//Timer X count out of range"}},
+        {"Tavrel_26.ini", "Timer RF", {{1009}}, 1222, {"trfpr=NULL", "//Period out of range"}},
+        {"Tavrel_35A.ini",
+         "LIN",
+         {{1080, 1}},
+         1305,
+         {"u0brg=NULL", "//Bit rate must lie between 1200 and 19200 bps"}},
+        {"Tavrel_35A.ini",
+         "DAC",
+         {{1009}, {1064}},
+         1222,
+         {"DA0=NULL", "//DA0 value outside 0 to 255"}},
+    };
+    for (const Case& c : cases) {
+        std::string bytes;
+        ASSERT_TRUE(
+            ReadFileBytes(std::string(VARNETTO_SOURCE_DIR) + "/data/IO Files/" + c.group, bytes));
+        WriteDatabase({{c.group, bytes}});
+        const std::string settings = Folder(c.entry) + "setup.vto";
+        std::vector<Texts> typedRows;
+        Run([&](CPeripheralSetupPage& setup) {
+            TestDriver::PickItem(setup, 1006, c.entry);
+            CPeripheralPage& page = *setup.PageOf(setup.m_curSel);
+            TakeSteps(page, c.steps);
+            EXPECT_TRUE(TestDriver::TypeText(page, c.box, "1 2")) << c.entry;
+            typedRows = TestDriver::ReadControl(setup, 1054).rows;
+            Save(setup, settings);
+        });
+        std::string boxText;
+        std::vector<Texts> loadedRows;
+        RunWithSettingsFile(settings, [&](CPeripheralSetupPage& setup) {
+            TestDriver::PickItem(setup, 1006, c.entry);
+            boxText = TestDriver::ReadControl(*setup.PageOf(setup.m_curSel), c.box).text;
+            loadedRows = TestDriver::ReadControl(setup, 1054).rows;
+        });
+        EXPECT_EQ(boxText, "1?2") << c.entry;
+        EXPECT_EQ(loadedRows, typedRows) << c.entry;
+        EXPECT_NE(std::find(typedRows.begin(), typedRows.end(), c.invalidRow), typedRows.end())
+            << c.entry;
+        EXPECT_EQ(Host().m_messages, Texts{}) << c.entry;
+    }
+}
+
 Texts SampleGroupFiles()
 {
     Texts names;
