@@ -487,6 +487,33 @@ TEST_F(SciPageTest, TheModeMaskChecksMultiprocessorAndTransmitOnTheirFirstRadios
     }
 }
 
+// The user picks a mode, then the second radios of Multiprocessor and Transmit, which that
+// mode's mask had put on their first radios. A page that replays the saved line keeps
+// them: the same line, statements and enabled radios.
+TEST_F(SciPageTest, AReplayedLineKeepsTheMultiprocessorAndTransmitChoices)
+{
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "UART"));
+    ASSERT_TRUE(TestDriver::Click(m_page, 1101));
+    ASSERT_TRUE(TestDriver::Click(m_page, 1107));
+    const std::string line = SettingsLine(m_page);
+    const auto checkedAndEnabled = [](CSciPage& page) {
+        std::vector<std::pair<int, bool>> states;
+        for (int id : {1098, 1101, 1105, 1107})
+            states.emplace_back(SerialPageFixture::Read(page, id).check,
+                                SerialPageFixture::Read(page, id).enabled);
+        return states;
+    };
+
+    CSciPage restored;
+    Build(restored, "SCI3_1");
+    restored.RestoreSettingsLine(line, 0);
+    EXPECT_EQ(SettingsLine(restored), line);
+    EXPECT_EQ(Slots(restored), Slots(m_page));
+    EXPECT_EQ(checkedAndEnabled(restored), checkedAndEnabled(m_page));
+    EXPECT_EQ(SerialPageFixture::Read(restored, 1101).check, BST_CHECKED);
+    m_owner.m_pages[2] = &m_page;
+}
+
 TEST_F(SciPageTest, MultiprocessorActsOnlyWhileOneRadioIsShownAndEnabled)
 {
     // The user chose Multiprocessor on and even parity; a mode whose mask switches both
