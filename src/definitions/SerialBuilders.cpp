@@ -369,7 +369,7 @@ const BuilderTable kSciBuilder = {
     .words = kSciWords,
     .keyHook = PageHook<TakeSciTooltips>,
     .boxes = kSciBoxes,
-    .closing = {Window, Refresh, Items, Show},
+    .closing = {Window, Refresh, Items, RefreshPage, Show},
 };
 
 const BuilderTable kSci1Builder = {

@@ -591,6 +591,63 @@ TEST_P(SampleDatabaseGenerateTest, ASavedSetUpGeneratesTheSameInAFreshRun)
     EXPECT_EQ(Read(reloaded + "Config.c"), Read(out + "Config.c"));
 }
 
+// Walks the page's controls in id order, as each stands when reached: clicks every shown
+// and enabled radio that is not checked and every such check box.
+void ClickEveryOfferedButton(CPeripheralPage& page)
+{
+    for (int id = 1000; id < 1600; ++id) {
+        const CWnd* control = page.GetDlgItem(id);
+        const ControlState state = TestDriver::ReadControl(page, id);
+        if (!control || !state.exists || !state.visible || !state.enabled)
+            continue;
+        const QWidget* widget = control->GetSafeHwnd();
+        const bool radio = qobject_cast<const QRadioButton*>(widget) != nullptr;
+        if ((radio && state.check != BST_CHECKED) || qobject_cast<const QCheckBox*>(widget)) {
+            EXPECT_TRUE(TestDriver::Click(page, id)) << id;
+        }
+    }
+}
+
+// The files Generate wrote into `out` and into `reloaded`, each compared whole.
+void ExpectSameFiles(const std::string& out, const std::string& reloaded)
+{
+    const Texts files = SortedFileNames(out);
+    ASSERT_NE(std::find(files.begin(), files.end(), "Config.c"), files.end());
+    EXPECT_EQ(SortedFileNames(reloaded), files);
+    for (const std::string& file : files) {
+        std::string first;
+        std::string again;
+        EXPECT_TRUE(ReadFileBytes(out + file, first) && ReadFileBytes(reloaded + file, again));
+        EXPECT_EQ(again, first) << file;
+    }
+}
+
+// A new user sets up the group's external interrupt and SCI pages as found: each
+// interrupt page only looked at, every button an SCI page offers clicked. Generated,
+// saved, and loaded into a fresh run, the group generates the same files again.
+TEST_P(SampleDatabaseGenerateTest, InterruptAndSciPagesAsFoundComeBackFromTheirFile)
+{
+    const std::string out = Folder("out");
+    const std::string reloaded = Folder("reloaded");
+    const std::string settings = Folder("saved") + "setup.vto";
+    Run([&](CPeripheralSetupPage& setup) {
+        for (int p = 0; p < setup.GetPositionCount(); ++p) {
+            const PageType type = *setup.PageTypeAt(p);
+            if (type != PageType::Interrupt && type != PageType::Sci)
+                continue;
+            Select(setup, p);
+            if (type == PageType::Sci)
+                ClickEveryOfferedButton(*setup.PageOf(p));
+        }
+        Generate(setup, out + "Config.c");
+        Save(setup, settings);
+    });
+    RunWithSettingsFile(
+        settings, [&](CPeripheralSetupPage& setup) { Generate(setup, reloaded + "Config.c"); });
+    EXPECT_EQ(Host().m_messages, Texts{});
+    ExpectSameFiles(out, reloaded);
+}
+
 // The items of every list and value box of the page, by id.
 std::map<int, Texts> ListItems(CPeripheralPage& page)
 {
@@ -970,6 +1027,118 @@ TEST_F(GenerateProgramTest, AHandEditedPageLineRestoresAndSavesWhole)
                                          : saved;
         EXPECT_EQ(SavedSettings(Read(again)), expected) << edit.what;
         EXPECT_EQ(Host().m_messages, Texts{}) << edit.what;
+    }
+}
+
+// On the shipped third-family SCI3 pages, still on their first mode ("Off"), a new user
+// clicks every button the page offers: the mode's mask offers none but the mode list, as
+// after a replay of the saved line, and a fresh run that loads the file generates the same.
+TEST_F(GenerateProgramTest, AnSciPageOnItsFirstModeComesBackFromItsFile)
+{
+    std::string bytes;
+    ASSERT_TRUE(
+        ReadFileBytes(std::string(VARNETTO_SOURCE_DIR) + "/data/IO Files/Quend_3X.ini", bytes));
+    WriteDatabase({{"Quend_3X.ini", bytes}});
+    const std::string out = Folder("out");
+    const std::string reloaded = Folder("reloaded");
+    const std::string settings = Folder("saved") + "setup.vto";
+    // The ids of the page's enabled radios and lists, as the user finds them.
+    const auto offered = [](CPeripheralPage& page) {
+        std::vector<int> ids;
+        for (int id = 1000; id < 1600; ++id) {
+            const CWnd* control = page.GetDlgItem(id);
+            const QWidget* widget = control ? control->GetSafeHwnd() : nullptr;
+            if (widget &&
+                (qobject_cast<const QRadioButton*>(widget) ||
+                 qobject_cast<const QComboBox*>(widget)) &&
+                TestDriver::ReadControl(page, id).enabled)
+                ids.push_back(id);
+        }
+        return ids;
+    };
+    std::vector<std::vector<int>> fresh;
+    Run([&](CPeripheralSetupPage& setup) {
+        for (const char* entry : {"SCI3_1", "SCI3_2"}) {
+            TestDriver::PickItem(setup, 1006, entry);
+            CPeripheralPage& page = *setup.PageOf(setup.m_curSel);
+            fresh.push_back(offered(page));
+            ClickEveryOfferedButton(page);
+        }
+        Generate(setup, out + "Config.c");
+        Save(setup, settings);
+    });
+    std::vector<std::vector<int>> replayed;
+    RunWithSettingsFile(settings, [&](CPeripheralSetupPage& setup) {
+        for (const char* entry : {"SCI3_1", "SCI3_2"}) {
+            TestDriver::PickItem(setup, 1006, entry);
+            replayed.push_back(offered(*setup.PageOf(setup.m_curSel)));
+        }
+        Generate(setup, reloaded + "Config.c");
+    });
+    EXPECT_EQ(Host().m_messages, Texts{});
+    EXPECT_EQ(fresh, (std::vector<std::vector<int>>{{1080}, {1080}}));
+    EXPECT_EQ(replayed, fresh);
+    ExpectSameFiles(out, reloaded);
+}
+
+// A shipped page's value box holds a text with a blank inside, which no register takes.
+// Saved, and loaded into a fresh run, the box's text is still invalid (its blank saved as
+// "?", so its field stays one) and the parameter list is the one the user left, its
+// invalid row and the fields after the box included.
+TEST_F(GenerateProgramTest, AnInvalidBoxTextStaysInvalidThroughSaveAndLoad)
+{
+    struct Case {
+        std::string group;
+        std::string entry;
+        std::vector<UserStep> steps;
+        int box;
+        Texts invalidRow;
+    };
+    const std::vector<Case> cases = {
+        {"Tavrel_2A.ini",
+         "Timer X",
+         {{1009}, {1080, 2}},
+         1286,
+         {"txpr=NULL", "//Timer X count out of range"}},
+        {"Tavrel_26.ini", "Timer RF", {{1009}}, 1222, {"trfpr=NULL", "//Period out of range"}},
+        {"Tavrel_35A.ini",
+         "LIN",
+         {{1080, 1}},
+         1305,
+         {"u0brg=NULL", "//Bit rate must lie between 1200 and 19200 bps"}},
+        {"Tavrel_35A.ini",
+         "DAC",
+         {{1009}, {1064}},
+         1222,
+         {"DA0=NULL", "//DA0 value outside 0 to 255"}},
+    };
+    for (const Case& c : cases) {
+        std::string bytes;
+        ASSERT_TRUE(
+            ReadFileBytes(std::string(VARNETTO_SOURCE_DIR) + "/data/IO Files/" + c.group, bytes));
+        WriteDatabase({{c.group, bytes}});
+        const std::string settings = Folder(c.entry) + "setup.vto";
+        std::vector<Texts> typedRows;
+        Run([&](CPeripheralSetupPage& setup) {
+            TestDriver::PickItem(setup, 1006, c.entry);
+            CPeripheralPage& page = *setup.PageOf(setup.m_curSel);
+            TakeSteps(page, c.steps);
+            EXPECT_TRUE(TestDriver::TypeText(page, c.box, "1 2")) << c.entry;
+            typedRows = TestDriver::ReadControl(setup, 1054).rows;
+            Save(setup, settings);
+        });
+        std::string boxText;
+        std::vector<Texts> loadedRows;
+        RunWithSettingsFile(settings, [&](CPeripheralSetupPage& setup) {
+            TestDriver::PickItem(setup, 1006, c.entry);
+            boxText = TestDriver::ReadControl(*setup.PageOf(setup.m_curSel), c.box).text;
+            loadedRows = TestDriver::ReadControl(setup, 1054).rows;
+        });
+        EXPECT_EQ(boxText, "1?2") << c.entry;
+        EXPECT_EQ(loadedRows, typedRows) << c.entry;
+        EXPECT_NE(std::find(typedRows.begin(), typedRows.end(), c.invalidRow), typedRows.end())
+            << c.entry;
+        EXPECT_EQ(Host().m_messages, Texts{}) << c.entry;
     }
 }
 

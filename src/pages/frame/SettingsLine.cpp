@@ -7,6 +7,11 @@ namespace {
 
 // What no box text holds: it would break the saved line.
 constexpr std::string_view kLineBreaks("\n\r\0", 3);
+// What ends a field, or the line, inside a saved box text.
+constexpr std::string_view kFieldBreaks(" :=\n\r\0", 6);
+// Stands for a field break in a saved box text: no value box takes it as a digit, a sign
+// or a name, so the text stays invalid.
+constexpr char kFieldBreakStandIn = '?';
 
 } // namespace
 
@@ -36,9 +41,12 @@ std::string SettingsFieldText(const std::string& boxText)
     if (first == std::string::npos)
         return {};
     const std::size_t last = boxText.find_last_not_of(' ');
-    const std::string trimmed = boxText.substr(first, last - first + 1);
-    const std::string field = trimmed.substr(0, trimmed.find_first_of(" :="));
-    return field.substr(0, field.find_first_of(kLineBreaks));
+    std::string field = boxText.substr(first, last - first + 1);
+    for (char& c : field) {
+        if (kFieldBreaks.find(c) != std::string_view::npos)
+            c = kFieldBreakStandIn;
+    }
+    return field;
 }
 
 std::string RestoredBoxText(const std::string& token)

@@ -26,10 +26,11 @@ std::size_t FindSettingsFields(const std::string& text, const std::string& tag,
 bool ReadsSharedTagLine(const std::string& text, const std::string& tag, std::size_t longerFields,
                         bool longerPage);
 
-// A value box's text as its field is saved: blanks around it removed, then cut before
-// its first blank, ":" or "=", since the reader's tokens end there and the fields after
-// it would otherwise be read out of place, and before a line break or NUL, which would
-// split or end the saved line.
+// A value box's text as its field is saved: blanks around it removed. A character the
+// line cannot hold inside one field (a blank, ":" or "=", where the reader's tokens end,
+// a line break or NUL, which would split or end the line) is written as "?", so the
+// fields after it stay in place and a text no register takes never loads back as a
+// valid value.
 std::string SettingsFieldText(const std::string& boxText);
 
 // A value box's text restored from its field: the token up to its first line break or

@@ -200,11 +200,13 @@ void CSciPage::ApplyRadioboxEnableMask(const std::string& mask, int firstHandler
 void CSciPage::ApplyCombobox1EnableMask(const std::string& mask)
 {
     // A '1' for the first radio of group 7 also puts the group on it; one for the first
-    // radio of group 8 does so and enables the second radio as well.
-    if (CharAt(mask, 12) == '1')
+    // radio of group 8 does so and enables the second radio as well. A replay keeps the
+    // radio its line restored, which the user chose under this very mode.
+    if (CharAt(mask, 12) == '1' && !IsRestoring())
         CheckOption(*FindControl(PageControlKind::RadioGroup, 7), 0);
     if (CharAt(mask, 14) == '1') {
-        CheckOption(*FindControl(PageControlKind::RadioGroup, 8), 0);
+        if (!IsRestoring())
+            CheckOption(*FindControl(PageControlKind::RadioGroup, 8), 0);
         if (CWnd* radio = GetDlgItem(1107))
             radio->EnableWindow(TRUE);
     }

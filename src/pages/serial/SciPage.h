@@ -25,8 +25,8 @@ public:
 
     explicit CSciPage(CPageOwner* pOwner = nullptr);
 
-    // The page has no head handler: the first handler that runs sets the masks.
-    void RefreshPage() override {}
+    // The page opens as its mode list's first item says, as a replay of its line leaves it.
+    void RefreshPage() override { OnCombobox1SelChange(); }
     // A rate typed into a box (no item of its list selected) follows the 26 fields.
     void SaveSettingsLine(std::string& text) override;
     void RestoreSettingsLine(std::string text, int instance = 0) override;

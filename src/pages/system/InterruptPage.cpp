@@ -77,10 +77,10 @@ void CInterruptPage::OnRadiobox4Clicked()
     // Group 4 writes the whole byte; group 5's bit goes on top again. Its first option,
     // applied twice, leaves an exclusive-OR bit as it was.
     if (IsDlgButtonChecked(kGroup5First) == BST_CHECKED) {
-        ApplyRegisterSetting(0, 5);
-        ApplyRegisterSetting(0, 5);
+        ApplyGroup5Option(0);
+        ApplyGroup5Option(0);
     } else if (IsDlgButtonChecked(kGroup5Second) == BST_CHECKED) {
-        ApplyRegisterSetting(1, 5);
+        ApplyGroup5Option(1);
     }
 }
 
@@ -88,12 +88,34 @@ void CInterruptPage::OnRadiobox5Clicked()
 {
     // A click on the radio already applied applies nothing a second time.
     if (IsDlgButtonChecked(kGroup5First) == BST_CHECKED && m_group5Applied == 1) {
-        ApplyRegisterSetting(0, 5);
+        ApplyGroup5Option(0);
         m_group5Applied = 0;
     } else if (IsDlgButtonChecked(kGroup5Second) == BST_CHECKED && m_group5Applied == 0) {
-        ApplyRegisterSetting(1, 5);
+        ApplyGroup5Option(1);
         m_group5Applied = 1;
     }
+}
+
+void CInterruptPage::ApplyGroup5Option(int k)
+{
+    ApplyRegisterSetting(k, 5);
+    if (k != 0)
+        return;
+    // The byte's comment is the filter's unless the second option stands: the comment
+    // then depends on the choices alone, not on the order they were made in, so a page
+    // replayed from its saved line reads as the user left it.
+    const PageControl* filter = FindControl(PageControlKind::RadioGroup, 4);
+    const PageControl* sampling = FindControl(PageControlKind::RadioGroup, 5);
+    const int option = filter ? CheckedOptionOf(*filter) : -1;
+    const int filterRow = filter ? FindControlRow(*filter, 0) : -1;
+    const int samplingRow = sampling ? FindControlRow(*sampling, 0) : -1;
+    if (option < 0 || filterRow < 0 || samplingRow < 0)
+        return;
+    const int slot = FindSlot(GetKeyPart(m_dbTable.Get(samplingRow, sampling->registerColumn)));
+    if (slot < 0 || m_paramLines[slot].empty())
+        return;
+    m_paramComments[slot] = m_dbTable.Get(filterRow, filter->commentColumn + option);
+    RefreshParameterList(GetKeyPart(m_paramLines[slot]));
 }
 
 void CInterruptPage::RefreshPage()

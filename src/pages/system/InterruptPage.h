@@ -46,6 +46,9 @@ private:
     void OnRadiobox2Clicked();
     void OnRadiobox4Clicked();
     void OnRadiobox5Clicked();
+    // Option k of "Radiobox_5" on the byte group 4 wrote; its first option keeps the
+    // filter's comment.
+    void ApplyGroup5Option(int k);
     // The fields of the family chosen: the second family's pages have no "Radiobox_1" and
     // "Radiobox_3" to keep.
     std::vector<SettingField> FamilyFields() const;

@@ -901,9 +901,9 @@ TEST_F(PeripheralPageTest, TheSettingsLineHoldsTheFieldsInOrderAndThePagesLineEn
     const struct {
         const char* lineEnd;
         std::string line;
-    } cases[] = {{" \n", "Test2:0 1 0 0 1 2 1 12 \n"},
-                 {"  \n", "Test2:0 1 0 0 1 2 1 12  \n"},
-                 {"   \n", "Test2:0 1 0 0 1 2 1 12   \n"}};
+    } cases[] = {{" \n", "Test2:0 1 0 0 1 2 1 12?kHz \n"},
+                 {"  \n", "Test2:0 1 0 0 1 2 1 12?kHz  \n"},
+                 {"   \n", "Test2:0 1 0 0 1 2 1 12?kHz   \n"}};
     for (const auto& c : cases) {
         PagePolicy policy = kTestPolicy;
         policy.lineEnd = c.lineEnd;
@@ -912,7 +912,7 @@ TEST_F(PeripheralPageTest, TheSettingsLineHoldsTheFieldsInOrderAndThePagesLineEn
         ASSERT_TRUE(TestDriver::Click(page, 1075));
         ASSERT_TRUE(TestDriver::PickItem(page, 1080, 2));
         ASSERT_TRUE(TestDriver::Click(page, 1013));
-        // The box text is saved up to its blank, where the reader would stop.
+        // The box text is saved whole, its inner blank, where the reader would stop, as "?".
         ASSERT_TRUE(TestDriver::TypeText(page, 1222, " 12 kHz"));
         std::string text = page.GetSettingsTag(2);
         page.SaveSettingsLine(text);

@@ -60,27 +60,45 @@ TEST(SettingsLineTest, ALoneLineOfASharedTagIsReadByThePageWhoseFieldsItHolds)
     }
 }
 
-TEST(SettingsLineTest, ABoxTextIsSavedUpToItsFirstBlankColonOrEquals)
+// A box text is saved whole, blanks around it removed: each character that would end
+// its field or the line inside it is written as "?", so it stays one field.
+TEST(SettingsLineTest, ABoxTextIsSavedWholeAsOneField)
 {
     const struct {
-        const char* box;
-        const char* field;
+        std::string box;
+        std::string field;
     } cases[] = {
-        {"1200", "1200"}, {"  12.5  ", "12.5"}, {"12 kHz", "12"}, {" 12 kHz ", "12"},
-        {"a:b", "a"},     {"x=1", "x"},         {":1", ""},       {"", ""},
-        {"   ", ""},      {"9\t8", "9\t8"},
+        {"1200", "1200"},
+        {"  12.5  ", "12.5"},
+        {"12 kHz", "12?kHz"},
+        {" 12 kHz ", "12?kHz"},
+        {"1 2", "1?2"},
+        {"a:b", "a?b"},
+        {"x=1", "x?1"},
+        {":1", "?1"},
+        {"1 :=2", "1???2"},
+        {"", ""},
+        {"   ", ""},
+        {"9\t8", "9\t8"},
+        {"200\nComparatorB", "200?ComparatorB"},
+        {"200\r", "200?"},
+        {"\n200", "?200"},
+        {std::string("20\0"
+                     "7",
+                     4),
+         "20?7"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SettingsFieldText(c.box), c.field) << '"' << c.box << '"';
 }
 
-// A line break or NUL never stands inside a field: written, it would split or end the
-// line; restored, it would carry the next line into the box.
-TEST(SettingsLineTest, LineBreaksAndNulEndABoxTextWrittenOrRestored)
+// Restored, a line break or NUL ends a box text: a line missing its closing blank would
+// otherwise carry the next line into the box.
+TEST(SettingsLineTest, LineBreaksAndNulEndARestoredBoxText)
 {
     const struct {
+        std::string token;
         std::string text;
-        std::string field;
     } cases[] = {
         {"200\nComparatorB", "200"},
         {"200\r", "200"},
@@ -90,11 +108,10 @@ TEST(SettingsLineTest, LineBreaksAndNulEndABoxTextWrittenOrRestored)
                      4),
          "20"},
         {"12\t5", "12\t5"},
+        {"1?2", "1?2"},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(SettingsFieldText(c.text), c.field) << c.field;
-        EXPECT_EQ(RestoredBoxText(c.text), c.field) << c.field;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(RestoredBoxText(c.token), c.text) << c.text;
     // Restored, blanks and the reader's other ends are the token's business.
     EXPECT_EQ(RestoredBoxText(" 12"), " 12");
 }

@@ -56,7 +56,9 @@ std::string LineOf(const CSciPage& page, const std::string& name)
     return {};
 }
 
-TEST_F(SciPageTest, TheBuilderFillsThePageAndNoHandlerRuns)
+// The page opens as its mode list's first item says: that item's handler runs, so its
+// mask leaves every control but the list disabled, as a replay of a saved line does.
+TEST_F(SciPageTest, TheBuilderFillsThePageAndAppliesItsFirstMode)
 {
     struct Expected {
         int id;
@@ -80,9 +82,24 @@ TEST_F(SciPageTest, TheBuilderFillsThePageAndNoHandlerRuns)
         EXPECT_EQ(state.toolTip, c.tip) << c.id;
     }
     EXPECT_EQ(Read(1223).items, (Texts{"9600", "19200", "1220"}));
-    EXPECT_EQ(Slots(m_page), (Rows{{"SCI31.SCR=0x00", "//Channel off"}}));
+    EXPECT_EQ(Slots(m_page), (Rows{{"SCI31.SCR=0x00", "//Channel off"},
+                                   {"SCI31.SMR.PE=0", "//No parity"},
+                                   {"SCI31.SMR.STOP=0", "//1 stop bit"},
+                                   {"SCI31.SMR.CHR=0", "//8 bits"},
+                                   {"SCI31.SMR.COM=0", "//Asynchronous"},
+                                   {"SCI31.SCR.RE=0", "//Receiver off"},
+                                   {"SCI31.SCR.TE=0", "//Transmitter off"},
+                                   {"SCI31.SCR.RIE=0", "//No interrupt"},
+                                   {"SCI31.SMR.CKS=0", "//Clock f"},
+                                   {"div=0", "//Clock f"}}));
+    Texts enabled;
+    for (int id : {1008, 1009, 1062, 1064, 1080, 1086, 1223, 1302})
+        if (Read(id).enabled)
+            enabled.push_back(std::to_string(id));
+    EXPECT_EQ(enabled, Texts{"1080"});
     EXPECT_EQ(SettingsLine(m_page), kFresh);
-    EXPECT_EQ(Rules(m_page), "ASYNC()\n\tF1()");
+    // No group is enabled, so no rule yields a text.
+    EXPECT_EQ(Rules(m_page), "");
 }
 
 TEST_F(SciPageTest, TheUserSetsUpTheChannelAndItsBitRate)
@@ -225,10 +242,10 @@ TEST_F(SciPageTest, TheCodeBlockAndTheErrorReportFollowThePage)
               "\n\tSCI31.SMR.COM=0;                         //Asynchronous"
               "\n\tSCI31.SCR.RE=0;                          //Receiver off"
               "\n\tSCI31.SCR.TE=0;                          //Transmitter off"
-              "\n\tSCI31.SMR.MP=0;                          //No multiprocessor"
               "\n\tSCI31.SCR.RIE=1;                         //Receive interrupt"
-              "\n\tSCI31.SMR.LB=0;                          //Normal"
               "\n\tSCI31.SMR.CKS=0;                         //Clock f"
+              "\n\tSCI31.SMR.MP=0;                          //No multiprocessor"
+              "\n\tSCI31.SMR.LB=0;                          //Normal"
               "\n\tSCI31.BRR=32;                            //Bit rate A"
               "\n\tSCI31_START()\n\t");
     EXPECT_EQ(ErrorRows(m_page, PageType::Sci), Rows{});
@@ -292,7 +309,8 @@ TEST_F(SciPageTest, ARestoreReadsWhatItFindsAndReplaysEachHandler)
     EXPECT_EQ(SettingsLine(restored), kFresh);
     // A field that is no number counts as 0; -1 leaves the mode list without selection, so
     // its handler does nothing, and clears box A's text. The clock item's handler recounts
-    // both boxes; box B, still enabled, writes the shared register last.
+    // both boxes; the first mode's mask, applied when the page opened, left both disabled,
+    // so neither writes the shared register.
     restored.RestoreSettingsLine("SCI0:x 1 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 -1 1 -1 0 \n",
                                  0);
     EXPECT_EQ(SettingsLine(restored),
@@ -303,7 +321,7 @@ TEST_F(SciPageTest, ARestoreReadsWhatItFindsAndReplaysEachHandler)
     EXPECT_FALSE(SerialPageFixture::Read(restored, 1068).visible);
     EXPECT_EQ(LineOf(restored, "SCI31.SMR.CKS"), "SCI31.SMR.CKS=1");
     EXPECT_EQ(LineOf(restored, "div"), "div=1");
-    EXPECT_EQ(LineOf(restored, "SCI31.BRR"), "SCI31.BRR=7");
+    EXPECT_EQ(LineOf(restored, "SCI31.BRR"), "");
     m_owner.m_pages[2] = &m_page;
 }
 
@@ -354,6 +372,8 @@ TEST_F(SciPageTest, HideFlagsAndShowMasksDecideTheSharedPlacesAndTheirFrames)
     // Radiobox_1's show mask: a pair of "H" hides the frame, one "S" shows it, "H" with any
     // other character leaves it; characters past the mask's end change nothing.
     const int row = m_page.m_dbTable.FindRow("Function", 1, 64);
+    // A mode that enables the groups.
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "UART"));
     struct Case {
         const char* before; // the mask of the second option, clicked first
         const char* mask;   // the mask of the first option
@@ -385,6 +405,7 @@ TEST_F(SciPageTest, PairMasksSetTheTargetGroupAndRunItsHandler)
     // Transmit is on (stored) while its first radio is checked without a notification: the
     // stored line shows whether Transmit's handler ran after the pair mask.
     const int row = m_page.m_dbTable.FindRow("Multiprocessor", 1, 64);
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "UART"));
     struct Case {
         const char* mask;
         int checked; // 1105 or 1107
@@ -464,6 +485,33 @@ TEST_F(SciPageTest, TheModeMaskChecksMultiprocessorAndTransmitOnTheirFirstRadios
         EXPECT_EQ(Read(1105).enabled, c.transmitOffEnabled) << c.mask;
         EXPECT_EQ(Read(1107).enabled, c.transmitOnEnabled) << c.mask;
     }
+}
+
+// The user picks a mode, then the second radios of Multiprocessor and Transmit, which that
+// mode's mask had put on their first radios. A page that replays the saved line keeps
+// them: the same line, statements and enabled radios.
+TEST_F(SciPageTest, AReplayedLineKeepsTheMultiprocessorAndTransmitChoices)
+{
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "UART"));
+    ASSERT_TRUE(TestDriver::Click(m_page, 1101));
+    ASSERT_TRUE(TestDriver::Click(m_page, 1107));
+    const std::string line = SettingsLine(m_page);
+    const auto checkedAndEnabled = [](CSciPage& page) {
+        std::vector<std::pair<int, bool>> states;
+        for (int id : {1098, 1101, 1105, 1107})
+            states.emplace_back(SerialPageFixture::Read(page, id).check,
+                                SerialPageFixture::Read(page, id).enabled);
+        return states;
+    };
+
+    CSciPage restored;
+    Build(restored, "SCI3_1");
+    restored.RestoreSettingsLine(line, 0);
+    EXPECT_EQ(SettingsLine(restored), line);
+    EXPECT_EQ(Slots(restored), Slots(m_page));
+    EXPECT_EQ(checkedAndEnabled(restored), checkedAndEnabled(m_page));
+    EXPECT_EQ(SerialPageFixture::Read(restored, 1101).check, BST_CHECKED);
+    m_owner.m_pages[2] = &m_page;
 }
 
 TEST_F(SciPageTest, MultiprocessorActsOnlyWhileOneRadioIsShownAndEnabled)

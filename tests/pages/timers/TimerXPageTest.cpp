@@ -324,23 +324,23 @@ TEST_F(TimerXPageTest, TheCountCommentFollowsTheModeIndex)
     EXPECT_EQ(listed[8], (Texts{"txsc=7", ""}));
 }
 
-// A value box text with a blank is saved up to the blank, so the second box's field
-// stays its own: the second box comes back with its own text, not with the rest.
-TEST_F(TimerXPageTest, AValueTextWithABlankKeepsTheNextFieldItsOwn)
+// A value box text with a blank is saved whole, its blank as "?", so the second box's
+// field stays its own and the first box's text, invalid as typed, comes back invalid.
+TEST_F(TimerXPageTest, AValueTextWithABlankStaysInvalidAndKeepsTheNextFieldItsOwn)
 {
     for (const UserAction& action :
          {Click(1009), Pick(1080, "Period"), Type(1288, "9"), Type(1286, "12 34")})
         ASSERT_TRUE(Perform(m_page, action));
     const std::string saved = SettingsLine(m_page);
-    EXPECT_EQ(saved, "TimerX0:0 1 1 0 1 0 1 0 0 1 0 1 0 3 0 0 12 9 \n");
+    EXPECT_EQ(saved, "TimerX0:0 1 1 0 1 0 1 0 0 1 0 1 0 3 0 0 12?34 9 \n");
     EXPECT_EQ(m_owner.Rows()[7], (Texts{"txpr=NULL", "//Primary out of range"}));
 
     CTimerXPage restored;
     Build(restored, "Timer X");
     restored.RestoreSettingsLine(saved);
-    EXPECT_EQ(TestDriver::ReadControl(restored, 1286).text, "12");
+    EXPECT_EQ(TestDriver::ReadControl(restored, 1286).text, "12?34");
     EXPECT_EQ(TestDriver::ReadControl(restored, 1288).text, "9");
-    EXPECT_EQ(m_owner.Rows()[7], (Texts{"txpr=12", "//Primary count"}));
+    EXPECT_EQ(m_owner.Rows()[7], (Texts{"txpr=NULL", "//Primary out of range"}));
     EXPECT_EQ(m_owner.Rows()[8], (Texts{"txsc=9", "//Secondary count"}));
 }
 
