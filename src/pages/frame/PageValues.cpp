@@ -5,6 +5,12 @@ std::string PageValues::Cell(int column) const
     return Row()[column];
 }
 
+bool PageValues::Flag(const std::string& name) const
+{
+    const auto flag = flags.find(name);
+    return flag != flags.end() && flag->second != 0;
+}
+
 std::string PageValues::Of(const std::string& key) const
 {
     const auto value = controls.find(key);

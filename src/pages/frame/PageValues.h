@@ -45,4 +45,6 @@ struct PageValues {
     DefinitionRow RowOf(const std::string& key) const;
     // The control's value, "" for a key the page does not have.
     std::string Of(const std::string& key) const;
+    // A flag of the page's own; false when the page does not name it.
+    bool Flag(const std::string& name) const;
 };

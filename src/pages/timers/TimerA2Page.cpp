@@ -7,11 +7,6 @@
 #include "pages/timers/TimerControls.h"
 #include "pages/timers/TimerValues.h"
 
-bool g_bA2IntervalTimer = false;
-bool g_bA2RealTimeClock = false;
-bool g_bA2SystemClockOutput = false;
-bool g_bA2SubclockOutput = false;
-
 namespace {
 
 constexpr int kModeList = 1080;
@@ -76,10 +71,7 @@ CTimerA2Page::CTimerA2Page(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kContr
 void CTimerA2Page::ClearPageData()
 {
     CPeripheralPage::ClearPageData();
-    g_bA2IntervalTimer = false;
-    g_bA2RealTimeClock = false;
-    g_bA2SystemClockOutput = false;
-    g_bA2SubclockOutput = false;
+    m_raisedMode.reset();
 }
 
 bool CTimerA2Page::IsActiveControl(const PageControl& control) const
@@ -116,12 +108,8 @@ void CTimerA2Page::OnCombobox1SelChange()
     if (row < 0 || c <= 0)
         return;
     if (g_bQuendGroup) {
-        if (const std::optional<TimerA2Mode> mode = TimerA2ModeOf(m_dbTable.Get(row, c))) {
-            g_bA2IntervalTimer = *mode == TimerA2Mode::IntervalTimer;
-            g_bA2RealTimeClock = *mode == TimerA2Mode::RealTimeClock;
-            g_bA2SystemClockOutput = *mode == TimerA2Mode::SystemClockOutput;
-            g_bA2SubclockOutput = *mode == TimerA2Mode::SubclockOutput;
-        }
+        if (const std::optional<TimerA2Mode> mode = TimerA2ModeOf(m_dbTable.Get(row, c)))
+            m_raisedMode = mode;
     }
     const std::string text = m_dbTable.Get(row, c + list.registerColumn);
     StoreStatement(text, m_dbTable.Get(row, c + list.commentColumn));
@@ -168,11 +156,11 @@ template <int N> void CTimerA2Page::OnComboboxSelChange()
     // In the third family the lists of the raised mode tell the time they give.
     if (g_bQuendGroup) {
         const std::string item = m_dbTable.Get(row, c);
-        if (N == 2 && g_bA2IntervalTimer)
+        if (N == 2 && m_raisedMode == TimerA2Mode::IntervalTimer)
             comment = TimerA2OverflowComment(comment, m_dbTable.Get(row, 2 * c + 8), MainClockHz());
-        else if (N == 3 && g_bA2SystemClockOutput)
+        else if (N == 3 && m_raisedMode == TimerA2Mode::SystemClockOutput)
             comment = TimerA2ClockCycleComment(comment, item, MainClockHz(), 1);
-        else if (N == 5 && g_bA2SubclockOutput)
+        else if (N == 5 && m_raisedMode == TimerA2Mode::SubclockOutput)
             comment = TimerA2ClockCycleComment(comment, item, SubClockHz(), 0);
     }
     StoreStatement(text, comment);

@@ -1,13 +1,9 @@
 #pragma once
 
 #include "pages/frame/PeripheralPage.h"
+#include "pages/timers/TimerValues.h"
 
-// The mode the Timer A2 page's mode list raised last within the part (third family); the
-// time comments of the other lists follow it.
-extern bool g_bA2IntervalTimer;
-extern bool g_bA2RealTimeClock;
-extern bool g_bA2SystemClockOutput;
-extern bool g_bA2SubclockOutput;
+#include <optional>
 
 // The third Timer A page (25 numbers and a text) and the Timer A2 page (ten numbers) both
 // write "TimerA2:"; a lone such line is the Timer A page's from eleven fields on.
@@ -33,6 +29,9 @@ public:
     // The page has no head handler to replay: after a build its statements are the initial
     // values until the user or a restore runs a handler.
     void RefreshPage() override {}
+    // The mode the mode list raised last within the part (third family only); the time
+    // comments of the other lists follow it.
+    std::optional<TimerA2Mode> RaisedMode() const { return m_raisedMode; }
 
 protected:
     // The output group is listed only while the timer's own group can be chosen.
@@ -45,4 +44,5 @@ private:
     void ApplyModeRadioPreset(const std::string& preset);
 
     static const PageControl kControls[];
+    std::optional<TimerA2Mode> m_raisedMode;
 };

@@ -14,12 +14,6 @@ namespace {
 constexpr const char* kReloadModeFlag = "reloadMode";
 constexpr const char* kSubClockFlag = "subClock";
 
-bool FlagOf(const PageValues& values, const std::string& name)
-{
-    const auto flag = values.flags.find(name);
-    return flag != values.flags.end() && flag->second != 0;
-}
-
 constexpr int kModeList = 1080;
 constexpr int kSourceList = 1086;
 constexpr int kGateList = 1208;
@@ -87,7 +81,7 @@ template <int Box> FlaggedStatements ComputeBox(const PageValues& values)
     const auto value =
         ComputeTimerAValue({Box, values.text, values.Row(), values.lines, values.clocks.clock2,
                             values.mainClockHz, values.subClockHz, g_bQuendGroup != 0,
-                            FlagOf(values, kReloadModeFlag), FlagOf(values, kSubClockFlag)});
+                            values.Flag(kReloadModeFlag), values.Flag(kSubClockFlag)});
     if (!value)
         return {};
     return {{value->statement}, value->subClock};

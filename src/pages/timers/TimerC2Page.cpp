@@ -4,9 +4,6 @@
 #include "pages/timers/TimerControls.h"
 #include "pages/timers/TimerValues.h"
 
-bool g_bTimerC2SubClock = false;
-bool g_bTimerC2ReloadMode = false;
-
 namespace {
 
 constexpr int kValueList = 1222;
@@ -26,17 +23,21 @@ constexpr int kList2FirstRegister = 6;
 constexpr int kList2Comment = 21;
 constexpr int kList2Items = 7;
 
-RegisterStatements ComputeValue(const PageValues& values)
+// The page's flags as the value step reads them (PageValues::flags).
+constexpr const char* kReloadModeFlag = "reloadMode";
+constexpr const char* kSubClockFlag = "subClock";
+
+// The box's statement, and whether the list counts the sub clock from now on.
+FlaggedStatements ComputeValue(const PageValues& values)
 {
     if (!values.enabled)
         return {};
-    const auto value = ComputeTimerC2Value({values.text, values.Row(), values.lines, values.clocks,
-                                            values.mainClockHz, values.subClockHz,
-                                            g_bTimerC2ReloadMode, g_bTimerC2SubClock});
+    const auto value = ComputeTimerC2Value(
+        {values.text, values.Row(), values.lines, values.clocks, values.mainClockHz,
+         values.subClockHz, values.Flag(kReloadModeFlag), values.Flag(kSubClockFlag)});
     if (!value)
         return {};
-    g_bTimerC2SubClock = value->subClock;
-    return {value->statement};
+    return {{value->statement}, value->subClock};
 }
 
 // A register group in the middle or right column; its place in the head's mask and in
@@ -100,7 +101,9 @@ const PageControl CTimerC2Page::kControls[] = {
     }(),
     [] {
         PageControl box = TimerValueBox(1, kValueList, {202, 92, 60, 60}, 1285, {199, 77, 88, 50},
-                                        1121, {265, 94, 12, 8}, 4, 6, 5, ComputeValue);
+                                        1121, {265, 94, 12, 8}, 4, 6, 5, nullptr);
+        box.flaggedCompute = ComputeValue;
+        box.flag = kSubClockFlag;
         box.maskAt[kEnableMask] = 8;
         box.maskAt[kCombobox1Mask] = 7;
         box.saveRank = 2;
@@ -114,8 +117,20 @@ CTimerC2Page::CTimerC2Page(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kContr
 void CTimerC2Page::ClearPageData()
 {
     CPeripheralPage::ClearPageData();
-    g_bTimerC2SubClock = false;
-    g_bTimerC2ReloadMode = false;
+    m_subClock = false;
+    m_reloadMode = false;
+}
+
+void CTimerC2Page::AddValueFlags(PageValues& values) const
+{
+    values.flags[kReloadModeFlag] = m_reloadMode;
+    values.flags[kSubClockFlag] = m_subClock;
+}
+
+void CTimerC2Page::SetValueFlag(const std::string& name, bool value)
+{
+    if (name == kSubClockFlag)
+        m_subClock = value;
 }
 
 void CTimerC2Page::OnRadiobox1Clicked()
@@ -134,7 +149,7 @@ void CTimerC2Page::OnRadiobox2Clicked()
     ApplyEnableMask(kRadiobox2Mask,
                     row < 0 ? std::string() : m_dbTable.Get(row, kFirstOptionMask + option));
     if (option == 1) {
-        g_bTimerC2ReloadMode = false;
+        m_reloadMode = false;
         RunHandlerOf(kValueList);
     }
     ApplyRegisterSetting(option, 2);
@@ -147,7 +162,7 @@ void CTimerC2Page::OnRadiobox3Clicked()
     const int option = AppliedOptionOf(group);
     if (option < 0)
         return;
-    g_bTimerC2ReloadMode = option == 0;
+    m_reloadMode = option == 0;
     RunHandlerOf(kValueList);
     ApplyRegisterSetting(option, 3);
 }

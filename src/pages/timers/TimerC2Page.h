@@ -2,11 +2,6 @@
 
 #include "pages/frame/PeripheralPage.h"
 
-// Whether the value list counts the sub clock (a "subdiv" line chose it), and whether its
-// register takes 256 - count (else count - 1). Reset for every new part.
-extern bool g_bTimerC2SubClock;
-extern bool g_bTimerC2ReloadMode;
-
 // The Timer C2 page of the third family: four radio groups, two lists and a list of times
 // whose chosen entry becomes the count of the one-byte register the row names.
 class CTimerC2Page : public CPeripheralPage {
@@ -27,6 +22,10 @@ public:
     explicit CTimerC2Page(CPageOwner* pOwner = nullptr);
 
     void ClearPageData() override;
+    // Whether the value list counts the sub clock (a "subdiv" line chose it), and whether
+    // its register takes 256 - count (else count - 1). Reset for every new part.
+    bool CountsSubClock() const { return m_subClock; }
+    bool CountsDownFrom256() const { return m_reloadMode; }
     // The page has no head handler to replay on a later selection.
     void RefreshPage() override {}
 
@@ -37,5 +36,10 @@ private:
     void OnCombobox1SelChange();
     void OnCombobox2SelChange();
 
+    void AddValueFlags(PageValues& values) const override;
+    void SetValueFlag(const std::string& name, bool value) override;
+
     static const PageControl kControls[];
+    bool m_subClock = false;
+    bool m_reloadMode = false;
 };

@@ -99,15 +99,14 @@ TEST_F(TimerA2PageTest, EachModeTellsTheTimeOfItsLists)
                                    {"tcko=3", "//f/4, Clock cycle = 0.4us"},
                                    {"tsco=1", "//fC/16, Clock cycle = 488us"},
                                    {"rtcp=0", "//Half second"}}));
-    EXPECT_TRUE(g_bA2RealTimeClock);
-    EXPECT_FALSE(g_bA2SubclockOutput);
+    EXPECT_EQ(m_page.RaisedMode(), std::optional<TimerA2Mode>(TimerA2Mode::RealTimeClock));
     std::string rules;
     m_page.BuildExtraComment(rules);
     EXPECT_EQ(rules, "TA_RTC");
     EXPECT_EQ(SettingsLine(m_page), "TimerA2:0 1 1 0 1 0 0 0 0 0 \n");
 
     m_page.ClearPageData();
-    EXPECT_FALSE(g_bA2RealTimeClock);
+    EXPECT_EQ(m_page.RaisedMode(), std::nullopt);
     EXPECT_EQ(m_page.m_strComboboxCaption, (std::map<int, std::string>{}));
 }
 
@@ -241,8 +240,7 @@ TEST_F(TimerA2HeadTest, ModePresetsAndTheFirstGroupsMasksOutsideTheThirdFamily)
     EXPECT_EQ(Slots(m_page),
               (Rows{kOff, {"tamr=3", "//Subclock output"}, {"ta=NULL", "//No reload value"}}));
     // Outside the third family no mode is raised.
-    EXPECT_FALSE(g_bA2IntervalTimer || g_bA2RealTimeClock || g_bA2SystemClockOutput ||
-                 g_bA2SubclockOutput);
+    EXPECT_EQ(m_page.RaisedMode(), std::nullopt);
 }
 
 } // namespace

@@ -143,8 +143,8 @@ TEST_F(TimerC2PageTest, TheUserChoosesAPeriodAndSeesItsCountInBothModes)
     };
     RunSteps<Step>(m_page, steps,
                    [&](const Step& step) { EXPECT_EQ(m_owner.Rows(), step.listed); });
-    EXPECT_TRUE(g_bTimerC2SubClock);
-    EXPECT_FALSE(g_bTimerC2ReloadMode);
+    EXPECT_TRUE(m_page.CountsSubClock());
+    EXPECT_FALSE(m_page.CountsDownFrom256());
     // The divisor line is written, not listed: one line of the list's divisors at a time.
     EXPECT_EQ(Slots(m_page), (Rows{{"TMRC.CKS=3", "//Count sub clock"},
                                    {"subdiv=1", "//Count sub clock"},
@@ -216,12 +216,12 @@ TEST_F(TimerC2PageTest, ANewPartStartsInCountMinusOneModeOnTheMainClock)
 {
     for (const UserAction& action : {Click(1009), Click(1064), Click(1068), Pick(1086, "fsub")})
         ASSERT_TRUE(Perform(m_page, action));
-    EXPECT_TRUE(g_bTimerC2ReloadMode);
-    EXPECT_TRUE(g_bTimerC2SubClock);
+    EXPECT_TRUE(m_page.CountsDownFrom256());
+    EXPECT_TRUE(m_page.CountsSubClock());
     m_page.DestroyWindow();
     Build(m_page);
-    EXPECT_FALSE(g_bTimerC2ReloadMode);
-    EXPECT_FALSE(g_bTimerC2SubClock);
+    EXPECT_FALSE(m_page.CountsDownFrom256());
+    EXPECT_FALSE(m_page.CountsSubClock());
 }
 
 // A group with the Clock page: its "clk" counts, the time is checked against the counts.
@@ -256,7 +256,7 @@ TEST(TimerC2ClockPageTest, TheClockPagesClockCountsAndTheByteIsHeld)
         ASSERT_TRUE(Perform(page, step.action));
         EXPECT_EQ(owner.Rows().back(), step.period) << step.action.id << step.action.text;
     }
-    EXPECT_FALSE(g_bTimerC2SubClock);
+    EXPECT_FALSE(page.CountsSubClock());
 }
 
 } // namespace
