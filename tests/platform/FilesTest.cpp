@@ -254,12 +254,12 @@ TEST(WriteFileAtomicallyTest, TheNextWriteOfATargetRemovesTheTemporaryOfAKilledO
         TempFolder folder;
         const std::string path = folder.Write("a.ini", "[Generate]\nPath0=old\n");
         const Names others = {
-            "a.ini.Ab12cd",                            // the old way's name, or another program's
-            TemporaryNameFor("b.ini", "Ab12cd"),       // another target's
-            TemporaryNameFor("a.ini", "Ab12c"),        // one letter short
-            TemporaryNameFor("a.ini", "Ab12cde"),      // one letter more
-            TemporaryNameFor("a.ini", "Ab-2cd"),       // a character that is no random letter
-            "x" + TemporaryNameFor("a.ini", "Ab12cd"), // more in front
+            "a.ini.Ab12cd",                       // the old way's name, or another program's
+            TemporaryNameFor("b.ini", "Ab12cd"),  // another target's
+            TemporaryNameFor("a.ini", "Ab12c"),   // one letter short
+            TemporaryNameFor("a.ini", "Ab12cde"), // one letter more
+            TemporaryNameFor("a.ini", "Ab-2cd"),  // a character that is no random letter
+            std::string("x").append(TemporaryNameFor("a.ini", "Ab12cd")), // more in front
         };
         for (const std::string& name : others)
             folder.Write(name, "kept");

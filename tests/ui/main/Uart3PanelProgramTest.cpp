@@ -93,8 +93,9 @@ TEST_F(Uart3PanelProgramTest, EachPageShowsTheLinesOfItsOwnKind)
             const Step& step = steps[i];
             SCOPED_TRACE("step " + std::to_string(i + 1));
             Select(setup, step.position);
-            if (step.mode)
+            if (step.mode) {
                 ASSERT_TRUE(TestDriver::PickItem(*setup.PageOf(step.position), 1080, step.mode));
+            }
             EXPECT_EQ(panel.m_nState, step.state);
             std::vector<std::string> shown;
             if (panel.m_nState == 1) {
