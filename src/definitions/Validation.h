@@ -65,6 +65,27 @@ struct PageValidator {
     bool activeOnly = true;
 };
 
+// The markers' own tables, each marker reading its table.
+extern const MarkerRule kMarkerTables[3];
+// Every marker reading the "Error_Null" table.
+extern const MarkerRule kNullTableOnly[3];
+
+// A page whose error rows name its value boxes.
+constexpr PageValidator Boxes(std::span<const ValueBox> boxes)
+{
+    return {{}, kMarkerTables, RowMatch::NameAndBox, boxes};
+}
+// A page whose statements generation writes only while their controls are enabled.
+constexpr PageValidator MarkersOnly()
+{
+    return {{}, {}, RowMatch::NameAndBox, {}};
+}
+// A page whose statements generation writes all.
+constexpr PageValidator WholeMarkersOnly()
+{
+    return {{}, {}, RowMatch::NameAndBox, {}, false};
+}
+
 // Every page type, in the order in which validation runs.
 std::span<const PageValidator> PageValidators();
 // The validator of a page type (each type has one).
