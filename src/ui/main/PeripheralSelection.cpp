@@ -66,6 +66,7 @@ void CPeripheralSetupPage::OnSelchangePeripheralList()
             page->RefreshParameterList("");
     } else {
         BuildSelectedPage(m_curSel);
+        page = PageOf(m_curSel);
     }
     FillIntLevelPanel(ConfigurationOf(m_curSel), m_panelVariant);
     if (rule && rule->refreshPage && HasWindow(page))
@@ -91,10 +92,16 @@ void CPeripheralSetupPage::RestorePanelFromRow()
 
 void CPeripheralSetupPage::BuildSelectedPage(int position)
 {
-    CPeripheralPage* page = PageOf(position);
     const std::optional<PageType> type = PageTypeAt(position);
     const SelectionRule* rule = type ? FindSelectionRule(*type) : nullptr;
-    if (!page || !rule || !rule->build)
+    if (!rule || !rule->build)
+        return;
+    // A page object is made when a configuration first needs it, cleared as if it had been
+    // there when the run began.
+    CPeripheralPage* page = PageOf(position);
+    if (!page && (page = MakePageObject(*type, InstanceOf(position))))
+        page->ClearPageData();
+    if (!page)
         return;
     rule->build(*page, ConfigurationOf(position), *this);
     if (rule->panelOnSelect)

@@ -121,10 +121,6 @@ CPeripheralSetupPage::CPeripheralSetupPage(CWnd* pParent)
       m_outputPath(GetProgramFolder() + "/Generated/"), m_errorTable(100, 60)
 {
     g_pPeripheralPage = this;
-    for (const PageTypeInfo& info : PageTypeInfos()) {
-        for (int k = 0; k < info.objects; ++k)
-            MakePageObject(info.type, k);
-    }
     // Without a registered server it stays empty, which the Generate command takes as
     // "no IDE".
     m_pIde = CreateAutomationInterface<IKestroTargetServer>(kKestroTargetServerClassId);
@@ -197,6 +193,12 @@ CPeripheralPage* CPeripheralSetupPage::MakePageObject(PageType type, int k)
     if (!page) {
         page = info->make();
         page->m_pParent = this;
+        // The positions of this run bound to it show it from now on.
+        for (size_t p = 0; p < m_binding.positions.size() && p < m_pageArray.size(); ++p) {
+            const PagePosition& position = m_binding.positions[p];
+            if (position.type == type && position.instance == k)
+                m_pageArray[p] = page.get();
+        }
     }
     return page.get();
 }

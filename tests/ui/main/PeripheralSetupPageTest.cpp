@@ -91,7 +91,7 @@ protected:
     std::unique_ptr<CMcuSelectPage> m_page;
 };
 
-TEST_F(PeripheralSetupPageTest, ConstructionOwnsEveryPageObject)
+TEST_F(PeripheralSetupPageTest, PageObjectsAreMadeWhenFirstNeeded)
 {
     Start();
     CPeripheralSetupPage& setup = SetupPage();
@@ -99,15 +99,24 @@ TEST_F(PeripheralSetupPageTest, ConstructionOwnsEveryPageObject)
     EXPECT_EQ(setup.m_pMcuSelectPage, m_page.get());
     EXPECT_EQ(m_page->m_clockPage.m_pParent, m_page.get());
     EXPECT_EQ(m_page->m_clock2Page.m_pParent, m_page.get());
+    // Before the first window no page object exists.
+    for (int t = 0; t <= static_cast<int>(PageType::ComparatorB); ++t) {
+        const auto type = static_cast<PageType>(t);
+        for (int k = 0; k < PageObjectCount(type); ++k)
+            EXPECT_EQ(setup.PageObject(type, k), nullptr) << PageTypeLiteral(type) << k;
+    }
     int objects = 0;
     for (int t = 0; t <= static_cast<int>(PageType::ComparatorB); ++t) {
         const auto type = static_cast<PageType>(t);
         for (int k = 0; k < PageObjectCount(type); ++k) {
-            CPeripheralPage* page = setup.PageObject(type, k);
+            CPeripheralPage* page = setup.MakePageObject(type, k);
             ASSERT_NE(page, nullptr) << PageTypeLiteral(type) << k;
+            EXPECT_EQ(setup.PageObject(type, k), page);
+            EXPECT_EQ(setup.MakePageObject(type, k), page);
             EXPECT_EQ(page->m_pParent, &setup);
             ++objects;
         }
+        EXPECT_EQ(setup.MakePageObject(type, PageObjectCount(type)), nullptr);
         EXPECT_EQ(setup.PageObject(type, PageObjectCount(type)), nullptr);
     }
     EXPECT_EQ(objects, 12 + 10 + 5 + 3 + 3 + 2 + 2 + 2 + 34);
