@@ -1,6 +1,7 @@
 #include "definitions/Validation.h"
 
 #include "app/Helpers.h"
+#include "pages/PageTypeInfo.h"
 #include "pages/frame/PeripheralPage.h"
 #include "pages/system/Clock2Page.h"
 #include "pages/system/ClockPage.h"
@@ -8,125 +9,20 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr const char* kMarkers[] = {"NULL", "INVALID_MIN", "INVALID_MAX"};
-
-// Each marker reads its own table.
-constexpr MarkerRule kMarkerTables[] = {
+const MarkerRule kMarkerTables[3] = {
     {"NULL", &CPeripheralPage::m_errNull},
     {"INVALID_MIN", &CPeripheralPage::m_errMin},
     {"INVALID_MAX", &CPeripheralPage::m_errMax},
 };
-// The DTC page keeps all its error texts in the "Error_Null" table.
-constexpr MarkerRule kNullTableOnly[] = {
+const MarkerRule kNullTableOnly[3] = {
     {"NULL", &CPeripheralPage::m_errNull},
     {"INVALID_MIN", &CPeripheralPage::m_errNull},
     {"INVALID_MAX", &CPeripheralPage::m_errNull},
 };
 
-// The value boxes of the pages, with the names the error lines give them. Where two or
-// three boxes share a name, one of them enabled is enough.
-constexpr ValueBox kBoxes12[] = {
-    {1222, "ComboEdit_1"}, {1286, "ComboEdit_2"}, {1288, "ComboEdit_2"}};
-constexpr ValueBox kTimerZBoxes[] = {{1222, "ComboEdit_1"},
-                                     {1286, "ComboEdit_2"},
-                                     {1288, "ComboEdit_2"},
-                                     {1297, "ComboEdit_3"},
-                                     {1299, "ComboEdit_3"}};
-constexpr ValueBox kTimerCBoxes[] = {{1223, "ComboEdit_1"}, {1302, "ComboEdit_1"}};
-constexpr ValueBox kTimerABoxes[] = {{1222, "ComboEdit_1"},
-                                     {1305, "ComboEdit_2"},
-                                     {1309, "ComboEdit_3"},
-                                     {1312, "ComboEdit_4"},
-                                     {1315, "ComboEdit_5"}};
-constexpr ValueBox kTimerFBoxes[] = {{1319, "ComboBox4"}, {1321, "ComboBox5"}, {1231, "ComboBox6"},
-                                     {1435, "ComboBox7"}, {1082, "ComboBox8"}, {1084, "ComboBox9"}};
-constexpr ValueBox kMotorTimerBoxes[] = {{1222, "ComboEdit_1"}, {1305, "ComboEdit_2"},
-                                         {1297, "ComboEdit_3"}, {1299, "ComboEdit_3"},
-                                         {1468, "ComboEdit_3"}, {1312, "ComboEdit_4"}};
-constexpr ValueBox kTimerSBoxes[] = {
-    {1222, "ComboEdit_1"}, {1305, "ComboEdit_2"}, {1297, "ComboEdit_3"}, {1299, "ComboEdit_3"}};
-constexpr ValueBox kTimerReBoxes[] = {
-    {1222, "ComboEdit_1"}, {1305, "ComboEdit_2"}, {1309, "ComboEdit_3"}, {1312, "ComboEdit_4"}};
-constexpr ValueBox kBoxes1And2[] = {{1222, "ComboEdit_1"}, {1305, "ComboEdit_2"}};
-constexpr ValueBox kTimerRdBoxes[] = {
-    {1222, "ComboEdit_1"},  {1305, "ComboEdit_2"},  {1309, "ComboEdit_3"},  {1312, "ComboEdit_4"},
-    {1315, "ComboEdit_5"},  {1224, "ComboEdit_6"},  {1332, "ComboEdit_7"},  {1336, "ComboEdit_8"},
-    {1230, "ComboEdit_9"},  {1339, "ComboEdit_10"}, {1225, "ComboEdit_11"}, {1228, "ComboEdit_12"},
-    {1235, "ComboEdit_13"}, {1227, "ComboEdit_14"}, {1237, "ComboEdit_15"}, {1240, "ComboEdit_16"},
-    {1342, "ComboEdit_17"}, {1243, "ComboEdit_18"}, {1245, "ComboEdit_19"}, {1318, "ComboEdit_20"},
-    {1233, "ComboEdit_21"}, {1344, "ComboEdit_22"}, {1244, "ComboEdit_23"}, {1246, "ComboEdit_24"}};
-constexpr ValueBox kUartBoxes[] = {
-    {1223, "ComboEdit_1A"}, {1302, "ComboEdit_1B"}, {1305, "ComboEdit_2"}};
-constexpr ValueBox kSciBoxes[] = {{1223, "ComboEdit_1A"}, {1302, "ComboEdit_1B"}};
-constexpr ValueBox kBox1[] = {{1222, "ComboEdit_1"}};
-// The first ten boxes of the Timer RD page are those of the Timer RC page.
-constexpr std::span<const ValueBox> kTimerRcBoxes = std::span(kTimerRdBoxes).first(10);
+namespace {
 
-constexpr PageValidator Boxes(PageType type, std::span<const ValueBox> boxes)
-{
-    return {type, kMarkerTables, RowMatch::NameAndBox, boxes};
-}
-// A page whose statements generation writes only while their controls are enabled.
-constexpr PageValidator MarkersOnly(PageType type)
-{
-    return {type, {}, RowMatch::NameAndBox, {}};
-}
-// A page whose statements generation writes all.
-constexpr PageValidator WholeMarkersOnly(PageType type)
-{
-    return {type, {}, RowMatch::NameAndBox, {}, false};
-}
-
-const PageValidator kValidators[] = {
-    Boxes(PageType::TimerX, kBoxes12),
-    Boxes(PageType::TimerY, kBoxes12),
-    Boxes(PageType::TimerZ, kTimerZBoxes),
-    Boxes(PageType::TimerC, kTimerCBoxes),
-    Boxes(PageType::TimerA, kTimerABoxes),
-    Boxes(PageType::TimerF, kTimerFBoxes),
-    Boxes(PageType::Dma, kBoxes12),
-    Boxes(PageType::ThreePhaseMotorTimer, kMotorTimerBoxes),
-    Boxes(PageType::TimerS, kTimerSBoxes),
-    Boxes(PageType::TimerRa, kBoxes12),
-    Boxes(PageType::TimerRe, kTimerReBoxes),
-    Boxes(PageType::Lin, kBoxes1And2),
-    Boxes(PageType::TimerRd, kTimerRdBoxes),
-    Boxes(PageType::Uart2, kUartBoxes),
-    Boxes(PageType::Uart3, kUartBoxes),
-    Boxes(PageType::Ssu, kBoxes1And2),
-    Boxes(PageType::Sio, kBoxes1And2),
-    Boxes(PageType::MultiMasterI2c, kBoxes1And2),
-    Boxes(PageType::Sci, kSciBoxes),
-    Boxes(PageType::Pwm, kBox1),
-    Boxes(PageType::TimerC2, kBox1),
-    Boxes(PageType::TimerRc, kTimerRcBoxes),
-    Boxes(PageType::TimerRf, kBoxes1And2),
-    Boxes(PageType::Dac, kBoxes1And2),
-    {PageType::Dtc, kNullTableOnly, RowMatch::NameContains, {}},
-    // Pages without validators of their own: a marker in a statement they would
-    // generate still stops Generate.
-    MarkersOnly(PageType::Clock),
-    MarkersOnly(PageType::Clock2),
-    WholeMarkersOnly(PageType::Port),
-    WholeMarkersOnly(PageType::Interrupt),
-    WholeMarkersOnly(PageType::KeyInputInterrupt),
-    MarkersOnly(PageType::Adc),
-    MarkersOnly(PageType::Can),
-    MarkersOnly(PageType::Adc2),
-    MarkersOnly(PageType::Lcd),
-    MarkersOnly(PageType::TimerA2),
-    MarkersOnly(PageType::Wkp),
-    MarkersOnly(PageType::Sci1),
-    MarkersOnly(PageType::Aec),
-    MarkersOnly(PageType::TimerG),
-    MarkersOnly(PageType::Adc3),
-    MarkersOnly(PageType::Adc4),
-    MarkersOnly(PageType::Comparator),
-    MarkersOnly(PageType::ComparatorVdc),
-    MarkersOnly(PageType::ComparatorB),
-};
+constexpr const char* kMarkers[] = {"NULL", "INVALID_MIN", "INVALID_MAX"};
 
 std::string_view Compared(std::string_view name)
 {
@@ -193,12 +89,27 @@ std::vector<std::string> ReportLines(const std::string& text)
 
 std::span<const PageValidator> PageValidators()
 {
-    return kValidators;
+    static const std::vector<PageValidator> validators = [] {
+        std::vector<const PageTypeInfo*> rows;
+        for (const PageTypeInfo& info : PageTypeInfos())
+            rows.push_back(&info);
+        std::sort(rows.begin(), rows.end(), [](const PageTypeInfo* a, const PageTypeInfo* b) {
+            return a->validationPlace < b->validationPlace;
+        });
+        std::vector<PageValidator> ordered;
+        for (const PageTypeInfo* info : rows) {
+            ordered.push_back(info->validator);
+            ordered.back().type = info->type;
+        }
+        return ordered;
+    }();
+    return validators;
 }
 
 const PageValidator& ValidatorOf(PageType type)
 {
-    return *std::find_if(std::begin(kValidators), std::end(kValidators),
+    const std::span<const PageValidator> validators = PageValidators();
+    return *std::find_if(validators.begin(), validators.end(),
                          [type](const PageValidator& validator) { return validator.type == type; });
 }
 

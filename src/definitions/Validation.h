@@ -52,18 +52,39 @@ enum class RowMatch {
 
 // The validator of one page type.
 struct PageValidator {
-    PageType type;
+    PageType type{};
     // The markers in their order of precedence, each with the table it reads; none for
     // a page whose error tables are not read: its statements with markers are all
     // reported with kValueMissingText.
-    std::span<const MarkerRule> markers;
+    std::span<const MarkerRule> markers{};
     RowMatch match = RowMatch::NameAndBox;
-    std::span<const ValueBox> boxes;
+    std::span<const ValueBox> boxes{};
     // Only the statements of enabled controls (IsKeyInList over m_activeParamNames) are
     // examined, as only those are generated; the port, interrupt and key-input pages
     // generate every statement and are examined whole.
     bool activeOnly = true;
 };
+
+// The markers' own tables, each marker reading its table.
+extern const MarkerRule kMarkerTables[3];
+// Every marker reading the "Error_Null" table.
+extern const MarkerRule kNullTableOnly[3];
+
+// A page whose error rows name its value boxes.
+constexpr PageValidator Boxes(std::span<const ValueBox> boxes)
+{
+    return {{}, kMarkerTables, RowMatch::NameAndBox, boxes};
+}
+// A page whose statements generation writes only while their controls are enabled.
+constexpr PageValidator MarkersOnly()
+{
+    return {{}, {}, RowMatch::NameAndBox, {}};
+}
+// A page whose statements generation writes all.
+constexpr PageValidator WholeMarkersOnly()
+{
+    return {{}, {}, RowMatch::NameAndBox, {}, false};
+}
 
 // Every page type, in the order in which validation runs.
 std::span<const PageValidator> PageValidators();

@@ -3,24 +3,19 @@
 #include "app/Helpers.h"
 #include "definitions/Validation.h"
 #include "generate/GeneratedFiles.h"
+#include "pages/PageTypeInfo.h"
 #include "pages/frame/PeripheralPage.h"
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr const char* kWaitLoop = "for(i=0; i<10; i++)";
-
-constexpr SectionParts kFull = {};
-constexpr SectionParts kUnfiltered = {.filter = false};
-constexpr SectionParts kNoRules = {.extraComment = false};
-constexpr SectionParts kLinesOnly = {
-    .extraComment = false, .rows = false, .extraParameter = false, .sortedSlots = 20};
-constexpr SectionParts kNoRows = {.rows = false};
-constexpr SectionParts kLevelCommas = {.levelCommas = true};
 
 bool IsActiveLine(const CPeripheralPage& page, const std::string& line)
 {
@@ -66,52 +61,24 @@ void AppendRows(const std::vector<std::vector<std::string>>& statements,
 
 } // namespace
 
-// clang-format off
-const std::array<InitBlockKind, kInitBlockCount + 1> kInitBlockKinds = {{
-    {0, PageType::Port, kUnfiltered},
-    {1, PageType::Interrupt, kUnfiltered},
-    {2, PageType::KeyInputInterrupt, kUnfiltered},
-    {3, PageType::TimerX, kFull},
-    {4, PageType::TimerY, kFull},
-    {5, PageType::TimerZ, kFull},
-    {6, PageType::TimerC, kFull},
-    {7, PageType::TimerA, kFull},
-    {8, PageType::Dma, kFull},
-    {9, PageType::ThreePhaseMotorTimer, kFull},
-    {10, PageType::TimerRa, kFull},
-    {11, PageType::TimerRe, kFull},
-    {12, PageType::Lin, kNoRules},
-    {13, PageType::TimerRd, kFull},
-    {14, PageType::TimerS, kFull},
-    {15, PageType::Uart2, kFull},
-    {16, PageType::Uart3, kLevelCommas},
-    {17, PageType::Sio, kFull},
-    {18, PageType::MultiMasterI2c, kFull},
-    {19, PageType::Can, kFull},
-    {20, PageType::Adc, kFull},
-    {21, PageType::Adc2, kFull},
-    {22, PageType::Ssu, kFull},
-    {23, PageType::Lcd, kFull},
-    {24, PageType::TimerA2, kFull},
-    {25, PageType::Sci, kFull},
-    {26, PageType::TimerF, kFull},
-    {27, PageType::Wkp, kFull},
-    {28, PageType::Sci1, kFull},
-    {29, PageType::Aec, kFull},
-    {30, PageType::Pwm, kFull},
-    {31, PageType::TimerC2, kFull},
-    {32, PageType::TimerG, kFull},
-    {33, PageType::Adc3, kFull},
-    {34, PageType::TimerRc, kFull},
-    {35, PageType::TimerRf, kFull},
-    {36, PageType::Dac, kFull},
-    {37, PageType::Comparator, kFull},
-    {38, PageType::ComparatorVdc, kFull},
-    {38, PageType::Adc4, kFull},
-    {39, PageType::Dtc, kLinesOnly},
-    {40, PageType::ComparatorB, kNoRows},
-}};
-// clang-format on
+std::span<const InitBlockKind> InitBlockKinds()
+{
+    static const std::vector<InitBlockKind> kinds = [] {
+        std::vector<const PageTypeInfo*> rows;
+        for (const PageTypeInfo& info : PageTypeInfos()) {
+            if (info.init.block >= 0)
+                rows.push_back(&info);
+        }
+        std::sort(rows.begin(), rows.end(), [](const PageTypeInfo* a, const PageTypeInfo* b) {
+            return std::pair(a->init.block, a->init.turn) < std::pair(b->init.block, b->init.turn);
+        });
+        std::vector<InitBlockKind> ordered;
+        for (const PageTypeInfo* info : rows)
+            ordered.push_back({info->init.block, info->type, info->section});
+        return ordered;
+    }();
+    return kinds;
+}
 
 std::string BuildPageSection(CPeripheralPage& page, const SectionParts& parts)
 {
@@ -212,7 +179,7 @@ std::string OrderBlocksByList(InitBlocks blocks, const std::vector<std::string>&
 std::string AssembleInitBody(const InitBodySource& source, std::string& extra)
 {
     InitBlocks blocks;
-    for (const InitBlockKind& kind : kInitBlockKinds) {
+    for (const InitBlockKind& kind : InitBlockKinds()) {
         for (CPeripheralPage* page : source.presentPages(kind.type))
             blocks[size_t(kind.block)] += BuildPageSection(*page, kind.parts);
     }

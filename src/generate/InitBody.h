@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,17 @@ struct SectionParts {
     bool levelCommas = false;   // "," between assignments of the level rows becomes ";"
 };
 
+// The section shapes of the page kinds: every part; every line, active or not; no code
+// rules; the lines alone, the sort over the first 20 slots; no panel rows; the level rows
+// with their commas turned into statements.
+inline constexpr SectionParts kFullSection = {};
+inline constexpr SectionParts kUnfilteredSection = {.filter = false};
+inline constexpr SectionParts kNoRulesSection = {.extraComment = false};
+inline constexpr SectionParts kLinesOnlySection = {
+    .extraComment = false, .rows = false, .extraParameter = false, .sortedSlots = 20};
+inline constexpr SectionParts kNoRowsSection = {.rows = false};
+inline constexpr SectionParts kLevelCommasSection = {.levelCommas = true};
+
 // A page kind and the code block its sections go to.
 struct InitBlockKind {
     int block;
@@ -37,8 +49,9 @@ struct InitBlockKind {
 inline constexpr int kInitBlockCount = 41;
 using InitBlocks = std::array<std::string, kInitBlockCount>;
 
-// The page kinds in block order; block 38 holds two kinds, the second after the first.
-extern const std::array<InitBlockKind, kInitBlockCount + 1> kInitBlockKinds;
+// The page kinds in block order, as their rows place them; a block that holds two kinds
+// has them in their turns.
+std::span<const InitBlockKind> InitBlockKinds();
 
 // A page's section: heading, code-rule statements, its parameter lines in the order of
 // its sort text (the page's own slots keep their order), its panel rows and its extra

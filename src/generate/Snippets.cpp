@@ -2,61 +2,43 @@
 
 #include "pages/frame/PeripheralPage.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
-// clang-format off
-constexpr SnippetKind kFunctionOrder[] = {
-    {PageType::Interrupt}, {PageType::KeyInputInterrupt}, {PageType::TimerX},
-    {PageType::TimerY}, {PageType::TimerZ}, {PageType::TimerA}, {PageType::Dma},
-    {PageType::ThreePhaseMotorTimer}, {PageType::TimerS}, {PageType::Uart2, 0},
-    {PageType::Uart2, 1}, {PageType::Uart3}, {PageType::Sio}, {PageType::MultiMasterI2c},
-    {PageType::Can}, {PageType::Ssu}, {PageType::TimerRa}, {PageType::TimerRe},
-    {PageType::TimerRc}, {PageType::TimerRf}, {PageType::TimerRd}, {PageType::TimerC},
-    {PageType::Adc2}, {PageType::Adc}, {PageType::Lcd}, {PageType::TimerF},
-    {PageType::TimerA2}, {PageType::Sci}, {PageType::Wkp}, {PageType::Aec}, {PageType::Sci1},
-    {PageType::Pwm}, {PageType::TimerC2}, {PageType::TimerG}, {PageType::Adc3},
-    {PageType::Dac}, {PageType::Comparator}, {PageType::ComparatorVdc}, {PageType::Adc4},
-};
-
-constexpr SnippetKind kPragmaOrder[] = {
-    {PageType::KeyInputInterrupt}, {PageType::Interrupt}, {PageType::TimerX},
-    {PageType::TimerY}, {PageType::TimerZ}, {PageType::TimerC}, {PageType::TimerA},
-    {PageType::Dma}, {PageType::ThreePhaseMotorTimer}, {PageType::TimerS},
-    {PageType::Uart2, 0}, {PageType::Uart2, 1}, {PageType::Uart3}, {PageType::Sio},
-    {PageType::MultiMasterI2c}, {PageType::Can}, {PageType::Ssu}, {PageType::Adc},
-    {PageType::Adc2}, {PageType::Lcd}, {PageType::TimerF}, {PageType::TimerA2},
-    {PageType::Sci}, {PageType::TimerRa}, {PageType::Pwm}, {PageType::Sci1}, {PageType::Wkp},
-    {PageType::Aec}, {PageType::TimerC2}, {PageType::TimerG}, {PageType::Adc3},
-    {PageType::TimerRc}, {PageType::TimerRf}, {PageType::Dac}, {PageType::Comparator},
-    {PageType::ComparatorVdc}, {PageType::TimerRe}, {PageType::TimerRd},
-};
-
-constexpr SnippetKind kDeclarationOrder[] = {
-    {PageType::Interrupt}, {PageType::KeyInputInterrupt}, {PageType::TimerX},
-    {PageType::TimerY}, {PageType::TimerZ}, {PageType::TimerC}, {PageType::TimerRa},
-    {PageType::TimerA}, {PageType::Dma}, {PageType::ThreePhaseMotorTimer}, {PageType::TimerS},
-    {PageType::Uart2, 0}, {PageType::Uart2, 1}, {PageType::Uart3}, {PageType::Sio},
-    {PageType::MultiMasterI2c}, {PageType::Can}, {PageType::Ssu}, {PageType::Adc},
-    {PageType::Adc2}, {PageType::Lcd}, {PageType::TimerF}, {PageType::TimerA2},
-    {PageType::Sci}, {PageType::Pwm}, {PageType::Sci1}, {PageType::Wkp}, {PageType::Aec},
-    {PageType::TimerC2}, {PageType::TimerG}, {PageType::Adc3}, {PageType::TimerRc},
-    {PageType::TimerRf}, {PageType::Dac}, {PageType::Comparator}, {PageType::ComparatorVdc},
-    {PageType::Dtc}, {PageType::Adc4}, {PageType::TimerRd}, {PageType::TimerRe},
-};
-// clang-format on
+// The snippet order of one kind of text, from the rows' places.
+std::vector<SnippetKind> SnippetOrder(SnippetPlace PageTypeInfo::*places)
+{
+    std::vector<std::pair<int, SnippetKind>> placed;
+    for (const PageTypeInfo& info : PageTypeInfos()) {
+        const SnippetPlace& at = info.*places;
+        if (at.secondText >= 0) {
+            placed.push_back({at.place, {info.type, 0}});
+            placed.push_back({at.secondText, {info.type, 1}});
+        } else if (at.place >= 0) {
+            placed.push_back({at.place, {info.type}});
+        }
+    }
+    std::sort(placed.begin(), placed.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<SnippetKind> order;
+    for (const auto& [place, kind] : placed)
+        order.push_back(kind);
+    return order;
+}
 
 using FileTexts = std::array<std::string, 4>;
 
-// The page's snippets count once its window exists; for every kind but the two interrupt
-// pages only while the page's choices ask for them.
+// The page's snippets count once its window exists; for most kinds only while the
+// page's choices ask for them.
 bool TakesPart(const CPeripheralPage& page, PageType type)
 {
-    return type == PageType::Interrupt || type == PageType::KeyInputInterrupt ||
-           page.m_useFunctionTexts != 0;
+    return PageTypeInfoOf(type)->snippetsAlways || page.m_useFunctionTexts != 0;
 }
 
 // Calls `add(text, index)` for the kind's texts of each page that takes part, in order.
@@ -78,22 +60,22 @@ void ForEachText(std::span<const SnippetKind> order, const PresentPages& present
 
 } // namespace
 
-int FileTextCount(PageType type)
+std::span<const SnippetKind> FunctionOrder()
 {
-    switch (type) {
-    case PageType::TimerC:
-    case PageType::TimerS:
-        return 3;
-    case PageType::MultiMasterI2c:
-    case PageType::Uart2:
-    case PageType::TimerRd:
-        return 2;
-    case PageType::Can:
-    case PageType::TimerRf:
-        return 4;
-    default:
-        return 1;
-    }
+    static const std::vector<SnippetKind> order = SnippetOrder(&PageTypeInfo::functions);
+    return order;
+}
+
+std::span<const SnippetKind> PragmaOrder()
+{
+    static const std::vector<SnippetKind> order = SnippetOrder(&PageTypeInfo::pragmas);
+    return order;
+}
+
+std::span<const SnippetKind> DeclarationOrder()
+{
+    static const std::vector<SnippetKind> order = SnippetOrder(&PageTypeInfo::declarations);
+    return order;
 }
 
 std::string FormatFunctionText(std::string text)
@@ -112,10 +94,9 @@ std::string FormatFunctionText(std::string text)
 std::string BuildFunctionBodiesOf(const PresentPages& presentPages)
 {
     std::string bodies;
-    ForEachText(kFunctionOrder, presentPages, &CPeripheralPage::m_strFileFunction,
+    ForEachText(FunctionOrder(), presentPages, &CPeripheralPage::m_strFileFunction,
                 [&bodies](PageType type, const std::string& text, int index) {
-                    // Timer C's further functions are optional; every other text counts.
-                    if (type == PageType::TimerC && index > 0 && text.empty())
+                    if (index > 0 && text.empty() && PageTypeInfoOf(type)->optionalFurtherFunctions)
                         return;
                     bodies += "\n\n" + FormatFunctionText(text);
                 });
@@ -129,7 +110,7 @@ std::string BuildHeaderBodyOf(const PresentPages& presentPages)
         if (!text.empty())
             body += "\n\n" + text;
     };
-    ForEachText(kPragmaOrder, presentPages, &CPeripheralPage::m_strFilePragma, add);
-    ForEachText(kDeclarationOrder, presentPages, &CPeripheralPage::m_strFileFunctionDecl, add);
+    ForEachText(PragmaOrder(), presentPages, &CPeripheralPage::m_strFilePragma, add);
+    ForEachText(DeclarationOrder(), presentPages, &CPeripheralPage::m_strFileFunctionDecl, add);
     return body;
 }

@@ -2,8 +2,13 @@
 
 #include "app/Helpers.h"
 #include "definitions/DefinitionParser.h"
+#include "pages/analog/DtcPage.h"
 #include "pages/frame/PeripheralPage.h"
+#include "pages/system/PortPage.h"
+#include "pages/system/WkpPage.h"
+#include "pages/timers/TimerXPage.h"
 #include "platform/TestDriver.h"
+#include "support/SetupPages.h"
 #include "support/TestProgramFolder.h"
 #include "ui/main/ErrorReportDlg.h"
 #include "ui/main/PeripheralSetupPage.h"
@@ -286,14 +291,14 @@ protected:
 
 TEST_F(ValidateAllPagesTest, NoOpenPageMeansNoError)
 {
-    SetStatements(m_setup->m_timerXPages[0], {"TXMR=NULL"});
+    SetStatements(PageObjectOf<CTimerXPage>(*m_setup, PageType::TimerX, 0), {"TXMR=NULL"});
     EXPECT_EQ(m_setup->ValidateAllPages(), TRUE);
     EXPECT_EQ(m_setup->m_errorTable.GetCellCount(), 0);
 }
 
 TEST_F(ValidateAllPagesTest, PagesAreValidatedInTheirOrderAndAgainFromAnEmptyTable)
 {
-    CDtcPage& dtc = m_setup->m_dtcPage;
+    CDtcPage& dtc = PageObjectOf<CDtcPage>(*m_setup, PageType::Dtc);
     Open(dtc);
     StoreErrorLines(
         dtc, {{"Error_Null",
@@ -301,14 +306,14 @@ TEST_F(ValidateAllPagesTest, PagesAreValidatedInTheirOrderAndAgainFromAnEmptyTab
     SetStatements(dtc, {"DTCCR0=INVALID_MIN", "DTSAR1=NULL", "dtccr2=INVALID_MAX"});
     // Disabled controls: the port page generates every statement, the wake-up page only
     // those of enabled controls.
-    CPortPage& port = m_setup->m_portPages[3];
+    CPortPage& port = PageObjectOf<CPortPage>(*m_setup, PageType::Port, 3);
     Open(port);
     port.m_paramLines[0] = "P3.PD=INVALID_MAX";
-    CWkpPage& wkp = m_setup->m_wkpPage;
+    CWkpPage& wkp = PageObjectOf<CWkpPage>(*m_setup, PageType::Wkp);
     Open(wkp);
     wkp.m_paramLines[0] = "WKPE=NULL";
     // The Timer X page, earlier in the order, explains its marker by its period list's row.
-    CTimerXPage& timerX = m_setup->m_timerXPages[2];
+    CTimerXPage& timerX = PageObjectOf<CTimerXPage>(*m_setup, PageType::TimerX, 2);
     Open(timerX);
     StoreErrorLines(timerX, {{"Error_Null", "TXMR,ComboEdit_1,E101,Count missing"}});
     SetStatements(timerX, {"TXMR=NULL"});
@@ -331,7 +336,7 @@ TEST_F(ValidateAllPagesTest, PagesAreValidatedInTheirOrderAndAgainFromAnEmptyTab
 
 TEST_F(ValidateAllPagesTest, TheTableKeepsOneHundredErrorsAndValidationFailsBeyond)
 {
-    CDtcPage& dtc = m_setup->m_dtcPage;
+    CDtcPage& dtc = PageObjectOf<CDtcPage>(*m_setup, PageType::Dtc);
     Open(dtc);
     StoreErrorLines(dtc, {{"Error_Null", "DTC,ComboEdit_1,E500,Transfer value missing"}});
     Texts statements;

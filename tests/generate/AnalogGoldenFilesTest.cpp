@@ -1,7 +1,18 @@
 #include "generate/GenerateProgram.h"
 
+#include "pages/analog/Adc2Page.h"
+#include "pages/analog/Adc3Page.h"
+#include "pages/analog/Adc4Page.h"
+#include "pages/analog/AdcPage.h"
+#include "pages/analog/AecPage.h"
+#include "pages/analog/ComparatorVdcPage.h"
+#include "pages/analog/DacPage.h"
+#include "pages/analog/DmaPage.h"
+#include "pages/analog/DtcPage.h"
+#include "pages/analog/LcdPage.h"
 #include "platform/TestDriver.h"
 #include "support/GoldenFiles.h"
+#include "support/SetupPages.h"
 #include "ui/main/McuSelectPage.h"
 #include "ui/main/PeripheralSetupPage.h"
 
@@ -31,7 +42,7 @@ TEST_F(AnalogGoldenFilesTest, Tavrel)
         Select(setup, 5);
         setup.m_pIntLevelPanel->ShowPanel(1);
         TestDriver::PickItem(*setup.m_pIntLevelPanel, 1221, 2);
-        CAdcPage& adc = setup.m_adcPage;
+        CAdcPage& adc = PageObjectOf<CAdcPage>(setup, PageType::Adc);
         for (int id : {1009, 1088, 1064, 1077})
             TestDriver::Click(adc, id);
         TestDriver::PickItem(adc, 1080, "AN0-AN3");
@@ -50,7 +61,7 @@ TEST_F(AnalogGoldenFilesTest, QuendDisplay)
         Select(setup, 0);
         setup.m_pIntLevelPanel->ShowPanel(1);
         TestDriver::PickItem(*setup.m_pIntLevelPanel, 1221, 2);
-        CLcdPage& lcd = setup.m_lcdPage;
+        CLcdPage& lcd = PageObjectOf<CLcdPage>(setup, PageType::Lcd);
         for (int id : {1009, 1083})
             TestDriver::Click(lcd, id);
         TestDriver::PickItem(lcd, 1208, "128 Hz");
@@ -58,7 +69,7 @@ TEST_F(AnalogGoldenFilesTest, QuendDisplay)
         // AEC: used, chains of four events started by a timer.
         Select(setup, 1);
         for (int id : {1009, 1064, 1070, 1077})
-            TestDriver::Click(setup.m_aecPage, id);
+            TestDriver::Click(PageObjectOf<CAecPage>(setup, PageType::Aec), id);
         Generate(setup, out + "Config.c");
     });
     ExpectGolden(out, "QuendDisplay", {"Config.c", "Config.h", "intprg.c", "iodefine.h"});
@@ -74,14 +85,14 @@ TEST_F(AnalogGoldenFilesTest, MorrikComparatorAndConverter)
     Run([&](CPeripheralSetupPage& setup) {
         // D/A converter: used, DA0 enabled with a typed value, DA1 left off.
         Select(setup, 1);
-        CDacPage& dac = setup.m_dacPage;
+        CDacPage& dac = PageObjectOf<CDacPage>(setup, PageType::Dac);
         for (int id : {1009, 1064})
             TestDriver::Click(dac, id);
         TestDriver::TypeText(dac, 1222, "100");
         // Voltage detection: used, the level from the list, the filter on with its second
         // option, the interrupt at level 1 on the panel.
         Select(setup, 0);
-        CComparatorVdcPage& vdc = setup.m_comparatorVdcPage;
+        CComparatorVdcPage& vdc = PageObjectOf<CComparatorVdcPage>(setup, PageType::ComparatorVdc);
         for (int id : {1009, 1077, 1041, 1096, 1370})
             TestDriver::Click(vdc, id);
         TestDriver::PickItem(vdc, 1080, "3.50 V");
@@ -102,7 +113,7 @@ TEST_F(AnalogGoldenFilesTest, QuendConverters)
         [&](CPeripheralSetupPage& setup) {
             // ADC3: used, the slower conversion clock, scan mode over ANI5.
             Select(setup, 0);
-            CAdc3Page& adc3 = setup.m_adc3Page;
+            CAdc3Page& adc3 = PageObjectOf<CAdc3Page>(setup, PageType::Adc3);
             TestDriver::Click(adc3, 1009);
             TestDriver::PickItem(adc3, 1080, "Scan");
             TestDriver::PickItem(adc3, 1086, "ANI5");
@@ -111,7 +122,7 @@ TEST_F(AnalogGoldenFilesTest, QuendConverters)
             Select(setup, 1);
             setup.m_pIntLevelPanel->ShowPanel(1);
             TestDriver::PickItem(*setup.m_pIntLevelPanel, 1221, 3);
-            CAdc2Page& adc2 = setup.m_adc2Page;
+            CAdc2Page& adc2 = PageObjectOf<CAdc2Page>(setup, PageType::Adc2);
             for (int id : {1009, 1070})
                 TestDriver::Click(adc2, id);
             TestDriver::PickItem(adc2, 1086, "Divide by 32");
@@ -132,7 +143,7 @@ TEST_F(AnalogGoldenFilesTest, MorrikConverter)
         // Used, high speed, scan, started by hardware, long sampling; channels AN0-AN3
         // with AN2 converted; channel enables only, AN0 an analog input.
         Select(setup, 0);
-        CAdc4Page& adc4 = setup.m_adc4Page;
+        CAdc4Page& adc4 = PageObjectOf<CAdc4Page>(setup, PageType::Adc4);
         for (int id : {1009, 1064, 1070, 1077, 1101})
             TestDriver::Click(adc4, id);
         TestDriver::PickItem(adc4, 1086, "AN0-AN3");
@@ -157,7 +168,7 @@ TEST_F(AnalogGoldenFilesTest, QuendTransfer)
             Select(setup, 0);
             setup.m_pIntLevelPanel->ShowPanel(1);
             TestDriver::PickItem(*setup.m_pIntLevelPanel, 1221, 1);
-            CDmaPage& dma0 = setup.m_dmaPages[0];
+            CDmaPage& dma0 = PageObjectOf<CDmaPage>(setup, PageType::Dma, 0);
             for (int id : {1009, 1064, 1070, 1077})
                 TestDriver::Click(dma0, id);
             TestDriver::PickItem(dma0, 1080, "INTAD");
@@ -165,7 +176,7 @@ TEST_F(AnalogGoldenFilesTest, QuendTransfer)
             TestDriver::TypeText(dma0, 1286, "ff10");
             // Channel 1: used, its presets, started by ANI5.
             Select(setup, 1);
-            CDmaPage& dma1 = setup.m_dmaPages[1];
+            CDmaPage& dma1 = PageObjectOf<CDmaPage>(setup, PageType::Dma, 1);
             TestDriver::Click(dma1, 1009);
             TestDriver::PickItem(dma1, 1080, "ANI5");
             TestDriver::PickItem(dma1, 1288, "FE20");
@@ -182,7 +193,7 @@ TEST_F(AnalogGoldenFilesTest, MorrikTransferController)
     const std::string out = Folder("out");
     Run([&](CPeripheralSetupPage& setup) {
         Select(setup, 0);
-        CDtcPage& dtc = setup.m_dtcPage;
+        CDtcPage& dtc = PageObjectOf<CDtcPage>(setup, PageType::Dtc);
         for (int id : {1009, 1107, 1048, 1064})
             TestDriver::Click(dtc, id);
         TestDriver::TypeText(dtc, 1223, "20");

@@ -1,7 +1,13 @@
 #include "generate/GenerateProgram.h"
 
+#include "pages/frame/PeripheralPage.h"
+#include "pages/system/InterruptPage.h"
+#include "pages/system/KeyInputInterruptPage.h"
+#include "pages/system/PortPage.h"
+#include "pages/system/WkpPage.h"
 #include "platform/TestDriver.h"
 #include "support/GoldenFiles.h"
+#include "support/SetupPages.h"
 #include "ui/main/McuSelectPage.h"
 #include "ui/main/PeripheralSetupPage.h"
 
@@ -52,25 +58,26 @@ TEST_F(GoldenFilesTest, Tavrel)
         [&](CPeripheralSetupPage& setup) {
             // P0: pin 0 output with high drive, pin 2 output, the pull-ups on.
             for (int id : {1009, 1020, 1070, 1013})
-                TestDriver::Click(setup.m_portPages[0], id);
+                TestDriver::Click(PageObjectOf<CPortPage>(setup, PageType::Port, 0), id);
             // WKP: level 3 on the panel; used, WKP0 on, noise filter on.
             Select(setup, 1);
             Panel(setup, 3, false);
             for (int id : {1009, 1064, 1077})
-                TestDriver::Click(setup.m_wkpPage, id);
+                TestDriver::Click(PageObjectOf<CWkpPage>(setup, PageType::Wkp), id);
             // INT0: enabled, both edges, filter f8 3 times, on pin P1_1.
             Select(setup, 2);
-            CInterruptPage& int0 = setup.m_interruptPages[0];
+            CInterruptPage& int0 = PageObjectOf<CInterruptPage>(setup, PageType::Interrupt, 0);
             for (int id : {1009, 1064, 1090})
                 TestDriver::Click(int0, id);
             TestDriver::PickItem(int0, 1080, 1);
             // P1: pin 1 output.
             Select(setup, 3);
-            TestDriver::Click(setup.m_portPages[1], 1064);
+            TestDriver::Click(PageObjectOf<CPortPage>(setup, PageType::Port, 1), 1064);
             // KI: level 1 and wake-up on the panel; filter f8; KI1 enabled.
             Select(setup, 4);
             Panel(setup, 1, true);
-            CKeyInputInterruptPage& ki = setup.m_keyInputInterruptPage;
+            CKeyInputInterruptPage& ki =
+                PageObjectOf<CKeyInputInterruptPage>(setup, PageType::KeyInputInterrupt);
             TestDriver::Click(ki, 1144);
             TestDriver::PickItem(ki, 1148, 1);
             TestDriver::Click(ki, 1064);
@@ -87,22 +94,23 @@ TEST_F(GoldenFilesTest, Morrik)
     Run([](CMcuSelectPage& page) { TestDriver::Click(page.m_clockPage, 1016); },
         [&](CPeripheralSetupPage& setup) {
             // INT0: enabled, rising edge, on pin P3_2.
-            CInterruptPage& int0 = setup.m_interruptPages[0];
+            CInterruptPage& int0 = PageObjectOf<CInterruptPage>(setup, PageType::Interrupt, 0);
             for (int id : {1009, 1070})
                 TestDriver::Click(int0, id);
             TestDriver::PickItem(int0, 1080, 2);
             // P0: pins 0 to 3 and 7 output.
             Select(setup, 1);
             for (int id : {1009, 1064, 1070, 1077, 1107})
-                TestDriver::Click(setup.m_portPages[0], id);
+                TestDriver::Click(PageObjectOf<CPortPage>(setup, PageType::Port, 0), id);
             // KI: level 2 on the panel; KI0 enabled on the rising edge.
             Select(setup, 2);
             Panel(setup, 2, false);
             for (int id : {1064, 1070})
-                TestDriver::Click(setup.m_keyInputInterruptPage, id);
+                TestDriver::Click(
+                    PageObjectOf<CKeyInputInterruptPage>(setup, PageType::KeyInputInterrupt), id);
             // WKP: used.
             Select(setup, 3);
-            TestDriver::Click(setup.m_wkpPage, 1009);
+            TestDriver::Click(PageObjectOf<CWkpPage>(setup, PageType::Wkp), 1009);
             Generate(setup, out + "Config.c");
         });
     ExpectGolden(out, "Morrik");
@@ -121,7 +129,8 @@ TEST_F(GoldenFilesTest, Quend)
             TestDriver::PickItem(page.m_clock2Page, 1321, 2);
         },
         [&](CPeripheralSetupPage& setup) {
-            CKeyInputInterruptPage& ki = setup.m_keyInputInterruptPage;
+            CKeyInputInterruptPage& ki =
+                PageObjectOf<CKeyInputInterruptPage>(setup, PageType::KeyInputInterrupt);
             // KI: level 3 and wake-up on the panel (made after the first page, so the
             // page is chosen once more to fill it); KI2 enabled.
             Select(setup, 0);
@@ -131,17 +140,17 @@ TEST_F(GoldenFilesTest, Quend)
             // P1: pin 0 output with high drive.
             Select(setup, 1);
             for (int id : {1009, 1020})
-                TestDriver::Click(setup.m_portPages[0], id);
+                TestDriver::Click(PageObjectOf<CPortPage>(setup, PageType::Port, 0), id);
             // INT0: enabled, filter f1 5 times, on pin P2_0.
             Select(setup, 2);
-            CInterruptPage& int0 = setup.m_interruptPages[0];
+            CInterruptPage& int0 = PageObjectOf<CInterruptPage>(setup, PageType::Interrupt, 0);
             for (int id : {1009, 1104})
                 TestDriver::Click(int0, id);
             TestDriver::PickItem(int0, 1080, 2);
             // WKP: used, WKP0 on the rising edge.
             Select(setup, 3);
             for (int id : {1009, 1064, 1070})
-                TestDriver::Click(setup.m_wkpPage, id);
+                TestDriver::Click(PageObjectOf<CWkpPage>(setup, PageType::Wkp), id);
             Generate(setup, out + "Config.c");
         });
     ExpectGolden(out, "Quend");

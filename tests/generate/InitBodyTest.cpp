@@ -68,19 +68,19 @@ TEST(InitBodyTest, CodeLinesPadTheStatementToFortyBytes)
 
 TEST(InitBodyTest, BlockTableFollowsThePageOrder)
 {
-    ASSERT_EQ(kInitBlockKinds.size(), 42u);
-    for (size_t i = 0; i < kInitBlockKinds.size(); ++i)
-        EXPECT_EQ(kInitBlockKinds[i].block, int(i <= 38 ? i : i - 1)) << i;
-    EXPECT_EQ(kInitBlockKinds[0].type, PageType::Port);
-    EXPECT_FALSE(kInitBlockKinds[0].parts.filter);
-    EXPECT_FALSE(kInitBlockKinds[1].parts.filter);
-    EXPECT_FALSE(kInitBlockKinds[2].parts.filter);
-    EXPECT_TRUE(kInitBlockKinds[3].parts.filter);
-    EXPECT_EQ(kInitBlockKinds[38].type, PageType::ComparatorVdc);
-    EXPECT_EQ(kInitBlockKinds[39].type, PageType::Adc4);
-    EXPECT_EQ(kInitBlockKinds[41].type, PageType::ComparatorB);
-    EXPECT_FALSE(kInitBlockKinds[41].parts.rows);
-    EXPECT_TRUE(kInitBlockKinds[41].parts.extraParameter);
+    ASSERT_EQ(InitBlockKinds().size(), 42u);
+    for (size_t i = 0; i < InitBlockKinds().size(); ++i)
+        EXPECT_EQ(InitBlockKinds()[i].block, int(i <= 38 ? i : i - 1)) << i;
+    EXPECT_EQ(InitBlockKinds()[0].type, PageType::Port);
+    EXPECT_FALSE(InitBlockKinds()[0].parts.filter);
+    EXPECT_FALSE(InitBlockKinds()[1].parts.filter);
+    EXPECT_FALSE(InitBlockKinds()[2].parts.filter);
+    EXPECT_TRUE(InitBlockKinds()[3].parts.filter);
+    EXPECT_EQ(InitBlockKinds()[38].type, PageType::ComparatorVdc);
+    EXPECT_EQ(InitBlockKinds()[39].type, PageType::Adc4);
+    EXPECT_EQ(InitBlockKinds()[41].type, PageType::ComparatorB);
+    EXPECT_FALSE(InitBlockKinds()[41].parts.rows);
+    EXPECT_TRUE(InitBlockKinds()[41].parts.extraParameter);
 }
 
 TEST(InitBodyTest, PortSectionListsEveryLineInItsSortOrder)
@@ -91,7 +91,7 @@ TEST(InitBodyTest, PortSectionListsEveryLineInItsSortOrder)
     port.m_paramComments = {"//Direction", "", "//Pull-up", "//Data", "", ""};
     port.m_strParameterSort = "P0;PU0;";
     port.m_strExtraParameter = "pins_ready=1;,";
-    EXPECT_EQ(BuildPageSection(port, kInitBlockKinds[0].parts),
+    EXPECT_EQ(BuildPageSection(port, InitBlockKinds()[0].parts),
               HeadingLines("I/O Port P0") + "\n\tP0=0x00;" + Blanks(33) + "//Data" +
                   "\n\tPU0=0x01;" + Blanks(32) + "//Pull-up" + "\n\tPD0=0x05;" + Blanks(32) +
                   "//Direction" + "\n\tpins_ready=1;\n\t");
@@ -115,7 +115,7 @@ TEST(InitBodyTest, FilteredSectionTakesActiveLinesRowsAndAssignments)
     wkp.m_levelStatements[2][3] = "ignored=1";
     wkp.m_sourceStatements[16][0] = "WKPSR.BIT.INT0W=1";
     wkp.m_sourceComments[16][0] = "//Wakes up";
-    EXPECT_EQ(BuildPageSection(wkp, kInitBlockKinds[27].parts),
+    EXPECT_EQ(BuildPageSection(wkp, InitBlockKinds()[27].parts),
               HeadingLines("Wake-up") + "\n\tWKPCR=0x01;WKPEN=0x03;" + Blanks(19) +
                   "//On, both inputs" + "\n\tWKPIC=0x03;" + Blanks(30) + "//Level 3" +
                   "\n\tWKPIR=0;" + Blanks(33) + "\n\tWKPSR.BIT.INT0W=1;" + Blanks(23) +
@@ -128,12 +128,12 @@ TEST(InitBodyTest, SectionVariantsOfThePageKinds)
     CUart3Page uart3;
     uart3.m_strHeading = "//UART3";
     uart3.m_levelStatements[1][0] = "S3IC=1,S3IR=0";
-    EXPECT_EQ(BuildPageSection(uart3, kInitBlockKinds[16].parts),
+    EXPECT_EQ(BuildPageSection(uart3, InitBlockKinds()[16].parts),
               "\n\n\t//UART3\n\tS3IC=1;S3IR=0;" + Blanks(27) + "\n\t");
     CInterruptPage interrupt;
     interrupt.m_strHeading = "//INT";
     interrupt.m_levelStatements[1][0] = "A=1,B=0";
-    EXPECT_EQ(BuildPageSection(interrupt, kInitBlockKinds[1].parts),
+    EXPECT_EQ(BuildPageSection(interrupt, InitBlockKinds()[1].parts),
               "\n\n\t//INT\n\tA=1,B=0;" + Blanks(33) + "\n\t");
 
     // DTC: heading and lines only; its sort covers the first 20 slots.
@@ -146,14 +146,14 @@ TEST(InitBodyTest, SectionVariantsOfThePageKinds)
     dtc.m_strParameterSort = "DTCV0;DTCCR;";
     dtc.m_levelStatements[1][0] = "not=emitted";
     dtc.m_strExtraParameter = "not_emitted,";
-    EXPECT_EQ(BuildPageSection(dtc, kInitBlockKinds[40].parts),
+    EXPECT_EQ(BuildPageSection(dtc, InitBlockKinds()[40].parts),
               "\n\n\t//DTC\n\t\n\tDTCCR=1;" + Blanks(33) + "\n\tDTCV0=2;" + Blanks(33));
 
     // A heading that ends the section in "\n\t" leaves the extra parameters out.
     CLinPage lin;
     lin.m_strHeading = "//LIN;";
     lin.m_strExtraParameter = "lin_ready=1;,";
-    EXPECT_EQ(BuildPageSection(lin, kInitBlockKinds[12].parts), "\n\n\t//LIN\n\t");
+    EXPECT_EQ(BuildPageSection(lin, InitBlockKinds()[12].parts), "\n\n\t//LIN\n\t");
 }
 
 TEST(InitBodyTest, ClockSectionWaitsAfterTheOscillatorStatements)

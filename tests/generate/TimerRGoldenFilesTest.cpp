@@ -1,7 +1,11 @@
 #include "generate/GenerateProgram.h"
 
+#include "pages/timers_r/TimerRaPage.h"
+#include "pages/timers_r/TimerRePage.h"
+#include "pages/timers_r/TimerRfPage.h"
 #include "platform/TestDriver.h"
 #include "support/GoldenFiles.h"
+#include "support/SetupPages.h"
 #include "ui/controls/IntLevelPanel.h"
 #include "ui/main/PeripheralSetupPage.h"
 
@@ -23,7 +27,7 @@ TEST_F(TimerRGoldenFilesTest, Morrik)
         Select(setup, 0);
         setup.m_pIntLevelPanel->ShowPanel(1);
         TestDriver::PickItem(*setup.m_pIntLevelPanel, 1221, 3);
-        CTimerRaPage& ra = setup.m_timerRaPage;
+        CTimerRaPage& ra = PageObjectOf<CTimerRaPage>(setup, PageType::TimerRa);
         TestDriver::Click(ra, 1009);
         TestDriver::PickItem(ra, 1080, "Pulse output");
         TestDriver::Click(ra, 1101);
@@ -31,12 +35,12 @@ TEST_F(TimerRGoldenFilesTest, Morrik)
         TestDriver::PickItem(ra, 1222, "100");
         // Timer RE: the clock counts in 24 hours from 30 seconds past.
         Select(setup, 1);
-        CTimerRePage& re = setup.m_timerRePage;
+        CTimerRePage& re = PageObjectOf<CTimerRePage>(setup, PageType::TimerRe);
         TestDriver::Click(re, 1077);
         TestDriver::TypeText(re, 1222, "30");
         // Timer RF: capture on a divided clock.
         Select(setup, 2);
-        CTimerRfPage& rf = setup.m_timerRfPage;
+        CTimerRfPage& rf = PageObjectOf<CTimerRfPage>(setup, PageType::TimerRf);
         TestDriver::Click(rf, 1064);
         TestDriver::PickItem(rf, 1080, 1);
         Generate(setup, out + "Config.c");

@@ -1,7 +1,9 @@
 #include "generate/GenerateProgram.h"
 
+#include "pages/timers_r/TimerRaPage.h"
 #include "platform/Files.h"
 #include "platform/TestDriver.h"
+#include "support/SetupPages.h"
 #include "ui/main/PeripheralSetupPage.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +69,7 @@ TEST_F(TimerRaSampleTest, ThePulseWidthModeListsAndGeneratesTheGateLine)
         const int position = TimerRaPosition(setup);
         ASSERT_GE(position, 0);
         Select(setup, position);
-        CTimerRaPage& ra = setup.m_timerRaPage;
+        CTimerRaPage& ra = PageObjectOf<CTimerRaPage>(setup, PageType::TimerRa);
         ASSERT_TRUE(TestDriver::Click(ra, 1009));
         ASSERT_TRUE(TestDriver::PickItem(ra, 1080, "Pulse width"));
         rows = TestDriver::ReadControl(setup, 1054).rows;

@@ -1,7 +1,9 @@
 #include "generate/GenerateProgram.h"
 
+#include "pages/timers_r/TimerRcPage.h"
 #include "platform/TestDriver.h"
 #include "support/GoldenFiles.h"
+#include "support/SetupPages.h"
 #include "ui/controls/IntLevelPanel.h"
 #include "ui/main/McuSelectPage.h"
 #include "ui/main/PeripheralSetupPage.h"
@@ -25,7 +27,7 @@ TEST_F(TimerRcGoldenFilesTest, Morrik)
             // panel, PWM with f2, a period of 1 ms, a wait of 0.1 ms and a PWM time of
             // 0.2 ms, synchronised.
             Select(setup, 0);
-            CTimerRcPage& rc = setup.m_timerRcPage;
+            CTimerRcPage& rc = PageObjectOf<CTimerRcPage>(setup, PageType::TimerRc);
             TestDriver::Click(rc, 1009);
             setup.m_pIntLevelPanel->ShowPanel(1);
             TestDriver::PickItem(*setup.m_pIntLevelPanel, 1221, 3);

@@ -1,7 +1,9 @@
 #include "generate/GenerateProgram.h"
 
+#include "pages/timers_r/TimerRdPage.h"
 #include "platform/TestDriver.h"
 #include "support/GoldenFiles.h"
+#include "support/SetupPages.h"
 #include "ui/controls/IntLevelPanel.h"
 #include "ui/main/McuSelectPage.h"
 #include "ui/main/PeripheralSetupPage.h"
@@ -26,7 +28,7 @@ TEST_F(TimerRdGoldenFilesTest, Tavrel)
             // cleared by its period, a U phase of 0.2 ms, a dead time of 10 cycles and the
             // level of W active.
             Select(setup, 0);
-            CTimerRdPage& rd = setup.m_timerRdPage;
+            CTimerRdPage& rd = PageObjectOf<CTimerRdPage>(setup, PageType::TimerRd);
             TestDriver::Click(rd, 1009);
             setup.m_pIntLevelPanel->ShowPanel(1);
             TestDriver::PickItem(*setup.m_pIntLevelPanel, 1221, 3);

@@ -1,7 +1,9 @@
 #include "generate/GenerateProgram.h"
 
+#include "pages/timers_r/TimerRdPage.h"
 #include "platform/Files.h"
 #include "platform/TestDriver.h"
+#include "support/SetupPages.h"
 #include "ui/main/PeripheralSetupPage.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +51,7 @@ TEST_F(TimerRdSampleTest, EveryModeGeneratesAndASavedSetUpGeneratesTheSameAgain)
             const int position = TimerRdPosition(setup);
             ASSERT_GE(position, 0);
             Select(setup, position);
-            CTimerRdPage& rd = setup.m_timerRdPage;
+            CTimerRdPage& rd = PageObjectOf<CTimerRdPage>(setup, PageType::TimerRd);
             ASSERT_TRUE(TestDriver::Click(rd, 1009));
             ASSERT_TRUE(TestDriver::PickItem(rd, 1080, mode));
             // The user's further choice in every mode: the second item of each shown list.

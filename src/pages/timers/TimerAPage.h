@@ -1,14 +1,7 @@
 #pragma once
 
 #include "pages/frame/PeripheralPage.h"
-
-// What the Timer A channels of one set-up share within a part: the reload form of value
-// box 1 and whether box 1 counts the sub clock (third family). Any channel's ClearPageData
-// resets it for all of them.
-struct TimerASharedFlags {
-    bool reloadMode = false;
-    bool subClock = false;
-};
+#include "pages/timers/TimerASharedFlags.h"
 
 // A Timer A channel: mode, count source, gate and the period and pulse values it turns
 // into counts.

@@ -116,8 +116,8 @@ void InsertIntoIdeWorkspace(CPeripheralSetupPage& setup)
 std::vector<CPeripheralPage*> PresentPagesOf(const CPeripheralSetupPage& setup, PageType type)
 {
     std::vector<CPeripheralPage*> pages;
-    for (int k = 0; CPeripheralPage* page = setup.PageObject(type, k); ++k) {
-        if (page->GetSafeHwnd())
+    for (int k = 0; k < PageObjectCount(type); ++k) {
+        if (CPeripheralPage* page = setup.PageObject(type, k); page && page->GetSafeHwnd())
             pages.push_back(page);
     }
     return pages;

@@ -2,6 +2,7 @@
 
 #include "app/PageTypes.h"
 #include "app/VarnettoApp.h"
+#include "pages/PageTypeInfo.h"
 
 #include <array>
 #include <map>
@@ -9,32 +10,6 @@
 #include <span>
 #include <string>
 #include <vector>
-
-// How many page objects of a page type the set-up page holds; 0 for the clock types,
-// whose pages belong to the MCU selection page.
-constexpr int PageObjectCount(PageType type)
-{
-    switch (type) {
-    case PageType::Clock:
-    case PageType::Clock2:
-        return 0;
-    case PageType::Port:
-        return 12;
-    case PageType::Interrupt:
-        return 10;
-    case PageType::TimerA:
-        return 5;
-    case PageType::TimerX:
-    case PageType::Uart2:
-        return 3;
-    case PageType::Sio:
-    case PageType::Dma:
-    case PageType::Sci:
-        return 2;
-    default:
-        return 1;
-    }
-}
 
 // The configuration named "clock" (any case) belongs to the MCU selection page and has
 // no place in the peripheral list.

@@ -1,10 +1,5 @@
 #include "ui/main/PeripheralSelection.h"
 
-#include "definitions/AnalogBuilders.h"
-#include "definitions/SerialBuilders.h"
-#include "definitions/SystemBuilders.h"
-#include "definitions/TimerBuilders.h"
-#include "definitions/TimerRBuilders.h"
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
 #include "platform/ListBox.h"
@@ -12,88 +7,33 @@
 #include "ui/main/SettingsFile.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
 constexpr int kPeripheralList = 1006;
 
-using enum PageType;
-
-constexpr SelectionRule kSelectionRules[] = {
-    {.type = Port, .build = BuildPortParamList},
-    {.type = Interrupt, .build = BuildInterruptParamList, .refreshPage = true},
-    {.type = KeyInputInterrupt, .build = BuildKeyInputInterruptParamList},
-    {.type = Wkp, .build = BuildWkpParamList},
-    {.type = TimerX, .build = BuildTimerXParamList, .refreshPage = true},
-    {.type = TimerY, .build = BuildTimerYParamList, .refreshPage = true},
-    {.type = TimerZ, .build = BuildTimerZParamList, .refreshPage = true},
-    {.type = TimerC, .build = BuildTimerCParamList, .secondRefresh = true, .refreshPage = true},
-    {.type = TimerA, .build = BuildTimerAParamList, .refreshPage = true},
-    {.type = TimerS, .build = BuildTimerSParamList, .refreshPage = true},
-    {.type = TimerA2, .build = BuildTimerA2ParamList},
-    {.type = TimerF, .build = BuildTimerFParamList},
-    {.type = Pwm, .build = BuildPwmParamList},
-    {.type = TimerC2, .build = BuildTimerC2ParamList},
-    {.type = TimerG, .build = BuildTimerGParamList},
-    {.type = ThreePhaseMotorTimer,
-     .build = BuildThreePhaseMotorTimerParamList,
-     .secondRefresh = true},
-    {.type = TimerRa, .build = BuildTimerRaParamList, .refreshPage = true},
-    {.type = TimerRe, .build = BuildTimerReParamList, .refreshPage = true},
-    {.type = TimerRd, .build = BuildTimerRdParamList, .refreshPage = true},
-    {.type = TimerRc, .build = BuildTimerRcParamList, .refreshPage = true},
-    {.type = TimerRf, .build = BuildTimerRfParamList, .refreshPage = true},
-    {.type = Uart2, .build = BuildUart2ParamList, .refreshPage = true},
-    {.type = Ssu,
-     .build = BuildSsuParamList,
-     .secondRefresh = true,
-     .panelOnSelect = true,
-     .beforeReselect = [](CPeripheralPage& page) { page.RefreshPage(); }},
-    {.type = MultiMasterI2c,
-     .build = BuildMultiMasterI2cParamList,
-     .secondRefresh = true,
-     .refreshPage = true},
-    {.type = Can, .build = BuildCanParamList, .secondRefresh = true, .refreshPage = true},
-    {.type = Sio, .build = BuildSioParamList, .refreshPage = true},
-    {.type = Uart3, .build = BuildUart3ParamList, .secondRefresh = true, .refreshPage = true},
-    {.type = Lin, .build = BuildLinParamList},
-    {.type = Sci, .build = BuildSciParamList},
-    {.type = Sci1, .build = BuildSci1ParamList},
-    {.type = Adc, .build = BuildAdcParamList, .refreshPage = true},
-    {.type = Adc2, .build = BuildAdc2ParamList, .secondRefresh = true, .refreshPage = true},
-    {.type = Adc3, .build = BuildAdc3ParamList, .secondRefresh = true},
-    {.type = Adc4, .build = BuildAdc4ParamList, .secondRefresh = true, .refreshPage = true},
-    {.type = Dma, .build = BuildDmaParamList, .refreshPage = true},
-    {.type = Aec, .build = BuildAecParamList},
-    {.type = Dac, .build = BuildDacParamList, .secondRefresh = true},
-    {.type = Comparator,
-     .build = BuildComparatorParamList,
-     .secondRefresh = true,
-     .refreshPage = true},
-    {.type = ComparatorVdc,
-     .build = BuildComparatorVdcParamList,
-     .secondRefresh = true,
-     .refreshPage = true},
-    {.type = ComparatorB,
-     .build = BuildComparatorBParamList,
-     .secondRefresh = true,
-     .refreshPage = true},
-    {.type = Dtc, .build = BuildDtcParamList, .secondRefresh = true, .refreshPage = true},
-    {.type = Lcd, .build = BuildLcdParamList},
-};
-
 } // namespace
 
 std::span<const SelectionRule> SelectionRules()
 {
-    return kSelectionRules;
+    static const std::vector<SelectionRule> rules = [] {
+        std::vector<SelectionRule> listed;
+        for (const PageTypeInfo& info : PageTypeInfos()) {
+            if (info.objects > 0)
+                listed.push_back(info.selection);
+        }
+        return listed;
+    }();
+    return rules;
 }
 
 const SelectionRule* FindSelectionRule(PageType type)
 {
-    const auto rule = std::find_if(std::begin(kSelectionRules), std::end(kSelectionRules),
+    const std::span<const SelectionRule> rules = SelectionRules();
+    const auto rule = std::find_if(rules.begin(), rules.end(),
                                    [type](const SelectionRule& r) { return r.type == type; });
-    return rule == std::end(kSelectionRules) ? nullptr : &*rule;
+    return rule == rules.end() ? nullptr : &*rule;
 }
 
 void CPeripheralSetupPage::OnSelchangePeripheralList()
@@ -126,6 +66,7 @@ void CPeripheralSetupPage::OnSelchangePeripheralList()
             page->RefreshParameterList("");
     } else {
         BuildSelectedPage(m_curSel);
+        page = PageOf(m_curSel);
     }
     FillIntLevelPanel(ConfigurationOf(m_curSel), m_panelVariant);
     if (rule && rule->refreshPage && HasWindow(page))
@@ -151,10 +92,16 @@ void CPeripheralSetupPage::RestorePanelFromRow()
 
 void CPeripheralSetupPage::BuildSelectedPage(int position)
 {
-    CPeripheralPage* page = PageOf(position);
     const std::optional<PageType> type = PageTypeAt(position);
     const SelectionRule* rule = type ? FindSelectionRule(*type) : nullptr;
-    if (!page || !rule || !rule->build)
+    if (!rule || !rule->build)
+        return;
+    // A page object is made when a configuration first needs it, cleared as if it had been
+    // there when the run began.
+    CPeripheralPage* page = PageOf(position);
+    if (!page && (page = MakePageObject(*type, InstanceOf(position))))
+        page->ClearPageData();
+    if (!page)
         return;
     rule->build(*page, ConfigurationOf(position), *this);
     if (rule->panelOnSelect)

@@ -1,6 +1,7 @@
 #include "ui/main/PeripheralSetupPage.h"
 
 #include "app/Helpers.h"
+#include "pages/PageTypeInfo.h"
 #include "pages/system/Clock2Page.h"
 #include "pages/system/ClockPage.h"
 #include "platform/Button.h"
@@ -14,7 +15,6 @@
 #include "ui/main/McuSelectPage.h"
 
 #include <algorithm>
-#include <set>
 
 CPeripheralSetupPage* g_pPeripheralPage = nullptr;
 
@@ -66,55 +66,6 @@ constexpr ToolTipText kToolTips[] = {
     {CPeripheralSetupPage::kGenerateButton, "Click to generate files"},
 };
 
-// Where Ctrl puts the focus on the current page: the first checked of the radios, or
-// the list whatever is selected.
-struct FocusRule {
-    std::span<const int> ids;
-    bool unconditional = false;
-};
-constexpr int kFirstTwoRadios[] = {1008, 1009};
-constexpr int kInterruptRadios[] = {1076, 1077, 1090, 1093, 1104, 1106, 1108, 1110};
-constexpr int kKeyInputRadios[] = {1008, 1009, 1016, 1020, 1144, 1145, 1146, 1147};
-constexpr int kFirstList[] = {1080};
-
-FocusRule FocusRuleOf(PageType type)
-{
-    switch (type) {
-    case PageType::Interrupt:
-        return {kInterruptRadios};
-    case PageType::KeyInputInterrupt:
-        return {kKeyInputRadios};
-    case PageType::Uart2:
-    case PageType::Uart3:
-    case PageType::Lin:
-    case PageType::Sci:
-    case PageType::Ssu:
-        return {kFirstList, true};
-    case PageType::Adc4:
-    case PageType::Comparator:
-    case PageType::ComparatorVdc:
-    case PageType::Dtc:
-    case PageType::ComparatorB:
-    case PageType::Clock:
-    case PageType::Clock2:
-        return {};
-    default:
-        return {kFirstTwoRadios};
-    }
-}
-
-// The pages whose builders take no interrupt-level lines, or keep them elsewhere.
-const std::set<PageType> kNoPanelTextTypes = {PageType::Dma, PageType::Adc4, PageType::Dtc,
-                                              PageType::ComparatorB};
-
-template <class Page, size_t N> std::vector<CPeripheralPage*> PointersTo(std::array<Page, N>& pages)
-{
-    std::vector<CPeripheralPage*> pointers;
-    for (Page& page : pages)
-        pointers.push_back(&page);
-    return pointers;
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CPeripheralSetupPage, CDialog)
@@ -133,56 +84,6 @@ CPeripheralSetupPage::CPeripheralSetupPage(CWnd* pParent)
       m_outputPath(GetProgramFolder() + "/Generated/"), m_errorTable(100, 60)
 {
     g_pPeripheralPage = this;
-    m_pageObjects = {
-        {PageType::Port, PointersTo(m_portPages)},
-        {PageType::Interrupt, PointersTo(m_interruptPages)},
-        {PageType::KeyInputInterrupt, {&m_keyInputInterruptPage}},
-        {PageType::TimerC, {&m_timerCPage}},
-        {PageType::TimerX, PointersTo(m_timerXPages)},
-        {PageType::TimerY, {&m_timerYPage}},
-        {PageType::TimerZ, {&m_timerZPage}},
-        {PageType::Adc, {&m_adcPage}},
-        {PageType::Adc4, {&m_adc4Page}},
-        {PageType::Ssu, {&m_ssuPage}},
-        {PageType::Uart2, PointersTo(m_uart2Pages)},
-        {PageType::MultiMasterI2c, {&m_multiMasterI2cPage}},
-        {PageType::Can, {&m_canPage}},
-        {PageType::Uart3, {&m_uart3Page}},
-        {PageType::ThreePhaseMotorTimer, {&m_threePhaseMotorTimerPage}},
-        {PageType::Adc2, {&m_adc2Page}},
-        {PageType::Sio, PointersTo(m_sioPages)},
-        {PageType::TimerA, PointersTo(m_timerAPages)},
-        {PageType::TimerS, {&m_timerSPage}},
-        {PageType::TimerRa, {&m_timerRaPage}},
-        {PageType::Dma, PointersTo(m_dmaPages)},
-        {PageType::TimerRe, {&m_timerRePage}},
-        {PageType::Lin, {&m_linPage}},
-        {PageType::TimerRd, {&m_timerRdPage}},
-        {PageType::Lcd, {&m_lcdPage}},
-        {PageType::TimerA2, {&m_timerA2Page}},
-        {PageType::TimerF, {&m_timerFPage}},
-        {PageType::Sci, PointersTo(m_sciPages)},
-        {PageType::Wkp, {&m_wkpPage}},
-        {PageType::Sci1, {&m_sci1Page}},
-        {PageType::Aec, {&m_aecPage}},
-        {PageType::Pwm, {&m_pwmPage}},
-        {PageType::TimerC2, {&m_timerC2Page}},
-        {PageType::TimerG, {&m_timerGPage}},
-        {PageType::Adc3, {&m_adc3Page}},
-        {PageType::TimerRc, {&m_timerRcPage}},
-        {PageType::TimerRf, {&m_timerRfPage}},
-        {PageType::Dac, {&m_dacPage}},
-        {PageType::Comparator, {&m_comparatorPage}},
-        {PageType::ComparatorVdc, {&m_comparatorVdcPage}},
-        {PageType::Dtc, {&m_dtcPage}},
-        {PageType::ComparatorB, {&m_comparatorBPage}},
-    };
-    for (auto& [type, pages] : m_pageObjects) {
-        for (CPeripheralPage* page : pages)
-            page->m_pParent = this;
-    }
-    for (CTimerAPage& page : m_timerAPages)
-        page.ShareFlags(m_timerAFlags);
     // Without a registered server it stays empty, which the Generate command takes as
     // "no IDE".
     m_pIde = CreateAutomationInterface<IKestroTargetServer>(kKestroTargetServerClassId);
@@ -241,7 +142,36 @@ CPeripheralPage* CPeripheralSetupPage::PageObject(PageType type, int k) const
     const auto pages = m_pageObjects.find(type);
     if (pages == m_pageObjects.end() || k < 0 || size_t(k) >= pages->second.size())
         return nullptr;
-    return pages->second[size_t(k)];
+    return pages->second[size_t(k)].get();
+}
+
+CPeripheralPage* CPeripheralSetupPage::MakePageObject(PageType type, int k)
+{
+    const PageTypeInfo* info = PageTypeInfoOf(type);
+    if (!info || !info->make || k < 0 || k >= info->objects)
+        return nullptr;
+    std::vector<std::unique_ptr<CPeripheralPage>>& pages = m_pageObjects[type];
+    pages.resize(size_t(info->objects));
+    std::unique_ptr<CPeripheralPage>& page = pages[size_t(k)];
+    if (!page) {
+        page = info->make();
+        page->m_pParent = this;
+        // The positions of this run bound to it show it from now on, cleared as the run's
+        // bound pages were at its start.
+        bool bound = false;
+        for (size_t p = 0; p < m_binding.positions.size() && p < m_pageArray.size(); ++p) {
+            const PagePosition& position = m_binding.positions[p];
+            if (position.type == type && position.instance == k) {
+                m_pageArray[p] = page.get();
+                bound = true;
+            }
+        }
+        if (bound)
+            page->ClearPageData();
+        if (info->join)
+            info->join(*page, m_sharedState);
+    }
+    return page.get();
 }
 
 int CPeripheralSetupPage::PositionOf(const CPeripheralPage& page) const
@@ -265,7 +195,13 @@ std::span<const int> CPeripheralSetupPage::GetPanelRow(const CPeripheralPage& pa
 void CPeripheralSetupPage::FillPanelFor(const CPeripheralPage& page, const std::string& kind)
 {
     // The UART3 page keeps its kind apart, so that another page's mode never changes it.
-    (&page == &m_uart3Page ? m_uart3PanelVariant : m_panelVariant) = kind;
+    const auto own =
+        std::find_if(m_pageObjects.begin(), m_pageObjects.end(), [&](const auto& type) {
+            return PageTypeInfoOf(type.first)->ownPanelVariant &&
+                   std::any_of(type.second.begin(), type.second.end(),
+                               [&](const auto& object) { return object.get() == &page; });
+        });
+    (own != m_pageObjects.end() ? m_uart3PanelVariant : m_panelVariant) = kind;
     const int position = PositionOf(page);
     if (position >= 0 && !kind.empty())
         FillIntLevelPanel(ConfigurationOf(position), kind);
@@ -401,6 +337,7 @@ void CPeripheralSetupPage::ShowClockSummary()
 void CPeripheralSetupPage::BindPositions()
 {
     m_pageArray.clear();
+    m_sharedState = {};
     for (const PagePosition& position : m_binding.positions) {
         m_tabPeripherals.InsertItem(m_tabPeripherals.GetItemCount(),
                                     CurrentGroup().szConfiguration[size_t(position.configuration)]);
@@ -559,11 +496,11 @@ void CPeripheralSetupPage::CreateToolTips()
 void CPeripheralSetupPage::ClearExtraSettings()
 {
     for (auto& [type, pages] : m_pageObjects) {
-        if (kNoPanelTextTypes.count(type))
+        const PageTypeInfo* info = PageTypeInfoOf(type);
+        if (!info->panelTexts)
             continue;
-        const bool multiObject = PageObjectCount(type) > 1;
-        for (CPeripheralPage* page : pages) {
-            if (multiObject && !HasWindow(page))
+        for (const std::unique_ptr<CPeripheralPage>& page : pages) {
+            if (!page || (info->objects > 1 && !HasWindow(page.get())))
                 continue;
             page->ClearPanelTexts();
         }
@@ -573,22 +510,13 @@ void CPeripheralSetupPage::ClearExtraSettings()
 
 void CPeripheralSetupPage::ClearLoadedState()
 {
-    // The code texts that a loaded set-up can switch on (Timer C 1 to 3, UART2 1 and 2,
-    // A/D converter 2 the first), on the pages that have a window.
-    struct LoadedTexts {
-        std::vector<CPeripheralPage*> pages;
-        size_t count;
-    };
-    const LoadedTexts loaded[] = {
-        {{&m_timerCPage}, 3},
-        {PointersTo(m_uart2Pages), 2},
-        {{&m_adc2Page}, 1},
-    };
-    for (const LoadedTexts& texts : loaded) {
-        for (CPeripheralPage* page : texts.pages) {
+    // The code texts that a loaded set-up can switch on, on the pages that have a window.
+    for (const PageTypeInfo& info : PageTypeInfos()) {
+        for (int k = 0; info.loadedTexts > 0 && k < info.objects; ++k) {
+            CPeripheralPage* page = PageObject(info.type, k);
             if (!HasWindow(page))
                 continue;
-            for (size_t i = 0; i < texts.count; ++i) {
+            for (size_t i = 0; i < size_t(info.loadedTexts); ++i) {
                 page->m_strFilePragma[i].clear();
                 page->m_strFileFunctionDecl[i].clear();
                 page->m_strFileFunction[i].clear();
@@ -604,7 +532,7 @@ void CPeripheralSetupPage::FocusCheckedOption()
     const std::optional<PageType> type = PageTypeAt(m_curSel);
     if (!HasWindow(page) || !type)
         return;
-    const FocusRule rule = FocusRuleOf(*type);
+    const FocusRule& rule = PageTypeInfoOf(*type)->focus;
     for (int id : rule.ids) {
         CWnd* control = page->GetDlgItem(id);
         if (control && (rule.unconditional || page->IsDlgButtonChecked(id) == BST_CHECKED)) {

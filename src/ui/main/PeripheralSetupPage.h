@@ -5,49 +5,9 @@
 #include "generate/IdeProjectDlg.h"
 #include "generate/KestroTargetServer.h"
 #include "generate/NoWorkspaceDlg.h"
-#include "pages/analog/Adc2Page.h"
-#include "pages/analog/Adc3Page.h"
-#include "pages/analog/Adc4Page.h"
-#include "pages/analog/AdcPage.h"
-#include "pages/analog/AecPage.h"
-#include "pages/analog/ComparatorBPage.h"
-#include "pages/analog/ComparatorPage.h"
-#include "pages/analog/ComparatorVdcPage.h"
-#include "pages/analog/DacPage.h"
-#include "pages/analog/DmaPage.h"
-#include "pages/analog/DtcPage.h"
-#include "pages/analog/LcdPage.h"
+#include "pages/SharedPageState.h"
 #include "pages/frame/CellTable.h"
-#include "pages/serial/CanPage.h"
-#include "pages/serial/LinPage.h"
-#include "pages/serial/MultiMasterI2cPage.h"
-#include "pages/serial/Sci1Page.h"
-#include "pages/serial/SciPage.h"
-#include "pages/serial/SioPage.h"
-#include "pages/serial/SsuPage.h"
-#include "pages/serial/Uart2Page.h"
-#include "pages/serial/Uart3Page.h"
-#include "pages/system/InterruptPage.h"
-#include "pages/system/KeyInputInterruptPage.h"
-#include "pages/system/PortPage.h"
-#include "pages/system/WkpPage.h"
-#include "pages/timers/PwmPage.h"
-#include "pages/timers/TimerA2Page.h"
-#include "pages/timers/TimerAPage.h"
-#include "pages/timers/TimerC2Page.h"
-#include "pages/timers/TimerCPage.h"
-#include "pages/timers/TimerFPage.h"
-#include "pages/timers/TimerGPage.h"
-#include "pages/timers/TimerSPage.h"
-#include "pages/timers/TimerXPage.h"
-#include "pages/timers/TimerYPage.h"
-#include "pages/timers/TimerZPage.h"
-#include "pages/timers_r/ThreePhaseMotorTimerPage.h"
-#include "pages/timers_r/TimerRaPage.h"
-#include "pages/timers_r/TimerRcPage.h"
-#include "pages/timers_r/TimerRdPage.h"
-#include "pages/timers_r/TimerRePage.h"
-#include "pages/timers_r/TimerRfPage.h"
+#include "pages/frame/PeripheralPage.h"
 #include "platform/Dialog.h"
 #include "platform/Files.h"
 #include "platform/ToolTipCtrl.h"
@@ -116,8 +76,11 @@ public:
     std::optional<PageType> PageTypeAt(int position) const; // none outside or unknown
     CPeripheralPage* PageOf(int position) const;            // null: no page object
     int InstanceOf(int position) const;                     // -1: no page object
-    // The page object k (from 0) of a page type; null when the class has no such object.
+    // The page object k (from 0) of a page type; null when the class has no such object
+    // or it has not been made yet.
     CPeripheralPage* PageObject(PageType type, int k) const;
+    // The same object, made now when it is not there yet; null when the class has none.
+    CPeripheralPage* MakePageObject(PageType type, int k);
 
     // What the pages use of their owner.
     CListCtrl& GetParamList() override { return m_paramList; }
@@ -195,50 +158,11 @@ public:
     // The page object of each list position; null for a position without one.
     std::vector<CPeripheralPage*> m_pageArray;
 
-    std::array<CPortPage, PageObjectCount(PageType::Port)> m_portPages;
-    std::array<CInterruptPage, PageObjectCount(PageType::Interrupt)> m_interruptPages;
-    CKeyInputInterruptPage m_keyInputInterruptPage;
-    CTimerCPage m_timerCPage;
-    std::array<CTimerXPage, PageObjectCount(PageType::TimerX)> m_timerXPages;
-    CTimerYPage m_timerYPage;
-    CTimerZPage m_timerZPage;
-    CAdcPage m_adcPage;
-    CAdc4Page m_adc4Page;
-    CSsuPage m_ssuPage;
-    std::array<CUart2Page, PageObjectCount(PageType::Uart2)> m_uart2Pages;
-    CMultiMasterI2cPage m_multiMasterI2cPage;
-    CCanPage m_canPage;
-    CUart3Page m_uart3Page;
-    CThreePhaseMotorTimerPage m_threePhaseMotorTimerPage;
-    CAdc2Page m_adc2Page;
-    std::array<CSioPage, PageObjectCount(PageType::Sio)> m_sioPages;
-    std::array<CTimerAPage, PageObjectCount(PageType::TimerA)> m_timerAPages;
-    // The Timer A channels share their flags within a part: each page is handed this one.
-    TimerASharedFlags m_timerAFlags;
-    CTimerSPage m_timerSPage;
-    CTimerRaPage m_timerRaPage;
-    std::array<CDmaPage, PageObjectCount(PageType::Dma)> m_dmaPages;
-    CTimerRePage m_timerRePage;
-    CLinPage m_linPage;
-    CTimerRdPage m_timerRdPage;
-    CLcdPage m_lcdPage;
-    CTimerA2Page m_timerA2Page;
-    CTimerFPage m_timerFPage;
-    std::array<CSciPage, PageObjectCount(PageType::Sci)> m_sciPages;
-    CWkpPage m_wkpPage;
-    CSci1Page m_sci1Page;
-    CAecPage m_aecPage;
-    CPwmPage m_pwmPage;
-    CTimerC2Page m_timerC2Page;
-    CTimerGPage m_timerGPage;
-    CAdc3Page m_adc3Page;
-    CTimerRcPage m_timerRcPage;
-    CTimerRfPage m_timerRfPage;
-    CDacPage m_dacPage;
-    CComparatorPage m_comparatorPage;
-    CComparatorVdcPage m_comparatorVdcPage;
-    CDtcPage m_dtcPage;
-    CComparatorBPage m_comparatorBPage;
+    // The page objects of each page type, by instance; each is made when a configuration
+    // first needs it and then lives as long as the set-up page.
+    std::map<PageType, std::vector<std::unique_ptr<CPeripheralPage>>> m_pageObjects;
+    // What the page objects share (the Timer A channels their flags), visible here.
+    SharedPageState m_sharedState;
 
     // The screen rectangle of the last Generate; the Error Report opens beside it.
     CRect m_rectPage;
@@ -311,8 +235,6 @@ private:
     void BuildSelectedPage(int position);
     // The group the set-up page is showing.
     const SeriesRecord& CurrentGroup() const;
-
-    std::map<PageType, std::vector<CPeripheralPage*>> m_pageObjects;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -2,6 +2,7 @@
 // text's interrupt-level table.
 
 #include "app/VarnettoApp.h"
+#include "pages/PageTypeInfo.h"
 #include "pages/system/Clock2Page.h"
 #include "pages/system/ClockPage.h"
 #include "platform/ComboBox.h"
@@ -27,54 +28,22 @@ constexpr const char* kOpenFailed = "Unable to open file: \n";
 constexpr const char* kChecksumFailed = "Checksum failed!";
 constexpr const char* kSelectionNotFound = "Settings not found!\n File may be corrupted.";
 
-using enum PageType;
-
-// The pages' lines in file order: the pages kept in arrays, each from instance 0 up,
-// then the single pages.
-constexpr PageType kSettingsOrder[] = {
-    TimerA,
-    Dma,
-    Sci,
-    Port,
-    TimerX,
-    Interrupt,
-    Sio,
-    Uart2,
-    Dac,
-    Adc,
-    Adc2,
-    Adc3,
-    Can,
-    Comparator,
-    TimerRa,
-    Lcd,
-    TimerRc,
-    Pwm,
-    TimerC,
-    TimerF,
-    TimerG,
-    TimerRf,
-    Lin,
-    TimerS,
-    TimerY,
-    TimerZ,
-    KeyInputInterrupt,
-    Aec,
-    ComparatorVdc,
-    ComparatorB,
-    MultiMasterI2c,
-    Sci1,
-    TimerA2,
-    TimerC2,
-    TimerRd,
-    TimerRe,
-    Wkp,
-    Uart3,
-    Ssu,
-    ThreePhaseMotorTimer,
-    Dtc,
-    Adc4,
-};
+// The page types whose lines a settings file holds, in file order.
+std::vector<PageType> SettingsOrder()
+{
+    std::vector<const PageTypeInfo*> rows;
+    for (const PageTypeInfo& info : PageTypeInfos()) {
+        if (info.settingsPlace >= 0)
+            rows.push_back(&info);
+    }
+    std::sort(rows.begin(), rows.end(), [](const PageTypeInfo* a, const PageTypeInfo* b) {
+        return a->settingsPlace < b->settingsPlace;
+    });
+    std::vector<PageType> order;
+    for (const PageTypeInfo* info : rows)
+        order.push_back(info->type);
+    return order;
+}
 
 // Whatever variant a page hands the panel, its level lists come from these lines.
 constexpr const char* kPanelVariants[] = {"", "SSU", "IIC", "SIO", "I2C"};
@@ -112,7 +81,7 @@ void CPeripheralSetupPage::BuildSettingsText(std::string& text)
         text += clockPage->GetSettingsTag();
         clockPage->SaveSettingsLine(text);
     }
-    for (const PageType type : kSettingsOrder) {
+    for (const PageType type : SettingsOrder()) {
         for (int k = 0; k < PageObjectCount(type); ++k) {
             CPeripheralPage* page = PageObject(type, k);
             if (!HasWindow(page))

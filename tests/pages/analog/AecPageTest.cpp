@@ -134,8 +134,8 @@ TEST_F(AecPageTest, GenerateTakesTheListedLinesTheRulesAndTheFunctionText)
 {
     for (const int id : {1009, 1064, 1070, 1077})
         ASSERT_TRUE(TestDriver::Click(m_page, id)) << id;
-    ASSERT_EQ(kInitBlockKinds[29].type, PageType::Aec);
-    EXPECT_EQ(BuildPageSection(m_page, kInitBlockKinds[29].parts),
+    ASSERT_EQ(InitBlockKinds()[29].type, PageType::Aec);
+    EXPECT_EQ(BuildPageSection(m_page, InitBlockKinds()[29].parts),
               "\n\n\tAEC\n\tAEC_REPEAT()\n\tTMR_TRG()\n\tAEC_ON()\n"
               "\n\tAECMR.BIT.MD=1;" +
                   std::string(26, ' ') + "//Repeat mode\n\tAECCR.BIT.TRG=1;" +

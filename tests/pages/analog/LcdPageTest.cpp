@@ -174,12 +174,12 @@ TEST_F(LcdPageTest, GenerateTakesTheListedLinesTheRulesAndTheFunctionText)
     for (const UserAction& action :
          {Click(1009), Click(1083), Pick(1208, "128 Hz"), Pick(1086, "SEG0-SEG15"), Click(1070)})
         ASSERT_TRUE(Perform(m_page, action));
-    ASSERT_EQ(kInitBlockKinds[23].type, PageType::Lcd);
+    ASSERT_EQ(InitBlockKinds()[23].type, PageType::Lcd);
     std::string lines;
     for (const Texts& statement :
          {kStatic, kInternal, kDisplayOn, kAreaA, kWaveB, kSeg15, kFrame128, kPulse8})
         lines += CodeLine(statement);
-    EXPECT_EQ(BuildPageSection(m_page, kInitBlockKinds[23].parts),
+    EXPECT_EQ(BuildPageSection(m_page, InitBlockKinds()[23].parts),
               "\n\n\tLCD\n\tDSP_ON()\n\tF128()\n\tLCD_ON()\n\tCP8()\n" + lines + "\n\t");
     const PresentPages present = PresentAs(PageType::Lcd);
     EXPECT_EQ(BuildFunctionBodiesOf(present), "\n\nvoid lcd_isr(void)\n{\n\t\n}");

@@ -60,7 +60,7 @@ protected:
     // The page's section of the init body, as its code block writes it.
     static std::string Section(CPeripheralPage& page, PageType type)
     {
-        const auto kind = std::find_if(kInitBlockKinds.begin(), kInitBlockKinds.end(),
+        const auto kind = std::find_if(InitBlockKinds().begin(), InitBlockKinds().end(),
                                        [type](const InitBlockKind& k) { return k.type == type; });
         return BuildPageSection(page, kind->parts);
     }

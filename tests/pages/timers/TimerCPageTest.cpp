@@ -337,7 +337,7 @@ TEST_F(TimerCPageTest, CodeRulesAndTheGeneratedBlock)
     EXPECT_EQ(m_page.m_useFunctionTexts, 1);
     EXPECT_GT(SavePageScreenshot(m_page, "TimerC", "timers"), 1);
     const auto kind =
-        std::find_if(kInitBlockKinds.begin(), kInitBlockKinds.end(),
+        std::find_if(InitBlockKinds().begin(), InitBlockKinds().end(),
                      [](const InitBlockKind& k) { return k.type == PageType::TimerC; });
     // The sorted registers first, the hidden capture edge left out; the rules as comments.
     EXPECT_EQ(BuildPageSection(m_page, kind->parts),

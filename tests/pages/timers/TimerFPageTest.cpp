@@ -434,7 +434,7 @@ TEST_F(TimerFPageTest, LinesOfEachModeRestoreTheSameChoicesStatementsAndLine)
 TEST_F(TimerFPageTest, CodeRulesAndTheGeneratedBlockFollowTheMode)
 {
     const auto kind =
-        std::find_if(kInitBlockKinds.begin(), kInitBlockKinds.end(),
+        std::find_if(InitBlockKinds().begin(), InitBlockKinds().end(),
                      [](const InitBlockKind& k) { return k.type == PageType::TimerF; });
     const auto rules = [&] {
         std::string out;

@@ -136,7 +136,7 @@ TEST_F(TimerSPageTest, TheUserSetsUpAChannelItsModeAndItsTimes)
 
     EXPECT_GT(SavePageScreenshot(m_page, "TimerS", "timers"), 1);
     const auto kind =
-        std::find_if(kInitBlockKinds.begin(), kInitBlockKinds.end(),
+        std::find_if(InitBlockKinds().begin(), InitBlockKinds().end(),
                      [](const InitBlockKind& k) { return k.type == PageType::TimerS; });
     // Generate writes each register once, in the sort order first.
     EXPECT_EQ(BuildPageSection(m_page, kind->parts),
@@ -423,7 +423,7 @@ TEST_F(TimerSPageTest, AClearedEarlierSlotNeverGivesARegisterASecondLine)
                             [](const std::string& line) { return line.rfind("g1st", 0) == 0; }),
               1);
     const auto kind =
-        std::find_if(kInitBlockKinds.begin(), kInitBlockKinds.end(),
+        std::find_if(InitBlockKinds().begin(), InitBlockKinds().end(),
                      [](const InitBlockKind& k) { return k.type == PageType::TimerS; });
     const std::string section = BuildPageSection(m_page, kind->parts);
     const std::string statement = "\tg1st=1;";

@@ -76,7 +76,7 @@ protected:
     // The init-body block the page type's section goes to.
     static int InitBlockOf(PageType type)
     {
-        for (const InitBlockKind& kind : kInitBlockKinds)
+        for (const InitBlockKind& kind : InitBlockKinds())
             if (kind.type == type)
                 return kind.block;
         return -1;

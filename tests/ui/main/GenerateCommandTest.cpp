@@ -2,12 +2,14 @@
 
 #include "app/DatabaseFiles.h"
 #include "generate/KestroTargetServer.h"
+#include "pages/system/PortPage.h"
 #include "platform/Automation.h"
 #include "platform/Files.h"
 #include "platform/TestDriver.h"
 #include "platform/WinApp.h"
 #include "support/ChildProcess.h"
 #include "support/GoldenFiles.h"
+#include "support/SetupPages.h"
 #include "support/WindowPlacement.h"
 #include "ui/main/PeripheralSetupPage.h"
 
@@ -445,13 +447,13 @@ TEST_F(GenerateCommandTest, ValidationErrorsGoToTheErrorReport)
 {
     WriteTavrel();
     Run([&](CPeripheralSetupPage& setup) {
-        setup.m_portPages[0].m_paramLines[0] = "pd0=NULL";
+        PageObjectOf<CPortPage>(setup, PageType::Port, 0).m_paramLines[0] = "pd0=NULL";
         TestDriver::Click(setup, CPeripheralSetupPage::kGenerateButton);
         EXPECT_TRUE(TestDriver::ReadControl(setup.m_errorReportDlg).visible);
         EXPECT_EQ(TestDriver::ReadControl(setup.m_errorReportDlg, 1284).rows,
                   (std::vector<Texts>{{"pd0", "Value missing or out of range", ""}}));
         // Once the value is mended, Generate dismisses the report and goes on.
-        setup.m_portPages[0].m_paramLines[0] = "pd0=0x00";
+        PageObjectOf<CPortPage>(setup, PageType::Port, 0).m_paramLines[0] = "pd0=0x00";
         Generate(setup, std::nullopt);
         EXPECT_FALSE(TestDriver::ReadControl(setup.m_errorReportDlg).visible);
     });

@@ -1,8 +1,10 @@
 #include "ui/main/PeripheralSelection.h"
 
 #include "generate/GenerateProgram.h"
+#include "pages/system/InterruptPage.h"
 #include "platform/ComboBox.h"
 #include "platform/TestDriver.h"
+#include "support/SetupPages.h"
 #include "ui/main/McuSelectPage.h"
 #include "ui/main/PeripheralSetupPage.h"
 #include "ui/main/SettingsFile.h"
@@ -86,7 +88,7 @@ TEST_F(PeripheralSelectionProgramTest, ASelectionRunsTheHeadHandlerOfThePagesTha
         RunSetUpPage(page, [&](CPeripheralSetupPage& setup) {
             // A list changed without its notification: the next selection of the
             // external interrupt runs its head handler, which follows the list.
-            CInterruptPage& interrupt = setup.m_interruptPages[0];
+            CInterruptPage& interrupt = PageObjectOf<CInterruptPage>(setup, PageType::Interrupt, 0);
             static_cast<CComboBox*>(interrupt.GetDlgItem(1080))->SetCurSel(3);
             TestDriver::PickItem(setup, kPeripheralList, "WKP");
             TestDriver::PickItem(setup, kPeripheralList, "INT0");
@@ -104,7 +106,9 @@ TEST_F(PeripheralSelectionProgramTest, APositionWhosePageCannotBeBuiltIsStillVis
             EXPECT_EQ(setup.m_visitedFlags, Flags("10001"));
             EXPECT_EQ(setup.PageOf(4), nullptr);
             // The tab area keeps the page it showed.
-            EXPECT_TRUE(TestDriver::ReadControl(setup.m_interruptPages[0]).visible);
+            EXPECT_TRUE(
+                TestDriver::ReadControl(PageObjectOf<CInterruptPage>(setup, PageType::Interrupt, 0))
+                    .visible);
             EXPECT_EQ(TestDriver::FocusedControlId(), kPeripheralList);
         });
     });

@@ -10,7 +10,18 @@
 #include "ui/main/MainPagesDatabase.h"
 #include "ui/main/McuSelectPage.h"
 
+#include "pages/analog/Adc2Page.h"
+#include "pages/analog/Adc4Page.h"
+#include "pages/analog/AdcPage.h"
+#include "pages/analog/ComparatorBPage.h"
 #include "pages/frame/ClockValue.h"
+#include "pages/frame/PeripheralPage.h"
+#include "pages/serial/Uart2Page.h"
+#include "pages/system/InterruptPage.h"
+#include "pages/system/PortPage.h"
+#include "pages/timers/TimerAPage.h"
+#include "pages/timers/TimerCPage.h"
+#include "support/SetupPages.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +91,7 @@ protected:
     std::unique_ptr<CMcuSelectPage> m_page;
 };
 
-TEST_F(PeripheralSetupPageTest, ConstructionOwnsEveryPageObject)
+TEST_F(PeripheralSetupPageTest, PageObjectsAreMadeWhenFirstNeeded)
 {
     Start();
     CPeripheralSetupPage& setup = SetupPage();
@@ -88,20 +99,29 @@ TEST_F(PeripheralSetupPageTest, ConstructionOwnsEveryPageObject)
     EXPECT_EQ(setup.m_pMcuSelectPage, m_page.get());
     EXPECT_EQ(m_page->m_clockPage.m_pParent, m_page.get());
     EXPECT_EQ(m_page->m_clock2Page.m_pParent, m_page.get());
+    // Before the first window no page object exists.
+    for (int t = 0; t <= static_cast<int>(PageType::ComparatorB); ++t) {
+        const auto type = static_cast<PageType>(t);
+        for (int k = 0; k < PageObjectCount(type); ++k)
+            EXPECT_EQ(setup.PageObject(type, k), nullptr) << PageTypeLiteral(type) << k;
+    }
     int objects = 0;
     for (int t = 0; t <= static_cast<int>(PageType::ComparatorB); ++t) {
         const auto type = static_cast<PageType>(t);
         for (int k = 0; k < PageObjectCount(type); ++k) {
-            CPeripheralPage* page = setup.PageObject(type, k);
+            CPeripheralPage* page = setup.MakePageObject(type, k);
             ASSERT_NE(page, nullptr) << PageTypeLiteral(type) << k;
+            EXPECT_EQ(setup.PageObject(type, k), page);
+            EXPECT_EQ(setup.MakePageObject(type, k), page);
             EXPECT_EQ(page->m_pParent, &setup);
             ++objects;
         }
+        EXPECT_EQ(setup.MakePageObject(type, PageObjectCount(type)), nullptr);
         EXPECT_EQ(setup.PageObject(type, PageObjectCount(type)), nullptr);
     }
     EXPECT_EQ(objects, 12 + 10 + 5 + 3 + 3 + 2 + 2 + 2 + 34);
-    EXPECT_EQ(setup.PageObject(PageType::Port, 11), &setup.m_portPages[11]);
-    EXPECT_EQ(setup.PageObject(PageType::ComparatorB, 0), &setup.m_comparatorBPage);
+    EXPECT_NE(dynamic_cast<CPortPage*>(setup.PageObject(PageType::Port, 11)), nullptr);
+    EXPECT_NE(dynamic_cast<CComparatorBPage*>(setup.PageObject(PageType::ComparatorB, 0)), nullptr);
 
     EXPECT_EQ(setup.m_outputPath, m_program.m_folder.Path() + "/Generated/");
     EXPECT_EQ(setup.m_warnOnBack, 1);
@@ -120,20 +140,45 @@ TEST_F(PeripheralSetupPageTest, TheTimerAChannelsShareTheSetUpPagesOneFlagsObjec
 {
     Start();
     CPeripheralSetupPage& setup = SetupPage();
-    for (const CTimerAPage& page : setup.m_timerAPages)
-        EXPECT_EQ(&page.SharedFlags(), &setup.m_timerAFlags);
+    for (int k = 0; k < PageObjectCount(PageType::TimerA); ++k) {
+        EXPECT_EQ(&PageObjectOf<CTimerAPage>(setup, PageType::TimerA, k).SharedFlags(),
+                  &setup.m_sharedState.timerA);
+    }
     // Clearing any channel for a new part clears them for all.
-    setup.m_timerAFlags = {.reloadMode = true, .subClock = true};
-    setup.m_timerAPages[4].ClearPageData();
-    EXPECT_FALSE(setup.m_timerAPages[0].SharedFlags().reloadMode);
-    EXPECT_FALSE(setup.m_timerAPages[0].SharedFlags().subClock);
+    setup.m_sharedState.timerA = {.reloadMode = true, .subClock = true};
+    PageObjectOf<CTimerAPage>(setup, PageType::TimerA, 4).ClearPageData();
+    EXPECT_FALSE(PageObjectOf<CTimerAPage>(setup, PageType::TimerA, 0).SharedFlags().reloadMode);
+    EXPECT_FALSE(PageObjectOf<CTimerAPage>(setup, PageType::TimerA, 0).SharedFlags().subClock);
+}
+
+TEST_F(PeripheralSetupPageTest, ATimerAChannelMadeDuringARunKeepsTheFlagsTheRunHasSet)
+{
+    std::vector<TestGroup> groups = MainPagesGroups();
+    groups[0].configurations.push_back({"TA0", "IID_DIALOG_TIMERA", "Dialog=TimerA\n"});
+    groups[0].configurations.push_back({"TA1", "IID_DIALOG_TIMERA", "Dialog=TimerA\n"});
+    Start(groups);
+    PageObjectOf<CTimerAPage>(SetupPage(), PageType::TimerA, 0);
+    SetupPage().m_sharedState.timerA = {.reloadMode = true, .subClock = true};
+    Run(1, [&](CPeripheralSetupPage& setup) {
+        // A run starts from cleared flags, whichever channels exist.
+        EXPECT_FALSE(setup.m_sharedState.timerA.reloadMode);
+        EXPECT_FALSE(setup.m_sharedState.timerA.subClock);
+        // What the first channel set stays when the second is made for its position.
+        setup.m_sharedState.timerA = {.reloadMode = true, .subClock = true};
+        CTimerAPage& second = PageObjectOf<CTimerAPage>(setup, PageType::TimerA, 1);
+        EXPECT_EQ(setup.PageOf(5), &second);
+        EXPECT_EQ(&second.SharedFlags(), &setup.m_sharedState.timerA);
+        EXPECT_TRUE(second.SharedFlags().reloadMode);
+        EXPECT_TRUE(second.SharedFlags().subClock);
+        TestDriver::CloseWindow(setup);
+    });
 }
 
 TEST_F(PeripheralSetupPageTest, PositionsTabsAndPagesOfTheChosenGroup)
 {
     Start();
-    SetupPage().m_portPages[1].m_paramLines[0] = "PD1=0x00";
-    SetupPage().m_timerAPages[0].m_paramLines[0] = "TA0=0";
+    PageObjectOf<CPortPage>(SetupPage(), PageType::Port, 1).m_paramLines[0] = "PD1=0x00";
+    PageObjectOf<CTimerAPage>(SetupPage(), PageType::TimerA, 0).m_paramLines[0] = "TA0=0";
     m_page->m_rcWindow = CRect(123, 77, 623, 477);
     Run(1, [&](CPeripheralSetupPage& setup) {
         const Names peripherals = {"P0", "INT0", "X", "P1"};
@@ -143,8 +188,9 @@ TEST_F(PeripheralSetupPageTest, PositionsTabsAndPagesOfTheChosenGroup)
         EXPECT_EQ(TestDriver::ReadControl(setup, kPageTab).selection, 0);
         EXPECT_EQ(setup.GetPositionCount(), 4);
         const int configurations[] = {2, 3, 4, 5};
-        CPeripheralPage* pages[] = {&setup.m_portPages[0], &setup.m_interruptPages[0], nullptr,
-                                    &setup.m_portPages[1]};
+        CPeripheralPage* pages[] = {&PageObjectOf<CPortPage>(setup, PageType::Port, 0),
+                                    &PageObjectOf<CInterruptPage>(setup, PageType::Interrupt, 0),
+                                    nullptr, &PageObjectOf<CPortPage>(setup, PageType::Port, 1)};
         for (int p = 0; p < 4; ++p) {
             EXPECT_EQ(setup.ConfigurationOf(p), configurations[p]) << p;
             EXPECT_EQ(setup.PageOf(p), pages[p]) << p;
@@ -156,8 +202,8 @@ TEST_F(PeripheralSetupPageTest, PositionsTabsAndPagesOfTheChosenGroup)
         EXPECT_EQ(setup.PageOf(4), nullptr);
         EXPECT_EQ(setup.ConfigurationOf(-1), 0);
         // Bound pages start from empty; others keep what they hold.
-        EXPECT_EQ(setup.m_portPages[1].m_paramLines[0], "");
-        EXPECT_EQ(setup.m_timerAPages[0].m_paramLines[0], "TA0=0");
+        EXPECT_EQ(PageObjectOf<CPortPage>(setup, PageType::Port, 1).m_paramLines[0], "");
+        EXPECT_EQ(PageObjectOf<CTimerAPage>(setup, PageType::TimerA, 0).m_paramLines[0], "TA0=0");
 
         EXPECT_EQ(setup.m_curSel, 0);
         EXPECT_EQ(setup.m_visitedFlags, Flags("1"));
@@ -202,9 +248,9 @@ TEST_F(PeripheralSetupPageTest, PortsAndInterruptsBeyondTheirObjectsHaveNoPage)
     Run(1, [&](CPeripheralSetupPage& setup) {
         EXPECT_EQ(TestDriver::ReadControl(setup, kPageTab).items.size(), 24u);
         // ... P10, INT10 (no object), P11, P12 (no object)
-        EXPECT_EQ(setup.PageOf(20), &setup.m_portPages[10]);
+        EXPECT_EQ(setup.PageOf(20), &PageObjectOf<CPortPage>(setup, PageType::Port, 10));
         EXPECT_EQ(setup.PageOf(21), nullptr);
-        EXPECT_EQ(setup.PageOf(22), &setup.m_portPages[11]);
+        EXPECT_EQ(setup.PageOf(22), &PageObjectOf<CPortPage>(setup, PageType::Port, 11));
         EXPECT_EQ(setup.PageOf(23), nullptr);
         EXPECT_EQ(setup.InstanceOf(21), -1);
         EXPECT_EQ(setup.InstanceOf(23), -1);
@@ -222,20 +268,21 @@ TEST_F(PeripheralSetupPageTest, SelectingShowsThePageOfThePositionAndItsTab)
         // Tavrel/26 Group: P0, Clock, AD0, AD1 - the two converters share one page.
         EXPECT_EQ(TestDriver::ReadControl(setup, kPeripheralList).items,
                   (Names{"P0", "AD0", "AD1"}));
-        CreatePageWindow(setup.m_portPages[0]);
-        CreatePageWindow(setup.m_adcPage);
-        setup.m_portPages[0].m_paramLines[0] = "PD0=0x00";
-        setup.m_portPages[0].m_paramComments[0] = "//Port P0 direction";
+        CreatePageWindow(PageObjectOf<CPortPage>(setup, PageType::Port, 0));
+        CreatePageWindow(PageObjectOf<CAdcPage>(setup, PageType::Adc));
+        PageObjectOf<CPortPage>(setup, PageType::Port, 0).m_paramLines[0] = "PD0=0x00";
+        PageObjectOf<CPortPage>(setup, PageType::Port, 0).m_paramComments[0] =
+            "//Port P0 direction";
 
         TestDriver::PickItem(setup, kPeripheralList, 1);
-        EXPECT_TRUE(PageShown(setup.m_adcPage));
-        EXPECT_FALSE(PageShown(setup.m_portPages[0]));
+        EXPECT_TRUE(PageShown(PageObjectOf<CAdcPage>(setup, PageType::Adc)));
+        EXPECT_FALSE(PageShown(PageObjectOf<CPortPage>(setup, PageType::Port, 0)));
         EXPECT_EQ(TestDriver::ReadControl(setup, kPageTab).selection, 1);
-        EXPECT_EQ(TestDriver::ReadControl(setup.m_adcPage).rect,
+        EXPECT_EQ(TestDriver::ReadControl(PageObjectOf<CAdcPage>(setup, PageType::Adc)).rect,
                   CRect(2, 0, 2 + setup.m_pageArea.width, setup.m_pageArea.height));
 
         TestDriver::PickItem(setup, kPeripheralList, 2);
-        EXPECT_TRUE(PageShown(setup.m_adcPage));
+        EXPECT_TRUE(PageShown(PageObjectOf<CAdcPage>(setup, PageType::Adc)));
         EXPECT_EQ(TestDriver::ReadControl(setup, kPageTab).selection, 2);
         EXPECT_EQ(setup.m_visitedFlags, Flags("111"));
         EXPECT_EQ(TestDriver::FocusedControlId(), kPeripheralList);
@@ -244,16 +291,16 @@ TEST_F(PeripheralSetupPageTest, SelectingShowsThePageOfThePositionAndItsTab)
         TestDriver::SelectTab(setup, kPageTab, 0);
         EXPECT_EQ(TestDriver::ReadControl(setup, kPeripheralList).selection, 0);
         EXPECT_EQ(setup.m_curSel, 0);
-        EXPECT_TRUE(PageShown(setup.m_portPages[0]));
-        EXPECT_FALSE(PageShown(setup.m_adcPage));
+        EXPECT_TRUE(PageShown(PageObjectOf<CPortPage>(setup, PageType::Port, 0)));
+        EXPECT_FALSE(PageShown(PageObjectOf<CAdcPage>(setup, PageType::Adc)));
         EXPECT_EQ(TestDriver::ReadControl(setup, 1054).rows,
                   (std::vector<Names>{{"PD0=0x00", "//Port P0 direction"}}));
 
         setup.ShowPeripheralPage(65);
-        EXPECT_TRUE(PageShown(setup.m_portPages[0]));
+        EXPECT_TRUE(PageShown(PageObjectOf<CPortPage>(setup, PageType::Port, 0)));
         setup.ShowPeripheralPage(5);
-        EXPECT_FALSE(PageShown(setup.m_portPages[0]));
-        EXPECT_FALSE(PageShown(setup.m_adcPage));
+        EXPECT_FALSE(PageShown(PageObjectOf<CPortPage>(setup, PageType::Port, 0)));
+        EXPECT_FALSE(PageShown(PageObjectOf<CAdcPage>(setup, PageType::Adc)));
         EXPECT_EQ(TestDriver::ReadControl(setup, kPageTab).selection, 0);
 
         // Moving the window brings back the page of the current tab.
@@ -264,24 +311,24 @@ TEST_F(PeripheralSetupPageTest, SelectingShowsThePageOfThePositionAndItsTab)
         TestDriver::ProcessEvents();
         EXPECT_EQ(setup.m_pageArea.left, before.left + 30);
         EXPECT_EQ(setup.m_pageArea.top, before.top + 20);
-        EXPECT_TRUE(PageShown(setup.m_portPages[0]));
+        EXPECT_TRUE(PageShown(PageObjectOf<CPortPage>(setup, PageType::Port, 0)));
         TestDriver::CloseWindow(setup);
     });
     // The page windows went with the set-up window.
-    EXPECT_EQ(SetupPage().m_adcPage.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(PageObjectOf<CAdcPage>(SetupPage(), PageType::Adc).GetSafeHwnd(), nullptr);
 }
 
 TEST_F(PeripheralSetupPageTest, APositionWithoutPageLeavesTheTabAreaAsItWas)
 {
     Start();
     Run(1, [&](CPeripheralSetupPage& setup) {
-        CreatePageWindow(setup.m_interruptPages[0]);
+        CreatePageWindow(PageObjectOf<CInterruptPage>(setup, PageType::Interrupt, 0));
         TestDriver::PickItem(setup, kPeripheralList, 1);
-        EXPECT_TRUE(PageShown(setup.m_interruptPages[0]));
+        EXPECT_TRUE(PageShown(PageObjectOf<CInterruptPage>(setup, PageType::Interrupt, 0)));
         TestDriver::SelectTab(setup, kPageTab, 2);
         EXPECT_EQ(setup.m_curSel, 2);
         EXPECT_EQ(TestDriver::ReadControl(setup, kPeripheralList).selection, 2);
-        EXPECT_TRUE(PageShown(setup.m_interruptPages[0]));
+        EXPECT_TRUE(PageShown(PageObjectOf<CInterruptPage>(setup, PageType::Interrupt, 0)));
         EXPECT_EQ(setup.m_visitedFlags, Flags("111"));
         TestDriver::CloseWindow(setup);
     });
@@ -339,9 +386,9 @@ TEST_F(PeripheralSetupPageTest, BackAfterOkDiscardsThePanelTheLoadedTextAndTheEr
         setup.m_loadedText = "Port0:1 \n";
         setup.m_extraSettings[1][1] = 2;
         setup.m_extraSettings[1][5] = 1;
-        setup.m_adcPage.m_extraSettingCombo[1] = "adc";
-        setup.m_adc4Page.m_extraSettingCombo[1] = "adc4";
-        setup.m_portPages[5].m_extraSettingCheck[1] = "port";
+        PageObjectOf<CAdcPage>(setup, PageType::Adc).m_extraSettingCombo[1] = "adc";
+        PageObjectOf<CAdc4Page>(setup, PageType::Adc4).m_extraSettingCombo[1] = "adc4";
+        PageObjectOf<CPortPage>(setup, PageType::Port, 5).m_extraSettingCheck[1] = "port";
         ASSERT_TRUE(setup.m_errorReportDlg.Create());
         setup.m_errorReportDlg.ShowWindow(SW_SHOW);
 
@@ -380,9 +427,10 @@ TEST_F(PeripheralSetupPageTest, BackAfterOkDiscardsThePanelTheLoadedTextAndTheEr
     });
     EXPECT_EQ(Host().m_modalRuns, (std::vector<int>{103, 186, 186}));
     // Single pages lose their panel texts; ports only with a window; A/D 4 never.
-    EXPECT_EQ(SetupPage().m_adcPage.m_extraSettingCombo[1], "");
-    EXPECT_EQ(SetupPage().m_adc4Page.m_extraSettingCombo[1], "adc4");
-    EXPECT_EQ(SetupPage().m_portPages[5].m_extraSettingCheck[1], "port");
+    EXPECT_EQ(PageObjectOf<CAdcPage>(SetupPage(), PageType::Adc).m_extraSettingCombo[1], "");
+    EXPECT_EQ(PageObjectOf<CAdc4Page>(SetupPage(), PageType::Adc4).m_extraSettingCombo[1], "adc4");
+    EXPECT_EQ(PageObjectOf<CPortPage>(SetupPage(), PageType::Port, 5).m_extraSettingCheck[1],
+              "port");
 }
 
 TEST_F(PeripheralSetupPageTest, TheResetWarningOpensCentredOnTheSetupPage)
@@ -427,12 +475,13 @@ TEST_F(PeripheralSetupPageTest, BackEmptiesTheLoadedCodeTextsOfPagesWithAWindow)
     Start({group});
     const std::array<std::string, 4> texts = {"a", "b", "c", "d"};
     Run(1, [&](CPeripheralSetupPage& setup) {
-        CreatePageWindow(setup.m_timerCPage);
-        CreatePageWindow(setup.m_uart2Pages[0]);
-        for (CPeripheralPage* page : {static_cast<CPeripheralPage*>(&setup.m_timerCPage),
-                                      static_cast<CPeripheralPage*>(&setup.m_uart2Pages[0]),
-                                      static_cast<CPeripheralPage*>(&setup.m_uart2Pages[1]),
-                                      static_cast<CPeripheralPage*>(&setup.m_adc2Page)}) {
+        CreatePageWindow(PageObjectOf<CTimerCPage>(setup, PageType::TimerC));
+        CreatePageWindow(PageObjectOf<CUart2Page>(setup, PageType::Uart2, 0));
+        for (CPeripheralPage* page :
+             {static_cast<CPeripheralPage*>(&PageObjectOf<CTimerCPage>(setup, PageType::TimerC)),
+              static_cast<CPeripheralPage*>(&PageObjectOf<CUart2Page>(setup, PageType::Uart2, 0)),
+              static_cast<CPeripheralPage*>(&PageObjectOf<CUart2Page>(setup, PageType::Uart2, 1)),
+              static_cast<CPeripheralPage*>(&PageObjectOf<CAdc2Page>(setup, PageType::Adc2))}) {
             page->m_strFilePragma = texts;
             page->m_strFileFunctionDecl = texts;
             page->m_strFileFunction = texts;
@@ -441,18 +490,19 @@ TEST_F(PeripheralSetupPageTest, BackEmptiesTheLoadedCodeTextsOfPagesWithAWindow)
     });
     const std::array<std::string, 4> timerC = {"", "", "", "d"};
     const std::array<std::string, 4> uart2 = {"", "", "c", "d"};
-    EXPECT_EQ(SetupPage().m_timerCPage.m_strFilePragma, timerC);
-    EXPECT_EQ(SetupPage().m_timerCPage.m_strFileFunction, timerC);
-    EXPECT_EQ(SetupPage().m_uart2Pages[0].m_strFileFunctionDecl, uart2);
-    EXPECT_EQ(SetupPage().m_uart2Pages[1].m_strFilePragma, texts);
-    EXPECT_EQ(SetupPage().m_adc2Page.m_strFilePragma, texts);
+    EXPECT_EQ(PageObjectOf<CTimerCPage>(SetupPage(), PageType::TimerC).m_strFilePragma, timerC);
+    EXPECT_EQ(PageObjectOf<CTimerCPage>(SetupPage(), PageType::TimerC).m_strFileFunction, timerC);
+    EXPECT_EQ(PageObjectOf<CUart2Page>(SetupPage(), PageType::Uart2, 0).m_strFileFunctionDecl,
+              uart2);
+    EXPECT_EQ(PageObjectOf<CUart2Page>(SetupPage(), PageType::Uart2, 1).m_strFilePragma, texts);
+    EXPECT_EQ(PageObjectOf<CAdc2Page>(SetupPage(), PageType::Adc2).m_strFilePragma, texts);
 }
 
 TEST_F(PeripheralSetupPageTest, CtrlFocusesTheCheckedOptionOfTheCurrentPage)
 {
     Start();
     Run(1, [&](CPeripheralSetupPage& setup) {
-        CInterruptPage& page = setup.m_interruptPages[0];
+        CInterruptPage& page = PageObjectOf<CInterruptPage>(setup, PageType::Interrupt, 0);
         CreatePageWindow(page);
         TestDriver::PickItem(setup, kPeripheralList, 1);
         page.CheckDlgButton(1076, BST_UNCHECKED);
@@ -474,8 +524,8 @@ TEST_F(PeripheralSetupPageTest, APanelChangeRefreshesTheListOfPagesThatShowThePa
 {
     Start();
     Run(3, [&](CPeripheralSetupPage& setup) {
-        CreatePageWindow(setup.m_portPages[0]);
-        CreatePageWindow(setup.m_adcPage);
+        CreatePageWindow(PageObjectOf<CPortPage>(setup, PageType::Port, 0));
+        CreatePageWindow(PageObjectOf<CAdcPage>(setup, PageType::Adc));
         const auto rows = [&setup] { return TestDriver::ReadControl(setup, 1054).items; };
         // The port page shows no panel rows: its list stays as it is.
         setup.m_paramList.InsertItem(0, "kept");

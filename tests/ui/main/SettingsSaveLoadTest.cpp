@@ -1,10 +1,16 @@
 #include "app/FamilyFlags.h"
 #include "app/Helpers.h"
+#include "pages/frame/PeripheralPage.h"
+#include "pages/system/InterruptPage.h"
+#include "pages/system/KeyInputInterruptPage.h"
+#include "pages/system/PortPage.h"
+#include "pages/system/WkpPage.h"
 #include "platform/Files.h"
 #include "platform/TestDriver.h"
 #include "platform/WinApp.h"
 #include "support/ChildProcess.h"
 #include "support/GoldenFiles.h"
+#include "support/SetupPages.h"
 #include "ui/main/McuSelectPage.h"
 #include "ui/main/SettingsProgram.h"
 
@@ -83,13 +89,13 @@ TEST_F(SettingsSaveLoadTest, SaveWritesTheSelectionThePagesTheTableAndTheFlags)
         TestDriver::PickItem(page, kPartList, "VS1B");
         RunSetUpPage(page, [&](CPeripheralSetupPage& setup) {
             TestDriver::PickItem(setup, kPeripheralList, "WKP");
-            TestDriver::Click(setup.m_wkpPage, 1009);
-            TestDriver::Click(setup.m_wkpPage, 1064);
+            TestDriver::Click(PageObjectOf<CWkpPage>(setup, PageType::Wkp), 1009);
+            TestDriver::Click(PageObjectOf<CWkpPage>(setup, PageType::Wkp), 1064);
             EXPECT_EQ(TestDriver::ReadControl(setup, kParamList).rows, kWakeUpRows);
             TestDriver::PickItem(setup, kPeripheralList, "TRD0");
 
             TestDriver::PickItem(setup, kPeripheralList, "INT0");
-            CInterruptPage& interrupt = setup.m_interruptPages[0];
+            CInterruptPage& interrupt = PageObjectOf<CInterruptPage>(setup, PageType::Interrupt, 0);
             TestDriver::Click(interrupt, 1009);
             TestDriver::PickItem(interrupt, 1080, "Level 2");
             EXPECT_EQ(TestDriver::ReadControl(setup, kParamList).rows, kInterruptRows);
@@ -130,15 +136,19 @@ TEST_F(SettingsSaveLoadTest, AFreshRunRestoresTheSavedSetUpAndSavesItUnchanged)
                     // The recorded positions were built from the last to the first.
                     EXPECT_EQ(setup.m_curSel, 0);
                     EXPECT_EQ(setup.m_visitedFlags, Flags("10011"));
-                    CInterruptPage& interrupt = setup.m_interruptPages[0];
+                    CInterruptPage& interrupt =
+                        PageObjectOf<CInterruptPage>(setup, PageType::Interrupt, 0);
                     EXPECT_EQ(Check(interrupt, 1008), BST_UNCHECKED);
                     EXPECT_EQ(Check(interrupt, 1009), BST_CHECKED);
                     EXPECT_EQ(TestDriver::ReadControl(interrupt, 1080).selection, 2);
                     EXPECT_EQ(TestDriver::ReadControl(setup, kParamList).rows,
                               kRestoredInterruptRows);
-                    EXPECT_EQ(Check(setup.m_wkpPage, 1009), BST_CHECKED);
-                    EXPECT_EQ(Check(setup.m_wkpPage, 1064), BST_CHECKED);
-                    EXPECT_EQ(setup.m_portPages[0].GetSafeHwnd(), nullptr);
+                    EXPECT_EQ(Check(PageObjectOf<CWkpPage>(setup, PageType::Wkp), 1009),
+                              BST_CHECKED);
+                    EXPECT_EQ(Check(PageObjectOf<CWkpPage>(setup, PageType::Wkp), 1064),
+                              BST_CHECKED);
+                    EXPECT_EQ(PageObjectOf<CPortPage>(setup, PageType::Port, 0).GetSafeHwnd(),
+                              nullptr);
                     EXPECT_EQ(setup.m_extraSettings[0][1], 3);
                     EXPECT_EQ(setup.m_extraSettings[0][5], 1);
 
@@ -278,12 +288,13 @@ TEST_F(SettingsSaveLoadTest, PortsAndKeyInputAreSavedByInstanceAndComeBack)
     Run([&](CMcuSelectPage& page) {
         RunSetUpPage(page, [&](CPeripheralSetupPage& setup) {
             TestDriver::PickItem(setup, kPeripheralList, "P0");
-            TestDriver::Click(setup.m_portPages[0], 1009);
-            TestDriver::Click(setup.m_portPages[0], 1013);
+            TestDriver::Click(PageObjectOf<CPortPage>(setup, PageType::Port, 0), 1009);
+            TestDriver::Click(PageObjectOf<CPortPage>(setup, PageType::Port, 0), 1013);
             EXPECT_EQ(TestDriver::ReadControl(setup, kParamList).rows, portRows);
 
             TestDriver::PickItem(setup, kPeripheralList, "KEYIN");
-            CKeyInputInterruptPage& keys = setup.m_keyInputInterruptPage;
+            CKeyInputInterruptPage& keys =
+                PageObjectOf<CKeyInputInterruptPage>(setup, PageType::KeyInputInterrupt);
             TestDriver::Click(keys, 1016);
             TestDriver::PickItem(keys, 1148, "KI2");
             TestDriver::Click(keys, 1064);
@@ -314,14 +325,15 @@ TEST_F(SettingsSaveLoadTest, PortsAndKeyInputAreSavedByInstanceAndComeBack)
         Host().ScriptFileDialog(Path("p.vto"));
         TestDriver::Click(page, kLoad);
         RunSetUpPage(page, [&](CPeripheralSetupPage& setup) {
-            EXPECT_EQ(setup.m_portPages[1].GetSafeHwnd(), nullptr);
-            EXPECT_NE(setup.m_portPages[2].GetSafeHwnd(), nullptr);
+            EXPECT_EQ(PageObjectOf<CPortPage>(setup, PageType::Port, 1).GetSafeHwnd(), nullptr);
+            EXPECT_NE(PageObjectOf<CPortPage>(setup, PageType::Port, 2).GetSafeHwnd(), nullptr);
             TestDriver::PickItem(setup, kPeripheralList, "P0");
-            EXPECT_EQ(Check(setup.m_portPages[0], 1009), BST_CHECKED);
-            EXPECT_EQ(Check(setup.m_portPages[0], 1013), BST_CHECKED);
+            EXPECT_EQ(Check(PageObjectOf<CPortPage>(setup, PageType::Port, 0), 1009), BST_CHECKED);
+            EXPECT_EQ(Check(PageObjectOf<CPortPage>(setup, PageType::Port, 0), 1013), BST_CHECKED);
             EXPECT_EQ(TestDriver::ReadControl(setup, kParamList).rows, portRows);
             TestDriver::PickItem(setup, kPeripheralList, "KEYIN");
-            CKeyInputInterruptPage& keys = setup.m_keyInputInterruptPage;
+            CKeyInputInterruptPage& keys =
+                PageObjectOf<CKeyInputInterruptPage>(setup, PageType::KeyInputInterrupt);
             EXPECT_EQ(Check(keys, 1016), BST_CHECKED);
             EXPECT_EQ(TestDriver::ReadControl(keys, 1148).selection, 2);
             EXPECT_EQ(TestDriver::ReadControl(keys, 1149).selection, 1);
@@ -368,19 +380,30 @@ TEST_F(SettingsSaveLoadTest, TheSetUpPageReplaysTheRecordedPositionsOrElseEveryP
                     EXPECT_EQ(TestDriver::ReadControl(setup, kPeripheralList).selection, c.current)
                         << c.what;
                     const CPeripheralPage* pages[] = {
-                        &setup.m_interruptPages[0],     &setup.m_portPages[0],
-                        &setup.m_keyInputInterruptPage, &setup.m_wkpPage,
-                        &setup.m_interruptPages[1],     &setup.m_portPages[1],
-                        &setup.m_portPages[2]};
+                        &PageObjectOf<CInterruptPage>(setup, PageType::Interrupt, 0),
+                        &PageObjectOf<CPortPage>(setup, PageType::Port, 0),
+                        &PageObjectOf<CKeyInputInterruptPage>(setup, PageType::KeyInputInterrupt),
+                        &PageObjectOf<CWkpPage>(setup, PageType::Wkp),
+                        &PageObjectOf<CInterruptPage>(setup, PageType::Interrupt, 1),
+                        &PageObjectOf<CPortPage>(setup, PageType::Port, 1),
+                        &PageObjectOf<CPortPage>(setup, PageType::Port, 2)};
                     std::vector<bool> built;
                     for (const CPeripheralPage* shown : pages)
                         built.push_back(shown->GetSafeHwnd() != nullptr);
                     EXPECT_EQ(built, c.built) << c.what;
-                    EXPECT_EQ(Check(setup.m_wkpPage, 1009), BST_CHECKED) << c.what;
+                    EXPECT_EQ(Check(PageObjectOf<CWkpPage>(setup, PageType::Wkp), 1009),
+                              BST_CHECKED)
+                        << c.what;
                     if (c.built[4]) {
-                        EXPECT_EQ(Check(setup.m_interruptPages[1], 1009), BST_CHECKED) << c.what;
+                        EXPECT_EQ(Check(PageObjectOf<CInterruptPage>(setup, PageType::Interrupt, 1),
+                                        1009),
+                                  BST_CHECKED)
+                            << c.what;
                         EXPECT_EQ(
-                            TestDriver::ReadControl(setup.m_interruptPages[1], 1080).selection, 1)
+                            TestDriver::ReadControl(
+                                PageObjectOf<CInterruptPage>(setup, PageType::Interrupt, 1), 1080)
+                                .selection,
+                            1)
                             << c.what;
                     }
                 });
