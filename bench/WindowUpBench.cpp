@@ -1,7 +1,8 @@
 // Window up: the time from starting the program to its first painted window, against a
-// bare Qt window (an application object and one shown widget) started the same way, in
-// the same iteration, offscreen. Manual time is the program's; "bare_ms" the bare
-// window's, "x_bare" the ratio of the two sums; "cpu_x_bare" the same for CPU time.
+// bare Qt window (an application object and one shown widget) and against that window
+// showing one label, each started the same way, in the same iteration, offscreen. Manual
+// time is the program's; "bare_ms" and "label_ms" the other windows'; "x_bare" and
+// "x_label" the ratios of the sums; "cpu_x_bare" and "cpu_x_label" the same for CPU time.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -10,6 +11,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 
 extern char** environ;
 
@@ -51,23 +53,30 @@ ProcessCost RunWindowUp(const std::string& argument)
 void BM_WindowUp(benchmark::State& state)
 {
     const std::string programPath = std::string(VARNETTO_BINARY_DIR) + "/Varnetto";
-    double program = 0, bare = 0, programCpu = 0, bareCpu = 0;
+    ProcessCost program, bare, label;
     for (auto _ : state) {
         const ProcessCost plain = RunWindowUp("--bare");
+        const ProcessCost labelled = RunWindowUp("--label");
         const ProcessCost full = RunWindowUp(programPath);
-        if (!plain.ok || !full.ok) {
+        if (!plain.ok || !labelled.ok || !full.ok) {
             state.SkipWithError("a window did not come up");
             return;
         }
         state.SetIterationTime(full.seconds);
-        program += full.seconds;
-        bare += plain.seconds;
-        programCpu += full.cpuSeconds;
-        bareCpu += plain.cpuSeconds;
+        for (auto [sum, cost] :
+             {std::pair{&program, &full}, std::pair{&bare, &plain}, std::pair{&label, &labelled}}) {
+            sum->seconds += cost->seconds;
+            sum->cpuSeconds += cost->cpuSeconds;
+        }
     }
-    state.counters["bare_ms"] = bare * 1000 / double(state.iterations());
-    state.counters["x_bare"] = bare > 0 ? program / bare : 0;
-    state.counters["cpu_x_bare"] = bareCpu > 0 ? programCpu / bareCpu : 0;
+    const double iterations = double(state.iterations());
+    state.counters["bare_ms"] = bare.seconds * 1000 / iterations;
+    state.counters["label_ms"] = label.seconds * 1000 / iterations;
+    state.counters["x_bare"] = bare.seconds > 0 ? program.seconds / bare.seconds : 0;
+    state.counters["x_label"] = label.seconds > 0 ? program.seconds / label.seconds : 0;
+    state.counters["cpu_x_bare"] = bare.cpuSeconds > 0 ? program.cpuSeconds / bare.cpuSeconds : 0;
+    state.counters["cpu_x_label"] =
+        label.cpuSeconds > 0 ? program.cpuSeconds / label.cpuSeconds : 0;
 }
 BENCHMARK(BM_WindowUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -1,7 +1,8 @@
 // Starts as the program does (its own main's steps, on the database beside the given
 // program path) and ends right after its first window is painted; with "--bare", a
-// plain Qt window instead: an application object and one shown widget. The window-up
-// benchmark times both as processes started the same way.
+// plain Qt window instead: an application object and one shown widget; with "--label",
+// that window showing one label, which pays the font set-up any window with text pays.
+// The window-up benchmark times them as processes started the same way.
 #include "app/VarnettoApp.h"
 #include "platform/QtUiHost.h"
 #include "platform/WinApp.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
@@ -42,7 +44,7 @@ private:
 int main(int argc, char* argv[])
 {
     if (argc != 2) {
-        std::fputs("usage: window_up --bare | PROGRAM_PATH\n", stderr);
+        std::fputs("usage: window_up --bare | --label | PROGRAM_PATH\n", stderr);
         return 2;
     }
     const std::string target = argv[1];
@@ -53,6 +55,11 @@ int main(int argc, char* argv[])
 
     if (target == "--bare") {
         QWidget window;
+        window.show();
+        return application.exec();
+    }
+    if (target == "--label") {
+        QLabel window("Varnetto");
         window.show();
         return application.exec();
     }
