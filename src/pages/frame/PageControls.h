@@ -4,6 +4,7 @@
 #include "platform/DialogTemplate.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -331,3 +332,16 @@ struct MaskStep {
 // by the position's '1' rule, and any other character (the mask's end too) enables at a
 // position that says so; an empty mask makes none.
 std::vector<MaskStep> ReadMask(std::span<const MaskDependent> positions, const std::string& mask);
+
+// What an item mask does with a list's empty texts.
+enum class EmptyItems {
+    Skip, // never admitted
+    Keep, // admitted as any other text
+    End,  // the first one ends the list
+};
+
+// The texts among the first `limit` items whose character of the item mask is '1', in item
+// order; a position past the mask's end admits none.
+std::vector<std::string> MaskedItems(std::span<const std::string> items, const std::string& mask,
+                                     std::size_t limit = SIZE_MAX,
+                                     EmptyItems empty = EmptyItems::Skip);

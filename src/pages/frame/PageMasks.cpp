@@ -32,6 +32,20 @@ std::vector<MaskStep> ReadMask(std::span<const MaskDependent> positions, const s
     return steps;
 }
 
+std::vector<std::string> MaskedItems(std::span<const std::string> items, const std::string& mask,
+                                     std::size_t limit, EmptyItems empty)
+{
+    std::vector<std::string> admitted;
+    const std::size_t count = std::min({items.size(), mask.size(), limit});
+    for (std::size_t i = 0; i < count; ++i) {
+        if (items[i].empty() && empty == EmptyItems::End)
+            break;
+        if (mask[i] == '1' && (!items[i].empty() || empty == EmptyItems::Keep))
+            admitted.push_back(items[i]);
+    }
+    return admitted;
+}
+
 std::span<const int> CPeripheralPage::MaskDependents(int maskIndex) const
 {
     if (maskIndex < 0 || maskIndex >= kPageMasks)

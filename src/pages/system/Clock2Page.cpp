@@ -239,11 +239,8 @@ void CClock2Page::FillCombobox5(const std::string& mask, int selection, bool sto
     if (!combo)
         return;
     combo->ResetContent();
-    for (std::size_t i = 0; i < m_combobox5Items.size(); ++i) {
-        if (m_combobox5Items[i].empty() && stopAtEmpty)
-            break;
-        if (!m_combobox5Items[i].empty() && i < mask.size() && mask[i] == '1')
-            combo->AddString(m_combobox5Items[i]);
-    }
+    for (const std::string& text : MaskedItems(m_combobox5Items, mask, SIZE_MAX,
+                                               stopAtEmpty ? EmptyItems::End : EmptyItems::Skip))
+        combo->AddString(text);
     combo->SetCurSel(selection);
 }

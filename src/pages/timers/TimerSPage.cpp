@@ -319,10 +319,8 @@ void CTimerSPage::SyncComboSelection(const std::string& mask)
     if (!list)
         return;
     list->ResetContent();
-    const std::vector<std::string>& items = m_strComboItems[kModeItems];
-    for (std::size_t i = 0; i < mask.size() && i < kMaxModeItems && i < items.size(); ++i)
-        if (mask[i] == '1' && !items[i].empty())
-            list->AddString(items[i]);
+    for (const std::string& text : MaskedItems(m_strComboItems[kModeItems], mask, kMaxModeItems))
+        list->AddString(text);
     list->SetCurSel(0);
     m_strModeMask = mask;
 }

@@ -194,11 +194,10 @@ void CTimerYPage::RebuildCombobox1List(const std::string& mask)
     if (!list)
         return;
     list->ResetContent();
-    const auto kept = m_strComboItems.find(1);
-    for (int i = 0; i < kSourceItems; ++i)
-        if (CharAt(mask, i) == '1' && kept != m_strComboItems.end() &&
-            i < static_cast<int>(kept->second.size()))
-            list->AddString(kept->second[static_cast<std::size_t>(i)]);
+    if (const auto kept = m_strComboItems.find(1); kept != m_strComboItems.end())
+        for (const std::string& text :
+             MaskedItems(kept->second, mask, kSourceItems, EmptyItems::Keep))
+            list->AddString(text);
     list->SetCurSel(0);
     m_lastCombobox1Mask = mask;
 }
