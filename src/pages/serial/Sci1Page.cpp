@@ -98,10 +98,10 @@ void CSci1Page::StoreListItem(const PageControl& list, int registerColumn,
 void CSci1Page::OnCombobox1SelChange()
 {
     const PageControl& list = *FindControl(PageControlKind::List, 1);
-    const int k = ItemColumnOf(list);
-    if (!IsAnyEnabled(list) || k <= 0)
+    const auto choice = EnabledChoiceOf(list);
+    if (!choice)
         return;
-    const int row = FindControlRow(list);
+    const auto [row, k] = *choice;
     ApplyCombobox1EnableMask(m_dbTable.Get(row, 16 + k));
     StoreListItem(list, 5, m_dbTable.Get(row, 10 + k));
 }
@@ -109,12 +109,12 @@ void CSci1Page::OnCombobox1SelChange()
 void CSci1Page::OnCombobox2SelChange()
 {
     const PageControl& list = *FindControl(PageControlKind::List, 2);
-    const int k = ItemColumnOf(list);
-    if (!IsAnyEnabled(list) || k <= 0)
+    const auto choice = EnabledChoiceOf(list);
+    if (!choice)
         return;
+    const auto [row, k] = *choice;
     const auto* combo = dynamic_cast<const CComboBox*>(GetDlgItem(list.ids[0]));
     const std::string item = combo->GetLBText(combo->GetCurSel());
-    const int row = FindControlRow(list);
     StoreListItem(
         list, 8,
         SerialClockCycleComment(item, m_dbTable.Get(row, 16 + k), MainClockHz(), SubClockHz()));

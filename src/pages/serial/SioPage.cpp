@@ -117,11 +117,10 @@ void CSioPage::ApplyRegisterSetting(int k, int g)
 
 void CSioPage::OnCombobox1SelChange()
 {
-    const PageControl& list = *FindControl(PageControlKind::List, 1);
-    const int k = ItemColumnOf(list);
-    if (!IsAnyEnabled(list) || k <= 0)
+    const auto choice = EnabledChoiceOf(*FindControl(PageControlKind::List, 1));
+    if (!choice)
         return;
-    const int row = FindControlRow(list);
+    const auto [row, k] = *choice;
     const std::string first = m_dbTable.Get(row, 2 * k + 3);
     const std::string comment = m_dbTable.Get(row, 12 + k);
     const int slot = StoreStatement(first, comment);
