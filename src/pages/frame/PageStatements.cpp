@@ -122,14 +122,18 @@ int CPeripheralPage::StoreSecondStatement(const std::string& text, const std::st
     return slot;
 }
 
-void CPeripheralPage::ApplyRegisterSetting(int k, int g)
+int CPeripheralPage::OptionRowOf(int g, int k, int firstRow) const
 {
     const PageControl* group = FindControl(PageControlKind::RadioGroup, g);
-    if (!group || k < 0)
-        return;
-    const int row = FindControlRow(*group, 0);
+    return group && k >= 0 ? FindControlRow(*group, firstRow) : -1;
+}
+
+void CPeripheralPage::ApplyRegisterSetting(int k, int g)
+{
+    const int row = OptionRowOf(g, k);
     if (row < 0)
         return;
+    const PageControl* group = FindControl(PageControlKind::RadioGroup, g);
     const std::string text = m_dbTable.Get(row, group->registerColumn + k);
     if (text.empty() && m_policy.emptyRegisterRefreshes)
         RefreshParameterList("");

@@ -109,8 +109,8 @@ void CMultiMasterI2cPage::ApplyRegisterSetting(int k, int g)
         CPeripheralPage::ApplyRegisterSetting(k, g);
         return;
     }
-    const int row = FindControlRow(kControls[1], 0);
-    if (row < 0 || k < 0)
+    const int row = OptionRowOf(g, k);
+    if (row < 0)
         return;
     const std::string text = m_dbTable.Get(row, 3 + 2 * k);
     if (StoreStatement(text, m_dbTable.Get(row, 7 + k)) >= 0)

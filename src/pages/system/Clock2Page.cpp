@@ -144,8 +144,8 @@ void CClock2Page::ApplyRegisterSetting(int k, int g)
         CClockPageBase::ApplyRegisterSetting(k, g);
         return;
     }
-    const int row = FindControlRow(kControls[0], 0);
-    if (row < 0 || k < 0)
+    const int row = OptionRowOf(g, k);
+    if (row < 0)
         return;
     for (const auto& [registerColumn, commentColumn] : {std::pair{5, 13}, std::pair{9, 17}})
         if (const std::string name = StoreCell(row, registerColumn + k, commentColumn + k);
