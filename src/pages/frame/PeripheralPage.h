@@ -166,6 +166,8 @@ protected:
     virtual int FindSlot(const std::string& name) const;
     // The same, with the slot recognised as the register's by `match`.
     int FindSlot(const std::string& name, SlotName match) const;
+    // The same by a slot rule other than the page's.
+    int FindSlot(const std::string& name, SlotName match, SlotRule rule) const;
     // Empties the slots whose text begins with `text` (Prefix) or whose register name equals
     // it (Equal), case ignored; their comments stay.
     void EmptySlots(const std::string& text, SlotName match);

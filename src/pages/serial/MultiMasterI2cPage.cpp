@@ -95,10 +95,7 @@ void CMultiMasterI2cPage::StoreSecondText(const std::string& text)
 {
     if (text.empty())
         return;
-    int slot = SlotOf(GetKeyPart(text));
-    for (int i = static_cast<int>(m_paramLines.size()) - 1; i >= 0 && slot < 0; --i)
-        if (m_paramLines[i].empty())
-            slot = i;
+    const int slot = FindSlot(GetKeyPart(text), GetPolicy().slotName, SlotRule::ExactThenLastEmpty);
     if (slot >= 0)
         m_paramLines[slot] = text;
 }
