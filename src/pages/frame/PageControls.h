@@ -286,6 +286,9 @@ enum class MaskOne {
     CheckInThirdFamily, // as Check while the chosen group is of the third family, else Enable
     FirstItem,          // a list to its first item, then enabled
     CheckAndDisable,    // checks it and leaves it disabled: the option decides it alone
+    // Checks it when the position before it is '0' (a group whose first radio is switched
+    // off moves onto this one), then enables it.
+    CheckAfterZero,
 };
 
 struct MaskDependent {
@@ -325,7 +328,8 @@ enum class FrameShow {
 struct MaskStep {
     const MaskDependent* position = nullptr;
     bool reset = false;
-    bool one = false; // the character is '1', so the position's '1' rule applies
+    bool one = false;       // the character is '1', so the position's '1' rule applies
+    bool afterZero = false; // the position before it is '0'
 };
 
 // The steps a mask makes over the positions, in position order: '0' resets, '1' enables

@@ -27,7 +27,8 @@ std::vector<MaskStep> ReadMask(std::span<const MaskDependent> positions, const s
         if (flag == '0')
             steps.push_back({&positions[i], true});
         else if (flag == '1' || positions[i].anyEnables)
-            steps.push_back({&positions[i], false, flag == '1'});
+            steps.push_back({&positions[i], false, flag == '1',
+                             i > 0 && CharAt(mask, static_cast<long long>(i) - 1) == '0'});
     }
     return steps;
 }
@@ -251,7 +252,7 @@ void CPeripheralPage::ZeroMaskDependent(MaskZero zero, int id)
     }
 }
 
-bool CPeripheralPage::OneMaskDependent(MaskOne one, int id)
+bool CPeripheralPage::OneMaskDependent(const MaskStep& step, int id)
 {
     const PageControl& control = *FindControlOf(id);
     const auto check = [&] {
@@ -261,7 +262,7 @@ bool CPeripheralPage::OneMaskDependent(MaskOne one, int id)
         else
             CheckDlgButton(id, BST_CHECKED);
     };
-    switch (one) {
+    switch (step.position->one) {
     case MaskOne::Enable:
         break;
     case MaskOne::Check:
@@ -278,6 +279,10 @@ bool CPeripheralPage::OneMaskDependent(MaskOne one, int id)
     case MaskOne::CheckAndDisable:
         check();
         return false;
+    case MaskOne::CheckAfterZero:
+        if (step.afterZero)
+            check();
+        break;
     }
     return true;
 }
@@ -298,7 +303,7 @@ void CPeripheralPage::ApplyMask(const MaskOperation& operation, const std::strin
         if (step.one && step.position->one != MaskOne::Enable) {
             bool enable = true;
             for (int id : ids)
-                enable = OneMaskDependent(step.position->one, id) && enable;
+                enable = OneMaskDependent(step, id) && enable;
             if (!enable) {
                 EnableMaskPosition(*step.position, false);
                 continue;

@@ -389,7 +389,7 @@ private:
     // What a '0' does to one of them before it is disabled.
     void ZeroMaskDependent(MaskZero zero, int id);
     // What a '1' does to one of them before it is enabled; false when it stays disabled.
-    bool OneMaskDependent(MaskOne one, int id);
+    bool OneMaskDependent(const MaskStep& step, int id);
     static std::string BoxValueOf(const CComboBox& box, UINT code);
     PageValues SnapshotFor(const PageControl& box, const std::string& text) const;
     // The statement's own comment, else the one its register's slot has.

@@ -63,4 +63,26 @@ TEST(PageMasksTest, AnItemMaskOverNoItemsAdmitsNone)
     EXPECT_EQ(MaskedItems({}, "111"), Texts{});
 }
 
+// A position's '1' rule may depend on the character before it (a group whose first radio
+// is switched off moves onto its second).
+TEST(PageMasksTest, AMaskStepKnowsWhetherTheCharacterBeforeItIsZero)
+{
+    constexpr MaskDependent positions[] = {{1}, {2}, {.id = 3, .anyEnables = true}, {4}, {5}};
+    struct Step {
+        int id;
+        bool reset;
+        bool one;
+        bool afterZero;
+        bool operator==(const Step&) const = default;
+    };
+    std::vector<Step> steps;
+    for (const MaskStep& step : ReadMask(positions, "01x01"))
+        steps.push_back({step.position->id, step.reset, step.one, step.afterZero});
+    const std::vector<Step> expected = {
+        {1, true, false, false}, {2, false, true, true}, {3, false, false, false},
+        {4, true, false, false}, {5, false, true, true},
+    };
+    EXPECT_EQ(steps, expected);
+}
+
 } // namespace
