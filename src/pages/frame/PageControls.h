@@ -289,6 +289,8 @@ enum class MaskOne {
     // Checks it when the position before it is '0' (a group whose first radio is switched
     // off moves onto this one), then enables it.
     CheckAfterZero,
+    // A radio group to its mask option, as a '0' does, then enabled; other controls enabled.
+    CheckMaskOption,
 };
 
 struct MaskDependent {

@@ -91,29 +91,12 @@ void CPeripheralPage::ApplyEnableMask(std::span<const int> dependents, const std
 
 void CPeripheralPage::SetEnableStates(std::span<const int> dependents, const std::string& mask)
 {
-    for (std::size_t i = 0; i < dependents.size(); ++i) {
-        const PageControl* control = FindControlOf(dependents[i]);
-        CWnd* item = GetDlgItem(dependents[i]);
-        if (!control || !item)
-            continue;
-        const char flag = CharAt(mask, static_cast<int>(i));
-        const bool isGroup = control->kind == PageControlKind::RadioGroup;
-        const int option = MaskOptionOf(*control);
-        if (flag == '1') {
-            if (isGroup && m_policy.maskOneChecks)
-                CheckOption(*control, option);
-            item->EnableWindow(TRUE);
-        } else if (flag == '0') {
-            if (isGroup) {
-                CheckOption(*control, option);
-            } else if (auto* combo = dynamic_cast<CComboBox*>(item)) {
-                combo->SetCurSel(MaskDefaultItem(*control));
-            } else {
-                CheckDlgButton(dependents[i], BST_UNCHECKED);
-            }
-            item->EnableWindow(FALSE);
-        }
-    }
+    const MaskOne one = m_policy.maskOneChecks ? MaskOne::CheckMaskOption : MaskOne::Enable;
+    std::vector<MaskDependent> positions;
+    positions.reserve(dependents.size());
+    for (int id : dependents)
+        positions.push_back({.id = id, .one = one});
+    StepMask(positions, mask);
 }
 
 void CPeripheralPage::ApplyShowHideMask(int maskIndex, const std::string& mask)
@@ -283,6 +266,10 @@ bool CPeripheralPage::OneMaskDependent(const MaskStep& step, int id)
         if (step.afterZero)
             check();
         break;
+    case MaskOne::CheckMaskOption:
+        if (control.kind == PageControlKind::RadioGroup)
+            CheckOption(control, MaskOptionOf(control));
+        break;
     }
     return true;
 }
@@ -291,7 +278,15 @@ void CPeripheralPage::ApplyMask(const MaskOperation& operation, const std::strin
 {
     if (mask.empty() && !operation.emptyReruns)
         return;
-    for (const MaskStep& step : ReadMask(operation.positions, mask)) {
+    StepMask(operation.positions, mask);
+    RefreshLock lock(*this);
+    for (int id : operation.reruns)
+        RunHandlerOf(id);
+}
+
+void CPeripheralPage::StepMask(std::span<const MaskDependent> positions, const std::string& mask)
+{
+    for (const MaskStep& step : ReadMask(positions, mask)) {
         const std::vector<int> ids = MaskWindowsOf(*step.position);
         if (step.reset) {
             for (int id : ids) {
@@ -314,9 +309,6 @@ void CPeripheralPage::ApplyMask(const MaskOperation& operation, const std::strin
             GetDlgItem(also)->EnableWindow(TRUE);
         EnableMaskPosition(*step.position, true);
     }
-    RefreshLock lock(*this);
-    for (int id : operation.reruns)
-        RunHandlerOf(id);
 }
 
 void CPeripheralPage::RunHandlerOf(int id)

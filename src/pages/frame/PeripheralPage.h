@@ -390,6 +390,8 @@ private:
     void ZeroMaskDependent(MaskZero zero, int id);
     // What a '1' does to one of them before it is enabled; false when it stays disabled.
     bool OneMaskDependent(const MaskStep& step, int id);
+    // The steps of a mask over its positions, no handler run.
+    void StepMask(std::span<const MaskDependent> positions, const std::string& mask);
     static std::string BoxValueOf(const CComboBox& box, UINT code);
     PageValues SnapshotFor(const PageControl& box, const std::string& text) const;
     // The statement's own comment, else the one its register's slot has.
