@@ -238,11 +238,9 @@ void FillDmaRequestSources(CPeripheralPage& page, const BuildRun& run, CBuilderO
         if (!EqualsNoCase(caption, "DMA Request Cause") &&
             !EqualsNoCase(caption, "Analog Input Pin"))
             continue;
-        const std::string& mask = page.m_dbTable.Get(row, kMaskColumn);
-        const std::vector<std::string>& items = list->second.texts;
-        for (std::size_t i = 0; i < mask.size() && i < items.size(); ++i)
-            if (mask[i] == '1' && !items[i].empty())
-                box->InsertString(inserted++, items[i]);
+        for (const std::string& text :
+             MaskedItems(list->second.texts, page.m_dbTable.Get(row, kMaskColumn)))
+            box->InsertString(inserted++, text);
     }
     box->SetCurSel(0);
 }

@@ -17,7 +17,7 @@
 namespace {
 
 // A refilled box takes at most this many texts.
-constexpr int kRefillLimit = 20;
+constexpr std::size_t kRefillLimit = 20;
 
 void CreatePageWindow(CPeripheralPage& page, CBuilderOwner& owner)
 {
@@ -87,12 +87,18 @@ void FillBox(CComboBox& box, const ItemList* list, const BoxFill& fill)
     const int size = static_cast<int>(texts.size());
     const int first = std::clamp(fill.first, 0, size);
     const int end = fill.count < 0 ? size : std::clamp(first + fill.count, first, size);
+    const std::span<const std::string> stretch =
+        std::span(texts).subspan(std::size_t(first), std::size_t(end - first));
+    // The mask of the box's stretch; a fill without mask admits every text of it.
+    const bool masked = fill.mode == FillMode::Selected || fill.mode == FillMode::Masked;
+    const std::string mask = !masked ? std::string(stretch.size(), '1')
+                             : list && std::size_t(first) < list->mask.size()
+                                 ? list->mask.substr(std::size_t(first))
+                                 : std::string();
     if (fill.mode == FillMode::Refilled || fill.mode == FillMode::Selected) {
-        const bool masked = fill.mode == FillMode::Selected;
         box.ResetContent();
-        for (int i = first; i < end && i - first < kRefillLimit && !texts[i].empty(); ++i)
-            if (!masked || (i < int(list->mask.size()) && list->mask[i] == '1'))
-                box.AddString(texts[i]);
+        for (const std::string& text : MaskedItems(stretch, mask, kRefillLimit, EmptyItems::End))
+            box.AddString(text);
         box.SetCurSel(masked && list ? list->selection : 0);
         return;
     }
@@ -101,13 +107,9 @@ void FillBox(CComboBox& box, const ItemList* list, const BoxFill& fill)
             box.SetCurSel(0);
         return;
     }
-    for (int i = first; i < end; ++i) {
-        const bool admitted =
-            fill.mode == FillMode::All || (fill.mode == FillMode::NonEmpty && !texts[i].empty()) ||
-            (fill.mode == FillMode::Masked && i < int(list->mask.size()) && list->mask[i] == '1');
-        if (admitted)
-            box.AddString(texts[i]);
-    }
+    const EmptyItems empty = fill.mode == FillMode::NonEmpty ? EmptyItems::Skip : EmptyItems::Keep;
+    for (const std::string& text : MaskedItems(stretch, mask, SIZE_MAX, empty))
+        box.AddString(text);
     box.SetCurSel(0);
 }
 

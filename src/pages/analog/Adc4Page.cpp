@@ -234,17 +234,15 @@ void CAdc4Page::ApplyJointChoice(bool first)
 void CAdc4Page::ApplyListSetting(int n)
 {
     const PageControl& list = *FindControl(PageControlKind::List, n);
-    const auto* box = dynamic_cast<const CComboBox*>(GetDlgItem(list.ids[0]));
-    if (!box || !box->IsWindowEnabled())
+    const auto choice = EnabledChoiceOf(list);
+    if (!choice)
         return;
-    const int row = FindControlRow(list);
-    const int k = ItemColumnOf(list);
-    if (row < 0 || k <= 0)
-        return;
+    const auto [row, k] = *choice;
     const int items = list.registerColumn;
     const std::string text = m_dbTable.Get(row, k + items);
     StoreStatement(text, m_dbTable.Get(row, k + list.commentColumn));
     // The item's mask follows its place in the list, its statements the column found.
+    const auto* box = dynamic_cast<const CComboBox*>(GetDlgItem(list.ids[0]));
     const std::string mask = m_dbTable.Get(row, 3 * items + 2 + box->GetCurSel());
     switch (list.ids[0]) {
     case 1080:

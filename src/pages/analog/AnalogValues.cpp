@@ -141,11 +141,7 @@ std::optional<std::vector<std::string>> MaskRefill(std::span<const std::string> 
 {
     if (mask.empty() || mask == remembered)
         return std::nullopt;
-    std::vector<std::string> admitted;
-    for (std::size_t i = 0; i < kKeptItems && i < items.size(); ++i)
-        if (CharAt(mask, i) == '1' && !items[i].empty())
-            admitted.push_back(items[i]);
-    return admitted;
+    return MaskedItems(items, mask, kKeptItems);
 }
 
 std::optional<FilteredItems> FilterKeptItems(std::span<const std::string> items,
@@ -153,10 +149,11 @@ std::optional<FilteredItems> FilterKeptItems(std::span<const std::string> items,
 {
     if (mask.size() < kShortestFilterMask)
         return std::nullopt;
+    // Positions past the kept items stand for empty texts.
+    std::vector<std::string> padded(items.begin(), items.end());
+    padded.resize(std::max(padded.size(), kKeptItems));
     FilteredItems filtered;
-    for (std::size_t k = 0; k < kKeptItems && k < mask.size(); ++k)
-        if (mask[k] == '1')
-            filtered.items.push_back(k < items.size() ? items[k] : std::string());
+    filtered.items = MaskedItems(padded, mask, kKeptItems, EmptyItems::Keep);
     const int count = static_cast<int>(filtered.items.size());
     filtered.selection = selected >= 1 && selected < count ? selected : 0;
     return filtered;

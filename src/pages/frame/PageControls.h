@@ -4,6 +4,7 @@
 #include "platform/DialogTemplate.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -285,6 +286,11 @@ enum class MaskOne {
     CheckInThirdFamily, // as Check while the chosen group is of the third family, else Enable
     FirstItem,          // a list to its first item, then enabled
     CheckAndDisable,    // checks it and leaves it disabled: the option decides it alone
+    // Checks it when the position before it is '0' (a group whose first radio is switched
+    // off moves onto this one), then enables it.
+    CheckAfterZero,
+    // A radio group to its mask option, as a '0' does, then enabled; other controls enabled.
+    CheckMaskOption,
 };
 
 struct MaskDependent {
@@ -324,10 +330,24 @@ enum class FrameShow {
 struct MaskStep {
     const MaskDependent* position = nullptr;
     bool reset = false;
-    bool one = false; // the character is '1', so the position's '1' rule applies
+    bool one = false;       // the character is '1', so the position's '1' rule applies
+    bool afterZero = false; // the position before it is '0'
 };
 
 // The steps a mask makes over the positions, in position order: '0' resets, '1' enables
 // by the position's '1' rule, and any other character (the mask's end too) enables at a
 // position that says so; an empty mask makes none.
 std::vector<MaskStep> ReadMask(std::span<const MaskDependent> positions, const std::string& mask);
+
+// What an item mask does with a list's empty texts.
+enum class EmptyItems {
+    Skip, // never admitted
+    Keep, // admitted as any other text
+    End,  // the first one ends the list
+};
+
+// The texts among the first `limit` items whose character of the item mask is '1', in item
+// order; a position past the mask's end admits none.
+std::vector<std::string> MaskedItems(std::span<const std::string> items, const std::string& mask,
+                                     std::size_t limit = SIZE_MAX,
+                                     EmptyItems empty = EmptyItems::Skip);

@@ -27,9 +27,24 @@ std::vector<MaskStep> ReadMask(std::span<const MaskDependent> positions, const s
         if (flag == '0')
             steps.push_back({&positions[i], true});
         else if (flag == '1' || positions[i].anyEnables)
-            steps.push_back({&positions[i], false, flag == '1'});
+            steps.push_back({&positions[i], false, flag == '1',
+                             i > 0 && CharAt(mask, static_cast<long long>(i) - 1) == '0'});
     }
     return steps;
+}
+
+std::vector<std::string> MaskedItems(std::span<const std::string> items, const std::string& mask,
+                                     std::size_t limit, EmptyItems empty)
+{
+    std::vector<std::string> admitted;
+    const std::size_t count = std::min({items.size(), mask.size(), limit});
+    for (std::size_t i = 0; i < count; ++i) {
+        if (items[i].empty() && empty == EmptyItems::End)
+            break;
+        if (mask[i] == '1' && (!items[i].empty() || empty == EmptyItems::Keep))
+            admitted.push_back(items[i]);
+    }
+    return admitted;
 }
 
 std::span<const int> CPeripheralPage::MaskDependents(int maskIndex) const
@@ -76,29 +91,12 @@ void CPeripheralPage::ApplyEnableMask(std::span<const int> dependents, const std
 
 void CPeripheralPage::SetEnableStates(std::span<const int> dependents, const std::string& mask)
 {
-    for (std::size_t i = 0; i < dependents.size(); ++i) {
-        const PageControl* control = FindControlOf(dependents[i]);
-        CWnd* item = GetDlgItem(dependents[i]);
-        if (!control || !item)
-            continue;
-        const char flag = CharAt(mask, static_cast<int>(i));
-        const bool isGroup = control->kind == PageControlKind::RadioGroup;
-        const int option = MaskOptionOf(*control);
-        if (flag == '1') {
-            if (isGroup && m_policy.maskOneChecks)
-                CheckOption(*control, option);
-            item->EnableWindow(TRUE);
-        } else if (flag == '0') {
-            if (isGroup) {
-                CheckOption(*control, option);
-            } else if (auto* combo = dynamic_cast<CComboBox*>(item)) {
-                combo->SetCurSel(MaskDefaultItem(*control));
-            } else {
-                CheckDlgButton(dependents[i], BST_UNCHECKED);
-            }
-            item->EnableWindow(FALSE);
-        }
-    }
+    const MaskOne one = m_policy.maskOneChecks ? MaskOne::CheckMaskOption : MaskOne::Enable;
+    std::vector<MaskDependent> positions;
+    positions.reserve(dependents.size());
+    for (int id : dependents)
+        positions.push_back({.id = id, .one = one});
+    StepMask(positions, mask);
 }
 
 void CPeripheralPage::ApplyShowHideMask(int maskIndex, const std::string& mask)
@@ -237,7 +235,7 @@ void CPeripheralPage::ZeroMaskDependent(MaskZero zero, int id)
     }
 }
 
-bool CPeripheralPage::OneMaskDependent(MaskOne one, int id)
+bool CPeripheralPage::OneMaskDependent(const MaskStep& step, int id)
 {
     const PageControl& control = *FindControlOf(id);
     const auto check = [&] {
@@ -247,7 +245,7 @@ bool CPeripheralPage::OneMaskDependent(MaskOne one, int id)
         else
             CheckDlgButton(id, BST_CHECKED);
     };
-    switch (one) {
+    switch (step.position->one) {
     case MaskOne::Enable:
         break;
     case MaskOne::Check:
@@ -264,6 +262,14 @@ bool CPeripheralPage::OneMaskDependent(MaskOne one, int id)
     case MaskOne::CheckAndDisable:
         check();
         return false;
+    case MaskOne::CheckAfterZero:
+        if (step.afterZero)
+            check();
+        break;
+    case MaskOne::CheckMaskOption:
+        if (control.kind == PageControlKind::RadioGroup)
+            CheckOption(control, MaskOptionOf(control));
+        break;
     }
     return true;
 }
@@ -272,7 +278,15 @@ void CPeripheralPage::ApplyMask(const MaskOperation& operation, const std::strin
 {
     if (mask.empty() && !operation.emptyReruns)
         return;
-    for (const MaskStep& step : ReadMask(operation.positions, mask)) {
+    StepMask(operation.positions, mask);
+    RefreshLock lock(*this);
+    for (int id : operation.reruns)
+        RunHandlerOf(id);
+}
+
+void CPeripheralPage::StepMask(std::span<const MaskDependent> positions, const std::string& mask)
+{
+    for (const MaskStep& step : ReadMask(positions, mask)) {
         const std::vector<int> ids = MaskWindowsOf(*step.position);
         if (step.reset) {
             for (int id : ids) {
@@ -284,7 +298,7 @@ void CPeripheralPage::ApplyMask(const MaskOperation& operation, const std::strin
         if (step.one && step.position->one != MaskOne::Enable) {
             bool enable = true;
             for (int id : ids)
-                enable = OneMaskDependent(step.position->one, id) && enable;
+                enable = OneMaskDependent(step, id) && enable;
             if (!enable) {
                 EnableMaskPosition(*step.position, false);
                 continue;
@@ -295,9 +309,6 @@ void CPeripheralPage::ApplyMask(const MaskOperation& operation, const std::strin
             GetDlgItem(also)->EnableWindow(TRUE);
         EnableMaskPosition(*step.position, true);
     }
-    RefreshLock lock(*this);
-    for (int id : operation.reruns)
-        RunHandlerOf(id);
 }
 
 void CPeripheralPage::RunHandlerOf(int id)

@@ -53,10 +53,15 @@ int CPeripheralPage::FindSlot(const std::string& name) const
 
 int CPeripheralPage::FindSlot(const std::string& name, SlotName match) const
 {
+    return FindSlot(name, match, m_policy.slotRule);
+}
+
+int CPeripheralPage::FindSlot(const std::string& name, SlotName match, SlotRule rule) const
+{
     const int count = static_cast<int>(m_paramLines.size());
     const int own = SlotOf(name, match);
     int free = -1;
-    if (m_policy.slotRule == SlotRule::FirstFit) {
+    if (rule == SlotRule::FirstFit) {
         for (int i = 0; i < count && free < 0; ++i)
             if (m_paramLines[i].empty())
                 free = i;
@@ -64,7 +69,7 @@ int CPeripheralPage::FindSlot(const std::string& name, SlotName match) const
             return own;
     } else if (own >= 0) {
         return own;
-    } else if (m_policy.slotRule == SlotRule::ExactThenFirstEmpty) {
+    } else if (rule == SlotRule::ExactThenFirstEmpty) {
         for (int i = 0; i < count && free < 0; ++i)
             if (m_paramLines[i].empty())
                 free = i;
@@ -122,14 +127,18 @@ int CPeripheralPage::StoreSecondStatement(const std::string& text, const std::st
     return slot;
 }
 
-void CPeripheralPage::ApplyRegisterSetting(int k, int g)
+int CPeripheralPage::OptionRowOf(int g, int k, int firstRow) const
 {
     const PageControl* group = FindControl(PageControlKind::RadioGroup, g);
-    if (!group || k < 0)
-        return;
-    const int row = FindControlRow(*group, 0);
+    return group && k >= 0 ? FindControlRow(*group, firstRow) : -1;
+}
+
+void CPeripheralPage::ApplyRegisterSetting(int k, int g)
+{
+    const int row = OptionRowOf(g, k);
     if (row < 0)
         return;
+    const PageControl* group = FindControl(PageControlKind::RadioGroup, g);
     const std::string text = m_dbTable.Get(row, group->registerColumn + k);
     if (text.empty() && m_policy.emptyRegisterRefreshes)
         RefreshParameterList("");

@@ -154,6 +154,9 @@ protected:
 
     // Stores option k (from 0) of radio group g in its slot and refreshes the list.
     virtual void ApplyRegisterSetting(int k, int g);
+    // The row of radio group g's register texts for option k, from row `firstRow` on; -1
+    // when the page has no group g, k is no option or no row holds the group's caption.
+    int OptionRowOf(int g, int k, int firstRow = 0) const;
     // The comment stored with option text `text` of radio group g; by default the row's.
     virtual std::string OptionComment(int, const std::string&, std::string comment) const
     {
@@ -163,6 +166,8 @@ protected:
     virtual int FindSlot(const std::string& name) const;
     // The same, with the slot recognised as the register's by `match`.
     int FindSlot(const std::string& name, SlotName match) const;
+    // The same by a slot rule other than the page's.
+    int FindSlot(const std::string& name, SlotName match, SlotRule rule) const;
     // Empties the slots whose text begins with `text` (Prefix) or whose register name equals
     // it (Equal), case ignored; their comments stay.
     void EmptySlots(const std::string& text, SlotName match);
@@ -384,7 +389,9 @@ private:
     // What a '0' does to one of them before it is disabled.
     void ZeroMaskDependent(MaskZero zero, int id);
     // What a '1' does to one of them before it is enabled; false when it stays disabled.
-    bool OneMaskDependent(MaskOne one, int id);
+    bool OneMaskDependent(const MaskStep& step, int id);
+    // The steps of a mask over its positions, no handler run.
+    void StepMask(std::span<const MaskDependent> positions, const std::string& mask);
     static std::string BoxValueOf(const CComboBox& box, UINT code);
     PageValues SnapshotFor(const PageControl& box, const std::string& text) const;
     // The statement's own comment, else the one its register's slot has.

@@ -131,10 +131,8 @@ void CCanPage::FillComboboxFromMask(int n, const std::string& mask)
     auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(list.ids[0]));
     if (combo && !mask.empty() && mask != last) {
         combo->ResetContent();
-        const std::vector<std::string>& candidates = m_strComboItems[n];
-        for (std::size_t i = 0; i < mask.size() && i < kCandidateMaskLength; ++i)
-            if (mask[i] == '1' && i < candidates.size() && !candidates[i].empty())
-                combo->AddString(candidates[i]);
+        for (const std::string& text : MaskedItems(m_strComboItems[n], mask, kCandidateMaskLength))
+            combo->AddString(text);
         combo->SetCurSel(0);
         last = mask;
     }

@@ -114,9 +114,8 @@ void CLinPage::OnCombobox1SelChange()
 
 void CLinPage::ApplyRegisterSetting(int k, int g)
 {
-    const PageControl* group = FindControl(PageControlKind::RadioGroup, g);
-    const int row = group ? FindControlRow(*group, 0) : -1;
-    if (row < 0 || k < 0)
+    const int row = OptionRowOf(g, k);
+    if (row < 0)
         return;
     const auto cell = [&](int column) { return m_dbTable.Get(row, column); };
     std::string first;

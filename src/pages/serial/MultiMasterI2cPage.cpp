@@ -95,10 +95,7 @@ void CMultiMasterI2cPage::StoreSecondText(const std::string& text)
 {
     if (text.empty())
         return;
-    int slot = SlotOf(GetKeyPart(text));
-    for (int i = static_cast<int>(m_paramLines.size()) - 1; i >= 0 && slot < 0; --i)
-        if (m_paramLines[i].empty())
-            slot = i;
+    const int slot = FindSlot(GetKeyPart(text), GetPolicy().slotName, SlotRule::ExactThenLastEmpty);
     if (slot >= 0)
         m_paramLines[slot] = text;
 }
@@ -109,8 +106,8 @@ void CMultiMasterI2cPage::ApplyRegisterSetting(int k, int g)
         CPeripheralPage::ApplyRegisterSetting(k, g);
         return;
     }
-    const int row = FindControlRow(kControls[1], 0);
-    if (row < 0 || k < 0)
+    const int row = OptionRowOf(g, k);
+    if (row < 0)
         return;
     const std::string text = m_dbTable.Get(row, 3 + 2 * k);
     if (StoreStatement(text, m_dbTable.Get(row, 7 + k)) >= 0)

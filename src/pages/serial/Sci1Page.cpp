@@ -9,8 +9,19 @@
 
 namespace {
 
-// The Combobox_1 items' masks over the radios of groups 2 to 4.
-constexpr int kListMask = 2;
+// The Combobox_1 items' masks over the radios of groups 2 to 4: a '0' moves a group onto its
+// first option, and a first radio switched off moves it onto the second.
+constexpr MaskDependent ListMaskRadio(int n, bool second)
+{
+    return {.id = second ? kRadioboxIds[n].second : kRadioboxIds[n].first,
+            .one = second ? MaskOne::CheckAfterZero : MaskOne::Enable};
+}
+constexpr MaskDependent kListMaskPositions[] = {ListMaskRadio(2, false), ListMaskRadio(2, true),
+                                                ListMaskRadio(3, false), ListMaskRadio(3, true),
+                                                ListMaskRadio(4, false), ListMaskRadio(4, true)};
+constexpr int kListMaskReruns[] = {kRadioboxIds[2].first, kRadioboxIds[3].first,
+                                   kRadioboxIds[4].first};
+constexpr MaskOperation kListMask{kListMaskPositions, kListMaskReruns, true};
 
 // Groups 1 to 4: group 1 in the left column, 2 to 4 in the right one. Option k's register
 // text in cell 3+k, its comment in 5+k, start flags in 7; group 1 writes no register and
@@ -22,7 +33,7 @@ constexpr PageControl Group(int n, PageRect frame, PageHandler handler = nullptr
     group.commentColumn = n == 1 ? -1 : 5;
     group.maskColumn = n == 1 ? 8 : -1;
     group.activeEntry = n == 1 ? -1 : n - 2;
-    group.maskAt = {n == 1 ? -1 : 2 * (n - 2), -1, n == 1 ? -1 : 2 * (n - 2), -1};
+    group.maskAt[kEnableMask] = n == 1 ? -1 : 2 * (n - 2);
     group.apply = RadioApply::WhileEnabled;
     group.handler = handler;
     return group;
@@ -61,30 +72,6 @@ void CSci1Page::OnRadiobox1Clicked()
     MaskHeadClicked(1);
 }
 
-void CSci1Page::ApplyCombobox1EnableMask(const std::string& mask)
-{
-    const std::span<const int> radios = MaskDependents(kListMask);
-    for (std::size_t i = 0; i < radios.size(); ++i) {
-        const PageControl* group = FindControlOf(radios[i]);
-        CWnd* radio = GetDlgItem(radios[i]);
-        if (!group || !radio)
-            continue;
-        const char flag = CharAt(mask, static_cast<int>(i));
-        const bool second = i % 2 == 1;
-        if (flag == '0') {
-            CheckOption(*group, 0);
-            radio->EnableWindow(FALSE);
-        } else if (flag == '1') {
-            // A first button switched off moves the group onto its second option.
-            if (second && CharAt(mask, static_cast<int>(i) - 1) == '0')
-                CheckOption(*group, 1);
-            radio->EnableWindow(TRUE);
-        }
-    }
-    for (int n = 2; n <= 4; ++n)
-        RunHandler(*FindControl(PageControlKind::RadioGroup, n));
-}
-
 void CSci1Page::StoreListItem(const PageControl& list, int registerColumn,
                               const std::string& comment)
 {
@@ -98,23 +85,23 @@ void CSci1Page::StoreListItem(const PageControl& list, int registerColumn,
 void CSci1Page::OnCombobox1SelChange()
 {
     const PageControl& list = *FindControl(PageControlKind::List, 1);
-    const int k = ItemColumnOf(list);
-    if (!IsAnyEnabled(list) || k <= 0)
+    const auto choice = EnabledChoiceOf(list);
+    if (!choice)
         return;
-    const int row = FindControlRow(list);
-    ApplyCombobox1EnableMask(m_dbTable.Get(row, 16 + k));
+    const auto [row, k] = *choice;
+    ApplyMask(kListMask, m_dbTable.Get(row, 16 + k));
     StoreListItem(list, 5, m_dbTable.Get(row, 10 + k));
 }
 
 void CSci1Page::OnCombobox2SelChange()
 {
     const PageControl& list = *FindControl(PageControlKind::List, 2);
-    const int k = ItemColumnOf(list);
-    if (!IsAnyEnabled(list) || k <= 0)
+    const auto choice = EnabledChoiceOf(list);
+    if (!choice)
         return;
+    const auto [row, k] = *choice;
     const auto* combo = dynamic_cast<const CComboBox*>(GetDlgItem(list.ids[0]));
     const std::string item = combo->GetLBText(combo->GetCurSel());
-    const int row = FindControlRow(list);
     StoreListItem(
         list, 8,
         SerialClockCycleComment(item, m_dbTable.Get(row, 16 + k), MainClockHz(), SubClockHz()));

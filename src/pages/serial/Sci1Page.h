@@ -29,7 +29,6 @@ private:
     void OnRadiobox1Clicked();
     void OnCombobox1SelChange();
     void OnCombobox2SelChange();
-    void ApplyCombobox1EnableMask(const std::string& mask);
     // Stores cell `registerColumn` + k of the list's row with the comment and lists it.
     void StoreListItem(const PageControl& list, int registerColumn, const std::string& comment);
 

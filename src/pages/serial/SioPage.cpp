@@ -101,9 +101,8 @@ void CSioPage::ApplyRegisterSetting(int k, int g)
         CPeripheralPage::ApplyRegisterSetting(k, g);
         return;
     }
-    const PageControl* group = FindControl(PageControlKind::RadioGroup, g);
-    const int row = group ? FindControlRow(*group, 0) : -1;
-    if (row < 0 || k < 0)
+    const int row = OptionRowOf(g, k);
+    if (row < 0)
         return;
     // Group 2: first texts in 3 and 4, second texts in 5 and 6, comments 7 to 10 alike;
     // group 5: option 1 in 3 and 4, option 2 in 5 and 6, each text with its own comment.
@@ -117,11 +116,10 @@ void CSioPage::ApplyRegisterSetting(int k, int g)
 
 void CSioPage::OnCombobox1SelChange()
 {
-    const PageControl& list = *FindControl(PageControlKind::List, 1);
-    const int k = ItemColumnOf(list);
-    if (!IsAnyEnabled(list) || k <= 0)
+    const auto choice = EnabledChoiceOf(*FindControl(PageControlKind::List, 1));
+    if (!choice)
         return;
-    const int row = FindControlRow(list);
+    const auto [row, k] = *choice;
     const std::string first = m_dbTable.Get(row, 2 * k + 3);
     const std::string comment = m_dbTable.Get(row, 12 + k);
     const int slot = StoreStatement(first, comment);

@@ -391,14 +391,10 @@ void CSsuPage::FillCombobox5FromMask(const std::string& mask)
     auto* list = dynamic_cast<CComboBox*>(GetDlgItem(kFilteredList));
     if (list && !mask.empty()) {
         list->ResetContent();
-        const auto kept = m_strComboItems.find(5);
-        for (int p = 0; p < kCandidates && kept != m_strComboItems.end(); ++p) {
-            // Candidate p is the item of column p + 1, kept from entry 0 on.
-            const std::size_t entry = static_cast<std::size_t>(p);
-            if (CharAt(mask, p) == '1' && entry < kept->second.size() &&
-                !kept->second[entry].empty())
-                list->AddString(kept->second[entry]);
-        }
+        // Candidate p is the item of column p + 1, kept from entry 0 on.
+        if (const auto kept = m_strComboItems.find(5); kept != m_strComboItems.end())
+            for (const std::string& text : MaskedItems(kept->second, mask, kCandidates))
+                list->AddString(text);
         list->SetCurSel(0);
     }
     RunHandlerOf(kFilteredList);

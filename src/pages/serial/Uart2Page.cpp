@@ -287,8 +287,7 @@ bool CUart2Page::IsActiveControl(const PageControl& control) const
 
 void CUart2Page::ApplyRegisterSetting(int k, int g)
 {
-    const PageControl* group = FindControl(RadioGroup, g);
-    const int row = group ? FindControlRow(*group, 0) : -1;
+    const int row = OptionRowOf(g, k);
     const auto cell = [&](int column) {
         return row < 0 ? std::string() : m_dbTable.Get(row, column);
     };

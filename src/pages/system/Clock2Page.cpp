@@ -144,8 +144,8 @@ void CClock2Page::ApplyRegisterSetting(int k, int g)
         CClockPageBase::ApplyRegisterSetting(k, g);
         return;
     }
-    const int row = FindControlRow(kControls[0], 0);
-    if (row < 0 || k < 0)
+    const int row = OptionRowOf(g, k);
+    if (row < 0)
         return;
     for (const auto& [registerColumn, commentColumn] : {std::pair{5, 13}, std::pair{9, 17}})
         if (const std::string name = StoreCell(row, registerColumn + k, commentColumn + k);
@@ -239,11 +239,8 @@ void CClock2Page::FillCombobox5(const std::string& mask, int selection, bool sto
     if (!combo)
         return;
     combo->ResetContent();
-    for (std::size_t i = 0; i < m_combobox5Items.size(); ++i) {
-        if (m_combobox5Items[i].empty() && stopAtEmpty)
-            break;
-        if (!m_combobox5Items[i].empty() && i < mask.size() && mask[i] == '1')
-            combo->AddString(m_combobox5Items[i]);
-    }
+    for (const std::string& text : MaskedItems(m_combobox5Items, mask, SIZE_MAX,
+                                               stopAtEmpty ? EmptyItems::End : EmptyItems::Skip))
+        combo->AddString(text);
     combo->SetCurSel(selection);
 }

@@ -105,8 +105,8 @@ void CClockPage::ApplyRegisterSetting(int k, int g)
         CClockPageBase::ApplyRegisterSetting(k, g);
         return;
     }
-    const int row = FindControlRow(kControls[0], 0);
-    if (row < 0 || k < 0)
+    const int row = OptionRowOf(g, k);
+    if (row < 0)
         return;
     std::string name = StoreCell(row, 4 + k, 10 + k);
     if (const std::string second = StoreCell(row, 7 + k, 13 + k); !second.empty())

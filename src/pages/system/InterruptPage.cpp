@@ -152,12 +152,10 @@ void CInterruptPage::UpdateRadiobox5Enable(int g)
 
 void CInterruptPage::ApplyRegisterSetting(int k, int g)
 {
-    const PageControl* group = FindControl(PageControlKind::RadioGroup, g);
-    if (!group || k < 0)
-        return;
-    const int row = FindControlRow(*group, 0);
+    const int row = OptionRowOf(g, k);
     if (row < 0)
         return;
+    const PageControl* group = FindControl(PageControlKind::RadioGroup, g);
     const std::string option = m_dbTable.Get(row, group->registerColumn + k);
     const std::string comment = m_dbTable.Get(row, group->commentColumn + k);
     const std::string name = GetKeyPart(option);

@@ -60,13 +60,10 @@ void CPwmPage::OnRadiobox1Clicked()
 
 void CPwmPage::OnCombobox1SelChange()
 {
-    const PageControl& list = kControls[2];
-    if (!GetDlgItem(kClockList)->IsWindowEnabled())
+    const auto choice = EnabledChoiceOf(kControls[2]);
+    if (!choice)
         return;
-    const int row = FindControlRow(list);
-    const int c = ItemColumnOf(list);
-    if (row < 0 || c <= 0)
-        return;
+    const auto [row, c] = *choice;
     // Each item writes two registers under one comment.
     const std::string first = m_dbTable.Get(row, 2 * c + kFirstRegister);
     const std::string comment = m_dbTable.Get(row, c + kComment);

@@ -101,12 +101,10 @@ void CTimerA2Page::OnRadiobox1Clicked()
 void CTimerA2Page::OnCombobox1SelChange()
 {
     const PageControl& list = kControls[2];
-    if (!GetDlgItem(kModeList)->IsWindowEnabled())
+    const auto choice = EnabledChoiceOf(list);
+    if (!choice)
         return;
-    const int row = FindControlRow(list);
-    const int c = ItemColumnOf(list);
-    if (row < 0 || c <= 0)
-        return;
+    const auto [row, c] = *choice;
     if (g_bQuendGroup) {
         if (const std::optional<TimerA2Mode> mode = TimerA2ModeOf(m_dbTable.Get(row, c)))
             m_raisedMode = mode;
@@ -142,13 +140,10 @@ void CTimerA2Page::ApplyModeRadioPreset(const std::string& preset)
 
 template <int N> void CTimerA2Page::OnComboboxSelChange()
 {
-    const PageControl& list = kControls[N + 1];
-    if (!GetDlgItem(list.ids[0])->IsWindowEnabled())
+    const auto choice = EnabledChoiceOf(kControls[N + 1]);
+    if (!choice)
         return;
-    const int row = FindControlRow(list);
-    const int c = ItemColumnOf(list);
-    if (row < 0 || c <= 0)
-        return;
+    const auto [row, c] = *choice;
     const ItemColumns& columns = kItemColumns[N];
     const std::string text =
         m_dbTable.Get(row, columns.registerFactor * c + columns.registerOffset);

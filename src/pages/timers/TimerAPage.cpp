@@ -260,12 +260,10 @@ void CTimerAPage::OnCombobox3SelChange()
 void CTimerAPage::OnMaskingListSelChange(const PageControl& list, int maskColumn,
                                          const MaskOperation& operation)
 {
-    if (!GetDlgItem(list.ids[0])->IsWindowEnabled())
+    const auto choice = EnabledChoiceOf(list);
+    if (!choice)
         return;
-    const int row = FindControlRow(list);
-    const int c = ItemColumnOf(list);
-    if (row < 0 || c <= 0)
-        return;
+    const auto [row, c] = *choice;
     const std::string text = m_dbTable.Get(row, c + kListRegister);
     StoreStatement(text, m_dbTable.Get(row, c + kListComment));
     ApplyMask(operation, m_dbTable.Get(row, c + maskColumn));
@@ -274,13 +272,10 @@ void CTimerAPage::OnMaskingListSelChange(const PageControl& list, int maskColumn
 
 void CTimerAPage::OnCombobox2SelChange()
 {
-    const PageControl& list = kControls[10];
-    if (!GetDlgItem(kSourceList)->IsWindowEnabled())
+    const auto choice = EnabledChoiceOf(kControls[10]);
+    if (!choice || choice->item > kSourceItems)
         return;
-    const int row = FindControlRow(list);
-    const int c = ItemColumnOf(list);
-    if (row < 0 || c <= 0 || c > kSourceItems)
-        return;
+    const auto [row, c] = *choice;
     const std::string first = m_dbTable.Get(row, 2 * c + kSourceFirstRegister);
     const std::string comment = m_dbTable.Get(row, c + kSourceComment);
     const int firstSlot = StoreStatement(first, comment);

@@ -254,13 +254,10 @@ void CTimerFPage::OnRadiobox1Clicked()
 
 void CTimerFPage::OnCombobox1SelChange()
 {
-    if (!IsDlgItemEnabled(kModeList))
+    const auto choice = EnabledChoiceOf(*FindControlOf(kModeList));
+    if (!choice)
         return;
-    const PageControl& list = *FindControlOf(kModeList);
-    const int row = FindControlRow(list);
-    const int k = ItemColumnOf(list);
-    if (row < 0 || k <= 0)
-        return;
+    const auto [row, k] = *choice;
     const auto* combo = dynamic_cast<const CComboBox*>(GetDlgItem(kModeList));
     if (combo && combo->GetCurSel() >= 0)
         g_strTimerFMode = combo->GetLBText(combo->GetCurSel());

@@ -278,13 +278,10 @@ void CTimerSPage::ApplyChannelRegisterSetting(int n, int option)
 
 void CTimerSPage::OnCombobox1SelChange()
 {
-    const PageControl& list = *FindControl(PageControlKind::List, 1);
-    if (!GetDlgItem(kBaseList)->IsWindowEnabled())
+    const auto choice = EnabledChoiceOf(*FindControl(PageControlKind::List, 1));
+    if (!choice || choice->item > 2)
         return;
-    const int row = FindControlRow(list);
-    const int k = ItemColumnOf(list);
-    if (row < 0 || (k != 1 && k != 2))
-        return;
+    const auto [row, k] = *choice;
     const std::string first = m_dbTable.Get(row, 2 * k + 1);
     const std::string second = m_dbTable.Get(row, 2 * k + 2);
     StoreStatement(first, m_dbTable.Get(row, 6 + k));
@@ -297,13 +294,10 @@ void CTimerSPage::OnCombobox1SelChange()
 
 void CTimerSPage::OnCombobox2SelChange()
 {
-    const PageControl& list = *FindControl(PageControlKind::List, 2);
-    if (!GetDlgItem(kChannelList)->IsWindowEnabled())
+    const auto choice = EnabledChoiceOf(*FindControl(PageControlKind::List, 2));
+    if (!choice)
         return;
-    const int row = FindControlRow(list);
-    const int k = ItemColumnOf(list);
-    if (row < 0 || k <= 0)
-        return;
+    const auto [row, k] = *choice;
     const std::string text = m_dbTable.Get(row, k + kChannelOfItem);
     StoreStatement(text, m_dbTable.Get(row, k + kChannelItemComment));
     SyncComboSelection(m_dbTable.Get(row, k + kChannelModeMask));
@@ -319,10 +313,8 @@ void CTimerSPage::SyncComboSelection(const std::string& mask)
     if (!list)
         return;
     list->ResetContent();
-    const std::vector<std::string>& items = m_strComboItems[kModeItems];
-    for (std::size_t i = 0; i < mask.size() && i < kMaxModeItems && i < items.size(); ++i)
-        if (mask[i] == '1' && !items[i].empty())
-            list->AddString(items[i]);
+    for (const std::string& text : MaskedItems(m_strComboItems[kModeItems], mask, kMaxModeItems))
+        list->AddString(text);
     list->SetCurSel(0);
     m_strModeMask = mask;
 }

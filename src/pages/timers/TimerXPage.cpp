@@ -236,13 +236,10 @@ void CTimerXPage::OnCombobox1SelChange()
 
 void CTimerXPage::OnCombobox2SelChange()
 {
-    const PageControl& list = kControls[2];
-    if (!GetDlgItem(kSourceList)->IsWindowEnabled())
+    const auto choice = EnabledChoiceOf(kControls[2]);
+    if (!choice)
         return;
-    const int row = FindControlRow(list);
-    const int k = ItemColumnOf(list);
-    if (row < 0 || k <= 0)
-        return;
+    const auto [row, k] = *choice;
     // Each count source writes its clock's register and its divisor line.
     const std::string first = m_dbTable.Get(row, 2 * k + 4);
     StoreStatement(first, m_dbTable.Get(row, k + kSourceFirstComment));

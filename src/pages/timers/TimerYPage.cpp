@@ -194,11 +194,10 @@ void CTimerYPage::RebuildCombobox1List(const std::string& mask)
     if (!list)
         return;
     list->ResetContent();
-    const auto kept = m_strComboItems.find(1);
-    for (int i = 0; i < kSourceItems; ++i)
-        if (CharAt(mask, i) == '1' && kept != m_strComboItems.end() &&
-            i < static_cast<int>(kept->second.size()))
-            list->AddString(kept->second[static_cast<std::size_t>(i)]);
+    if (const auto kept = m_strComboItems.find(1); kept != m_strComboItems.end())
+        for (const std::string& text :
+             MaskedItems(kept->second, mask, kSourceItems, EmptyItems::Keep))
+            list->AddString(text);
     list->SetCurSel(0);
     m_lastCombobox1Mask = mask;
 }
@@ -207,13 +206,10 @@ void CTimerYPage::RebuildCombobox1List(const std::string& mask)
 // option and recomputes the three values, whose count source it is.
 void CTimerYPage::OnCombobox1SelChange()
 {
-    const PageControl& list = kControls[7];
-    if (!GetDlgItem(kSourceList)->IsWindowEnabled())
+    const auto choice = EnabledChoiceOf(kControls[7]);
+    if (!choice || choice->item > kSourceItems)
         return;
-    const int row = FindControlRow(list);
-    const int k = ItemColumnOf(list);
-    if (row < 0 || k < 1 || k > kSourceItems)
-        return;
+    const auto [row, k] = *choice;
     const std::string comment = m_dbTable.Get(row, kSourceComment + k);
     for (int i = 0; i < 3; ++i)
         StoreStatement(m_dbTable.Get(row, 3 * k + kSourceFirstRegister + i), comment);

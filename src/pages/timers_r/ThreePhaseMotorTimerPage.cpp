@@ -309,7 +309,7 @@ void CThreePhaseMotorTimerPage::ApplyRegisterSetting(int k, int g)
         CPeripheralPage::ApplyRegisterSetting(k, g);
         return;
     }
-    const int row = FindControlRow(*FindControl(PageControlKind::RadioGroup, 2), 0);
+    const int row = OptionRowOf(g, k);
     if (row < 0)
         return;
     std::string first;

@@ -490,12 +490,12 @@ void CTimerRcPage::ApplyRoutine(int routine, const std::string& mask)
 
 bool CTimerRcPage::FindSelectedOption(int n, int& row, int& k) const
 {
-    const PageControl& list = *FindControl(PageControlKind::List, n);
-    if (!IsAnyEnabled(list))
+    const auto choice = EnabledChoiceOf(*FindControl(PageControlKind::List, n));
+    if (!choice || choice->item > kLastOptionColumn)
         return false;
-    row = FindControlRow(list);
-    k = ItemColumnOf(list);
-    return row >= 0 && k > 0 && k <= kLastOptionColumn;
+    row = choice->row;
+    k = choice->item;
+    return true;
 }
 
 void CTimerRcPage::MaskedListSelChange(int n)
