@@ -1,11 +1,11 @@
 #include "pages/timers/TimerFPage.h"
 
 #include "app/FamilyFlags.h"
-#include "definitions/TestBuilderOwner.h"
 #include "definitions/TimerBuilders.h"
 #include "definitions/Validation.h"
 #include "generate/InitBody.h"
 #include "pages/frame/ClockValue.h"
+#include "pages/timers/TimerPageFixture.h"
 #include "platform/ComboBox.h"
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
@@ -28,17 +28,17 @@ public:
 
 // A Timer F page of the third family as the set-up page leaves it after its entry is
 // selected: main clock 10 MHz, sub clock 32,768 Hz; no handler has run.
-class TimerFPageTest : public ::testing::Test {
+class TimerFPageTest : public TimerPageFixture<CHandlerTimerFPage> {
 protected:
+    TimerFPageTest() : TimerPageFixture(BuildTimerFParamList, "Timer F", "TimerFPages.ini") {}
+
     void SetUp() override
     {
         m_flags = CurrentFamilyFlags();
         SetFamilyFlags({.quendGroup = 1});
         g_mainClockHz = 1e7;
         g_subClockHz = 32768;
-        ASSERT_TRUE(m_owner.Create());
-        m_owner.ShowWindow(SW_SHOW);
-        Build(m_page);
+        TimerPageFixture::SetUp();
     }
     void TearDown() override
     {
@@ -47,19 +47,7 @@ protected:
         SetFamilyFlags(m_flags);
     }
 
-    void Build(CTimerFPage& page, const std::string& configuration = "Timer F")
-    {
-        m_owner.m_curSel = 1;
-        m_owner.m_pages[1] = &page;
-        BuildTimerFParamList(page, m_group.ConfigurationIndex(configuration), m_owner);
-    }
-
-    ControlState Read(int id) { return TestDriver::ReadControl(m_page, id); }
-
     FamilyFlags m_flags;
-    CFixtureGroup m_group{"TimerFPages.ini"};
-    CTestBuilderOwner m_owner;
-    CHandlerTimerFPage m_page;
 };
 
 struct Step {
