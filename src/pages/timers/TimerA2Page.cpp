@@ -5,7 +5,7 @@
 #include "pages/frame/ClockValue.h"
 #include "pages/frame/SettingsLine.h"
 #include "pages/timers/TimerControls.h"
-#include "pages/timers/TimerValues.h"
+#include "pages/timers/TimerA2Values.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pages/frame/PeripheralPage.h"
-#include "pages/timers/TimerValues.h"
+#include "pages/timers/TimerA2Values.h"
 
 #include <optional>
 

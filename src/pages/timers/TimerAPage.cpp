@@ -5,7 +5,7 @@
 #include "pages/frame/SettingsLine.h"
 #include "pages/timers/TimerA2Page.h"
 #include "pages/timers/TimerControls.h"
-#include "pages/timers/TimerValues.h"
+#include "pages/timers/TimerAValues.h"
 #include "platform/Text.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "app/Helpers.h"
 #include "pages/timers/TimerControls.h"
-#include "pages/timers/TimerValues.h"
+#include "pages/timers/TimerC2Values.h"
 
 namespace {
 

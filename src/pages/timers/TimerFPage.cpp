@@ -2,13 +2,11 @@
 
 #include "app/Helpers.h"
 #include "pages/timers/TimerControls.h"
-#include "pages/timers/TimerValues.h"
+#include "pages/timers/TimerFValues.h"
 #include "platform/ComboBox.h"
 #include "platform/Text.h"
 
 #include <array>
-
-std::string g_strTimerFMode;
 
 namespace {
 
@@ -234,7 +232,7 @@ void CTimerFPage::ClearPageData()
 {
     CPeripheralPage::ClearPageData();
     // A new part starts with no mode of the previous one.
-    g_strTimerFMode.clear();
+    m_strMode.clear();
 }
 
 void CTimerFPage::OnRadiobox1Clicked()
@@ -260,7 +258,7 @@ void CTimerFPage::OnCombobox1SelChange()
     const auto [row, k] = *choice;
     const auto* combo = dynamic_cast<const CComboBox*>(GetDlgItem(kModeList));
     if (combo && combo->GetCurSel() >= 0)
-        g_strTimerFMode = combo->GetLBText(combo->GetCurSel());
+        m_strMode = combo->GetLBText(combo->GetCurSel());
     const std::string text = m_dbTable.Get(row, k + kModeRegister);
     StoreStatement(text, m_dbTable.Get(row, k + kModeComment));
     ApplyMask(kModeMaskOperation, m_dbTable.Get(row, k + kModeMask));
@@ -284,16 +282,16 @@ void CTimerFPage::ClockListSelChange(int n)
     StoreSecondStatement(m_dbTable.Get(row, 2 * k + 4), comment, slot, seconds);
     // The clock reaches the values of the mode's halves, its text compared exactly.
     if (n == 2) {
-        if (g_strTimerFMode == kTimer8)
+        if (m_strMode == kTimer8)
             OnComboEditbox4SelChange();
-        else if (g_strTimerFMode == kCompare8)
+        else if (m_strMode == kCompare8)
             OnComboEditbox5SelChange();
     } else {
         OnComboEditbox6SelChange();
         OnComboEditbox7SelChange();
-        if (g_strTimerFMode == kTimer16)
+        if (m_strMode == kTimer16)
             OnComboEditbox8SelChange();
-        else if (g_strTimerFMode == kCompare16)
+        else if (m_strMode == kCompare16)
             OnComboEditbox9SelChange();
     }
     RefreshParameterList(GetKeyPart(first));
@@ -314,7 +312,7 @@ void CTimerFPage::CounterWidthClicked(int half)
 void CTimerFPage::UpdateForCounterWidth(int half)
 {
     for (const CounterWidthRule& rule : kCounterWidthRules) {
-        if (rule.half != half || !EqualsNoCase(g_strTimerFMode, rule.mode))
+        if (rule.half != half || !EqualsNoCase(m_strMode, rule.mode))
             continue;
         if (auto* list = dynamic_cast<CComboBox*>(GetDlgItem(rule.list))) {
             list->SetCurSel(0);

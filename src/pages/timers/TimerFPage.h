@@ -4,9 +4,6 @@
 
 #include <string>
 
-// The text of the item last chosen in the Timer F page's mode list, for the whole program.
-extern std::string g_strTimerFMode;
-
 // The Timer F page: one 16-bit timer or two 8-bit halves, each a counter or an output
 // compare match. The mode list switches between them through its masks; the clock lists
 // and the counter-width check boxes steer the six value lists, whose times become counter
@@ -29,6 +26,11 @@ public:
     explicit CTimerFPage(CPageOwner* pOwner = nullptr);
 
     void ClearPageData() override;
+    // The text of the item last chosen in the mode list; empty for a new part.
+    const std::string& ChosenMode() const { return m_strMode; }
+
+protected:
+    void SetChosenMode(const std::string& text) { m_strMode = text; }
 
 private:
     void OnRadiobox1Clicked();
@@ -54,4 +56,5 @@ private:
     void ComputeComboEditbox(int n, const std::string& text);
 
     static const PageControl kControls[];
+    std::string m_strMode;
 };

@@ -2,7 +2,7 @@
 
 #include "app/Helpers.h"
 #include "pages/timers/TimerControls.h"
-#include "pages/timers/TimerValues.h"
+#include "pages/timers/TimerSValues.h"
 #include "platform/ComboBox.h"
 #include "platform/Text.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/Helpers.h"
 #include "pages/timers/TimerControls.h"
-#include "pages/timers/TimerValues.h"
+#include "pages/timers/TimerXValues.h"
 #include "platform/Text.h"
 
 namespace {

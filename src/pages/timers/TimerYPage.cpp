@@ -3,7 +3,7 @@
 #include "app/Helpers.h"
 #include "pages/frame/ClockValue.h"
 #include "pages/timers/TimerControls.h"
-#include "pages/timers/TimerValues.h"
+#include "pages/timers/TimerYZValues.h"
 #include "platform/ComboBox.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "app/Helpers.h"
 #include "pages/frame/ClockValue.h"
 #include "pages/frame/PageDeclaration.h"
-#include "pages/timers_r/TimerRValues.h"
+#include "pages/timers_r/ThreePhaseMotorTimerValues.h"
 #include "platform/ComboBox.h"
 #include "platform/DataExchange.h"
 #include "platform/Text.h"

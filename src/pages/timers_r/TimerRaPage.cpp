@@ -2,7 +2,7 @@
 
 #include "app/Helpers.h"
 #include "pages/frame/PageDeclaration.h"
-#include "pages/timers_r/TimerRValues.h"
+#include "pages/timers_r/TimerRaValues.h"
 #include "platform/Text.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #include "pages/system/Clock2Page.h"
 
 #include "definitions/ClockBuilders.h"
-#include "definitions/TestBuilderOwner.h"
 #include "pages/frame/ClockValue.h"
+#include "pages/system/SystemPageFixture.h"
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
@@ -31,24 +31,11 @@ std::ostream& operator<<(std::ostream& out, const ClockValues& values)
 }
 
 // The Clock2 page as the MCU selection page leaves it after choosing its group.
-class Clock2PageTest : public ::testing::Test {
+class Clock2PageTest : public SystemPageFixture<CClock2Page> {
 protected:
-    void SetUp() override
+    Clock2PageTest()
+        : SystemPageFixture(BuildClock2ParamList, "CLK2", "../clock/ClockPages.ini", kClockPage)
     {
-        ASSERT_TRUE(m_owner.Create());
-        m_owner.ShowWindow(SW_SHOW);
-        Build(m_page);
-    }
-
-    void Build(CClock2Page& page)
-    {
-        page.ClearPageData();
-        BuildClock2ParamList(page, m_group.ConfigurationIndex("CLK2"), m_owner);
-        page.OnInitDialog();
-        page.RefreshPage();
-        page.RefreshParameterList("");
-        page.ShowWindow(SW_SHOW);
-        m_owner.m_currentTexts.clear();
     }
 
     ClockValues Values() const
@@ -56,12 +43,6 @@ protected:
         return {GetClockValue(&m_page, "clk"), GetClockValue(&m_page, "oscdiv"),
                 GetClockValue(&m_page, "PLL")};
     }
-
-    ControlState Read(int id) { return TestDriver::ReadControl(m_page, id); }
-
-    CFixtureGroup m_group{"../clock/ClockPages.ini"};
-    CTestBuilderOwner m_owner;
-    CClock2Page m_page;
 };
 
 const Texts kSelect = {"SCKCR.BIT.CKSEL=0", "//Low-speed on-chip oscillator"};

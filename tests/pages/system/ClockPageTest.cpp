@@ -1,8 +1,8 @@
 #include "pages/system/ClockPage.h"
 
 #include "definitions/ClockBuilders.h"
-#include "definitions/TestBuilderOwner.h"
 #include "pages/frame/ClockValue.h"
+#include "pages/system/SystemPageFixture.h"
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
@@ -17,32 +17,12 @@ namespace {
 
 // The clock page as the MCU selection page leaves it after choosing a group: built,
 // initialised once more, its head handler run and its list refreshed.
-class ClockPageTest : public ::testing::Test {
+class ClockPageTest : public SystemPageFixture<CClockPage> {
 protected:
-    void SetUp() override
+    ClockPageTest()
+        : SystemPageFixture(BuildClockParamList, "clock", "../clock/ClockPages.ini", kClockPage)
     {
-        ASSERT_TRUE(m_owner.Create());
-        m_owner.ShowWindow(SW_SHOW);
-        Build(m_page);
     }
-
-    void Build(CClockPage& page)
-    {
-        page.ClearPageData();
-        BuildClockParamList(page, m_group.ConfigurationIndex("clock"), m_owner);
-        page.OnInitDialog();
-        page.RefreshPage();
-        page.RefreshParameterList("");
-        page.ShowWindow(SW_SHOW);
-        m_owner.m_currentTexts.clear();
-    }
-
-    // The page's statements and comments, slot by slot.
-    ControlState Read(int id) { return TestDriver::ReadControl(m_page, id); }
-
-    CFixtureGroup m_group{"../clock/ClockPages.ini"};
-    CTestBuilderOwner m_owner;
-    CClockPage m_page;
 };
 
 const Texts kEmpty = {"", ""};

@@ -2,7 +2,7 @@
 
 #include "app/FamilyFlags.h"
 #include "definitions/SystemBuilders.h"
-#include "definitions/TestBuilderOwner.h"
+#include "pages/system/SystemPageFixture.h"
 #include "platform/TestDriver.h"
 #include "support/PageSteps.h"
 
@@ -23,29 +23,11 @@ private:
     int m_saved;
 };
 
-class InterruptPageTest : public ::testing::Test {
+class InterruptPageTest : public SystemPageFixture<CInterruptPage> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_owner.Create());
-        m_owner.ShowWindow(SW_SHOW);
-        Build(m_page);
-    }
+    InterruptPageTest() : SystemPageFixture(BuildInterruptParamList, "INT0", "SystemPages.ini") {}
 
-    // The page of list position 1, built from configuration INT0 of the fixture group.
-    void Build(CInterruptPage& page, const std::string& configuration = "INT0")
-    {
-        m_owner.m_curSel = 1;
-        m_owner.m_pages[1] = &page;
-        BuildInterruptParamList(page, m_group.ConfigurationIndex(configuration), m_owner);
-        m_owner.m_currentTexts.clear();
-    }
-
-    std::string Text(int id) { return TestDriver::ReadControl(m_page, id).text; }
-
-    CFixtureGroup m_group{"SystemPages.ini"};
-    CTestBuilderOwner m_owner;
-    CInterruptPage m_page;
+    std::string Text(int id) { return Read(id).text; }
 };
 
 const Rows kInitialRows = {

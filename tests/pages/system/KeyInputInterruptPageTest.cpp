@@ -1,7 +1,7 @@
 #include "pages/system/KeyInputInterruptPage.h"
 
 #include "definitions/SystemBuilders.h"
-#include "definitions/TestBuilderOwner.h"
+#include "pages/system/SystemPageFixture.h"
 #include "platform/ComboBox.h"
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
@@ -18,29 +18,12 @@ namespace {
 const Texts kInitialMode = {"KIMR=0x00", "//Key input not used"};
 const Texts kInitialRegister = {"kien=0x00", "//Key input interrupts disabled"};
 
-class KeyInputInterruptPageTest : public ::testing::Test {
+class KeyInputInterruptPageTest : public SystemPageFixture<CKeyInputInterruptPage> {
 protected:
-    void SetUp() override
+    KeyInputInterruptPageTest()
+        : SystemPageFixture(BuildKeyInputInterruptParamList, "KEY", "KeyInputPages.ini")
     {
-        ASSERT_TRUE(m_owner.Create());
-        m_owner.ShowWindow(SW_SHOW);
-        Build(m_page);
     }
-
-    // The page of list position 1, built from the configuration of the fixture group.
-    void Build(CKeyInputInterruptPage& page, const std::string& configuration = "KEY")
-    {
-        m_owner.m_curSel = 1;
-        m_owner.m_pages[1] = &page;
-        BuildKeyInputInterruptParamList(page, m_group.ConfigurationIndex(configuration), m_owner);
-        m_owner.m_currentTexts.clear();
-    }
-
-    ControlState Read(int id) { return TestDriver::ReadControl(m_page, id); }
-
-    CFixtureGroup m_group{"KeyInputPages.ini"};
-    CTestBuilderOwner m_owner;
-    CKeyInputInterruptPage m_page;
 };
 
 TEST_F(KeyInputInterruptPageTest, TheBuilderFillsThePageFromItsBlock)

@@ -2,7 +2,7 @@
 
 #include "app/FamilyFlags.h"
 #include "definitions/SystemBuilders.h"
-#include "definitions/TestBuilderOwner.h"
+#include "pages/system/SystemPageFixture.h"
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
@@ -40,30 +40,13 @@ std::string PinsAtStart(int from = 1)
     return fields;
 }
 
-class PortPageTest : public ::testing::Test {
+class PortPageTest : public SystemPageFixture<CPortPage> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_owner.Create());
-        m_owner.ShowWindow(SW_SHOW);
-        Build(m_page, "P0");
-    }
-
-    // The page of list position 1, built from the configuration of the fixture group.
-    void Build(CPortPage& page, const std::string& configuration)
-    {
-        m_owner.m_curSel = 1;
-        m_owner.m_pages[1] = &page;
-        BuildPortParamList(page, m_group.ConfigurationIndex(configuration), m_owner);
-        m_owner.m_currentTexts.clear();
-    }
+    PortPageTest() : SystemPageFixture(BuildPortParamList, "P0", "PortPages.ini") {}
 
     static ControlState Read(CPortPage& page, int id) { return TestDriver::ReadControl(page, id); }
 
     FamilyFlagsGuard m_flags;
-    CFixtureGroup m_group{"PortPages.ini"};
-    CTestBuilderOwner m_owner;
-    CPortPage m_page;
 };
 
 TEST_F(PortPageTest, TheBuilderFillsThePageFromItsBlock)

@@ -1,7 +1,7 @@
 #include "pages/system/WkpPage.h"
 
 #include "definitions/SystemBuilders.h"
-#include "definitions/TestBuilderOwner.h"
+#include "pages/system/SystemPageFixture.h"
 #include "platform/TestDriver.h"
 #include "support/PageSteps.h"
 
@@ -12,27 +12,12 @@
 
 namespace {
 
-class WkpPageTest : public ::testing::Test {
+class WkpPageTest : public SystemPageFixture<CWkpPage> {
 protected:
-    void SetUp() override
+    WkpPageTest() : SystemPageFixture(BuildWkpParamList, "WKP", "SystemPages.ini", 2)
     {
-        ASSERT_TRUE(m_owner.Create());
-        m_owner.ShowWindow(SW_SHOW);
-        Build(m_page);
+        m_forgetShownTexts = false;
     }
-
-    void Build(CWkpPage& page)
-    {
-        m_owner.m_curSel = 2;
-        m_owner.m_pages[2] = &page;
-        BuildWkpParamList(page, m_group.ConfigurationIndex("WKP"), m_owner);
-    }
-
-    ControlState Read(int id) { return TestDriver::ReadControl(m_page, id); }
-
-    CFixtureGroup m_group{"SystemPages.ini"};
-    CTestBuilderOwner m_owner;
-    CWkpPage m_page;
 };
 
 // The radios of groups 2 to 9.

@@ -1,10 +1,10 @@
 #include "pages/timers/PwmPage.h"
 
-#include "definitions/TestBuilderOwner.h"
 #include "definitions/TimerBuilders.h"
 #include "definitions/Validation.h"
 #include "pages/timers/DefinitionTexts.h"
 #include "pages/timers/TemplatePlaces.h"
+#include "pages/timers/TimerPageFixture.h"
 #include "platform/ComboBox.h"
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
@@ -18,27 +18,9 @@
 namespace {
 
 // A PWM page as the set-up page leaves it once its entry is selected: built, no handler run.
-class PwmPageTest : public ::testing::Test {
+class PwmPageTest : public TimerPageFixture<CPwmPage> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_owner.Create());
-        m_owner.ShowWindow(SW_SHOW);
-        Build(m_page);
-    }
-
-    void Build(CPwmPage& page)
-    {
-        m_owner.m_curSel = 0;
-        m_owner.m_pages[0] = &page;
-        BuildPwmParamList(page, m_group.ConfigurationIndex("PWM"), m_owner);
-    }
-
-    ControlState Read(int id) { return TestDriver::ReadControl(m_page, id); }
-
-    CFixtureGroup m_group{"TimerPages.ini"};
-    CTestBuilderOwner m_owner;
-    CPwmPage m_page;
+    PwmPageTest() : TimerPageFixture(BuildPwmParamList, "PWM", "TimerPages.ini", 0) {}
 };
 
 struct Step {

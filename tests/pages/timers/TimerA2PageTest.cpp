@@ -1,10 +1,10 @@
 #include "pages/timers/TimerA2Page.h"
 
 #include "app/FamilyFlags.h"
-#include "definitions/TestBuilderOwner.h"
 #include "definitions/TimerBuilders.h"
 #include "pages/frame/ClockValue.h"
 #include "pages/timers/TimerAPage.h"
+#include "pages/timers/TimerPageFixture.h"
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
@@ -19,16 +19,16 @@ namespace {
 
 // The third family's Timer A2 page as the set-up page leaves it once its entry is
 // selected: built, no handler run; the main clock 10 MHz, the sub clock 32768 Hz.
-class TimerA2PageTest : public ::testing::Test {
+class TimerA2PageTest : public TimerPageFixture<CTimerA2Page> {
 protected:
+    TimerA2PageTest() : TimerPageFixture(BuildTimerA2ParamList, "TimerA2", "TimerPages.ini", 0) {}
+
     void SetUp() override
     {
         g_bQuendGroup = 1;
         g_mainClockHz = 10000000;
         g_subClockHz = 32768;
-        ASSERT_TRUE(m_owner.Create());
-        m_owner.ShowWindow(SW_SHOW);
-        Build(m_page);
+        TimerPageFixture::SetUp();
     }
     void TearDown() override
     {
@@ -36,17 +36,6 @@ protected:
         g_mainClockHz = 0;
         g_subClockHz = 0;
     }
-
-    void Build(CTimerA2Page& page)
-    {
-        m_owner.m_curSel = 0;
-        m_owner.m_pages[0] = &page;
-        BuildTimerA2ParamList(page, m_group.ConfigurationIndex("TimerA2"), m_owner);
-    }
-
-    CFixtureGroup m_group{"TimerPages.ini"};
-    CTestBuilderOwner m_owner;
-    CTimerA2Page m_page;
 };
 
 struct Step {
@@ -174,29 +163,16 @@ TEST_F(TimerA2PageTest, ALoneLineOfTheSharedTagIsReadOnlyByThePageThatWroteIt)
 
 // A page outside the third family built from one of the blocks whose first group decides
 // what the output group may do.
-class TimerA2HeadTest : public ::testing::Test {
+class TimerA2HeadTest : public TimerPageFixture<CTimerA2Page> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_owner.Create());
-        m_owner.ShowWindow(SW_SHOW);
-        m_owner.m_curSel = 0;
-        m_owner.m_pages[0] = &m_page;
-    }
+    TimerA2HeadTest() : TimerPageFixture(BuildTimerA2ParamList, "TimerA2", "TimerAAudit.ini", 0) {}
 
-    void Build(const std::string& configuration)
-    {
-        BuildTimerA2ParamList(m_page, m_group.ConfigurationIndex(configuration), m_owner);
-    }
-
-    CFixtureGroup m_group{"TimerAAudit.ini"};
-    CTestBuilderOwner m_owner;
-    CTimerA2Page m_page;
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(CreateOwner()); }
 };
 
 TEST_F(TimerA2HeadTest, WhileTheFirstGroupIsLockedTheOutputIsNeitherListedNorGenerated)
 {
-    Build("TimerA2");
+    Build(m_page);
     ASSERT_FALSE(TestDriver::ReadControl(m_page, 1008).enabled);
     ASSERT_FALSE(TestDriver::ReadControl(m_page, 1009).enabled);
 
@@ -212,7 +188,7 @@ TEST_F(TimerA2HeadTest, ModePresetsAndTheFirstGroupsMasksOutsideTheThirdFamily)
 {
     // A new part: no mode of an earlier one is raised.
     m_page.ClearPageData();
-    Build("TimerA2 Presets");
+    Build(m_page, "TimerA2 Presets");
     const Texts interval = {"tamr=0", "//Interval timer"};
     const std::vector<Step> steps = {
         {"the channel's mask locks the reload box on its first sorted item",

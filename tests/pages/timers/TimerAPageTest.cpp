@@ -1,11 +1,9 @@
 #include "pages/timers/TimerAPage.h"
 
 #include "app/FamilyFlags.h"
-#include "definitions/ClockBuilders.h"
-#include "definitions/TestBuilderOwner.h"
 #include "definitions/TimerBuilders.h"
 #include "definitions/Validation.h"
-#include "pages/system/Clock2Page.h"
+#include "pages/timers/TimerPageFixture.h"
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
@@ -20,14 +18,17 @@ namespace {
 
 // A Timer A page as the set-up page leaves it after its entry is selected: built with the
 // group's Clock2 page (20 MHz divided by 2), then its head handler run.
-class TimerAPageTest : public ::testing::Test {
+class TimerAPageTest : public TimerPageFixture<CTimerAPage> {
 protected:
+    explicit TimerAPageTest(const char* group = "TimerPages.ini")
+        : TimerPageFixture(BuildTimerAParamList, "Timer A0", group)
+    {
+    }
+
     void SetUp() override
     {
-        ASSERT_TRUE(m_owner.Create());
-        m_owner.ShowWindow(SW_SHOW);
-        BuildClock2ParamList(m_clock2, m_group.ConfigurationIndex("CLK2"), m_owner);
-        m_owner.m_pClock2Page = &m_clock2;
+        ASSERT_NO_FATAL_FAILURE(CreateOwner());
+        UseClock2Page("CLK2");
         Build(m_page);
     }
     void TearDown() override { g_bQuendGroup = 0; }
@@ -35,22 +36,13 @@ protected:
     void Build(CTimerAPage& page, const std::string& configuration = "Timer A0",
                bool refresh = true)
     {
-        m_owner.m_curSel = 1;
-        m_owner.m_pages[1] = &page;
         // The channels share their flags, as the set-up page's do.
         page.ShareFlags(m_flags);
-        BuildTimerAParamList(page, m_group.ConfigurationIndex(configuration), m_owner);
-        if (refresh)
-            page.RefreshPage();
+        m_refreshPage = refresh;
+        TimerPageFixture::Build(page, configuration);
     }
 
-    ControlState Read(int id) { return TestDriver::ReadControl(m_page, id); }
-
-    CFixtureGroup m_group{"TimerPages.ini"};
-    CTestBuilderOwner m_owner;
-    CClock2Page m_clock2;
     TimerASharedFlags m_flags;
-    CTimerAPage m_page;
 };
 
 struct Step {
@@ -321,33 +313,15 @@ TEST_F(TimerAPageTest, EachControlShowsItsTipAndAnswersItsCodeRules)
 
 // A channel with all nine groups, built with the group's Clock2 page (20 MHz divided by 2):
 // its masks reach every control.
-class TimerAMasksTest : public ::testing::Test {
+class TimerAMasksTest : public TimerAPageTest {
 protected:
-    void SetUp() override
-    {
-        m_page.ShareFlags(m_flags);
-        ASSERT_TRUE(m_owner.Create());
-        m_owner.ShowWindow(SW_SHOW);
-        BuildClock2ParamList(m_clock2, m_group.ConfigurationIndex("CLK2"), m_owner);
-        m_owner.m_pClock2Page = &m_clock2;
-        m_owner.m_curSel = 1;
-        m_owner.m_pages[1] = &m_page;
-        BuildTimerAParamList(m_page, m_group.ConfigurationIndex("Timer A0"), m_owner);
-        m_page.RefreshPage();
-    }
+    TimerAMasksTest() : TimerAPageTest("TimerAAudit.ini") {}
+
     void TearDown() override
     {
-        g_bQuendGroup = 0;
+        TimerAPageTest::TearDown();
         g_mainClockHz = 0;
     }
-
-    ControlState Read(int id) { return TestDriver::ReadControl(m_page, id); }
-
-    CFixtureGroup m_group{"TimerAAudit.ini"};
-    CTestBuilderOwner m_owner;
-    CClock2Page m_clock2;
-    TimerASharedFlags m_flags;
-    CTimerAPage m_page;
 };
 
 const Texts kReloadEdge = {"ta0ud=0", "//Reload"};

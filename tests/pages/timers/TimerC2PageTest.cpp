@@ -8,6 +8,7 @@
 #include "pages/frame/ClockValue.h"
 #include "pages/system/Clock2Page.h"
 #include "pages/system/ClockPage.h"
+#include "pages/timers/TimerPageFixture.h"
 #include "platform/ComboBox.h"
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
@@ -23,14 +24,17 @@ namespace {
 // A Timer C2 page as the set-up page leaves it once its entry is selected: built, no handler
 // run. A third-family group: the Clock2 page with a derived main clock of 2 MHz and the
 // sub clock.
-class TimerC2PageTest : public ::testing::Test {
+class TimerC2PageTest : public TimerPageFixture<CTimerC2Page> {
 protected:
+    TimerC2PageTest() : TimerPageFixture(BuildTimerC2ParamList, "Timer C2", "TimerPagesTwo.ini", 0)
+    {
+        m_clearPage = true;
+    }
+
     void SetUp() override
     {
-        ASSERT_TRUE(m_owner.Create());
-        m_owner.ShowWindow(SW_SHOW);
-        BuildClock2ParamList(m_clock2, m_group.ConfigurationIndex("CLK2"), m_owner);
-        m_owner.m_pClock2Page = &m_clock2;
+        ASSERT_NO_FATAL_FAILURE(CreateOwner());
+        UseClock2Page("CLK2");
         g_mainClockHz = 2000000;
         g_subClockHz = 32768;
         Build(m_page);
@@ -40,32 +44,6 @@ protected:
         g_mainClockHz = 0;
         g_subClockHz = 0;
     }
-
-    void Build(CTimerC2Page& page)
-    {
-        m_owner.m_curSel = 0;
-        m_owner.m_pages[0] = &page;
-        page.ClearPageData();
-        BuildTimerC2ParamList(page, m_group.ConfigurationIndex("Timer C2"), m_owner);
-    }
-
-    ControlState Read(int id) { return TestDriver::ReadControl(m_page, id); }
-
-    std::string InitBody()
-    {
-        InitBodySource source;
-        source.presentPages = [this](PageType type) {
-            return type == PageType::TimerC2 ? std::vector<CPeripheralPage*>{&m_page}
-                                             : std::vector<CPeripheralPage*>{};
-        };
-        std::string extra;
-        return AssembleInitBody(source, extra);
-    }
-
-    CFixtureGroup m_group{"TimerPagesTwo.ini"};
-    CTestBuilderOwner m_owner;
-    CClock2Page m_clock2;
-    CTimerC2Page m_page;
 };
 
 struct Step {
@@ -162,7 +140,7 @@ TEST_F(TimerC2PageTest, TheUserChoosesAPeriodAndSeesItsCountInBothModes)
     AppendCodeLine("TMRC.TOE=0", "//Output off", expected);
     AppendCodeLine("TMRC.MD=0", "//Interval mode", expected);
     AppendCodeLine("TMRC.RLD=0", "//Count up", expected);
-    EXPECT_EQ(InitBody(), expected + "\n\tTMRC.START=1\n\t");
+    EXPECT_EQ(InitBody(PageType::TimerC2), expected + "\n\tTMRC.START=1\n\t");
 
     // Counting off greys the source and the value list: their lines leave the list.
     ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "Off"));

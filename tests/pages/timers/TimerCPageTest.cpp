@@ -1,11 +1,9 @@
 #include "pages/timers/TimerCPage.h"
 
-#include "definitions/ClockBuilders.h"
-#include "definitions/TestBuilderOwner.h"
 #include "definitions/TimerBuilders.h"
 #include "definitions/Validation.h"
 #include "generate/InitBody.h"
-#include "pages/system/ClockPage.h"
+#include "pages/timers/TimerPageFixture.h"
 #include "platform/ComboBox.h"
 #include "platform/TestDriver.h"
 #include "platform/WndSupport.h"
@@ -23,20 +21,16 @@ namespace {
 
 // A Timer C page as the set-up page leaves it after its entry is selected: built, its
 // mode switch run by the builder.
-class TimerCPageTest : public ::testing::Test {
+class TimerCPageTest : public TimerPageFixture<CTimerCPage> {
 protected:
+    TimerCPageTest() : TimerPageFixture(BuildTimerCParamList, "Timer C", "TimerCPages.ini") {}
+
     void SetUp() override
     {
-        ASSERT_TRUE(m_owner.Create());
-        m_owner.ShowWindow(SW_SHOW);
-        BuildClockParamList(m_clock, m_group.ConfigurationIndex("clock"), m_owner);
-        m_owner.m_pClockPage = &m_clock;
-        m_owner.m_curSel = 1;
-        m_owner.m_pages[1] = &m_page;
-        BuildTimerCParamList(m_page, m_group.ConfigurationIndex("Timer C"), m_owner);
+        ASSERT_NO_FATAL_FAILURE(CreateOwner());
+        UseClockPage("clock", false);
+        Build(m_page);
     }
-
-    ControlState Read(int id) { return TestDriver::ReadControl(m_page, id); }
 
     // The row whose caption is the text.
     int RowOf(const std::string& caption)
@@ -70,10 +64,6 @@ protected:
             ASSERT_TRUE(Perform(m_page, action)) << action.id << " " << action.text;
     }
 
-    CFixtureGroup m_group{"TimerCPages.ini"};
-    CTestBuilderOwner m_owner;
-    CClockPage m_clock;
-    CTimerCPage m_page;
     CTimerCPage m_restored;
 };
 

@@ -1,4 +1,4 @@
-#include "pages/timers/TimerValues.h"
+#include "pages/timers/TimerCValues.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "pages/timers/TimerFPage.h"
 
 #include "app/FamilyFlags.h"
-#include "definitions/TestBuilderOwner.h"
 #include "definitions/TimerBuilders.h"
 #include "definitions/Validation.h"
 #include "generate/InitBody.h"
 #include "pages/frame/ClockValue.h"
+#include "pages/timers/TimerPageFixture.h"
 #include "platform/ComboBox.h"
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
@@ -18,20 +18,27 @@
 
 namespace {
 
+// The page with its handlers run as its masks run them, and its mode text set as another
+// spelling would leave it.
+class CHandlerTimerFPage : public CTimerFPage {
+public:
+    using CPeripheralPage::RunHandlerOf;
+    using CTimerFPage::SetChosenMode;
+};
+
 // A Timer F page of the third family as the set-up page leaves it after its entry is
 // selected: main clock 10 MHz, sub clock 32,768 Hz; no handler has run.
-class TimerFPageTest : public ::testing::Test {
+class TimerFPageTest : public TimerPageFixture<CHandlerTimerFPage> {
 protected:
+    TimerFPageTest() : TimerPageFixture(BuildTimerFParamList, "Timer F", "TimerFPages.ini") {}
+
     void SetUp() override
     {
         m_flags = CurrentFamilyFlags();
         SetFamilyFlags({.quendGroup = 1});
         g_mainClockHz = 1e7;
         g_subClockHz = 32768;
-        g_strTimerFMode.clear();
-        ASSERT_TRUE(m_owner.Create());
-        m_owner.ShowWindow(SW_SHOW);
-        Build(m_page);
+        TimerPageFixture::SetUp();
     }
     void TearDown() override
     {
@@ -40,19 +47,7 @@ protected:
         SetFamilyFlags(m_flags);
     }
 
-    void Build(CTimerFPage& page, const std::string& configuration = "Timer F")
-    {
-        m_owner.m_curSel = 1;
-        m_owner.m_pages[1] = &page;
-        BuildTimerFParamList(page, m_group.ConfigurationIndex(configuration), m_owner);
-    }
-
-    ControlState Read(int id) { return TestDriver::ReadControl(m_page, id); }
-
     FamilyFlags m_flags;
-    CFixtureGroup m_group{"TimerFPages.ini"};
-    CTestBuilderOwner m_owner;
-    CTimerFPage m_page;
 };
 
 struct Step {
@@ -183,7 +178,7 @@ TEST_F(TimerFPageTest, TheUserSetsUpTheTwoHalvesThenOne16BitTimer)
         EXPECT_EQ(m_owner.Rows(), step.listed);
         EXPECT_EQ(SettingsLine(m_page), step.settings);
     });
-    EXPECT_EQ(g_strTimerFMode, "Timer(16 bits)");
+    EXPECT_EQ(m_page.ChosenMode(), "Timer(16 bits)");
     EXPECT_GT(SavePageScreenshot(m_page, "TimerF", "timers"), 1);
 }
 
@@ -212,7 +207,7 @@ TEST_F(TimerFPageTest, TheModesMasksAndTheCounterWidthRestrictTheHalves)
               (Texts{"TMRF.OCRFH=INVALID_MAX", "High compare out of range. 0.0001ms < Timer Mode < "
                                                "0.0256ms"}));
     // The clock lists compare the mode exactly, the counter width ignoring case.
-    g_strTimerFMode = "timer (8 bits)";
+    m_page.SetChosenMode("timer (8 bits)");
     ASSERT_TRUE(Perform(m_page, Click(1041)));
     ASSERT_TRUE(Perform(m_page, Click(1041)));
     EXPECT_EQ(state({1321}), "0d ");
@@ -266,12 +261,6 @@ TEST_F(TimerFPageTest, EachControlShowsTheTooltipTextOfItsGroup)
     for (int id : {1152, 1168, 1202, 1337, 1215})
         EXPECT_EQ(Read(id).toolTip, "");
 }
-
-// The page with its handlers run as its masks run them.
-class CHandlerTimerFPage : public CTimerFPage {
-public:
-    using CPeripheralPage::RunHandlerOf;
-};
 
 // The slots that hold lines, each as its slot number, its line and its comment.
 std::vector<std::string> Filled(const CPeripheralPage& page)
@@ -374,7 +363,7 @@ TEST_F(TimerFPageTest, ASavedLineRestoresTheSameChoicesAndStatements)
 
     // A page built afresh (the mode of another part forgotten) restores the same line.
     m_page.ClearPageData();
-    EXPECT_EQ(g_strTimerFMode, "");
+    EXPECT_EQ(m_page.ChosenMode(), "");
     CTimerFPage restored;
     Build(restored);
     // Replayed while its window is not on screen, the page computes all the same.
@@ -382,7 +371,7 @@ TEST_F(TimerFPageTest, ASavedLineRestoresTheSameChoicesAndStatements)
     restored.RestoreSettingsLine("Other:1 2 \n" + line);
     EXPECT_EQ(SettingsLine(restored), line);
     EXPECT_EQ(m_owner.Rows(), listed);
-    EXPECT_EQ(g_strTimerFMode, "Timer (8 bits)");
+    EXPECT_EQ(restored.ChosenMode(), "Timer (8 bits)");
 
     // A text without the tag leaves the page as built.
     CTimerFPage untouched;
@@ -411,7 +400,6 @@ TEST_F(TimerFPageTest, LinesOfEachModeRestoreTheSameChoicesStatementsAndLine)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        g_strTimerFMode.clear();
         CTimerFPage saved;
         Build(saved);
         for (const UserAction& action : c.actions)
@@ -420,7 +408,6 @@ TEST_F(TimerFPageTest, LinesOfEachModeRestoreTheSameChoicesStatementsAndLine)
         const Rows listed = m_owner.Rows();
         const Rows slots = Slots(saved);
 
-        g_strTimerFMode.clear();
         CTimerFPage restored;
         Build(restored);
         restored.RestoreSettingsLine(c.line);
@@ -573,17 +560,34 @@ TEST_F(TimerFPageTest, AClockListComputesTheValuesOfTheModeItsTextNamesExactly)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        g_strTimerFMode.clear();
-        CTimerFPage page;
+        CHandlerTimerFPage page;
         Build(page);
         for (const UserAction& action : {Click(1009), Pick(1080, c.modeItem)})
             ASSERT_TRUE(Perform(page, action));
-        EXPECT_EQ(g_strTimerFMode, c.modeItem);
-        g_strTimerFMode = c.modeText;
+        EXPECT_EQ(page.ChosenMode(), c.modeItem);
+        page.SetChosenMode(c.modeText);
         ASSERT_TRUE(Perform(page, c.clock));
         EXPECT_EQ(LineOf(page, c.name), c.line);
     }
     m_owner.m_pages[1] = &m_page;
+}
+
+// Two pages of the type, as two parts' pages: another page's mode never steers this one's
+// clock lists.
+TEST_F(TimerFPageTest, EachPageKeepsTheModeChosenOnIt)
+{
+    for (const UserAction& action : {Click(1009), Pick(1080, "Output Compare Match (16 bits)")})
+        ASSERT_TRUE(Perform(m_page, action));
+    CTimerFPage other;
+    Build(other);
+    EXPECT_EQ(other.ChosenMode(), "");
+    ASSERT_TRUE(Perform(other, Click(1009)));
+    EXPECT_EQ(other.ChosenMode(), "Timer (8 bits)");
+
+    m_owner.m_pages[1] = &m_page;
+    EXPECT_EQ(m_page.ChosenMode(), "Output Compare Match (16 bits)");
+    ASSERT_TRUE(Perform(m_page, Pick(1208, "f4")));
+    EXPECT_EQ(LineOf(m_page, "TMRF.OCRFH"), "TMRF.OCRFH=0x09,TMRF.OCRFL=0xC3");
 }
 
 TEST_F(TimerFPageTest, TheHeadGroupRerunsEverythingOnAnEmptyMaskAndNothingWithNoRadioChecked)
@@ -594,7 +598,7 @@ TEST_F(TimerFPageTest, TheHeadGroupRerunsEverythingOnAnEmptyMaskAndNothingWithNo
     ASSERT_GT(row, 0);
     m_page.m_dbTable.Set(row, 9, "");
     ASSERT_TRUE(Perform(m_page, Click(1009)));
-    EXPECT_EQ(g_strTimerFMode, "Timer (8 bits)");
+    EXPECT_EQ(m_page.ChosenMode(), "Timer (8 bits)");
     EXPECT_EQ(m_owner.Rows(),
               (Rows{kStopped,
                     kNoInterrupt,

@@ -1,4 +1,4 @@
-#include "pages/timers/TimerValues.h"
+#include "pages/timers/TimerFValues.h"
 
 #include <gtest/gtest.h>
 

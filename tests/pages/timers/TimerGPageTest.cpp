@@ -1,10 +1,10 @@
 #include "pages/timers/TimerGPage.h"
 
-#include "definitions/TestBuilderOwner.h"
 #include "definitions/TimerBuilders.h"
 #include "generate/InitBody.h"
 #include "generate/Snippets.h"
 #include "pages/timers/DefinitionTexts.h"
+#include "pages/timers/TimerPageFixture.h"
 #include "platform/ComboBox.h"
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
@@ -19,46 +19,12 @@ namespace {
 
 // A Timer G page as the set-up page leaves it once its entry is selected: built, no handler
 // run.
-class TimerGPageTest : public ::testing::Test {
+class TimerGPageTest : public TimerPageFixture<CTimerGPage> {
 protected:
-    void SetUp() override
+    TimerGPageTest() : TimerPageFixture(BuildTimerGParamList, "Timer G", "TimerPagesTwo.ini", 0)
     {
-        ASSERT_TRUE(m_owner.Create());
-        m_owner.ShowWindow(SW_SHOW);
-        Build(m_page);
+        m_clearPage = true;
     }
-
-    void Build(CTimerGPage& page, const std::string& configuration = "Timer G")
-    {
-        m_owner.m_curSel = 0;
-        m_owner.m_pages[0] = &page;
-        page.ClearPageData();
-        BuildTimerGParamList(page, m_group.ConfigurationIndex(configuration), m_owner);
-    }
-
-    ControlState Read(int id) { return TestDriver::ReadControl(m_page, id); }
-
-    std::string Rules()
-    {
-        std::string rules;
-        m_page.BuildExtraComment(rules);
-        return rules;
-    }
-
-    std::string InitBody()
-    {
-        InitBodySource source;
-        source.presentPages = [this](PageType type) {
-            return type == PageType::TimerG ? std::vector<CPeripheralPage*>{&m_page}
-                                            : std::vector<CPeripheralPage*>{};
-        };
-        std::string extra;
-        return AssembleInitBody(source, extra);
-    }
-
-    CFixtureGroup m_group{"TimerPagesTwo.ini"};
-    CTestBuilderOwner m_owner;
-    CTimerGPage m_page;
 };
 
 const Texts kStopped = {"TMG.TMRG.TST=0", "//Timer stopped"};
@@ -132,7 +98,7 @@ TEST_F(TimerGPageTest, TheUserSetsUpTheTimerAndSeesItsStatements)
     AppendCodeLine("TMG.TMRG.CKS=3", "//Clock f32", expected);
     AppendCodeLine("TMG.TMIE.SEL=3", "//No input", expected);
     AppendCodeLine("TMG.TMRG.EDG=1", "//Falling edge", expected);
-    EXPECT_EQ(InitBody(), expected + "\n\tTMG.TMRG.TEN=1\n\t");
+    EXPECT_EQ(InitBody(PageType::TimerG), expected + "\n\tTMG.TMRG.TEN=1\n\t");
     const PresentPages present = [this](PageType type) {
         return type == PageType::TimerG ? std::vector<CPeripheralPage*>{&m_page}
                                         : std::vector<CPeripheralPage*>{};
@@ -152,7 +118,7 @@ TEST_F(TimerGPageTest, TheUserSetsUpTheTimerAndSeesItsStatements)
     expected = "\n\n\tTimer G\n\tSetup\n\tTMG_START()\n";
     AppendCodeLine("TMG.TMRG.TST=1", "//Timer running", expected);
     AppendCodeLine("TMG.TMRG.EDG=1", "//Falling edge", expected);
-    EXPECT_EQ(InitBody(), expected + "\n\tTMG.TMRG.TEN=1\n\t");
+    EXPECT_EQ(InitBody(PageType::TimerG), expected + "\n\tTMG.TMRG.TEN=1\n\t");
     EXPECT_EQ(BuildFunctionBodiesOf(present), "");
 }
 

@@ -1,10 +1,8 @@
 #include "pages/timers/TimerSPage.h"
 
-#include "definitions/ClockBuilders.h"
-#include "definitions/TestBuilderOwner.h"
 #include "definitions/TimerBuilders.h"
 #include "generate/InitBody.h"
-#include "pages/system/ClockPage.h"
+#include "pages/timers/TimerPageFixture.h"
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
@@ -19,26 +17,16 @@ namespace {
 
 // A Timer S page as the set-up page leaves it after its entry is selected: built with the
 // group's Clock page (20 MHz), its head handler run by the builder.
-class TimerSPageTest : public ::testing::Test {
+class TimerSPageTest : public TimerPageFixture<CTimerSPage> {
 protected:
+    TimerSPageTest() : TimerPageFixture(BuildTimerSParamList, "Timer S", "TimerSPages.ini") {}
+
     void SetUp() override
     {
-        ASSERT_TRUE(m_owner.Create());
-        m_owner.ShowWindow(SW_SHOW);
-        BuildClockParamList(m_clock, m_group.ConfigurationIndex("clock"), m_owner);
-        m_clock.RefreshPage();
-        m_owner.m_pClockPage = &m_clock;
-        m_owner.m_curSel = 1;
-        m_owner.m_pages[1] = &m_page;
-        BuildTimerSParamList(m_page, m_group.ConfigurationIndex("Timer S"), m_owner);
+        ASSERT_NO_FATAL_FAILURE(CreateOwner());
+        UseClockPage("clock");
+        Build(m_page);
     }
-
-    ControlState Read(int id) { return TestDriver::ReadControl(m_page, id); }
-
-    CFixtureGroup m_group{"TimerSPages.ini"};
-    CTestBuilderOwner m_owner;
-    CClockPage m_clock;
-    CTimerSPage m_page;
 };
 
 struct Step {

@@ -1,5 +1,10 @@
 #include "pages/timers/TimerValues.h"
 
+#include "pages/timers/PwmValues.h"
+#include "pages/timers/TimerA2Values.h"
+#include "pages/timers/TimerAValues.h"
+#include "pages/timers/TimerSValues.h"
+#include "pages/timers/TimerXValues.h"
 #include "support/ValueFixtures.h"
 
 #include <gtest/gtest.h>

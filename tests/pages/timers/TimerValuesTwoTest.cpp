@@ -1,4 +1,6 @@
-#include "pages/timers/TimerValues.h"
+#include "pages/timers/TimerC2Values.h"
+
+#include "pages/timers/TimerYZValues.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,10 @@
 #include "pages/timers/TimerXPage.h"
 
-#include "definitions/ClockBuilders.h"
-#include "definitions/TestBuilderOwner.h"
 #include "definitions/TimerBuilders.h"
 #include "definitions/Validation.h"
-#include "pages/system/ClockPage.h"
 #include "pages/timers/DefinitionTexts.h"
 #include "pages/timers/TemplatePlaces.h"
+#include "pages/timers/TimerPageFixture.h"
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
@@ -20,32 +18,19 @@ namespace {
 
 // A Timer X page as the set-up page leaves it after its entry is selected: built with the
 // group's Clock page, then its head handler run.
-class TimerXPageTest : public ::testing::Test {
+class TimerXPageTest : public TimerPageFixture<CTimerXPage> {
 protected:
+    TimerXPageTest() : TimerPageFixture(BuildTimerXParamList, "Timer X", "TimerPages.ini")
+    {
+        m_refreshPage = true;
+    }
+
     void SetUp() override
     {
-        ASSERT_TRUE(m_owner.Create());
-        m_owner.ShowWindow(SW_SHOW);
-        BuildClockParamList(m_clock, m_group.ConfigurationIndex("clock"), m_owner);
-        m_clock.RefreshPage();
-        m_owner.m_pClockPage = &m_clock;
-        Build(m_page, "Timer X");
+        ASSERT_NO_FATAL_FAILURE(CreateOwner());
+        UseClockPage("clock");
+        Build(m_page);
     }
-
-    void Build(CTimerXPage& page, const std::string& configuration)
-    {
-        m_owner.m_curSel = 1;
-        m_owner.m_pages[1] = &page;
-        BuildTimerXParamList(page, m_group.ConfigurationIndex(configuration), m_owner);
-        page.RefreshPage();
-    }
-
-    ControlState Read(int id) { return TestDriver::ReadControl(m_page, id); }
-
-    CFixtureGroup m_group{"TimerPages.ini"};
-    CTestBuilderOwner m_owner;
-    CClockPage m_clock;
-    CTimerXPage m_page;
 };
 
 struct Step {

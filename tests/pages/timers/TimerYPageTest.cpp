@@ -1,9 +1,8 @@
 #include "pages/timers/TimerYPage.h"
 
 #include "definitions/ClockBuilders.h"
-#include "definitions/TestBuilderOwner.h"
 #include "definitions/TimerBuilders.h"
-#include "pages/system/ClockPage.h"
+#include "pages/timers/TimerPageFixture.h"
 #include "platform/ComboBox.h"
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
@@ -19,12 +18,16 @@ namespace {
 // A Timer Y page of a group with the Clock page (main clock, 20 MHz on its first
 // frequency list), as the set-up page leaves it once its entry is selected: built, no
 // handler run.
-class TimerYPageTest : public ::testing::Test {
+class TimerYPageTest : public TimerPageFixture<CTimerYPage> {
 protected:
+    TimerYPageTest() : TimerPageFixture(BuildTimerYParamList, "Timer Y", "TimerPagesTwo.ini", 0)
+    {
+        m_clearPage = true;
+    }
+
     void SetUp() override
     {
-        ASSERT_TRUE(m_owner.Create());
-        m_owner.ShowWindow(SW_SHOW);
+        ASSERT_NO_FATAL_FAILURE(CreateOwner());
         m_clock.ClearPageData();
         BuildClockParamList(m_clock, m_group.ConfigurationIndex("Clock Y"), m_owner);
         m_clock.OnInitDialog();
@@ -33,30 +36,6 @@ protected:
         m_owner.m_pClockPage = &m_clock;
         Build(m_page);
     }
-
-    void Build(CTimerYPage& page)
-    {
-        m_owner.m_curSel = 0;
-        m_owner.m_pages[0] = &page;
-        page.ClearPageData();
-        BuildTimerYParamList(page, m_group.ConfigurationIndex("Timer Y"), m_owner);
-    }
-
-    ControlState Read(int id) { return TestDriver::ReadControl(m_page, id); }
-
-    Texts Items(int id)
-    {
-        Texts texts;
-        const auto* list = dynamic_cast<const CComboBox*>(m_page.GetDlgItem(id));
-        for (int i = 0; list && i < list->GetCount(); ++i)
-            texts.push_back(list->GetLBText(i));
-        return texts;
-    }
-
-    CFixtureGroup m_group{"TimerPagesTwo.ini"};
-    CTestBuilderOwner m_owner;
-    CClockPage m_clock;
-    CTimerYPage m_page;
 };
 
 struct Step {

@@ -1,7 +1,7 @@
 #include "pages/timers/TimerZPage.h"
 
-#include "definitions/TestBuilderOwner.h"
 #include "definitions/TimerBuilders.h"
+#include "pages/timers/TimerPageFixture.h"
 #include "platform/ComboBox.h"
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
@@ -17,37 +17,12 @@ namespace {
 
 // A Timer Z page of a group without clock page (125 kHz), as the set-up page leaves it
 // once its entry is selected: built, no handler run.
-class TimerZPageTest : public ::testing::Test {
+class TimerZPageTest : public TimerPageFixture<CTimerZPage> {
 protected:
-    void SetUp() override
+    TimerZPageTest() : TimerPageFixture(BuildTimerZParamList, "Timer Z", "TimerPagesTwo.ini", 0)
     {
-        ASSERT_TRUE(m_owner.Create());
-        m_owner.ShowWindow(SW_SHOW);
-        Build(m_page);
+        m_clearPage = true;
     }
-
-    void Build(CTimerZPage& page, const char* configuration = "Timer Z")
-    {
-        m_owner.m_curSel = 0;
-        m_owner.m_pages[0] = &page;
-        page.ClearPageData();
-        BuildTimerZParamList(page, m_group.ConfigurationIndex(configuration), m_owner);
-    }
-
-    ControlState Read(int id) { return TestDriver::ReadControl(m_page, id); }
-
-    Texts Items(int id)
-    {
-        Texts texts;
-        const auto* list = dynamic_cast<const CComboBox*>(m_page.GetDlgItem(id));
-        for (int i = 0; list && i < list->GetCount(); ++i)
-            texts.push_back(list->GetLBText(i));
-        return texts;
-    }
-
-    CFixtureGroup m_group{"TimerPagesTwo.ini"};
-    CTestBuilderOwner m_owner;
-    CTimerZPage m_page;
 };
 
 struct Step {

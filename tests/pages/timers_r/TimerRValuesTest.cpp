@@ -1,6 +1,12 @@
 #include "pages/timers_r/TimerRValues.h"
 
 #include "app/Helpers.h"
+#include "pages/timers_r/ThreePhaseMotorTimerValues.h"
+#include "pages/timers_r/TimerRaValues.h"
+#include "pages/timers_r/TimerRcValues.h"
+#include "pages/timers_r/TimerRdValues.h"
+#include "pages/timers_r/TimerReValues.h"
+#include "pages/timers_r/TimerRfValues.h"
 #include "support/ValueFixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,50 @@
+#include "pages/timers_r/TimerReValues.h"
+
+#include "app/Helpers.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+#include <string>
+
+bool HasTrecr1Zero(std::span<const std::string> slots)
+{
+    for (const std::string& slot : slots)
+        if (slot.rfind("h12_h24_trecr1=0", 0) == 0)
+            return true;
+    return false;
+}
+
+RegisterStatements ComputeTimerReComboEditbox(int n, const std::string& text,
+                                              const DefinitionRow& row,
+                                              const TimerReBox3State& box3)
+{
+    if (IsValueTextIgnored(text))
+        return {};
+    std::uint32_t min = LimitOf(row, 5);
+    std::uint32_t max = LimitOf(row, 6);
+    std::string markerComment = row[7];
+    const std::string& name = row[2];
+    if (n == 4 && !name.empty())
+        return {HexValueStatement(name, text, min, max, row[3], markerComment)};
+    if (n == 4)
+        return {};
+    if (n == 3) {
+        min = box3.checked1076 ? min : (box3.checked1077 ? LimitOf(row, 7) : 0);
+        max = box3.checked1076 ? max : (box3.checked1077 ? LimitOf(row, 8) : 0);
+        markerComment = row[box3.trecr1Zero ? 9 : 10];
+    }
+    // Boxes 1 to 3 read their digits decimally though they write them as hexadecimal.
+    const HexText hex = ReadHexText(text);
+    const std::uint64_t value = ReadLeadingNumber(hex.digits, 10);
+
+    RegisterStatements out;
+    if (!hex.isHex)
+        Add(out, name, kNullMarker, markerComment);
+    else if (value < min)
+        Add(out, name, kMinMarker, markerComment);
+    else if (value > max || hex.IsTooWide())
+        Add(out, name, kMaxMarker, markerComment);
+    else
+        Add(out, name, hex.RegisterValue(), row[3]);
+    return out;
+}
