@@ -367,7 +367,7 @@ const BuilderTable kAdc3Builder = {
     .fileTexts = 1,
     .words = kAdc3Words,
     .boxes = kAdc3Boxes,
-    .closing = {Window, Refresh, Items, Show},
+    .closing = {Window, Refresh, Items, RefreshPage, Show},
 };
 
 // The page's parameter list keeps the initial values alone until the page refreshes.
@@ -390,7 +390,7 @@ const BuilderTable kAecBuilder = {
     .prefixes = {"Radiobox"},
     .fileTexts = 1,
     .words = kAecWords,
-    .closing = {Window, Refresh, Show},
+    .closing = {Window, Refresh, RefreshPage, Show},
 };
 
 const BuilderTable kDacBuilder = {
@@ -402,7 +402,7 @@ const BuilderTable kDacBuilder = {
     .errorRows = ErrorRows::FromRow0,
     .words = kDacWords,
     .boxes = kDacBoxes,
-    .closing = {Window, Refresh, Items, Show},
+    .closing = {Window, Refresh, Items, RefreshPage, Show},
 };
 
 const BuilderTable kDmaBuilder = {
@@ -473,7 +473,7 @@ const BuilderTable kLcdBuilder = {
     .fileTexts = 1,
     .words = kLcdWords,
     .boxes = kLcdBoxes,
-    .closing = {Window, Refresh, Items, Show},
+    .closing = {Window, Refresh, Items, RefreshPage, Show},
 };
 
 void BuildAdcParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)

@@ -226,6 +226,75 @@ TEST_P(TimerAnalogReplayTest, EachPageSetAwayFromItsDefaultsComesBackFromItsFile
     }
 }
 
+// What the user sees of a page: the parameter list's rows, then each of the page's
+// controls' id with its enabled flag.
+struct PageState {
+    std::vector<Texts> listed;
+    std::vector<std::pair<int, bool>> enabled;
+    bool operator==(const PageState&) const = default;
+};
+
+PageState StateOf(CPeripheralSetupPage& setup, int position)
+{
+    CPeripheralPage& page = *setup.PageOf(position);
+    PageState state{TestDriver::ReadControl(setup, 1054).rows, {}};
+    for (int id = 1000; id < 1600; ++id) {
+        if (page.GetDlgItem(id))
+            state.enabled.emplace_back(id, TestDriver::ReadControl(page, id).enabled);
+    }
+    return state;
+}
+
+void PrintTo(const PageState& state, std::ostream* out)
+{
+    for (const Texts& row : state.listed)
+        *out << "\n  " << row[0] << " " << row[1];
+    for (const auto& [id, enabled] : state.enabled)
+        *out << (enabled ? " +" : " -") << id;
+}
+
+// A page as it opens on its first selection shows what the same page replayed from its
+// saved line shows: listed statements and enabled controls.
+TEST_P(TimerAnalogReplayTest, EachPageOpensAsItsSavedLineReplaysIt)
+{
+    for (const auto& [position, entry] : FamilyPositions()) {
+        const std::string settings = Folder("opened") + std::to_string(position) + ".vto";
+        PageState fresh;
+        Run([&](CPeripheralSetupPage& setup) {
+            Select(setup, position);
+            fresh = StateOf(setup, position);
+            Save(setup, settings);
+        });
+        RunWithSettingsFile(settings, [&](CPeripheralSetupPage& setup) {
+            Select(setup, position);
+            EXPECT_EQ(StateOf(setup, position), fresh) << entry;
+        });
+    }
+}
+
+// Each page of these families visited and left as it opened: the saved set-up gives the
+// same files in a fresh program.
+TEST_P(TimerAnalogReplayTest, EachPageLeftAsFoundComesBackFromItsFile)
+{
+    for (const auto& [position, entry] : FamilyPositions()) {
+        const std::string name = std::to_string(position);
+        const std::string out = Folder("found" + name);
+        const std::string reloaded = Folder("foundAgain" + name);
+        const std::string settings = Folder("foundSaved") + name + ".vto";
+        Run([&](CPeripheralSetupPage& setup) {
+            Select(setup, position);
+            Generate(setup, out + "Config.c");
+            Save(setup, settings);
+        });
+        ASSERT_TRUE(Exists(settings) && Exists(out + "Config.c")) << entry << ": not generated";
+        RunWithSettingsFile(
+            settings, [&](CPeripheralSetupPage& setup) { Generate(setup, reloaded + "Config.c"); });
+        EXPECT_EQ(Host().m_messages, Texts{}) << entry;
+        Host().m_messages.clear();
+        ExpectSameFiles(out, reloaded, entry);
+    }
+}
+
 Texts SampleGroupFiles()
 {
     Texts names;
