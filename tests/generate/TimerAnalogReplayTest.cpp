@@ -218,10 +218,6 @@ TEST_P(TimerAnalogReplayTest, EachPageSetAwayFromItsDefaultsComesBackFromItsFile
             settings, [&](CPeripheralSetupPage& setup) { Generate(setup, reloaded + "Config.c"); });
         EXPECT_EQ(Host().m_messages, Texts{}) << entry;
         Host().m_messages.clear();
-        // The VDC page stores its statements in the order its controls were first taken,
-        // which the replay does not follow yet: its lines come back, in another order.
-        if (GetParam() == "Morrik_13T.ini" && entry == "VDC")
-            continue;
         ExpectSameFiles(out, reloaded, entry);
     }
 }
@@ -293,6 +289,43 @@ TEST_P(TimerAnalogReplayTest, EachPageLeftAsFoundComesBackFromItsFile)
         Host().m_messages.clear();
         ExpectSameFiles(out, reloaded, entry);
     }
+}
+
+// The VDC page: whether the user ticks Filter Enable before or after taking the level
+// from the list, the page generates the same lines, and so does its saved set-up.
+TEST_P(TimerAnalogReplayTest, TheVdcLinesFollowNoClickOrder)
+{
+    if (GetParam() != "Morrik_13T.ini")
+        GTEST_SKIP() << "the VDC page is on the 13T group";
+    const auto positions = FamilyPositions();
+    const auto vdc = std::find_if(positions.begin(), positions.end(),
+                                  [](const auto& p) { return p.second == "VDC"; });
+    ASSERT_NE(vdc, positions.end());
+    const int position = vdc->first;
+    // Used, digital filter on, a level from the list: 1041 is Filter Enable, 1077 takes the
+    // level from the list 1080, 1096 turns the filter on.
+    const std::vector<std::vector<int>> orders = {{1009, 1041, 1077, 1096},
+                                                  {1009, 1077, 1041, 1096}};
+    std::vector<std::string> generated;
+    for (size_t n = 0; n < orders.size(); ++n) {
+        const std::string out = Folder("order" + std::to_string(n));
+        const std::string settings = Folder("orderSaved") + std::to_string(n) + ".vto";
+        Run([&](CPeripheralSetupPage& setup) {
+            Select(setup, position);
+            CPeripheralPage& page = *setup.PageOf(position);
+            for (const int id : orders[n])
+                ASSERT_TRUE(TestDriver::Click(page, id)) << id;
+            ASSERT_TRUE(TestDriver::PickItem(page, 1080, 3));
+            Generate(setup, out + "Config.c");
+            Save(setup, settings);
+        });
+        const std::string reloaded = Folder("orderReloaded" + std::to_string(n));
+        RunWithSettingsFile(
+            settings, [&](CPeripheralSetupPage& setup) { Generate(setup, reloaded + "Config.c"); });
+        ExpectSameFiles(out, reloaded, "VDC");
+        generated.push_back(Read(out + "Config.c"));
+    }
+    EXPECT_EQ(generated[1], generated[0]);
 }
 
 Texts SampleGroupFiles()
