@@ -365,7 +365,7 @@ const BuilderTable kAdc3Builder = {
     .fileTexts = 1,
     .words = kAdc3Words,
     .boxes = kAdc3Boxes,
-    .closing = {Window, Refresh, Items, Show},
+    .closing = {Window, Refresh, Items, RefreshPage, Show},
 };
 
 // The page's parameter list keeps the initial values alone until the page refreshes.
@@ -388,7 +388,7 @@ const BuilderTable kAecBuilder = {
     .prefixes = {"Radiobox"},
     .fileTexts = 1,
     .words = kAecWords,
-    .closing = {Window, Refresh, Show},
+    .closing = {Window, Refresh, RefreshPage, Show},
 };
 
 const BuilderTable kDacBuilder = {
@@ -400,7 +400,7 @@ const BuilderTable kDacBuilder = {
     .errorRows = ErrorRows::FromRow0,
     .words = kDacWords,
     .boxes = kDacBoxes,
-    .closing = {Window, Refresh, Items, Show},
+    .closing = {Window, Refresh, Items, RefreshPage, Show},
 };
 
 const BuilderTable kDmaBuilder = {
@@ -471,7 +471,7 @@ const BuilderTable kLcdBuilder = {
     .fileTexts = 1,
     .words = kLcdWords,
     .boxes = kLcdBoxes,
-    .closing = {Window, Refresh, Items, Show},
+    .closing = {Window, Refresh, Items, RefreshPage, Show},
 };
 
 void BuildAdcParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)

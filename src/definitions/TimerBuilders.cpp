@@ -421,7 +421,7 @@ const BuilderTable kTimerA2Builder = {
     .initialValueOnce = false,
     .words = kTimerA2Words,
     .boxes = kTimerA2Boxes,
-    .closing = {Window, Refresh, Items, Show},
+    .closing = {Window, Refresh, Items, RefreshPage, Show},
 };
 
 const BuilderTable kTimerC2Builder = {
@@ -434,7 +434,7 @@ const BuilderTable kTimerC2Builder = {
     .errorRows = ErrorRows::Appended,
     .words = kTimerC2Words,
     .boxes = kTimerC2Boxes,
-    .closing = {Window, ClockPage, Clock2Page, Refresh, Items, Show},
+    .closing = {Window, ClockPage, Clock2Page, Refresh, Items, RefreshPage, Show},
 };
 
 const BuilderTable kTimerGBuilder = {
@@ -447,7 +447,7 @@ const BuilderTable kTimerGBuilder = {
     .initialValueOnce = false,
     .words = kTimerGWords,
     .boxes = kTimerGBoxes,
-    .closing = {Window, Refresh, Items, Show},
+    .closing = {Window, Refresh, Items, RefreshPage, Show},
 };
 
 const BuilderTable kPwmBuilder = {
@@ -460,7 +460,7 @@ const BuilderTable kPwmBuilder = {
     .errorRows = ErrorRows::FromRow0,
     .words = kPwmWords,
     .boxes = kPwmBoxes,
-    .closing = {Window, Refresh, ClockPage, Clock2Page, Items, Show},
+    .closing = {Window, Refresh, ClockPage, Clock2Page, Items, RefreshPage, Show},
 };
 
 void BuildTimerXParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)

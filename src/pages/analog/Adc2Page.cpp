@@ -27,6 +27,8 @@ constexpr int kSteeringList = 1208;
 constexpr int kFocoList = 1319;
 // The handlers list 1208's option mask runs, whatever the mask.
 constexpr int kOptionMaskReruns[] = {1068, 1086, 1321, 1231, 1435};
+// Group 2's statement follows the option the mask leaves checked.
+constexpr int kRadiobox2MaskReruns[] = {1062};
 
 // Group n in cell n-1; nothing while both its radios are disabled.
 PageControl Group(int n)
@@ -196,7 +198,7 @@ void CAdc2Page::ApplyCombobox3OptionMask(const std::string& mask)
 
 void CAdc2Page::ApplyRadiobox2Mask(const std::string& mask)
 {
-    ApplyMask(kAdc2Radiobox2Mask, mask);
+    ApplyMask({.positions = kAdc2Radiobox2Mask, .reruns = kRadiobox2MaskReruns}, mask);
 }
 
 void CAdc2Page::FillComboboxFromMask(int n, const std::string& mask)

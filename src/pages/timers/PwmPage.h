@@ -19,9 +19,6 @@ public:
     explicit CPwmPage(CPageOwner* pOwner = nullptr);
 
     void ClearPageData() override;
-    // The page has no head handler to replay: after a build its statements are the initial
-    // values until the user or a restore runs a handler.
-    void RefreshPage() override {}
 
 private:
     void OnRadiobox1Clicked();

@@ -26,9 +26,6 @@ public:
 
     void ClearPageData() override;
     void RestoreSettingsLine(std::string text, int instance = 0) override;
-    // The page has no head handler to replay: after a build its statements are the initial
-    // values until the user or a restore runs a handler.
-    void RefreshPage() override {}
     // The mode the mode list raised last within the part (third family only); the time
     // comments of the other lists follow it.
     std::optional<TimerA2Mode> RaisedMode() const { return m_raisedMode; }

@@ -26,8 +26,6 @@ public:
     // its register takes 256 - count (else count - 1). Reset for every new part.
     bool CountsSubClock() const { return m_subClock; }
     bool CountsDownFrom256() const { return m_reloadMode; }
-    // The page has no head handler to replay on a later selection.
-    void RefreshPage() override {}
 
 private:
     void OnRadiobox1Clicked();

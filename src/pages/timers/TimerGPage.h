@@ -19,9 +19,6 @@ public:
 
     explicit CTimerGPage(CPageOwner* pOwner = nullptr);
 
-    // The page has no head handler to replay on a later selection.
-    void RefreshPage() override {}
-
 private:
     void OnRadiobox1Clicked();
     void OnCombobox1SelChange();

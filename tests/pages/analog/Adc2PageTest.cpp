@@ -318,6 +318,24 @@ TEST_F(Adc2PageTest, TheClockSourcesOptionMaskMovesGroupThreesCheckAndOnlyEnable
     EXPECT_EQ(m_owner.Rows()[1], kScan);
 }
 
+// "10" puts group 2 back on Normal and bars Fast: the statement follows the radio, as it
+// does when the saved line is replayed.
+TEST_F(Adc2PageTest, TheClockSourcesSpeedMaskTakesGroupTwosStatementWithItsCheck)
+{
+    ASSERT_TRUE(TestDriver::Click(m_page, 1009));
+    ASSERT_TRUE(TestDriver::Click(m_page, 1064));
+    ASSERT_TRUE(TestDriver::PickItem(m_page, 1208, "fCLK/2"));
+    EXPECT_EQ(Read(1062).check, BST_CHECKED);
+    EXPECT_FALSE(Read(1064).enabled);
+    const Rows statements = Slots(m_page);
+    EXPECT_EQ(statements[1], kSpeed);
+    const Rows listed = m_owner.Rows();
+
+    CAdc2Page restored;
+    Build(restored, "ADC2", SettingsLine(m_page));
+    EXPECT_EQ(Slots(restored), statements);
+    EXPECT_EQ(m_owner.Rows(), listed);
+}
 TEST_F(Adc2PageTest, AfterTheDataIsClearedTheSerialClocksAreFilteredByTheSameMaskAgain)
 {
     const Texts fastClocks = {"Divide by 1024", "Divide by 256", "Divide by 64", "Divide by 32"};

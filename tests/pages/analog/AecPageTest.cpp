@@ -15,7 +15,8 @@
 
 namespace {
 
-// The set-up page runs no head handler of this page after a build.
+// The builder runs the page's head handler, as a replay of its line does; the set-up page
+// runs none after the build.
 class AecPageTest : public AnalogPageFixture<CAecPage> {
 protected:
     AecPageTest() : AnalogPageFixture(BuildAecParamList, "AEC") { m_refreshPage = false; }
@@ -34,20 +35,22 @@ const Texts kClockF8 = {"AECCR.BIT.CK=1", "//Clock f8"};
 const Texts kSoftware = {"AECCR.BIT.TRG=0", "//Software trigger"};
 const Texts kTimer = {"AECCR.BIT.TRG=1", "//Timer trigger"};
 
-TEST_F(AecPageTest, TheBuiltPageShowsTheFirstOptionsAndTheInitialValue)
+TEST_F(AecPageTest, TheBuiltPageShowsTheFirstOptionsUnderNotUsed)
 {
     EXPECT_EQ(Read(1152).text, "Usage");
     EXPECT_EQ(Read(1077).text, "Timer");
     for (const int id : {1008, 1062, 1068, 1076})
         EXPECT_EQ(Read(id).check, BST_CHECKED) << id;
-    // Group 4's start flags "10".
-    EXPECT_TRUE(Read(1076).enabled);
-    EXPECT_FALSE(Read(1077).enabled);
+    // "Not used"'s "000000" disables every group, group 4 whatever its start flags "10".
+    for (const int id : {1062, 1064, 1068, 1070, 1076, 1077})
+        EXPECT_FALSE(Read(id).enabled) << id;
     EXPECT_EQ(Read(1009).toolTip, "Uses the AEC");
     EXPECT_EQ(Read(1070).toolTip, "Selects the clock");
-    EXPECT_EQ(m_owner.Rows(), (Rows{{"AECMR.BIT.MD=0", "//Reset mode"}}));
+    // The initial value keeps its slot, unlisted, as group 2 is disabled.
+    EXPECT_EQ(Slots(m_page), (Rows{{"AECMR.BIT.MD=0", "//Reset mode"}}));
+    EXPECT_EQ(m_owner.Rows(), Rows{});
     EXPECT_EQ(m_page.m_useFunctionTexts, 0);
-    EXPECT_EQ(Rules(), "AEC_SINGLE()\n\tAEC_OFF()");
+    EXPECT_EQ(Rules(), "AEC_OFF()");
     std::string parameters;
     m_page.BuildExtraParameter(parameters);
     EXPECT_EQ(parameters, "aec_init\n\taec_start\n\t");
@@ -102,15 +105,15 @@ TEST_F(AecPageTest, WithEverySlotTakenByAnotherRegisterAStatementIsDropped)
 {
     CAecPage full;
     BuildOf(full, "AEC_FULL");
-    Rows expected = {{"R0=0", "//Slot 0"}, {"R1=1", "//Slot 1"},
-                     {"R2=2", "//Slot 2"}, {"R3=3", "//Slot 3"},
-                     {"R4=4", "//Slot 4"}, {"R5=5", "//Slot 5"},
-                     {"R6=6", "//Slot 6"}, {"R7=7", "//Slot 7"},
-                     {"R8=8", "//Slot 8"}, {"AECMR.BIT.MD=0", "//Reset mode"}};
+    // The build ran group 1, whose empty mask re-runs group 2: its register has its own
+    // slot, the initial value's.
+    const Rows expected = {{"R0=0", "//Slot 0"}, {"R1=1", "//Slot 1"},
+                           {"R2=2", "//Slot 2"}, {"R3=3", "//Slot 3"},
+                           {"R4=4", "//Slot 4"}, {"R5=5", "//Slot 5"},
+                           {"R6=6", "//Slot 6"}, {"R7=7", "//Slot 7"},
+                           {"R8=8", "//Slot 8"}, kSingle};
     EXPECT_EQ(Slots(full), expected);
-    // Group 1's empty mask re-runs group 2, whose register has its own slot.
     ASSERT_TRUE(TestDriver::Click(full, 1008));
-    expected.back() = kSingle;
     EXPECT_EQ(Slots(full), expected);
     for (const int id : {1009, 1070, 1077})
         ASSERT_TRUE(TestDriver::Click(full, id)) << id;

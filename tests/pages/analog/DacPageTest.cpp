@@ -17,7 +17,8 @@ namespace {
 
 class DacPageTest : public AnalogPageFixture<CDacPage> {
 protected:
-    // The set-up page does not refresh this page after a build.
+    // The builder runs the page's head handler, as a replay of its line does; the set-up
+    // page does not refresh this page after a build.
     DacPageTest() : AnalogPageFixture(BuildDacParamList, "DAC") { m_refreshPage = false; }
 
     // The page's Error Report rows, as validation before Generate gives them.
@@ -32,14 +33,15 @@ protected:
 
 const Rows kChannelsOff = {{"DA.BIT.DA0E=0", "//DA0 off"}, {"DA.BIT.DA1E=0", "//DA1 off"}};
 
-TEST_F(DacPageTest, NoHandlerRunsBeforeTheUserAndTheUnusedModeDisablesEverything)
+TEST_F(DacPageTest, TheBuiltPageOpensInTheUnusedModeWithEverythingDisabled)
 {
     for (const int id : {1062, 1064, 1068, 1070, 1222, 1305})
-        EXPECT_TRUE(Read(id).enabled) << id;
+        EXPECT_FALSE(Read(id).enabled) << id;
     EXPECT_EQ(Slots(m_page), Rows{});
     EXPECT_EQ(m_owner.Rows(), Rows{});
-    EXPECT_EQ(Rules(), "DA0_OFF()\n\tDA1_INIT()");
+    EXPECT_EQ(Rules(), "");
 
+    // "Not used" again changes nothing.
     ASSERT_TRUE(TestDriver::Click(m_page, 1008));
     for (const int id : {1062, 1064, 1068, 1070, 1222, 1305})
         EXPECT_FALSE(Read(id).enabled) << id;
@@ -158,8 +160,12 @@ TEST_F(DacPageTest, AnEmptyMaskChangesNoControlButRerunsTheHandlers)
     CDacPage page;
     Build(page, "", "DACEMPTY");
     const std::vector<ControlLook> fresh = LookOf(page);
+    // The build's "Not used", with its empty mask, ran groups 2 and 3 and both boxes.
+    EXPECT_EQ(Slots(page), (Rows{{"DA0=0", "//DA0 value"},
+                                 {"DA.BIT.DA0E=0", "//DA0 off"},
+                                 {"DA1=16", "//DA1 value"},
+                                 {"DA.BIT.DA1E=0", "//DA1 off"}}));
     ASSERT_TRUE(TestDriver::TypeText(page, 1222, "7"));
-    EXPECT_EQ(Slots(page), (Rows{{"DA0=7", "//DA0 value"}}));
 
     // Groups 2 and 3 (each its box's handler through its box mask, then its register),
     // then both boxes, in this order.

@@ -15,7 +15,8 @@
 
 namespace {
 
-// The set-up page runs no head handler of this page after a build.
+// The builder runs the page's head handler, as a replay of its line does; the set-up page
+// runs none after the build.
 class LcdPageTest : public AnalogPageFixture<CLcdPage> {
 protected:
     LcdPageTest() : AnalogPageFixture(BuildLcdParamList, "LCD") { m_refreshPage = false; }
@@ -46,11 +47,12 @@ TEST_F(LcdPageTest, TheFixedCaptionsFindTheStartFlags)
     EXPECT_EQ(Read(1208).selection, 0);
     for (const int id : {1008, 1062, 1068, 1076, 1081})
         EXPECT_EQ(Read(id).check, BST_CHECKED) << id;
+    // "Not used" is checked: its mask disables every control, whatever its start flags.
     for (const int id : kDependents)
-        EXPECT_EQ(Read(id).enabled, id != 1077 && id != 1086) << id;
+        EXPECT_FALSE(Read(id).enabled) << id;
     EXPECT_EQ(Read(1083).toolTip, "Drive waveform");
     EXPECT_EQ(Read(1319).toolTip, "Pulse duty");
-    EXPECT_EQ(m_owner.Rows(), Rows{kStatic});
+    EXPECT_EQ(m_owner.Rows(), Rows{});
     EXPECT_EQ(SettingsLine(m_page), "LCD:1 0 1 0 1 0 1 0 1 0 0 0 0 0 \n");
 
     // Other captions: no start flags, though the handlers find their rows.
@@ -98,16 +100,17 @@ TEST_F(LcdPageTest, UsageEnablesEveryControlAndTheirHandlersWriteTheirRegisters)
     for (const int id : {1062, 1068, 1076, 1081})
         EXPECT_EQ(Read(id).check, BST_CHECKED) << id;
     EXPECT_EQ(Read(1208).selection, 0);
-    // The disabled controls keep their last lines; Usage's own is stored, never listed.
+    // The disabled controls keep their last lines; Usage's own, stored by the build's
+    // "Not used", is never listed.
     EXPECT_EQ(Slots(m_page), (Rows{kStatic,
+                                   {"LCDC0.BIT.ON=0", "//LCD off"},
                                    kInternal,
                                    kDisplayOn,
                                    kAreaA,
                                    kWaveB,
                                    kSeg15,
                                    kFrame128,
-                                   kPulse8,
-                                   {"LCDC0.BIT.ON=0", "//LCD off"}}));
+                                   kPulse8}));
 }
 
 TEST_F(LcdPageTest, AShortUsageMaskRulesTheControlsItReachesAndAnEmptyOneNothing)
@@ -121,32 +124,25 @@ TEST_F(LcdPageTest, AShortUsageMaskRulesTheControlsItReachesAndAnEmptyOneNothing
                 ids.push_back(id);
         return ids;
     };
-    const Texts external = {"LCDC1.BIT.PWR=1", "//External drive"};
-    ASSERT_TRUE(TestDriver::Click(page, 1064));
-    EXPECT_EQ(Slots(page), Rows{external});
+    // The build's "Not used", with "00": group 2 alone is reset and disabled; the eight
+    // handlers run.
+    const std::vector<int> notUsed = {1068, 1070, 1076, 1081, 1083, 1080, 1208, 1319};
+    const Rows written = {
+        kDisplayOff, kAreaA, kWaveA, kStatic, kFrame32, kPulse8, {"LCDC0.BIT.ON=0", "//LCD off"}};
+    EXPECT_EQ(page.m_useFunctionTexts, 0);
+    EXPECT_EQ(enabled(), notUsed);
+    EXPECT_EQ(TestDriver::ReadControl(page, 1062).check, BST_CHECKED);
+    EXPECT_EQ(TestDriver::ReadControl(page, 1064).check, BST_UNCHECKED);
+    EXPECT_EQ(Slots(page), written);
+    EXPECT_EQ(m_owner.Rows(), (Rows{kDisplayOff, kAreaA, kWaveA, kStatic, kFrame32, kPulse8}));
 
     // Used, with an empty mask: no control changes and no handler runs.
     ASSERT_TRUE(TestDriver::Click(page, 1009));
     EXPECT_EQ(page.m_useFunctionTexts, 1);
-    EXPECT_EQ(enabled(),
-              (std::vector<int>{1062, 1064, 1068, 1070, 1076, 1081, 1083, 1080, 1208, 1319}));
-    EXPECT_EQ(Slots(page), (Rows{external, {"LCDC0.BIT.ON=1", "//LCD on"}}));
-    EXPECT_EQ(m_owner.Rows(), Rows{external});
-
-    // Not used, with "00": group 2 alone is reset and disabled; the eight handlers run.
-    ASSERT_TRUE(TestDriver::Click(page, 1008));
-    EXPECT_EQ(page.m_useFunctionTexts, 0);
-    EXPECT_EQ(enabled(), (std::vector<int>{1068, 1070, 1076, 1081, 1083, 1080, 1208, 1319}));
-    EXPECT_EQ(TestDriver::ReadControl(page, 1062).check, BST_CHECKED);
-    EXPECT_EQ(TestDriver::ReadControl(page, 1064).check, BST_UNCHECKED);
-    EXPECT_EQ(Slots(page), (Rows{external,
-                                 {"LCDC0.BIT.ON=0", "//LCD off"},
-                                 kDisplayOff,
-                                 kAreaA,
-                                 kWaveA,
-                                 kStatic,
-                                 kFrame32,
-                                 kPulse8}));
+    EXPECT_EQ(enabled(), notUsed);
+    Rows used = written;
+    used.back() = {"LCDC0.BIT.ON=1", "//LCD on"};
+    EXPECT_EQ(Slots(page), used);
     EXPECT_EQ(m_owner.Rows(), (Rows{kDisplayOff, kAreaA, kWaveA, kStatic, kFrame32, kPulse8}));
 }
 

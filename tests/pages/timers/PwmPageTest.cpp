@@ -17,7 +17,8 @@
 
 namespace {
 
-// A PWM page as the set-up page leaves it once its entry is selected: built, no handler run.
+// A PWM page as the set-up page leaves it once its entry is selected: built, its head
+// handler run as a replay of its line runs it.
 class PwmPageTest : public TimerPageFixture<CPwmPage> {
 protected:
     PwmPageTest() : TimerPageFixture(BuildPwmParamList, "PWM", "TimerPages.ini", 0) {}
@@ -112,11 +113,12 @@ TEST_F(PwmPageTest, ClearingThePartEmptiesItsDefinitionTexts)
 
 TEST_F(PwmPageTest, ASavedLineRestoresTheChoicesAndTheirStatements)
 {
-    // Picked before the modulator is used: the line records the picks with option 1.
-    ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "f4"));
-    ASSERT_TRUE(TestDriver::PickItem(m_page, 1222, "100"));
-    EXPECT_EQ(SettingsLine(m_page), "PWM:1 0 1 0 2 3  \n");
-    // Restoring it replays option 1, whose mask disables every dependent.
+    // Before the modulator is used its lists are disabled: they cannot be picked.
+    EXPECT_FALSE(Read(1080).enabled);
+    EXPECT_FALSE(Read(1222).enabled);
+    EXPECT_EQ(SettingsLine(m_page), "PWM:1 0 1 0 0 0  \n");
+    // A line of picks under option 1: restoring it replays option 1, whose mask disables
+    // every dependent.
     CPwmPage unused;
     Build(unused);
     unused.RestoreSettingsLine("PWM:1 0 1 0 2 3  \n");
@@ -141,12 +143,12 @@ TEST_F(PwmPageTest, ASavedLineRestoresTheChoicesAndTheirStatements)
     SavePageScreenshot(restored, "PwmPage", "timers");
 }
 
-// Right after the build no handler has run: the enabled controls list the lines of the
-// block's initial values, and each control shows its group's tooltip.
-TEST_F(PwmPageTest, AfterTheBuildTheInitialValuesAreListed)
+// Right after the build "Not used" has disabled the controls: the block's initial values
+// stay in their slots, unlisted, and each control shows its group's tooltip.
+TEST_F(PwmPageTest, AfterTheBuildTheUnusedModeListsNoInitialValue)
 {
-    EXPECT_EQ(m_owner.Rows(),
-              (Rows{kOutputOff, {"PWM.PWDRL=0x00,PWM.PWDRU=0x00", "//Duty cycle"}}));
+    EXPECT_EQ(Slots(m_page), (Rows{kOutputOff, {"PWM.PWDRL=0x00,PWM.PWDRU=0x00", "//Duty cycle"}}));
+    EXPECT_EQ(m_owner.Rows(), Rows{});
     const struct {
         int id;
         const char* tip;
@@ -161,6 +163,7 @@ TEST_F(PwmPageTest, AfterTheBuildTheInitialValuesAreListed)
 // what the lists show, though nothing told them of it.
 TEST_F(PwmPageTest, AnEmptyMaskStillRunsTheHandlers)
 {
+    ASSERT_TRUE(Perform(m_page, Click(1009)));
     m_page.m_dbTable.Set(m_page.m_dbTable.FindRow("PWM", 1, 14), 9, "");
     for (const auto& [id, item] : {std::pair{1080, 3}, std::pair{1222, 1}})
         static_cast<CComboBox*>(m_page.GetDlgItem(id))->SetCurSel(item);

@@ -18,7 +18,8 @@
 namespace {
 
 // The third family's Timer A2 page as the set-up page leaves it once its entry is
-// selected: built, no handler run; the main clock 10 MHz, the sub clock 32768 Hz.
+// selected: built, its head handler run as a replay of its line runs it; the main clock
+// 10 MHz, the sub clock 32768 Hz.
 class TimerA2PageTest : public TimerPageFixture<CTimerA2Page> {
 protected:
     TimerA2PageTest() : TimerPageFixture(BuildTimerA2ParamList, "TimerA2", "TimerPages.ini", 0) {}
@@ -80,11 +81,12 @@ TEST_F(TimerA2PageTest, EachModeTellsTheTimeOfItsLists)
     };
     RunSteps<Step>(m_page, steps,
                    [&](const Step& step) { EXPECT_EQ(m_owner.Rows(), step.listed); });
-    // A disabled reload box writes its marker, which the list leaves out.
-    EXPECT_EQ(Slots(m_page), (Rows{kOff,
+    // A disabled reload box writes its marker, which the list leaves out; the build's "Not
+    // used" wrote it first.
+    EXPECT_EQ(Slots(m_page), (Rows{{"ta=NULL", "//No reload value"},
+                                   kOff,
                                    {"tamr=1", "//Real time clock"},
                                    kBy8,
-                                   {"ta=NULL", "//No reload value"},
                                    {"tcko=3", "//f/4, Clock cycle = 0.4us"},
                                    {"tsco=1", "//fC/16, Clock cycle = 488us"},
                                    {"rtcp=0", "//Half second"}}));

@@ -21,9 +21,9 @@
 
 namespace {
 
-// A Timer C2 page as the set-up page leaves it once its entry is selected: built, no handler
-// run. A third-family group: the Clock2 page with a derived main clock of 2 MHz and the
-// sub clock.
+// A Timer C2 page as the set-up page leaves it once its entry is selected: built, its head
+// handler run as a replay of its line runs it. A third-family group: the Clock2 page with a derived
+// main clock of 2 MHz and the sub clock.
 class TimerC2PageTest : public TimerPageFixture<CTimerC2Page> {
 protected:
     TimerC2PageTest() : TimerPageFixture(BuildTimerC2ParamList, "Timer C2", "TimerPagesTwo.ini", 0)
@@ -77,10 +77,12 @@ TEST_F(TimerC2PageTest, TheCountSourceListLeavesOutEmptyItems)
 
 TEST_F(TimerC2PageTest, TheUserChoosesAPeriodAndSeesItsCountInBothModes)
 {
-    // Built: no handler has run; the initial lines of the enabled controls are listed.
+    // Built: "Not used" has disabled the controls, whose lines stay unlisted; its mask
+    // re-ran the count source, which wrote its divisor beside its register.
     for (int id : {1008, 1062, 1068, 1076})
         EXPECT_EQ(Read(id).check, BST_CHECKED) << id;
-    EXPECT_EQ(m_owner.Rows(), (Rows{kF1, Period("0")}));
+    EXPECT_EQ(Slots(m_page), (Rows{kF1, {"div=1", "//Count f1"}, Period("0")}));
+    EXPECT_EQ(m_owner.Rows(), Rows{});
     // The empty third source item is left out.
     const auto* sources = dynamic_cast<const CComboBox*>(m_page.GetDlgItem(1086));
     ASSERT_NE(sources, nullptr);

@@ -17,8 +17,8 @@
 
 namespace {
 
-// A Timer G page as the set-up page leaves it once its entry is selected: built, no handler
-// run.
+// A Timer G page as the set-up page leaves it once its entry is selected: built, its head
+// handler run as a replay of its line runs it.
 class TimerGPageTest : public TimerPageFixture<CTimerGPage> {
 protected:
     TimerGPageTest() : TimerPageFixture(BuildTimerGParamList, "Timer G", "TimerPagesTwo.ini", 0)
@@ -39,13 +39,14 @@ struct Step {
 
 TEST_F(TimerGPageTest, TheUserSetsUpTheTimerAndSeesItsStatements)
 {
-    // Built: the first options checked, the first items selected, no handler run.
+    // Built: the first options checked, the first items selected; "Not used" greys the
+    // clock list, whose initial line leaves the list.
     for (int id : {1008, 1062, 1068})
         EXPECT_EQ(Read(id).check, BST_CHECKED) << id;
     EXPECT_EQ(Read(1080).selection, 0);
     EXPECT_EQ(Read(1086).selection, 0);
     EXPECT_EQ(m_page.m_useFunctionTexts, 0);
-    EXPECT_EQ(m_owner.Rows(), (Rows{kStopped, {"TMG.TMRG.CKS=0", "//Clock f1"}}));
+    EXPECT_EQ(m_owner.Rows(), Rows{kStopped});
     // The clock list keeps its empty fourth item.
     const auto* clock = dynamic_cast<const CComboBox*>(m_page.GetDlgItem(1080));
     ASSERT_NE(clock, nullptr);
@@ -170,9 +171,10 @@ TEST_F(TimerGPageTest, StartFlagsGreyTheirControlsAndAPartForgetsThePreviousText
     const auto* capture = dynamic_cast<const CComboBox*>(page.GetDlgItem(1086));
     ASSERT_NE(capture, nullptr);
     EXPECT_EQ(capture->GetCount(), 4);
-    // Listed: the edge group (one radio enabled) and the capture list; the count group and
-    // the clock list are greyed.
-    EXPECT_EQ(m_owner.Rows(), (Rows{{"TMG.TMRG.EDG=0", "//Rising edge"}}));
+    // Listed: the edge group (one radio enabled) and the capture list, which the build's
+    // "Not used" re-ran; the count group and the clock list are greyed.
+    EXPECT_EQ(m_owner.Rows(),
+              (Rows{{"TMG.TMRG.EDG=0", "//Rising edge"}, {"TMG.TMIE.SEL=0", "//Pin input"}}));
     // The second block has no heading, tooltips or File texts: none of the first's stay.
     EXPECT_EQ(page.m_strHeading, "");
     EXPECT_EQ(page.m_strFileFunction[0], "");
