@@ -57,6 +57,11 @@ enum class PageType {
 #undef VARNETTO_PAGE_TYPE_ENUM
 };
 
+// How many page types there are; the types are 0 to kPageTypeCount - 1.
+#define VARNETTO_PAGE_TYPE_ONE(name, literal) +1
+inline constexpr int kPageTypeCount = 0 VARNETTO_PAGE_TYPES(VARNETTO_PAGE_TYPE_ONE);
+#undef VARNETTO_PAGE_TYPE_ONE
+
 // The literal of a page type, such as "IID_DIALOG_TIMERRA".
 const char* PageTypeLiteral(PageType type);
 

@@ -53,7 +53,7 @@ TEST(PageTypeInfoTest, EveryPageTypeHasOneRow)
         EXPECT_EQ(info.selection.build == nullptr, clock) << PageTypeLiteral(info.type);
         EXPECT_EQ(info.settingsPlace < 0, clock) << PageTypeLiteral(info.type);
     }
-    EXPECT_EQ(types.size(), size_t(ComparatorB) + 1);
+    EXPECT_EQ(types.size(), size_t(kPageTypeCount));
 }
 
 TEST(PageTypeInfoTest, EachOrderIsTotal)

@@ -3,48 +3,7 @@
 #include "app/PageTypes.h"
 #include "definitions/TestBuilderOwner.h"
 #include "generate/Snippets.h"
-#include "pages/analog/Adc2Page.h"
-#include "pages/analog/Adc3Page.h"
-#include "pages/analog/Adc4Page.h"
-#include "pages/analog/AdcPage.h"
-#include "pages/analog/AecPage.h"
-#include "pages/analog/ComparatorBPage.h"
-#include "pages/analog/ComparatorPage.h"
-#include "pages/analog/ComparatorVdcPage.h"
-#include "pages/analog/DacPage.h"
-#include "pages/analog/DmaPage.h"
-#include "pages/analog/DtcPage.h"
-#include "pages/analog/LcdPage.h"
-#include "pages/serial/CanPage.h"
-#include "pages/serial/LinPage.h"
-#include "pages/serial/MultiMasterI2cPage.h"
-#include "pages/serial/Sci1Page.h"
-#include "pages/serial/SciPage.h"
-#include "pages/serial/SioPage.h"
-#include "pages/serial/SsuPage.h"
-#include "pages/serial/Uart2Page.h"
-#include "pages/serial/Uart3Page.h"
-#include "pages/system/InterruptPage.h"
-#include "pages/system/KeyInputInterruptPage.h"
-#include "pages/system/PortPage.h"
-#include "pages/system/WkpPage.h"
-#include "pages/timers/PwmPage.h"
-#include "pages/timers/TimerA2Page.h"
-#include "pages/timers/TimerAPage.h"
-#include "pages/timers/TimerC2Page.h"
-#include "pages/timers/TimerCPage.h"
-#include "pages/timers/TimerFPage.h"
-#include "pages/timers/TimerGPage.h"
-#include "pages/timers/TimerSPage.h"
-#include "pages/timers/TimerXPage.h"
-#include "pages/timers/TimerYPage.h"
-#include "pages/timers/TimerZPage.h"
-#include "pages/timers_r/ThreePhaseMotorTimerPage.h"
-#include "pages/timers_r/TimerRaPage.h"
-#include "pages/timers_r/TimerRcPage.h"
-#include "pages/timers_r/TimerRdPage.h"
-#include "pages/timers_r/TimerRePage.h"
-#include "pages/timers_r/TimerRfPage.h"
+#include "pages/PageTypeInfo.h"
 #include "support/TestProgramFolder.h"
 #include "ui/main/PeripheralSelection.h"
 
@@ -52,7 +11,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -61,57 +19,6 @@
 #include <vector>
 
 namespace {
-
-template <class Page> std::unique_ptr<CPeripheralPage> Make()
-{
-    return std::make_unique<Page>();
-}
-
-// The page class of each type the peripheral list builds.
-const std::map<PageType, std::function<std::unique_ptr<CPeripheralPage>()>> kPageOfType = {
-    {PageType::Ssu, Make<CSsuPage>},
-    {PageType::Interrupt, Make<CInterruptPage>},
-    {PageType::KeyInputInterrupt, Make<CKeyInputInterruptPage>},
-    {PageType::Port, Make<CPortPage>},
-    {PageType::TimerX, Make<CTimerXPage>},
-    {PageType::TimerY, Make<CTimerYPage>},
-    {PageType::TimerZ, Make<CTimerZPage>},
-    {PageType::TimerC, Make<CTimerCPage>},
-    {PageType::Uart2, Make<CUart2Page>},
-    {PageType::Adc, Make<CAdcPage>},
-    {PageType::MultiMasterI2c, Make<CMultiMasterI2cPage>},
-    {PageType::Can, Make<CCanPage>},
-    {PageType::Adc2, Make<CAdc2Page>},
-    {PageType::Sio, Make<CSioPage>},
-    {PageType::TimerA, Make<CTimerAPage>},
-    {PageType::TimerS, Make<CTimerSPage>},
-    {PageType::Dma, Make<CDmaPage>},
-    {PageType::TimerRa, Make<CTimerRaPage>},
-    {PageType::TimerRe, Make<CTimerRePage>},
-    {PageType::Lin, Make<CLinPage>},
-    {PageType::TimerRd, Make<CTimerRdPage>},
-    {PageType::Uart3, Make<CUart3Page>},
-    {PageType::ThreePhaseMotorTimer, Make<CThreePhaseMotorTimerPage>},
-    {PageType::Lcd, Make<CLcdPage>},
-    {PageType::TimerA2, Make<CTimerA2Page>},
-    {PageType::TimerF, Make<CTimerFPage>},
-    {PageType::Sci, Make<CSciPage>},
-    {PageType::Wkp, Make<CWkpPage>},
-    {PageType::Sci1, Make<CSci1Page>},
-    {PageType::Aec, Make<CAecPage>},
-    {PageType::Pwm, Make<CPwmPage>},
-    {PageType::TimerC2, Make<CTimerC2Page>},
-    {PageType::TimerG, Make<CTimerGPage>},
-    {PageType::Adc3, Make<CAdc3Page>},
-    {PageType::Adc4, Make<CAdc4Page>},
-    {PageType::TimerRc, Make<CTimerRcPage>},
-    {PageType::TimerRf, Make<CTimerRfPage>},
-    {PageType::Dac, Make<CDacPage>},
-    {PageType::Comparator, Make<CComparatorPage>},
-    {PageType::ComparatorVdc, Make<CComparatorVdcPage>},
-    {PageType::Dtc, Make<CDtcPage>},
-    {PageType::ComparatorB, Make<CComparatorBPage>},
-};
 
 // A section of a shipped group file: its lines, each ended by "\n".
 using Sections = std::map<std::string, std::vector<std::string>>;
@@ -278,14 +185,14 @@ TEST(PagePartsTest, EveryPageForgetsThePreviousPartsDefinitionTexts)
         owner.ShowWindow(SW_SHOW);
         owner.m_curSel = 1;
 
-        const std::unique_ptr<CPeripheralPage> fresh = kPageOfType.at(rule.type)();
+        const std::unique_ptr<CPeripheralPage> fresh = PageTypeInfoOf(rule.type)->make();
         owner.m_pages[1] = fresh.get();
         fresh->ClearPageData();
         rule.build(*fresh, 2, owner);
         const std::string expected = DefinitionTexts(*fresh, rule.type);
         fresh->DestroyWindow();
 
-        const std::unique_ptr<CPeripheralPage> page = kPageOfType.at(rule.type)();
+        const std::unique_ptr<CPeripheralPage> page = PageTypeInfoOf(rule.type)->make();
         owner.m_pages[1] = page.get();
         page->ClearPageData();
         rule.build(*page, 1, owner);

@@ -30,7 +30,7 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
         if (rule.build)
             built.insert(rule.type);
     }
-    for (int t = 0; t <= static_cast<int>(PageType::ComparatorB); ++t) {
+    for (int t = 0; t < kPageTypeCount; ++t) {
         const auto type = static_cast<PageType>(t);
         const bool clock = type == PageType::Clock || type == PageType::Clock2;
         EXPECT_EQ(listed.count(type), clock ? 0u : 1u) << PageTypeLiteral(type);

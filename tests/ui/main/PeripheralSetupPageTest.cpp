@@ -100,13 +100,13 @@ TEST_F(PeripheralSetupPageTest, PageObjectsAreMadeWhenFirstNeeded)
     EXPECT_EQ(m_page->m_clockPage.m_pParent, m_page.get());
     EXPECT_EQ(m_page->m_clock2Page.m_pParent, m_page.get());
     // Before the first window no page object exists.
-    for (int t = 0; t <= static_cast<int>(PageType::ComparatorB); ++t) {
+    for (int t = 0; t < kPageTypeCount; ++t) {
         const auto type = static_cast<PageType>(t);
         for (int k = 0; k < PageObjectCount(type); ++k)
             EXPECT_EQ(setup.PageObject(type, k), nullptr) << PageTypeLiteral(type) << k;
     }
     int objects = 0;
-    for (int t = 0; t <= static_cast<int>(PageType::ComparatorB); ++t) {
+    for (int t = 0; t < kPageTypeCount; ++t) {
         const auto type = static_cast<PageType>(t);
         for (int k = 0; k < PageObjectCount(type); ++k) {
             CPeripheralPage* page = setup.MakePageObject(type, k);
