@@ -41,7 +41,7 @@ const std::vector<FileDialogFilter> kFilters = {{"Varnetto File (*.vto)", "*.vto
 // page yet).
 const std::string kSavedText = "Series/Group/PartNo:0 0 1 \n"
                                "Interrupt0:0 1 1 0 1 0 0 0 1 0 0 0 0 0 0 0 1 0 2 \n"
-                               "WKP:0 1 0 1 1 0 1 0 1 0 1 0 1 0 1 0  \n" +
+                               "WKP:0 1 0 1 1 0 1 0 1 0 1 0 1 0 1 0 1 0  \n" +
                                ExtraSettingsText({{0, 1, 3}, {0, 5, 1}}) +
                                "Selected_Peripherals:" + Flags("10011") + " \n";
 const std::string kSavedFile = WithCrLf(MakeChecksumLine(kSavedText) + "\n" + kSavedText);
@@ -570,7 +570,7 @@ TEST_F(SettingsSaveLoadTest, LoadingSetsTheClockPageAtOnce)
     });
     const std::string text = "Series/Group/PartNo:1 0 0 \n"
                              "Clock:0 1 0 0 1 2 -1 -1  \n"
-                             "WKP:1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0  \n" +
+                             "WKP:1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0  \n" +
                              ExtraSettingsText({}) + "Selected_Peripherals:" + Flags("1") + " \n";
     EXPECT_EQ(ReadBytes(Path("c.vto")), WithCrLf(MakeChecksumLine(text) + "\n" + text));
 
