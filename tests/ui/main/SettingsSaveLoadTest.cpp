@@ -297,17 +297,17 @@ TEST_F(SettingsSaveLoadTest, PortsAndKeyInputAreSavedByInstanceAndComeBack)
         });
     });
     const std::string unchangedPins = "1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 ";
-    const std::string text = "Series/Group/PartNo:0 0 0 \n"
-                             "Port0:0 1 1 0 " +
-                             unchangedPins +
-                             "1 0 0 -1   \n"
-                             "Port2:1 0 1 0 " +
-                             unchangedPins +
-                             "0 0 0 -1   \n"
-                             "Interrupt0:1 0 1 0 1 0 0 0 1 0 0 0 0 0 0 0 1 0 0 \n"
-                             "KeyInputInterrupt:0 0 1 0 0 0 0 0 2 1 0 1 0 1 \n" +
-                             ExtraSettingsText({}) + "Selected_Peripherals:" + Flags("11100001") +
-                             " \n";
+    const std::string text =
+        "Series/Group/PartNo:0 0 0 \n"
+        "Port0:0 1 1 0 " +
+        unchangedPins +
+        "1 0 0 -1   \n"
+        "Port2:1 0 1 0 " +
+        unchangedPins +
+        "0 0 0 -1   \n"
+        "Interrupt0:1 0 1 0 1 0 0 0 1 0 0 0 0 0 0 0 1 0 0 \n"
+        "KeyInputInterrupt:0 0 1 0 0 0 0 0 2 1 0 1 0 1 0 0 1 0 0 1 0 0 36 3 1 \n" +
+        ExtraSettingsText({}) + "Selected_Peripherals:" + Flags("11100001") + " \n";
     EXPECT_EQ(ReadBytes(Path("p.vto")), WithCrLf(MakeChecksumLine(text) + "\n" + text));
 
     Run([&](CMcuSelectPage& page) {
