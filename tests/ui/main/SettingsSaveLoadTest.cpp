@@ -301,10 +301,10 @@ TEST_F(SettingsSaveLoadTest, PortsAndKeyInputAreSavedByInstanceAndComeBack)
         "Series/Group/PartNo:0 0 0 \n"
         "Port0:0 1 1 0 " +
         unchangedPins +
-        "1 0 0 -1   \n"
+        "1 0 0 -1 1 0 1 1 0 0 0 0 0 0 0 0 0   \n"
         "Port2:1 0 1 0 " +
         unchangedPins +
-        "0 0 0 -1   \n"
+        "0 0 0 -1 0 0 0 0 0 0 0 0 0 0 0 0 0   \n"
         "Interrupt0:1 0 1 0 1 0 0 0 1 0 0 0 0 0 0 0 1 0 0 \n"
         "KeyInputInterrupt:0 0 1 0 0 0 0 0 2 1 0 1 0 1 0 0 1 0 0 1 0 0 36 3 1 \n" +
         ExtraSettingsText({}) + "Selected_Peripherals:" + Flags("11100001") + " \n";
