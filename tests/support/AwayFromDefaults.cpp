@@ -24,21 +24,31 @@ bool HoldsInvalidValue(const CWnd& page)
     return false;
 }
 
-// Types the last of the box's presets the page takes as valid (the last one when it takes
-// none); "1" where the box offers none.
-void TypeLastValidPreset(CWnd& page, int id, const std::vector<std::string>& presets)
+// Types (a value box with an edit field) or picks (a list, or a value box without one) the
+// last of the items that leaves the page free of invalid values, the last one when none
+// does or the page held one before; a value box without presets gets "1".
+void ChooseLastValidItem(CWnd& page, int id, const std::vector<std::string>& items, bool typed)
 {
-    if (presets.empty()) {
-        EXPECT_TRUE(TestDriver::TypeText(page, id, "1")) << id;
+    const auto choose = [&](std::size_t index) {
+        if (typed) {
+            EXPECT_TRUE(TestDriver::TypeText(page, id, items[index])) << id;
+        } else {
+            EXPECT_TRUE(TestDriver::PickItem(page, id, static_cast<int>(index))) << id;
+        }
+    };
+    if (items.empty()) {
+        if (typed) {
+            EXPECT_TRUE(TestDriver::TypeText(page, id, "1")) << id;
+        }
         return;
     }
     const bool validBefore = !HoldsInvalidValue(page);
-    for (auto preset = presets.rbegin(); preset != presets.rend(); ++preset) {
-        EXPECT_TRUE(TestDriver::TypeText(page, id, *preset)) << id;
+    for (std::size_t index = items.size(); index-- > 0;) {
+        choose(index);
         if (!validBefore || !HoldsInvalidValue(page))
             return;
     }
-    EXPECT_TRUE(TestDriver::TypeText(page, id, presets.back())) << id;
+    choose(items.size() - 1);
 }
 
 } // namespace
@@ -56,11 +66,7 @@ void SetAwayFromDefaults(CWnd& page)
                 EXPECT_TRUE(TestDriver::Click(page, id)) << id;
             }
         } else if (const auto* list = qobject_cast<const QComboBox*>(widget)) {
-            if (list->isEditable()) {
-                TypeLastValidPreset(page, id, state.items);
-            } else if (!state.items.empty()) {
-                EXPECT_TRUE(TestDriver::PickItem(page, id, int(state.items.size()) - 1)) << id;
-            }
+            ChooseLastValidItem(page, id, state.items, list->isEditable());
         }
     }
 }
