@@ -2,10 +2,13 @@
 
 #include "app/Helpers.h"
 #include "pages/frame/PageDeclaration.h"
+#include "pages/frame/SettingsLine.h"
 #include "platform/ComboBox.h"
+#include "platform/Text.h"
 
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -246,4 +249,64 @@ void CClock2Page::FillCombobox5(const std::string& mask, int selection, bool sto
             combo->AddString(m_combobox5Items[i]);
     }
     combo->SetCurSel(selection);
+}
+
+namespace {
+
+// The slot texts other pages read the clock from, in the order the line keeps them.
+constexpr const char* kReadClockNames[] = {"clk", "oscdiv", "PLL"};
+// A name without a slot.
+constexpr const char* kNoValue = "?";
+
+} // namespace
+
+int CClock2Page::ReadClockSlot(const std::string& name) const
+{
+    // Readers take the first slot that begins with the name.
+    for (std::size_t i = 0; i < m_paramLines.size(); ++i)
+        if (m_paramLines[i].size() >= name.size() &&
+            EqualsNoCase(m_paramLines[i].substr(0, name.size()), name))
+            return static_cast<int>(i);
+    return -1;
+}
+
+void CClock2Page::SaveSettingsLine(std::string& text)
+{
+    CPeripheralPage::SaveSettingsLine(text);
+    const std::string lineEnd = GetPolicy().lineEnd;
+    text.erase(text.size() - lineEnd.size());
+    for (const char* name : kReadClockNames) {
+        const int slot = ReadClockSlot(name);
+        const std::string& line = slot < 0 ? std::string() : m_paramLines[slot];
+        const std::size_t equals = line.find('=');
+        text += ' ' + (equals == std::string::npos ? std::string(kNoValue)
+                                                   : SettingsFieldText(line.substr(equals + 1)));
+    }
+    text += lineEnd;
+}
+
+void CClock2Page::RestoreSettingsLine(std::string text, int instance)
+{
+    std::vector<std::string> values;
+    if (const std::size_t start =
+            FindSettingsFields(text, GetSettingsTag(instance), TagOccurrence::Last);
+        start != std::string::npos) {
+        std::string line = text.substr(start, text.find('\n', start) - start);
+        std::vector<std::string> tokens;
+        for (std::string token = CutToken(line); !token.empty(); token = CutToken(line))
+            tokens.push_back(token);
+        const std::size_t controls = SettingFields().size();
+        if (tokens.size() >= controls + std::size(kReadClockNames))
+            values.assign(tokens.begin() + static_cast<std::ptrdiff_t>(controls),
+                          tokens.begin() +
+                              static_cast<std::ptrdiff_t>(controls + std::size(kReadClockNames)));
+    }
+    CPeripheralPage::RestoreSettingsLine(std::move(text), instance);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const int slot = ReadClockSlot(kReadClockNames[i]);
+        if (slot < 0 || values[i] == kNoValue)
+            continue;
+        std::string& line = m_paramLines[static_cast<std::size_t>(slot)];
+        line = GetKeyPart(line) + "=" + values[i];
+    }
 }
