@@ -273,34 +273,22 @@ int CClock2Page::ReadClockSlot(const std::string& name) const
 void CClock2Page::SaveSettingsLine(std::string& text)
 {
     CPeripheralPage::SaveSettingsLine(text);
-    const std::string lineEnd = GetPolicy().lineEnd;
-    text.erase(text.size() - lineEnd.size());
+    std::vector<std::string> kept;
     for (const char* name : kReadClockNames) {
         const int slot = ReadClockSlot(name);
         const std::string& line = slot < 0 ? std::string() : m_paramLines[slot];
         const std::size_t equals = line.find('=');
-        text += ' ' + (equals == std::string::npos ? std::string(kNoValue)
+        kept.push_back(equals == std::string::npos ? std::string(kNoValue)
                                                    : SettingsFieldText(line.substr(equals + 1)));
     }
-    text += lineEnd;
+    AppendKeptSettingsFields(text, GetPolicy().lineEnd, kept);
 }
 
 void CClock2Page::RestoreSettingsLine(std::string text, int instance)
 {
-    std::vector<std::string> values;
-    if (const std::size_t start =
-            FindSettingsFields(text, GetSettingsTag(instance), TagOccurrence::Last);
-        start != std::string::npos) {
-        std::string line = text.substr(start, text.find('\n', start) - start);
-        std::vector<std::string> tokens;
-        for (std::string token = CutToken(line); !token.empty(); token = CutToken(line))
-            tokens.push_back(token);
-        const std::size_t controls = SettingFields().size();
-        if (tokens.size() >= controls + std::size(kReadClockNames))
-            values.assign(tokens.begin() + static_cast<std::ptrdiff_t>(controls),
-                          tokens.begin() +
-                              static_cast<std::ptrdiff_t>(controls + std::size(kReadClockNames)));
-    }
+    const std::vector<std::string> values =
+        KeptSettingsFields(text, GetSettingsTag(instance), TagOccurrence::Last,
+                           SettingFields().size(), std::size(kReadClockNames));
     CPeripheralPage::RestoreSettingsLine(std::move(text), instance);
     for (std::size_t i = 0; i < values.size(); ++i) {
         const int slot = ReadClockSlot(kReadClockNames[i]);

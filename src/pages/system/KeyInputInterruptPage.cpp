@@ -267,31 +267,21 @@ void CKeyInputInterruptPage::WriteRegister(const std::string& radioCaption, int 
 void CKeyInputInterruptPage::SaveSettingsLine(std::string& text)
 {
     CPeripheralPage::SaveSettingsLine(text);
-    const std::string lineEnd = GetPolicy().lineEnd;
-    text.erase(text.size() - lineEnd.size());
+    std::vector<std::string> kept;
     for (const auto& choices : {m_pairChoice1, m_pairChoice2})
         for (const int choice : choices)
-            text += ' ' + std::to_string(choice);
-    text += ' ' + std::to_string(RegisterValue(LastRowContaining(kRegisterMark))) + ' ' +
-            std::to_string(m_composedRadio) + ' ' + std::to_string(m_composedItem) + lineEnd;
+            kept.push_back(std::to_string(choice));
+    kept.push_back(std::to_string(RegisterValue(LastRowContaining(kRegisterMark))));
+    kept.push_back(std::to_string(m_composedRadio));
+    kept.push_back(std::to_string(m_composedItem));
+    AppendKeptSettingsFields(text, GetPolicy().lineEnd, kept);
 }
 
 void CKeyInputInterruptPage::RestoreSettingsLine(std::string text, int instance)
 {
-    constexpr std::size_t kControlFields = 14;
-    constexpr std::size_t kKeptFields = 2 * kItems + 3;
-    std::vector<std::string> kept;
-    if (const std::size_t fields =
-            FindSettingsFields(text, GetSettingsTag(instance), TagOccurrence::Last);
-        fields != std::string::npos) {
-        std::string line = text.substr(fields, text.find('\n', fields) - fields);
-        std::vector<std::string> tokens;
-        for (std::string token = CutToken(line); !token.empty(); token = CutToken(line))
-            tokens.push_back(token);
-        if (tokens.size() >= kControlFields + kKeptFields)
-            kept.assign(tokens.begin() + kControlFields,
-                        tokens.begin() + kControlFields + kKeptFields);
-    }
+    const std::vector<std::string> kept =
+        KeptSettingsFields(text, GetSettingsTag(instance), TagOccurrence::Last,
+                           SettingFields().size(), 2 * kItems + 3);
     // The choices first, so that each list's handler shows its item's radio as saved and
     // the restored radios find their pair already in force.
     if (!kept.empty())

@@ -480,36 +480,21 @@ std::uint32_t CPortPage::RegisterValue(int registerRow) const
 void CPortPage::SaveSettingsLine(std::string& text)
 {
     CPeripheralPage::SaveSettingsLine(text);
-    const std::string lineEnd = GetPolicy().lineEnd;
-    text.erase(text.size() - lineEnd.size());
-    std::vector<std::uint32_t> kept = {RegisterValue(LastRowContaining(kStatusFamilies)),
-                                       RegisterValue(LastRowContaining(kDriveMarks)),
-                                       static_cast<std::uint32_t>(m_slotCommentPin),
-                                       static_cast<std::uint32_t>(m_slotCommentStatus),
-                                       static_cast<std::uint32_t>(m_slotCommentDrive)};
+    std::vector<std::string> kept = {
+        std::to_string(RegisterValue(LastRowContaining(kStatusFamilies))),
+        std::to_string(RegisterValue(LastRowContaining(kDriveMarks))),
+        std::to_string(m_slotCommentPin), std::to_string(m_slotCommentStatus),
+        std::to_string(m_slotCommentDrive)};
     for (int pin = 1; pin <= kPins; ++pin)
-        kept.push_back(static_cast<std::uint32_t>(m_driveState[pin]));
-    for (const std::uint32_t field : kept)
-        text += ' ' + std::to_string(field);
-    text += lineEnd;
+        kept.push_back(std::to_string(m_driveState[pin]));
+    AppendKeptSettingsFields(text, GetPolicy().lineEnd, kept);
 }
 
 void CPortPage::RestoreSettingsLine(std::string text, int instance)
 {
-    constexpr std::size_t kKeptFields = 5 + kPins;
     const std::span<const SettingField> fields = SettingFields();
-    std::vector<std::string> kept;
-    if (const std::size_t start =
-            FindSettingsFields(text, GetSettingsTag(instance), TagOccurrence::First);
-        start != std::string::npos) {
-        std::string line = text.substr(start, text.find('\n', start) - start);
-        std::vector<std::string> tokens;
-        for (std::string token = CutToken(line); !token.empty(); token = CutToken(line))
-            tokens.push_back(token);
-        if (tokens.size() >= fields.size() + kKeptFields)
-            kept.assign(tokens.begin() + static_cast<std::ptrdiff_t>(fields.size()),
-                        tokens.begin() + static_cast<std::ptrdiff_t>(fields.size() + kKeptFields));
-    }
+    const std::vector<std::string> kept = KeptSettingsFields(
+        text, GetSettingsTag(instance), TagOccurrence::First, fields.size(), 5 + kPins);
     // Check box 1117 and the list are the controls' last two fields.
     ReadSettingFields(std::move(text), instance,
                       g_bTavrelSubF ? fields : fields.first(fields.size() - 2));
