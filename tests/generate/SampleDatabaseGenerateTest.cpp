@@ -17,6 +17,7 @@
 #include "platform/TestDriver.h"
 #include "platform/Text.h"
 #include "platform/WndSupport.h"
+#include "support/AwayFromDefaults.h"
 #include "support/GoldenFiles.h"
 #include "ui/controls/IntLevelPanel.h"
 #include "ui/main/ClockSummary.h"
@@ -642,6 +643,40 @@ TEST_P(SampleDatabaseGenerateTest, InterruptAndSciPagesAsFoundComeBackFromTheirF
         Generate(setup, out + "Config.c");
         Save(setup, settings);
     });
+    RunWithSettingsFile(
+        settings, [&](CPeripheralSetupPage& setup) { Generate(setup, reloaded + "Config.c"); });
+    EXPECT_EQ(Host().m_messages, Texts{});
+    ExpectSameFiles(out, reloaded);
+}
+
+// A user sets every page of the group, the clock page and the interrupt-level panel as far
+// from their defaults as the controls go, every page put to use. Generated, saved, and
+// loaded into a fresh run, the group generates the same files again.
+TEST_P(SampleDatabaseGenerateTest, EveryPageSetAwayFromItsDefaultsComesBackFromItsFile)
+{
+    const std::string out = Folder("out");
+    const std::string reloaded = Folder("reloaded");
+    const std::string settings = Folder("saved") + "setup.vto";
+    Run(
+        [&](CMcuSelectPage& page) {
+            if (page.m_clockPage.IsWindowVisible())
+                SetAwayFromDefaults(page.m_clockPage);
+            if (page.m_clock2Page.IsWindowVisible())
+                SetAwayFromDefaults(page.m_clock2Page);
+        },
+        [&](CPeripheralSetupPage& setup) {
+            // From the last position to the first, so that the loaded run ends on the same
+            // current page.
+            for (int p = setup.GetPositionCount() - 1; p >= 0; --p) {
+                Select(setup, p);
+                SetAwayFromDefaults(*setup.PageOf(p));
+                SetPanel(setup, false);
+            }
+            Generate(setup, out + "Config.c");
+            EXPECT_EQ(TestDriver::ReadControl(setup.m_errorReportDlg, 1284).rows,
+                      std::vector<Texts>{});
+            Save(setup, settings);
+        });
     RunWithSettingsFile(
         settings, [&](CPeripheralSetupPage& setup) { Generate(setup, reloaded + "Config.c"); });
     EXPECT_EQ(Host().m_messages, Texts{});

@@ -1,5 +1,7 @@
 #include "pages/frame/SettingsLine.h"
 
+#include "app/Helpers.h"
+
 #include <sstream>
 #include <string_view>
 
@@ -65,4 +67,32 @@ bool ReadsSharedTagLine(const std::string& text, const std::string& tag, std::si
     for (std::string word; words >> word;)
         ++fields;
     return (fields >= longerFields) == longerPage;
+}
+
+std::vector<std::string> KeptSettingsFields(const std::string& text, const std::string& tag,
+                                            TagOccurrence occurrence, std::size_t from,
+                                            std::size_t count)
+{
+    const std::size_t start = FindSettingsFields(text, tag, occurrence);
+    if (start == std::string::npos)
+        return {};
+    std::string line = text.substr(start, text.find('\n', start) - start);
+    std::vector<std::string> tokens;
+    for (std::string token = CutToken(line); !token.empty(); token = CutToken(line))
+        tokens.push_back(token);
+    if (tokens.size() < from + count)
+        return {};
+    return {tokens.begin() + static_cast<std::ptrdiff_t>(from),
+            tokens.begin() + static_cast<std::ptrdiff_t>(from + count)};
+}
+
+void AppendKeptSettingsFields(std::string& text, const std::string& lineEnd,
+                              const std::vector<std::string>& fields)
+{
+    if (text.size() >= lineEnd.size() &&
+        text.compare(text.size() - lineEnd.size(), lineEnd.size(), lineEnd) == 0)
+        text.erase(text.size() - lineEnd.size());
+    for (const std::string& field : fields)
+        text += ' ' + field;
+    text += lineEnd;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // The pieces of a page's settings line that every page reads and writes alike.
 
@@ -36,3 +37,13 @@ std::string SettingsFieldText(const std::string& boxText);
 // A value box's text restored from its field: the token up to its first line break or
 // NUL (a line missing its closing blank runs into the next one).
 std::string RestoredBoxText(const std::string& token);
+
+// Fields a page keeps after its controls' ones, for what the controls cannot show.
+// The `count` fields of the page's line from field `from` on (counted from 0); empty when
+// the line is absent or holds fewer, as a line saved before they were kept does.
+std::vector<std::string> KeptSettingsFields(const std::string& text, const std::string& tag,
+                                            TagOccurrence occurrence, std::size_t from,
+                                            std::size_t count);
+// Appends the fields to a saved line that ends with `lineEnd`, before that end.
+void AppendKeptSettingsFields(std::string& text, const std::string& lineEnd,
+                              const std::vector<std::string>& fields);

@@ -2,10 +2,13 @@
 
 #include "app/Helpers.h"
 #include "pages/frame/PageDeclaration.h"
+#include "pages/frame/SettingsLine.h"
 #include "platform/ComboBox.h"
+#include "platform/Text.h"
 
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -243,4 +246,52 @@ void CClock2Page::FillCombobox5(const std::string& mask, int selection, bool sto
                                                stopAtEmpty ? EmptyItems::End : EmptyItems::Skip))
         combo->AddString(text);
     combo->SetCurSel(selection);
+}
+
+namespace {
+
+// The slot texts other pages read the clock from, in the order the line keeps them.
+constexpr const char* kReadClockNames[] = {"clk", "oscdiv", "PLL"};
+// A name without a slot.
+constexpr const char* kNoValue = "?";
+
+} // namespace
+
+int CClock2Page::ReadClockSlot(const std::string& name) const
+{
+    // Readers take the first slot that begins with the name.
+    for (std::size_t i = 0; i < m_paramLines.size(); ++i)
+        if (m_paramLines[i].size() >= name.size() &&
+            EqualsNoCase(m_paramLines[i].substr(0, name.size()), name))
+            return static_cast<int>(i);
+    return -1;
+}
+
+void CClock2Page::SaveSettingsLine(std::string& text)
+{
+    CPeripheralPage::SaveSettingsLine(text);
+    std::vector<std::string> kept;
+    for (const char* name : kReadClockNames) {
+        const int slot = ReadClockSlot(name);
+        const std::string& line = slot < 0 ? std::string() : m_paramLines[slot];
+        const std::size_t equals = line.find('=');
+        kept.push_back(equals == std::string::npos ? std::string(kNoValue)
+                                                   : SettingsFieldText(line.substr(equals + 1)));
+    }
+    AppendKeptSettingsFields(text, GetPolicy().lineEnd, kept);
+}
+
+void CClock2Page::RestoreSettingsLine(std::string text, int instance)
+{
+    const std::vector<std::string> values =
+        KeptSettingsFields(text, GetSettingsTag(instance), TagOccurrence::Last,
+                           SettingFields().size(), std::size(kReadClockNames));
+    CPeripheralPage::RestoreSettingsLine(std::move(text), instance);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const int slot = ReadClockSlot(kReadClockNames[i]);
+        if (slot < 0 || values[i] == kNoValue)
+            continue;
+        std::string& line = m_paramLines[static_cast<std::size_t>(slot)];
+        line = GetKeyPart(line) + "=" + values[i];
+    }
 }

@@ -19,6 +19,13 @@ public:
 
     void ClearPageData() override;
 
+    // After the controls' fields the line keeps the values other pages read ("clk",
+    // "oscdiv", "PLL"): a list greyed by a later source keeps the value it gave, which the
+    // replay of the saved source alone would not give back. A line without them, saved
+    // before they were kept, loads as it always did.
+    void SaveSettingsLine(std::string& text) override;
+    void RestoreSettingsLine(std::string text, int instance = 0) override;
+
     // The item texts of list 1321 as the builder found them; the page fills the list.
     std::array<std::string, kCombobox5Items> m_combobox5Items;
 
@@ -37,6 +44,8 @@ private:
     void OnCombobox4SelChange();
     void OnCombobox5SelChange();
 
+    // The slot other pages read the named clock value from, -1 when none.
+    int ReadClockSlot(const std::string& name) const;
     // The list's row and the column of its selected item; false when either is missing.
     bool FindSelectedCell(int n, int& row, int& column) const;
     // Fills list 1321 with the items the mask admits (up to the first empty one when

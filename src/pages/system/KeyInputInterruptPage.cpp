@@ -2,6 +2,7 @@
 
 #include "app/Helpers.h"
 #include "pages/frame/PageDeclaration.h"
+#include "pages/frame/SettingsLine.h"
 #include "pages/system/RegisterByte.h"
 #include "platform/ComboBox.h"
 #include "platform/Text.h"
@@ -96,6 +97,8 @@ BOOL CKeyInputInterruptPage::OnInitDialog()
     m_pairChoice2.fill(0);
     m_pairState1 = 0;
     m_pairState2 = 0;
+    m_composedRadio = -1;
+    m_composedItem = -1;
     // Checks the first radio of the options and of both pairs, and makes the tooltips.
     CPeripheralPage::OnInitDialog();
     // The start flags, in the order the rows are compared: a list's row by the caption in
@@ -184,25 +187,38 @@ void CKeyInputInterruptPage::OnPairListSelChange(int pair)
     this->*p.state = choice == 0 ? 0 : 1;
 }
 
+int CKeyInputInterruptPage::LastRowContaining(const std::string& text) const
+{
+    for (int r = m_dbTable.GetRowCount() - 1; r >= 1; --r)
+        if (m_dbTable.Get(r, 0).find(text) != std::string::npos)
+            return r;
+    return -1;
+}
+
+std::uint32_t CKeyInputInterruptPage::RegisterValue(int registerRow) const
+{
+    const std::string& current = m_dbTable.Get(registerRow, 0);
+    const std::size_t equals = current.find('=');
+    return equals == std::string::npos ? 0 : ParseNumber(current.substr(equals + 1), 16);
+}
+
+std::string CKeyInputInterruptPage::PairRadioCaption(int radio)
+{
+    const Pair& p = kPairs[radio / 2];
+    std::string caption;
+    GetDlgItemText(radio % 2 == 0 ? p.first : p.second, caption);
+    return caption;
+}
+
 void CKeyInputInterruptPage::ApplyRegisterSetting(int pair, const std::string& caption)
 {
-    const auto lastRowContaining = [this](const std::string& text) {
-        for (int r = m_dbTable.GetRowCount() - 1; r >= 1; --r)
-            if (m_dbTable.Get(r, 0).find(text) != std::string::npos)
-                return r;
-        return -1;
-    };
     if (pair < 1 || pair > 2 || caption.empty())
         return;
-    const int radioRow = lastRowContaining(caption);
-    const int registerRow = lastRowContaining(kRegisterMark);
+    const int radioRow = LastRowContaining(caption);
+    const int registerRow = LastRowContaining(kRegisterMark);
     if (radioRow < 0 || registerRow < 0)
         return;
-    const std::string current = m_dbTable.Get(registerRow, 0);
-    const std::size_t equals = current.find('=');
-    const std::string name = GetKeyPart(current);
-    const std::uint32_t value =
-        equals == std::string::npos ? 0 : ParseNumber(current.substr(equals + 1), 16);
+    const std::uint32_t value = RegisterValue(registerRow);
 
     const Pair& p = kPairs[pair - 1];
     const auto* list = dynamic_cast<const CComboBox*>(GetDlgItem(p.list));
@@ -223,9 +239,22 @@ void CKeyInputInterruptPage::ApplyRegisterSetting(int pair, const std::string& c
         return;
     const std::uint32_t number =
         ParseNumber(mask.substr(std::min(maskEquals + 2, mask.size())), 16);
-    const std::string statement =
-        FormatRegisterByte(name, ComposeRegisterValue(CharAt(mask, maskEquals + 1), value, number,
-                                                      XorAtZero::StaysZero));
+    m_composedRadio = 2 * (pair - 1) + (caption == PairRadioCaption(2 * (pair - 1)) ? 0 : 1);
+    m_composedItem = item;
+    WriteRegister(
+        caption, item,
+        ComposeRegisterValue(CharAt(mask, maskEquals + 1), value, number, XorAtZero::StaysZero));
+}
+
+void CKeyInputInterruptPage::WriteRegister(const std::string& radioCaption, int item,
+                                           std::uint32_t value)
+{
+    const int radioRow = LastRowContaining(radioCaption);
+    const int registerRow = LastRowContaining(kRegisterMark);
+    if (radioCaption.empty() || radioRow < 0 || registerRow < 0)
+        return;
+    const std::string name = GetKeyPart(m_dbTable.Get(registerRow, 0));
+    const std::string statement = FormatRegisterByte(name, value);
     m_dbTable.Set(registerRow, 0, statement);
     if (const int slot = FindSlot(name); slot >= 0) {
         m_paramLines[static_cast<std::size_t>(slot)] = statement;
@@ -233,4 +262,39 @@ void CKeyInputInterruptPage::ApplyRegisterSetting(int pair, const std::string& c
             m_dbTable.Get(radioRow, kMaskCommentColumn + item);
     }
     RefreshParameterList(name);
+}
+
+void CKeyInputInterruptPage::SaveSettingsLine(std::string& text)
+{
+    CPeripheralPage::SaveSettingsLine(text);
+    std::vector<std::string> kept;
+    for (const auto& choices : {m_pairChoice1, m_pairChoice2})
+        for (const int choice : choices)
+            kept.push_back(std::to_string(choice));
+    kept.push_back(std::to_string(RegisterValue(LastRowContaining(kRegisterMark))));
+    kept.push_back(std::to_string(m_composedRadio));
+    kept.push_back(std::to_string(m_composedItem));
+    AppendKeptSettingsFields(text, GetPolicy().lineEnd, kept);
+}
+
+void CKeyInputInterruptPage::RestoreSettingsLine(std::string text, int instance)
+{
+    const std::vector<std::string> kept =
+        KeptSettingsFields(text, GetSettingsTag(instance), TagOccurrence::Last,
+                           SettingFields().size(), 2 * kItems + 3);
+    // The choices first, so that each list's handler shows its item's radio as saved and
+    // the restored radios find their pair already in force.
+    if (!kept.empty())
+        for (std::size_t k = 0; k < 2 * kItems; ++k)
+            (k < kItems ? m_pairChoice1 : m_pairChoice2)[k % kItems] = ToInt(kept[k]) ? 1 : 0;
+    CPeripheralPage::RestoreSettingsLine(std::move(text), instance);
+    if (kept.empty())
+        return;
+    const int radio = ToInt(kept[2 * kItems + 1]);
+    const int item = ToInt(kept[2 * kItems + 2]);
+    if (radio < 0 || radio > 3 || item < 0 || item >= kItems)
+        return;
+    m_composedRadio = radio;
+    m_composedItem = item;
+    WriteRegister(PairRadioCaption(radio), item, ParseNumber(kept[2 * kItems], 10));
 }

@@ -3,6 +3,7 @@
 #include "pages/frame/PeripheralPage.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 // The key-input interrupt: eight options, and two lists each with a pair of radios
@@ -26,6 +27,12 @@ public:
     // The page has no head handler to re-run.
     void RefreshPage() override {}
 
+    // The line keeps, after the controls' states, what the controls cannot show: every
+    // item's choice, the register's value and the mask that wrote it last. A line without
+    // them, saved before they were kept, loads as it always did.
+    void SaveSettingsLine(std::string& text) override;
+    void RestoreSettingsLine(std::string text, int instance = 0) override;
+
     // Per item of list 1148 (1149): 0 when the pair's first radio was chosen for it, 1
     // the second.
     std::array<int, kItems> m_pairChoice1{};
@@ -33,6 +40,10 @@ public:
     // Which radio of pair 1 (2) is in force in the register, 0 or 1.
     int m_pairState1 = 0;
     int m_pairState2 = 0;
+    // The pair radio whose mask wrote the register last (0 and 1 pair 1's, 2 and 3 pair 2's;
+    // -1 none yet) and the item it wrote for: its comment stands beside the register.
+    int m_composedRadio = -1;
+    int m_composedItem = -1;
 
 protected:
     BOOL OnInitDialog() override;
@@ -65,6 +76,15 @@ private:
     void OnCombobox2SelChange() { OnPairListSelChange(2); }
     void OnPairClicked(int pair);
     void OnPairListSelChange(int pair);
+    // Rewrites the register row and its slot with the value, commented as the pair radio's
+    // row (by caption) comments the item.
+    void WriteRegister(const std::string& radioCaption, int item, std::uint32_t value);
+    // The last row whose first column contains the text, -1 when none does.
+    int LastRowContaining(const std::string& text) const;
+    // The value the register row's statement holds (0 without a row).
+    std::uint32_t RegisterValue(int registerRow) const;
+    // The caption of pair radio 0 to 3.
+    std::string PairRadioCaption(int radio);
 
     static const PageControl kControls[];
 };

@@ -3,6 +3,7 @@
 #include "app/FamilyFlags.h"
 #include "app/Helpers.h"
 #include "pages/frame/PageDeclaration.h"
+#include "pages/frame/SettingsLine.h"
 #include "pages/system/RegisterByte.h"
 #include "platform/DataExchange.h"
 #include "platform/Text.h"
@@ -201,6 +202,9 @@ BOOL CPortPage::OnInitDialog()
 {
     m_statusState.fill(0);
     m_driveState.fill(0);
+    m_slotCommentPin = 0;
+    m_slotCommentStatus = 0;
+    m_slotCommentDrive = 0;
     CPeripheralPage::OnInitDialog();
     // The interrupt variant names its headers; a second-family port whose pin 2 has no
     // second drive option drives data.
@@ -321,29 +325,20 @@ void CPortPage::ApplyRegisterSetting(int pin, int kind)
         std::string name;
         std::uint32_t value = 0;
     };
-    const auto lastRowContaining = [this](std::span<const char* const> marks) {
-        for (int r = m_dbTable.GetRowCount() - 1; r >= 0; --r)
-            for (const char* mark : marks)
-                if (m_dbTable.Get(r, 0).find(mark) != std::string::npos)
-                    return r;
-        return -1;
-    };
     const auto read = [this](int r) {
         Register reg;
         reg.row = r;
         if (r >= 0) {
-            const std::string& text = m_dbTable.Get(r, 0);
-            const std::size_t equals = text.find('=');
-            reg.name = GetKeyPart(text);
-            reg.value = equals == std::string::npos ? 0 : ParseNumber(text.substr(equals + 1), 16);
+            reg.name = GetKeyPart(m_dbTable.Get(r, 0));
+            reg.value = RegisterValue(r);
         }
         return reg;
     };
     const auto write = [this](const Register& reg) {
         m_dbTable.Set(reg.row, 0, FormatRegisterByte(reg.name, reg.value));
     };
-    Register statusReg = read(lastRowContaining(kStatusFamilies));
-    Register driveReg = read(lastRowContaining(kDriveMarks));
+    Register statusReg = read(LastRowContaining(kStatusFamilies));
+    Register driveReg = read(LastRowContaining(kDriveMarks));
     const DriveRegister* known = FindDriveRegister(driveReg.name);
 
     std::string changed;
@@ -372,6 +367,24 @@ void CPortPage::ApplyRegisterSetting(int pin, int kind)
         changed = driveReg.name;
     }
 
+    StoreRegisterSlots(pin, status, drive);
+    RefreshParameterList(changed);
+}
+
+int CPortPage::LastRowContaining(std::span<const char* const> marks) const
+{
+    for (int r = m_dbTable.GetRowCount() - 1; r >= 0; --r)
+        for (const char* mark : marks)
+            if (m_dbTable.Get(r, 0).find(mark) != std::string::npos)
+                return r;
+    return -1;
+}
+
+void CPortPage::StoreRegisterSlots(int pin, int status, int drive)
+{
+    const int row = RowOf(Pin(pin));
+    if (row < 0)
+        return;
     const auto storeSlot = [this](const std::string& slotName, int registerRow,
                                   const std::string& comment) {
         const int slot = FindSlot(slotName);
@@ -380,19 +393,24 @@ void CPortPage::ApplyRegisterSetting(int pin, int kind)
         m_paramLines[slot] = m_dbTable.Get(registerRow, 0);
         m_paramComments[slot] = comment;
     };
-    if (statusReg.row >= 0) {
-        const std::string& text = m_dbTable.Get(statusReg.row, 0);
+    if (const int statusRow = LastRowContaining(kStatusFamilies); statusRow >= 0) {
+        const std::string& text = m_dbTable.Get(statusRow, 0);
         for (const char* family : kStatusFamilies)
             if (text.find(family) != std::string::npos) {
-                storeSlot(family, statusReg.row, m_dbTable.Get(row, kStatusCommentColumn + status));
+                storeSlot(family, statusRow, m_dbTable.Get(row, kStatusCommentColumn + status));
                 break;
             }
     }
     // A drive register of another name is known by its own.
-    if (driveReg.row >= 0)
-        storeSlot(known ? known->slotName : driveReg.name, driveReg.row,
+    if (const int driveRow = LastRowContaining(kDriveMarks); driveRow >= 0) {
+        const std::string name = GetKeyPart(m_dbTable.Get(driveRow, 0));
+        const DriveRegister* known = FindDriveRegister(name);
+        storeSlot(known ? known->slotName : name, driveRow,
                   m_dbTable.Get(row, kDriveCommentColumn + drive));
-    RefreshParameterList(changed);
+    }
+    m_slotCommentPin = pin;
+    m_slotCommentStatus = status;
+    m_slotCommentDrive = drive;
 }
 
 void CPortPage::OnCheckboxClicked(int n)
@@ -452,10 +470,49 @@ bool CPortPage::IsBoxOptionSelected(const PageControl& control, int)
     return control.kind == PageControlKind::CheckBox && IsAnyEnabled(control);
 }
 
+std::uint32_t CPortPage::RegisterValue(int registerRow) const
+{
+    const std::string& text = m_dbTable.Get(registerRow, 0);
+    const std::size_t equals = text.find('=');
+    return equals == std::string::npos ? 0 : ParseNumber(text.substr(equals + 1), 16);
+}
+
+void CPortPage::SaveSettingsLine(std::string& text)
+{
+    CPeripheralPage::SaveSettingsLine(text);
+    std::vector<std::string> kept = {
+        std::to_string(RegisterValue(LastRowContaining(kStatusFamilies))),
+        std::to_string(RegisterValue(LastRowContaining(kDriveMarks))),
+        std::to_string(m_slotCommentPin), std::to_string(m_slotCommentStatus),
+        std::to_string(m_slotCommentDrive)};
+    for (int pin = 1; pin <= kPins; ++pin)
+        kept.push_back(std::to_string(m_driveState[pin]));
+    AppendKeptSettingsFields(text, GetPolicy().lineEnd, kept);
+}
+
 void CPortPage::RestoreSettingsLine(std::string text, int instance)
 {
-    // Check box 1117 and the list are the line's last two fields.
     const std::span<const SettingField> fields = SettingFields();
+    const std::vector<std::string> kept = KeptSettingsFields(
+        text, GetSettingsTag(instance), TagOccurrence::First, fields.size(), 5 + kPins);
+    // Check box 1117 and the list are the controls' last two fields.
     ReadSettingFields(std::move(text), instance,
                       g_bTavrelSubF ? fields : fields.first(fields.size() - 2));
+    // The replay runs the pins in line order, while the registers' values and the slots'
+    // comments follow the order of the user's changes: both come back as saved.
+    if (kept.empty())
+        return;
+    const int pin = ToInt(kept[2]);
+    if (pin < 1 || pin > kPins)
+        return;
+    for (int p = 1; p <= kPins; ++p)
+        m_driveState[p] = ToInt(kept[4 + static_cast<std::size_t>(p)]) ? 1 : 0;
+    const int registerRows[] = {LastRowContaining(kStatusFamilies), LastRowContaining(kDriveMarks)};
+    for (std::size_t k = 0; k < 2; ++k)
+        if (registerRows[k] >= 0)
+            m_dbTable.Set(registerRows[k], 0,
+                          FormatRegisterByte(GetKeyPart(m_dbTable.Get(registerRows[k], 0)),
+                                             ParseNumber(kept[k], 10)));
+    StoreRegisterSlots(pin, ToInt(kept[3]) ? 1 : 0, ToInt(kept[4]) ? 1 : 0);
+    RefreshParameterList("");
 }

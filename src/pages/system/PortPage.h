@@ -3,6 +3,8 @@
 #include "pages/frame/PeripheralPage.h"
 
 #include <array>
+#include <cstdint>
+#include <span>
 #include <string>
 
 // An I/O port (or, in its interrupt variant, the eight IRQ inputs): status and drive of
@@ -31,6 +33,11 @@ public:
     // The page has no head handler to re-run.
     void RefreshPage() override {}
     // The check box 1117 and the list are read back only on the groups that have them.
+    // After the controls the line keeps what they cannot show: the status and drive
+    // registers' values, the pin and radios whose comments the register slots carry, and
+    // each pin's drive state. A line without them, saved before they were kept, loads as it
+    // always did.
+    void SaveSettingsLine(std::string& text) override;
     void RestoreSettingsLine(std::string text, int instance = 0) override;
 
     // The caption of the drive header box: set whenever the controls are bound.
@@ -39,6 +46,11 @@ public:
     // registers, 0 the first, 1 the second.
     std::array<int, kPins + 1> m_statusState{};
     std::array<int, kPins + 1> m_driveState{};
+    // The pin (0 none yet) whose change wrote the register slots last, and its status and
+    // drive radios then checked (0 the first, 1 the second): the slots carry their comments.
+    int m_slotCommentPin = 0;
+    int m_slotCommentStatus = 0;
+    int m_slotCommentDrive = 0;
 
 protected:
     BOOL OnInitDialog() override;
@@ -52,6 +64,9 @@ protected:
     // Rewrites the status (kind 1) or drive (kind 2) register of the pin from the
     // checked radio's mask, then refreshes both registers' slots.
     void ApplyRegisterSetting(int pin, int kind) override;
+    // Puts the status and drive registers' statements into their slots, commented as the
+    // pin's row comments the status and drive radios (0 the first, 1 the second).
+    void StoreRegisterSlots(int pin, int status, int drive);
     // Enables or disables the pin's drive pair as its status allows.
     void UpdateDriveEnable(int pin);
 
@@ -86,6 +101,10 @@ private:
     void OnCheckbox3Clicked() { OnCheckboxClicked(3); }
     void OnCombobox1SelChange();
 
+    // The last register row containing one of the marks, -1 when none does.
+    int LastRowContaining(std::span<const char* const> marks) const;
+    // The value the register row's statement holds (0 without a row).
+    std::uint32_t RegisterValue(int registerRow) const;
     // The row whose column 0 is the control's caption, -1 when none or no caption.
     int RowOf(const PageControl& control) const;
     bool IsChecked(int id) const { return IsDlgButtonChecked(id) == BST_CHECKED; }

@@ -1,13 +1,18 @@
 #include "pages/system/WkpPage.h"
 
 #include "pages/frame/PageDeclaration.h"
+#include "pages/frame/SettingsLine.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace {
 
 // Group n in three rows of three, 101 by 48 dialog units apart. Its row: option captions
 // in 1 and 2, register texts in 3 and 4, comments in 5 and 6, start flags in 7; the first
 // group's row adds its options' masks in 8 and 9, which enable groups 2 to 9 in order.
-// Groups 2 to 9 apply their choice only while it is enabled; group 9 is not saved.
+// Groups 2 to 9 apply their choice only while it is enabled. Every group is saved, group 9
+// last, so that a monitor output the user switched on comes back from the file.
 constexpr PageControl Group(int n, PageHandler handler = nullptr)
 {
     const int x = 4 + 101 * ((n - 1) % 3);
@@ -21,7 +26,7 @@ constexpr PageControl Group(int n, PageHandler handler = nullptr)
     group.activeEntry = n - 1;
     group.maskAt[kEnableMask] = n == 1 ? -1 : 2 * (n - 2);
     group.apply = n == 1 ? RadioApply::Checked : RadioApply::WhileEnabled;
-    group.saved = n < 9 ? Saved::ByState : Saved::No;
+    group.saved = Saved::ByState;
     group.handler = handler;
     return group;
 }
@@ -50,4 +55,26 @@ void CWkpPage::OnRadiobox1Clicked()
         return;
     m_useFunctionTexts = option;
     RadioboxClicked(1);
+}
+
+void CWkpPage::RestoreSettingsLine(std::string text, int instance)
+{
+    constexpr int kOlderFields = 16;
+    const std::size_t fields =
+        FindSettingsFields(text, GetSettingsTag(instance), TagOccurrence::Last);
+    if (fields != std::string::npos) {
+        const std::size_t lineEnd = std::min(text.find('\n', fields), text.size());
+        int count = 0;
+        bool inField = false;
+        for (std::size_t i = fields; i < lineEnd; ++i) {
+            const bool digit = std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '-';
+            count += digit && !inField;
+            inField = digit;
+        }
+        if (count == kOlderFields) {
+            std::size_t last = text.find_last_not_of(" \r", lineEnd - 1);
+            text.insert(last + 1, " 1 0");
+        }
+    }
+    CPeripheralPage::RestoreSettingsLine(std::move(text), instance);
 }

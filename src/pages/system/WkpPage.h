@@ -26,6 +26,10 @@ public:
     // initial values until the user or a restore runs a handler.
     void RefreshPage() override {}
 
+    // A line saved before group 9 was kept holds sixteen fields: group 9 then comes back
+    // with its first radio, as those lines always brought it back.
+    void RestoreSettingsLine(std::string text, int instance = 0) override;
+
 private:
     void OnRadiobox1Clicked();
 

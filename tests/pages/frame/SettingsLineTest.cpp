@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(SettingsLineTest, ATagCountsOnlyAtTheStartOfALine)
@@ -114,6 +117,28 @@ TEST(SettingsLineTest, LineBreaksAndNulEndARestoredBoxText)
         EXPECT_EQ(RestoredBoxText(c.token), c.text) << c.text;
     // Restored, blanks and the reader's other ends are the token's business.
     EXPECT_EQ(RestoredBoxText(" 12"), " 12");
+}
+
+// A page's kept fields stand after its controls' ones: a line that holds them all gives
+// them, a line of an older page without them (or no line) gives none.
+TEST(SettingsLineTest, KeptFieldsFollowTheControlsFieldsOnlyWhenTheLineHoldsThemAll)
+{
+    const std::string text = "Port1:1 0 7 5 \nPort10:1 0 \nPort2:1 0   \n";
+    const struct {
+        std::string tag;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {"Port1:", {"7", "5"}},
+        {"Port10:", {}},
+        {"Port2:", {}},
+        {"Port3:", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KeptSettingsFields(text, c.tag, TagOccurrence::First, 2, 2), c.kept) << c.tag;
+
+    std::string line = "Port1:1 0   \n";
+    AppendKeptSettingsFields(line, "   \n", {"7", "5"});
+    EXPECT_EQ(line, "Port1:1 0 7 5   \n");
 }
 
 } // namespace

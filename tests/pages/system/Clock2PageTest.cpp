@@ -306,7 +306,7 @@ TEST_F(Clock2PageTest, TheSettingsLineOfFourteenValuesRestoresTheGroupsAndLists)
     TestDriver::PickItem(m_page, 1231, "Divide by 4");
     std::string line;
     m_page.SaveSettingsLine(line);
-    EXPECT_EQ(line, "0 0 0 1 0 1 0 1 0 2 0 0 0 2  \n");
+    EXPECT_EQ(line, "0 0 0 1 0 1 0 1 0 2 0 0 0 2 5000000 1 2  \n");
 
     CClock2Page restored;
     Build(restored);
@@ -323,6 +323,42 @@ TEST_F(Clock2PageTest, TheSettingsLineOfFourteenValuesRestoresTheGroupsAndLists)
         EXPECT_EQ(theirs.enabled, mine.enabled) << id;
     }
     EXPECT_EQ(GetClockValue(&restored, "PLL"), std::optional<double>(2));
+}
+
+// A source the user left greys the lists it used while their values stay in force: the
+// HOCO division chosen before the PLL source still divides the clock other pages read.
+// Replayed, the saved PLL source alone never runs the HOCO lists: the line keeps the
+// values, and a line without them loads as before.
+TEST_F(Clock2PageTest, TheClockValuesOfAGreyedListComeBackFromTheLine)
+{
+    for (const UserAction& action : {Click(1016), Pick(1319, "Divide by 8"), Click(1020)})
+        ASSERT_TRUE(Perform(m_page, action));
+    EXPECT_FALSE(Read(1319).enabled);
+    EXPECT_EQ(Values(), (ClockValues{4000000, 8, 5}));
+    const Rows listed = m_owner.Rows();
+    const std::string controls = "0 0 0 1 0 1 1 0 0 1 0 0 2 0";
+    std::string line;
+    m_page.SaveSettingsLine(line);
+    EXPECT_EQ(line, controls + " 4000000 8 5  \n");
+
+    struct Case {
+        std::string line;
+        ClockValues values;
+    };
+    const std::vector<Case> cases = {
+        {line, {4000000, 8, 5}},
+        {controls + "  \n", {4000000, 1, 5}},
+    };
+    for (const Case& c : cases) {
+        CClock2Page restored;
+        Build(restored);
+        restored.RestoreSettingsLine("Clock2:" + c.line + "WKP:1 0 \n");
+        EXPECT_EQ((ClockValues{GetClockValue(&restored, "clk"), GetClockValue(&restored, "oscdiv"),
+                               GetClockValue(&restored, "PLL")}),
+                  c.values)
+            << c.line;
+        EXPECT_EQ(m_owner.Rows(), listed) << c.line;
+    }
 }
 
 TEST_F(Clock2PageTest, CtrlGoesToTheOwnersTarget)

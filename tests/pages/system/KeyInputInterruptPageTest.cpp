@@ -242,34 +242,66 @@ TEST_F(KeyInputInterruptPageTest, TheListMirrorsTheInterruptLevelPanel)
     EXPECT_EQ(m_page.m_levelStatements[1][0], "KIIC.BIT.ILVL=2");
 }
 
-TEST_F(KeyInputInterruptPageTest, TheSettingsLineComesBackWithThePairsRegister)
+// The register holds bits composed for items no longer selected, and every item keeps the
+// radio chosen for it: a restored page lists the same statements and goes on as the page it
+// was saved from.
+TEST_F(KeyInputInterruptPageTest, TheSettingsLineBringsBackTheRegisterAndEveryItemsChoice)
 {
     std::string start = m_page.GetSettingsTag();
     m_page.SaveSettingsLine(start);
-    EXPECT_EQ(start, "KeyInputInterrupt:1 0 0 0 0 0 0 0 0 0 1 0 1 0 \n");
+    EXPECT_EQ(start, "KeyInputInterrupt:1 0 0 0 0 0 0 0 0 0 1 0 1 0 0 0 0 0 0 0 0 0 0 -1 -1 \n");
 
-    ASSERT_TRUE(TestDriver::Click(m_page, 1146));
-    ASSERT_TRUE(TestDriver::PickItem(m_page, 1148, "KI1"));
-    ASSERT_TRUE(TestDriver::Click(m_page, 1064));
-    ASSERT_TRUE(TestDriver::PickItem(m_page, 1149, "KI2"));
-    ASSERT_TRUE(TestDriver::Click(m_page, 1070));
+    const std::vector<UserAction> setUp = {Click(1146),       Pick(1148, "KI1"), Click(1064),
+                                           Pick(1149, "KI2"), Click(1070),       Pick(1148, "KI3"),
+                                           Pick(1149, "KI0")};
+    for (const UserAction& action : setUp)
+        ASSERT_TRUE(Perform(m_page, action));
+    const Rows fresh = Slots(m_page);
+    EXPECT_EQ(
+        fresh,
+        (Rows{kInitialMode, {"kien=0x42", "//KI2 rising edge"}, {"KIFR=0x01", "//Filter on f1"}}));
     std::string line = m_page.GetSettingsTag();
     m_page.SaveSettingsLine(line);
-    EXPECT_EQ(line, "KeyInputInterrupt:0 0 0 0 0 0 1 0 1 2 0 1 0 1 \n");
+    EXPECT_EQ(line, "KeyInputInterrupt:0 0 0 0 0 0 1 0 3 0 1 0 1 0 0 1 0 0 0 0 1 0 66 3 2 \n");
 
     CKeyInputInterruptPage restored;
     Build(restored);
-    restored.RestoreSettingsLine("Port0:1 0\n" + line);
-    const Rows expected = {
-        kInitialMode, {"kien=0x42", "//KI2 rising edge"}, {"KIFR=0x01", "//Filter on f1"}};
-    EXPECT_EQ(Slots(m_page), expected);
-    EXPECT_EQ(Slots(restored), expected);
+    restored.RestoreSettingsLine("Port0:1 0\n" + line + "WKP:1 0\n");
+    EXPECT_EQ(Slots(restored), fresh);
+    EXPECT_EQ(m_owner.Rows(), fresh);
     std::string again = restored.GetSettingsTag();
     restored.SaveSettingsLine(again);
     EXPECT_EQ(again, line);
-    // Only the restored items got their choice back.
-    EXPECT_EQ(restored.m_pairChoice1, (std::array<int, 4>{0, 1, 0, 0}));
+    EXPECT_EQ(restored.m_pairChoice1, m_page.m_pairChoice1);
+    EXPECT_EQ(restored.m_pairChoice2, m_page.m_pairChoice2);
+
+    // Both pages go on alike: an item shows the radio chosen for it before the save, and
+    // its other radio composes from the restored register.
+    const std::vector<UserAction> goOn = {Pick(1148, "KI1"), Pick(1149, "KI2"), Click(1068)};
+    for (CKeyInputInterruptPage* page : {&m_page, &restored}) {
+        for (const UserAction& action : goOn)
+            ASSERT_TRUE(Perform(*page, action));
+        EXPECT_EQ(TestDriver::ReadControl(*page, 1064).check, BST_CHECKED);
+        EXPECT_EQ(Slots(*page), (Rows{kInitialMode,
+                                      {"kien=0x02", "//KI2 falling edge"},
+                                      {"KIFR=0x01", "//Filter on f1"}}));
+    }
     m_owner.m_pages[1] = &m_page;
+}
+
+// A line of fourteen fields, saved before the register and the items' choices were kept,
+// loads as it always did: only the saved items' radios come back, through their handlers.
+TEST_F(KeyInputInterruptPageTest, AnOlderLineRestoresOnlyTheSelectedItemsRadios)
+{
+    m_page.RestoreSettingsLine("KeyInputInterrupt:0 0 0 0 0 0 1 0 1 2 0 1 0 1 \nWKP:1 0 \n");
+    EXPECT_EQ(
+        Slots(m_page),
+        (Rows{kInitialMode, {"kien=0x42", "//KI2 rising edge"}, {"KIFR=0x01", "//Filter on f1"}}));
+    EXPECT_EQ(m_page.m_pairChoice1, (std::array<int, 4>{0, 1, 0, 0}));
+    EXPECT_EQ(m_page.m_pairChoice2, (std::array<int, 4>{0, 0, 1, 0}));
+    std::string line = m_page.GetSettingsTag();
+    m_page.SaveSettingsLine(line);
+    EXPECT_EQ(line, "KeyInputInterrupt:0 0 0 0 0 0 1 0 1 2 0 1 0 1 0 1 0 0 0 0 1 0 66 3 2 \n");
 }
 
 TEST_F(KeyInputInterruptPageTest, ALineWithoutTheTagLeavesThePageAsItWas)

@@ -379,7 +379,7 @@ TEST_F(PortPageTest, TheSettingsLineEndsInThreeBlanksAndComesBack)
 {
     std::string start = m_page.GetSettingsTag(1);
     m_page.SaveSettingsLine(start);
-    EXPECT_EQ(start, "Port1:" + PinsAtStart() + "0 0 0 0   \n");
+    EXPECT_EQ(start, "Port1:" + PinsAtStart() + "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0   \n");
 
     struct Case {
         int subF;
@@ -407,7 +407,9 @@ TEST_F(PortPageTest, TheSettingsLineEndsInThreeBlanksAndComesBack)
          2},
     };
     // Pin 1 output with high drive, pin 3 output, check boxes 1 and 3, the third item.
-    const std::string expected = "Port1:0 1 0 1 1 0 1 0 0 1 1 0 " + PinsAtStart(4) + "1 0 1 2   \n";
+    // Then the registers' values, pin 3's change that wrote them last, pin 1's drive state.
+    const std::string expected = "Port1:0 1 0 1 1 0 1 0 0 1 1 0 " + PinsAtStart(4) +
+                                 "1 0 1 2 5 1 3 1 0 1 0 0 0 0 0 0 0   \n";
     for (const Case& c : cases) {
         g_bTavrelSubF = c.subF;
         CPortPage page;
@@ -431,6 +433,66 @@ TEST_F(PortPageTest, TheSettingsLineEndsInThreeBlanksAndComesBack)
             restored.SaveSettingsLine(again);
             EXPECT_EQ(again, expected);
         }
+    }
+}
+
+// The register slots carry the comments of the pin the user changed last, with the radios
+// then in force, and an output whose drive pair went back to its first radio keeps the
+// drive bit set before: the restore replays the pins in line order, and the page it gives
+// lists the same statements and goes on as the page it was saved from.
+TEST_F(PortPageTest, ARestoredLineKeepsTheCommentsOfTheLastPinChange)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> clicks;
+        Rows slots;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {"a pin before the last in the line",
+         {1070, 1020},
+         {{"pd0=0x04", "//P00 input"},
+          {"drr=0x01", "//P00 high drive"},
+          kInitialPullUp,
+          kInitialOpenDrain},
+         "Port1:1 0 0 1 1 0 1 0 0 1 1 0 " + PinsAtStart(4) +
+             "0 0 0 0 4 1 1 0 1 1 0 0 0 0 0 0 0   \n"},
+        {"an output whose drive pair went back to its first radio",
+         {1093, 1077},
+         {{"pd0=0x08", "//P03 output"},
+          {"drr=0x08", "//P03 high drive"},
+          kInitialPullUp,
+          kInitialOpenDrain},
+         "Port1:" + PinsAtStart(1).substr(0, 24) + "0 1 1 0 " + PinsAtStart(5) +
+             "0 0 0 0 8 8 4 1 1 0 0 0 1 0 0 0 0   \n"},
+        {"no pin changed",
+         {1013},
+         {kInitialPd0, kInitialDrr, {"PUR0.BIT.PU00=1", "//P0 pull-up on"}, kInitialOpenDrain},
+         "Port1:" + PinsAtStart() + "1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0   \n"},
+    };
+    for (const Case& c : cases) {
+        CPortPage page;
+        Build(page, "P0");
+        for (const int id : c.clicks)
+            ASSERT_TRUE(TestDriver::Click(page, id)) << c.what;
+        EXPECT_EQ(Slots(page), c.slots) << c.what;
+        std::string line = page.GetSettingsTag(1);
+        page.SaveSettingsLine(line);
+        EXPECT_EQ(line, c.line) << c.what;
+
+        CPortPage restored;
+        Build(restored, "P0");
+        restored.RestoreSettingsLine("Port0:0 1\n" + line + "Port2:1 0 1 0\n", 1);
+        EXPECT_EQ(Slots(restored), c.slots) << c.what;
+        EXPECT_EQ(m_owner.Rows(), Listed(c.slots)) << c.what;
+        std::string again = restored.GetSettingsTag(1);
+        restored.SaveSettingsLine(again);
+        EXPECT_EQ(again, line) << c.what;
+
+        // Pin 4 back to input takes back a drive bit still in the register.
+        for (CPortPage* p : {&page, &restored})
+            ASSERT_TRUE(TestDriver::Click(*p, 1076)) << c.what;
+        EXPECT_EQ(Slots(restored), Slots(page)) << c.what;
     }
 }
 

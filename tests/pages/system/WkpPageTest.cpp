@@ -140,13 +140,17 @@ TEST_F(WkpPageTest, CodeRulesYieldNothingForDisabledGroups)
     EXPECT_EQ(out, "WKP_OFF()");
 }
 
-TEST_F(WkpPageTest, TheSettingsLineKeepsGroupsOneToEight)
+// A restored line brings back every group as the user left it, the monitor output of
+// group 9 included: the restored page lists the statements the page it was saved from
+// lists.
+TEST_F(WkpPageTest, TheSettingsLineKeepsEveryGroup)
 {
     for (const int id : {1009, 1083, 1096, 1177})
         ASSERT_TRUE(TestDriver::Click(m_page, id)) << id;
+    const Rows fresh = m_owner.Rows();
     std::string line = m_page.GetSettingsTag();
     m_page.SaveSettingsLine(line);
-    EXPECT_EQ(line, "WKP:0 1 1 0 1 0 1 0 0 1 0 1 1 0 1 0  \n");
+    EXPECT_EQ(line, "WKP:0 1 1 0 1 0 1 0 0 1 0 1 1 0 1 0 0 1  \n");
 
     CWkpPage restored;
     Build(restored);
@@ -155,9 +159,9 @@ TEST_F(WkpPageTest, TheSettingsLineKeepsGroupsOneToEight)
     std::string again = restored.GetSettingsTag();
     restored.SaveSettingsLine(again);
     EXPECT_EQ(again, line);
-    // Group 9 is not kept: it comes back with its first radio.
-    EXPECT_EQ(TestDriver::ReadControl(restored, 1176).check, BST_CHECKED);
-    EXPECT_EQ(TestDriver::ReadControl(restored, 1177).check, BST_UNCHECKED);
+    EXPECT_EQ(TestDriver::ReadControl(restored, 1176).check, BST_UNCHECKED);
+    EXPECT_EQ(TestDriver::ReadControl(restored, 1177).check, BST_CHECKED);
+    EXPECT_EQ(m_owner.Rows(), fresh);
     EXPECT_EQ(m_owner.Rows(), (Rows{{"WKPCR.BIT.WKPE=1", "//Wake-up on"},
                                     {"WKPEN.BIT.WKP0=0", "//WKP0 off"},
                                     {"WKPEN.BIT.WKP1=0", "//WKP1 off"},
@@ -165,8 +169,19 @@ TEST_F(WkpPageTest, TheSettingsLineKeepsGroupsOneToEight)
                                     {"WKPEG.BIT.WKP1=1", "//WKP1 rising"},
                                     {"WKPCR.BIT.WKPNF=1", "//Filter on"},
                                     {"WKPCR.BIT.WKPCK=0", "//Main clock"},
-                                    {"WKPMR=0x00", "//Monitor off"}}));
+                                    {"WKPMR=0x01", "//Monitor on"}}));
     m_owner.m_pages[2] = &m_page;
+}
+
+// A line of sixteen fields, saved before group 9 was kept, restores groups 1 to 8 and
+// the fields of the next line stay its own: group 9 comes back with its first radio.
+TEST_F(WkpPageTest, AnOlderLineWithoutGroupNineRestoresItsFirstRadio)
+{
+    m_page.RestoreSettingsLine("WKP:0 1 1 0 1 0 1 0 0 1 0 1 1 0 1 0  \nUART3:5 2 \n");
+    std::string line = m_page.GetSettingsTag();
+    m_page.SaveSettingsLine(line);
+    EXPECT_EQ(line, "WKP:0 1 1 0 1 0 1 0 0 1 0 1 1 0 1 0 1 0  \n");
+    EXPECT_EQ(m_owner.Rows().back(), (Texts{"WKPMR=0x00", "//Monitor off"}));
 }
 
 TEST_F(WkpPageTest, RefreshPageChangesNothing)

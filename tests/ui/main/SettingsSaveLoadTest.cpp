@@ -47,7 +47,7 @@ const std::vector<FileDialogFilter> kFilters = {{"Varnetto File (*.vto)", "*.vto
 // page yet).
 const std::string kSavedText = "Series/Group/PartNo:0 0 1 \n"
                                "Interrupt0:0 1 1 0 1 0 0 0 1 0 0 0 0 0 0 0 1 0 2 \n"
-                               "WKP:0 1 0 1 1 0 1 0 1 0 1 0 1 0 1 0  \n" +
+                               "WKP:0 1 0 1 1 0 1 0 1 0 1 0 1 0 1 0 1 0  \n" +
                                ExtraSettingsText({{0, 1, 3}, {0, 5, 1}}) +
                                "Selected_Peripherals:" + Flags("10011") + " \n";
 const std::string kSavedFile = WithCrLf(MakeChecksumLine(kSavedText) + "\n" + kSavedText);
@@ -308,17 +308,17 @@ TEST_F(SettingsSaveLoadTest, PortsAndKeyInputAreSavedByInstanceAndComeBack)
         });
     });
     const std::string unchangedPins = "1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 ";
-    const std::string text = "Series/Group/PartNo:0 0 0 \n"
-                             "Port0:0 1 1 0 " +
-                             unchangedPins +
-                             "1 0 0 -1   \n"
-                             "Port2:1 0 1 0 " +
-                             unchangedPins +
-                             "0 0 0 -1   \n"
-                             "Interrupt0:1 0 1 0 1 0 0 0 1 0 0 0 0 0 0 0 1 0 0 \n"
-                             "KeyInputInterrupt:0 0 1 0 0 0 0 0 2 1 0 1 0 1 \n" +
-                             ExtraSettingsText({}) + "Selected_Peripherals:" + Flags("11100001") +
-                             " \n";
+    const std::string text =
+        "Series/Group/PartNo:0 0 0 \n"
+        "Port0:0 1 1 0 " +
+        unchangedPins +
+        "1 0 0 -1 1 0 1 1 0 0 0 0 0 0 0 0 0   \n"
+        "Port2:1 0 1 0 " +
+        unchangedPins +
+        "0 0 0 -1 0 0 0 0 0 0 0 0 0 0 0 0 0   \n"
+        "Interrupt0:1 0 1 0 1 0 0 0 1 0 0 0 0 0 0 0 1 0 0 \n"
+        "KeyInputInterrupt:0 0 1 0 0 0 0 0 2 1 0 1 0 1 0 0 1 0 0 1 0 0 36 3 1 \n" +
+        ExtraSettingsText({}) + "Selected_Peripherals:" + Flags("11100001") + " \n";
     EXPECT_EQ(ReadBytes(Path("p.vto")), WithCrLf(MakeChecksumLine(text) + "\n" + text));
 
     Run([&](CMcuSelectPage& page) {
@@ -593,7 +593,7 @@ TEST_F(SettingsSaveLoadTest, LoadingSetsTheClockPageAtOnce)
     });
     const std::string text = "Series/Group/PartNo:1 0 0 \n"
                              "Clock:0 1 0 0 1 2 -1 -1  \n"
-                             "WKP:1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0  \n" +
+                             "WKP:1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0  \n" +
                              ExtraSettingsText({}) + "Selected_Peripherals:" + Flags("1") + " \n";
     EXPECT_EQ(ReadBytes(Path("c.vto")), WithCrLf(MakeChecksumLine(text) + "\n" + text));
 
