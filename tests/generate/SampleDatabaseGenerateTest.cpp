@@ -1,4 +1,4 @@
-#include "generate/GenerateProgram.h"
+#include "generate/ShippedGroupTest.h"
 
 #include "pages/frame/PageDeclaration.h"
 #include "pages/serial/CanPage.h"
@@ -47,19 +47,8 @@ using Texts = std::vector<std::string>;
 
 // Each group of the shipped database, every page of it visited, generates its files
 // without a message: its code sections hold the places Config.c needs.
-class SampleDatabaseGenerateTest : public GenerateProgramTest,
-                                   public ::testing::WithParamInterface<std::string> {
+class SampleDatabaseGenerateTest : public ShippedGroupTest {
 protected:
-    // The program's database is the shipped group alone.
-    void SetUp() override
-    {
-        GenerateProgramTest::SetUp();
-        std::string bytes;
-        ASSERT_TRUE(ReadFileBytes(std::string(VARNETTO_SOURCE_DIR) + "/data/IO Files/" + GetParam(),
-                                  bytes));
-        WriteDatabase({{GetParam(), bytes}});
-    }
-
     // The texts `clipped` finds cut on each page of the group, its entry selected.
     Texts ClippedOnEveryPage(const std::function<void(const CPeripheralPage&, Texts&)>& clipped)
     {
@@ -606,20 +595,6 @@ void ClickEveryOfferedButton(CPeripheralPage& page)
         if ((radio && state.check != BST_CHECKED) || qobject_cast<const QCheckBox*>(widget)) {
             EXPECT_TRUE(TestDriver::Click(page, id)) << id;
         }
-    }
-}
-
-// The files Generate wrote into `out` and into `reloaded`, each compared whole.
-void ExpectSameFiles(const std::string& out, const std::string& reloaded)
-{
-    const Texts files = SortedFileNames(out);
-    ASSERT_NE(std::find(files.begin(), files.end(), "Config.c"), files.end());
-    EXPECT_EQ(SortedFileNames(reloaded), files);
-    for (const std::string& file : files) {
-        std::string first;
-        std::string again;
-        EXPECT_TRUE(ReadFileBytes(out + file, first) && ReadFileBytes(reloaded + file, again));
-        EXPECT_EQ(again, first) << file;
     }
 }
 
@@ -1177,21 +1152,7 @@ TEST_F(GenerateProgramTest, AnInvalidBoxTextStaysInvalidThroughSaveAndLoad)
     }
 }
 
-Texts SampleGroupFiles()
-{
-    Texts names;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::string(VARNETTO_SOURCE_DIR) + "/data/IO Files"))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 INSTANTIATE_TEST_SUITE_P(Groups, SampleDatabaseGenerateTest,
-                         ::testing::ValuesIn(SampleGroupFiles()), [](const auto& info) {
-                             std::string name = info.param.substr(0, info.param.find('.'));
-                             std::replace(name.begin(), name.end(), ' ', '_');
-                             return name;
-                         });
+                         ::testing::ValuesIn(ShippedGroupFiles()), ShippedGroupName);
 
 } // namespace

@@ -1,0 +1,66 @@
+#include "generate/ShippedGroupTest.h"
+
+#include "platform/Files.h"
+#include "support/GoldenFiles.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// The first line where the two texts differ, both versions.
+std::string FirstDifference(const std::string& first, const std::string& again)
+{
+    const Texts a = LinesOf(first);
+    const Texts b = LinesOf(again);
+    for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const std::string x = i < a.size() ? a[i] : "(none)";
+        const std::string y = i < b.size() ? b[i] : "(none)";
+        if (x != y)
+            return "line " + std::to_string(i + 1) + ":\n  saved:    " + x + "\n  reloaded: " + y;
+    }
+    return {};
+}
+
+} // namespace
+
+void ShippedGroupTest::SetUp()
+{
+    GenerateProgramTest::SetUp();
+    std::string bytes;
+    ASSERT_TRUE(
+        ReadFileBytes(std::string(VARNETTO_SOURCE_DIR) + "/data/IO Files/" + GetParam(), bytes));
+    WriteDatabase({{GetParam(), bytes}});
+}
+
+std::vector<std::string> ShippedGroupFiles()
+{
+    Texts names;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(VARNETTO_SOURCE_DIR) + "/data/IO Files"))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string ShippedGroupName(const ::testing::TestParamInfo<std::string>& info)
+{
+    std::string name = info.param.substr(0, info.param.find('.'));
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+}
+
+void ExpectSameFiles(const std::string& out, const std::string& reloaded, const std::string& what)
+{
+    const Texts files = SortedFileNames(out);
+    ASSERT_NE(std::find(files.begin(), files.end(), "Config.c"), files.end()) << what;
+    EXPECT_EQ(SortedFileNames(reloaded), files) << what;
+    for (const std::string& file : files) {
+        std::string first;
+        std::string again;
+        EXPECT_TRUE(ReadFileBytes(out + file, first) && ReadFileBytes(reloaded + file, again));
+        EXPECT_EQ(again, first) << what << ": " << file << "\n" << FirstDifference(first, again);
+    }
+}
