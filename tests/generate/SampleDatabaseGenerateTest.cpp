@@ -585,17 +585,12 @@ TEST_P(SampleDatabaseGenerateTest, ASavedSetUpGeneratesTheSameInAFreshRun)
 // and enabled radio that is not checked and every such check box.
 void ClickEveryOfferedButton(CPeripheralPage& page)
 {
-    for (int id = 1000; id < 1600; ++id) {
-        const CWnd* control = page.GetDlgItem(id);
-        const ControlState state = TestDriver::ReadControl(page, id);
-        if (!control || !state.exists || !state.visible || !state.enabled)
-            continue;
-        const QWidget* widget = control->GetSafeHwnd();
+    ForEachOfferedControl(page, [&page](int id, const QWidget* widget, const ControlState& state) {
         const bool radio = qobject_cast<const QRadioButton*>(widget) != nullptr;
         if ((radio && state.check != BST_CHECKED) || qobject_cast<const QCheckBox*>(widget)) {
             EXPECT_TRUE(TestDriver::Click(page, id)) << id;
         }
-    }
+    });
 }
 
 // A new user sets up the group's external interrupt and SCI pages as found: each

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 namespace {
@@ -71,30 +72,39 @@ protected:
         });
         return positions;
     }
+
+    // Each page of these families, in a run of its own, selected and set up by `setUp`,
+    // generated and saved: a fresh run that loads the file generates the same files.
+    void ExpectEachPageComesBack(const std::string& folder,
+                                 const std::function<void(CPeripheralPage&)>& setUp)
+    {
+        for (const auto& [position, entry] : FamilyPositions()) {
+            const std::string name = folder + std::to_string(position);
+            const std::string out = Folder(name);
+            const std::string reloaded = Folder(name + "Again");
+            const std::string settings = Folder(name + "Saved") + "setup.vto";
+            Run([&](CPeripheralSetupPage& setup) {
+                Select(setup, position);
+                setUp(*setup.PageOf(position));
+                Generate(setup, out + "Config.c");
+                Save(setup, settings);
+            });
+            // A page the user left invalid generates nothing, and the file dialogs' answers
+            // would go to the next runs.
+            ASSERT_TRUE(Exists(settings) && Exists(out + "Config.c")) << entry << ": not generated";
+            RunWithSettingsFile(settings, [&](CPeripheralSetupPage& setup) {
+                Generate(setup, reloaded + "Config.c");
+            });
+            EXPECT_EQ(Host().m_messages, Texts{}) << entry;
+            Host().m_messages.clear();
+            ExpectSameFiles(out, reloaded, entry);
+        }
+    }
 };
 
 TEST_P(TimerAnalogReplayTest, EachPageSetAwayFromItsDefaultsComesBackFromItsFile)
 {
-    for (const auto& [position, entry] : FamilyPositions()) {
-        const std::string name = std::to_string(position);
-        const std::string out = Folder("out" + name);
-        const std::string reloaded = Folder("reloaded" + name);
-        const std::string settings = Folder("saved") + name + ".vto";
-        Run([&](CPeripheralSetupPage& setup) {
-            Select(setup, position);
-            SetAwayFromDefaults(*setup.PageOf(position));
-            Generate(setup, out + "Config.c");
-            Save(setup, settings);
-        });
-        // A page the user left invalid generates nothing, and the file dialogs' answers would
-        // go to the next runs.
-        ASSERT_TRUE(Exists(settings) && Exists(out + "Config.c")) << entry << ": not generated";
-        RunWithSettingsFile(
-            settings, [&](CPeripheralSetupPage& setup) { Generate(setup, reloaded + "Config.c"); });
-        EXPECT_EQ(Host().m_messages, Texts{}) << entry;
-        Host().m_messages.clear();
-        ExpectSameFiles(out, reloaded, entry);
-    }
+    ExpectEachPageComesBack("away", SetAwayFromDefaults);
 }
 
 // What the user sees of a page: the parameter list's rows, then each of the page's
@@ -147,23 +157,7 @@ TEST_P(TimerAnalogReplayTest, EachPageOpensAsItsSavedLineReplaysIt)
 // same files in a fresh program.
 TEST_P(TimerAnalogReplayTest, EachPageLeftAsFoundComesBackFromItsFile)
 {
-    for (const auto& [position, entry] : FamilyPositions()) {
-        const std::string name = std::to_string(position);
-        const std::string out = Folder("found" + name);
-        const std::string reloaded = Folder("foundAgain" + name);
-        const std::string settings = Folder("foundSaved") + name + ".vto";
-        Run([&](CPeripheralSetupPage& setup) {
-            Select(setup, position);
-            Generate(setup, out + "Config.c");
-            Save(setup, settings);
-        });
-        ASSERT_TRUE(Exists(settings) && Exists(out + "Config.c")) << entry << ": not generated";
-        RunWithSettingsFile(
-            settings, [&](CPeripheralSetupPage& setup) { Generate(setup, reloaded + "Config.c"); });
-        EXPECT_EQ(Host().m_messages, Texts{}) << entry;
-        Host().m_messages.clear();
-        ExpectSameFiles(out, reloaded, entry);
-    }
+    ExpectEachPageComesBack("found", [](CPeripheralPage&) {});
 }
 
 // The VDC page: whether the user ticks Filter Enable before or after taking the level

@@ -53,14 +53,20 @@ void ChooseLastValidItem(CWnd& page, int id, const std::vector<std::string>& ite
 
 } // namespace
 
-void SetAwayFromDefaults(CWnd& page)
+void ForEachOfferedControl(CWnd& page,
+                           const std::function<void(int, const QWidget*, const ControlState&)>& act)
 {
     for (int id = 1000; id < 1600; ++id) {
         const CWnd* control = page.GetDlgItem(id);
         const ControlState state = TestDriver::ReadControl(page, id);
-        if (!control || !state.exists || !state.visible || !state.enabled)
-            continue;
-        const QWidget* widget = control->GetSafeHwnd();
+        if (control && state.exists && state.visible && state.enabled)
+            act(id, control->GetSafeHwnd(), state);
+    }
+}
+
+void SetAwayFromDefaults(CWnd& page)
+{
+    ForEachOfferedControl(page, [&page](int id, const QWidget* widget, const ControlState& state) {
         if (qobject_cast<const QRadioButton*>(widget) || qobject_cast<const QCheckBox*>(widget)) {
             if (state.check != BST_CHECKED) {
                 EXPECT_TRUE(TestDriver::Click(page, id)) << id;
@@ -68,5 +74,5 @@ void SetAwayFromDefaults(CWnd& page)
         } else if (const auto* list = qobject_cast<const QComboBox*>(widget)) {
             ChooseLastValidItem(page, id, state.items, list->isEditable());
         }
-    }
+    });
 }

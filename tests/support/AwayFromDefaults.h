@@ -1,6 +1,16 @@
 #pragma once
 
+#include "platform/TestDriver.h"
+
+#include <functional>
+
 class CWnd;
+class QWidget;
+
+// Calls `act` for each control of the page, in id order as each stands when reached, that
+// is shown and enabled: its id, its widget and its state.
+void ForEachOfferedControl(
+    CWnd& page, const std::function<void(int, const QWidget*, const ControlState&)>& act);
 
 // Sets a page up as far from its defaults as a user can: walks its controls in id order,
 // each as it stands when reached, clicks every shown and enabled radio or check box that
