@@ -62,11 +62,20 @@ bool ReadsSharedTagLine(const std::string& text, const std::string& tag, std::si
     const std::size_t first = FindSettingsFields(text, tag, TagOccurrence::First);
     if (first == std::string::npos || first != FindSettingsFields(text, tag, TagOccurrence::Last))
         return true;
-    std::istringstream words(text.substr(first, text.find('\n', first) - first));
+    return (SettingsFieldCount(text, tag, TagOccurrence::First) >= longerFields) == longerPage;
+}
+
+std::size_t SettingsFieldCount(const std::string& text, const std::string& tag,
+                               TagOccurrence occurrence)
+{
+    const std::size_t start = FindSettingsFields(text, tag, occurrence);
+    if (start == std::string::npos)
+        return 0;
+    std::istringstream words(text.substr(start, text.find('\n', start) - start));
     std::size_t fields = 0;
     for (std::string word; words >> word;)
         ++fields;
-    return (fields >= longerFields) == longerPage;
+    return fields;
 }
 
 std::vector<std::string> KeptSettingsFields(const std::string& text, const std::string& tag,

@@ -38,6 +38,10 @@ std::string SettingsFieldText(const std::string& boxText);
 // NUL (a line missing its closing blank runs into the next one).
 std::string RestoredBoxText(const std::string& token);
 
+// How many blank-separated fields the page's line holds; none when the line is absent.
+std::size_t SettingsFieldCount(const std::string& text, const std::string& tag,
+                               TagOccurrence occurrence);
+
 // Fields a page keeps after its controls' ones, for what the controls cannot show.
 // The `count` fields of the page's line from field `from` on (counted from 0); empty when
 // the line is absent or holds fewer, as a line saved before they were kept does.

@@ -3,10 +3,13 @@
 #include "app/Helpers.h"
 #include "pages/frame/PageDeclaration.h"
 #include "pages/frame/SettingsLine.h"
+#include "pages/frame/ValueRules.h"
 #include "platform/ComboBox.h"
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -260,11 +263,10 @@ constexpr const char* kNoValue = "?";
 int CClock2Page::ReadClockSlot(const std::string& name) const
 {
     // Readers take the first slot that begins with the name.
-    for (std::size_t i = 0; i < m_paramLines.size(); ++i)
-        if (m_paramLines[i].size() >= name.size() &&
-            EqualsNoCase(m_paramLines[i].substr(0, name.size()), name))
-            return static_cast<int>(i);
-    return -1;
+    const auto slot =
+        std::find_if(m_paramLines.begin(), m_paramLines.end(),
+                     [&name](const std::string& line) { return StartsWithNoCase(line, name); });
+    return slot == m_paramLines.end() ? -1 : static_cast<int>(slot - m_paramLines.begin());
 }
 
 void CClock2Page::SaveSettingsLine(std::string& text)
@@ -272,11 +274,9 @@ void CClock2Page::SaveSettingsLine(std::string& text)
     CPeripheralPage::SaveSettingsLine(text);
     std::vector<std::string> kept;
     for (const char* name : kReadClockNames) {
-        const int slot = ReadClockSlot(name);
-        const std::string& line = slot < 0 ? std::string() : m_paramLines[slot];
-        const std::size_t equals = line.find('=');
-        kept.push_back(equals == std::string::npos ? std::string(kNoValue)
-                                                   : SettingsFieldText(line.substr(equals + 1)));
+        const std::optional<std::string> value = FindLineValue(m_paramLines, name);
+        kept.push_back(value && !value->empty() ? SettingsFieldText(*value)
+                                                : std::string(kNoValue));
     }
     AppendKeptSettingsFields(text, GetPolicy().lineEnd, kept);
 }

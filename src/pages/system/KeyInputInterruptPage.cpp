@@ -195,13 +195,6 @@ int CKeyInputInterruptPage::LastRowContaining(const std::string& text) const
     return -1;
 }
 
-std::uint32_t CKeyInputInterruptPage::RegisterValue(int registerRow) const
-{
-    const std::string& current = m_dbTable.Get(registerRow, 0);
-    const std::size_t equals = current.find('=');
-    return equals == std::string::npos ? 0 : ParseNumber(current.substr(equals + 1), 16);
-}
-
 std::string CKeyInputInterruptPage::PairRadioCaption(int radio)
 {
     const Pair& p = kPairs[radio / 2];
@@ -218,7 +211,7 @@ void CKeyInputInterruptPage::ApplyRegisterSetting(int pair, const std::string& c
     const int registerRow = LastRowContaining(kRegisterMark);
     if (radioRow < 0 || registerRow < 0)
         return;
-    const std::uint32_t value = RegisterValue(registerRow);
+    const std::uint32_t value = RegisterByteValue(m_dbTable.Get(registerRow, 0));
 
     const Pair& p = kPairs[pair - 1];
     const auto* list = dynamic_cast<const CComboBox*>(GetDlgItem(p.list));
@@ -271,7 +264,8 @@ void CKeyInputInterruptPage::SaveSettingsLine(std::string& text)
     for (const auto& choices : {m_pairChoice1, m_pairChoice2})
         for (const int choice : choices)
             kept.push_back(std::to_string(choice));
-    kept.push_back(std::to_string(RegisterValue(LastRowContaining(kRegisterMark))));
+    kept.push_back(
+        std::to_string(RegisterByteValue(m_dbTable.Get(LastRowContaining(kRegisterMark), 0))));
     kept.push_back(std::to_string(m_composedRadio));
     kept.push_back(std::to_string(m_composedItem));
     AppendKeptSettingsFields(text, GetPolicy().lineEnd, kept);

@@ -81,8 +81,6 @@ private:
     void WriteRegister(const std::string& radioCaption, int item, std::uint32_t value);
     // The last row whose first column contains the text, -1 when none does.
     int LastRowContaining(const std::string& text) const;
-    // The value the register row's statement holds (0 without a row).
-    std::uint32_t RegisterValue(int registerRow) const;
     // The caption of pair radio 0 to 3.
     std::string PairRadioCaption(int radio);
 

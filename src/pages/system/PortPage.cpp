@@ -330,7 +330,7 @@ void CPortPage::ApplyRegisterSetting(int pin, int kind)
         reg.row = r;
         if (r >= 0) {
             reg.name = GetKeyPart(m_dbTable.Get(r, 0));
-            reg.value = RegisterValue(r);
+            reg.value = RegisterByteValue(m_dbTable.Get(r, 0));
         }
         return reg;
     };
@@ -470,19 +470,12 @@ bool CPortPage::IsBoxOptionSelected(const PageControl& control, int)
     return control.kind == PageControlKind::CheckBox && IsAnyEnabled(control);
 }
 
-std::uint32_t CPortPage::RegisterValue(int registerRow) const
-{
-    const std::string& text = m_dbTable.Get(registerRow, 0);
-    const std::size_t equals = text.find('=');
-    return equals == std::string::npos ? 0 : ParseNumber(text.substr(equals + 1), 16);
-}
-
 void CPortPage::SaveSettingsLine(std::string& text)
 {
     CPeripheralPage::SaveSettingsLine(text);
     std::vector<std::string> kept = {
-        std::to_string(RegisterValue(LastRowContaining(kStatusFamilies))),
-        std::to_string(RegisterValue(LastRowContaining(kDriveMarks))),
+        std::to_string(RegisterByteValue(m_dbTable.Get(LastRowContaining(kStatusFamilies), 0))),
+        std::to_string(RegisterByteValue(m_dbTable.Get(LastRowContaining(kDriveMarks), 0))),
         std::to_string(m_slotCommentPin), std::to_string(m_slotCommentStatus),
         std::to_string(m_slotCommentDrive)};
     for (int pin = 1; pin <= kPins; ++pin)

@@ -103,8 +103,6 @@ private:
 
     // The last register row containing one of the marks, -1 when none does.
     int LastRowContaining(std::span<const char* const> marks) const;
-    // The value the register row's statement holds (0 without a row).
-    std::uint32_t RegisterValue(int registerRow) const;
     // The row whose column 0 is the control's caption, -1 when none or no caption.
     int RowOf(const PageControl& control) const;
     bool IsChecked(int id) const { return IsDlgButtonChecked(id) == BST_CHECKED; }

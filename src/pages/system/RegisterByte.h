@@ -18,3 +18,6 @@ std::uint32_t ComposeRegisterValue(char op, std::uint32_t value, std::uint32_t n
 
 // The statement "name=0xVV": the value as at least two upper-case hexadecimal digits.
 std::string FormatRegisterByte(const std::string& name, std::uint32_t value);
+
+// The value a statement "name=0xVV" holds: its hexadecimal number after "=", 0 without "=".
+std::uint32_t RegisterByteValue(const std::string& statement);

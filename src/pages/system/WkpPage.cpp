@@ -4,7 +4,6 @@
 #include "pages/frame/SettingsLine.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -59,22 +58,14 @@ void CWkpPage::OnRadiobox1Clicked()
 
 void CWkpPage::RestoreSettingsLine(std::string text, int instance)
 {
-    constexpr int kOlderFields = 16;
-    const std::size_t fields =
-        FindSettingsFields(text, GetSettingsTag(instance), TagOccurrence::Last);
-    if (fields != std::string::npos) {
+    // A line saved before group 9 was kept brings back its first radio.
+    constexpr std::size_t kOlderFields = 16;
+    const std::string tag = GetSettingsTag(instance);
+    if (SettingsFieldCount(text, tag, TagOccurrence::Last) == kOlderFields) {
+        const std::size_t fields = FindSettingsFields(text, tag, TagOccurrence::Last);
         const std::size_t lineEnd = std::min(text.find('\n', fields), text.size());
-        int count = 0;
-        bool inField = false;
-        for (std::size_t i = fields; i < lineEnd; ++i) {
-            const bool digit = std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '-';
-            count += digit && !inField;
-            inField = digit;
-        }
-        if (count == kOlderFields) {
-            std::size_t last = text.find_last_not_of(" \r", lineEnd - 1);
-            text.insert(last + 1, " 1 0");
-        }
+        const std::size_t last = text.find_last_not_of(" \r", lineEnd - 1);
+        text.insert(last + 1, " 1 0");
     }
     CPeripheralPage::RestoreSettingsLine(std::move(text), instance);
 }
