@@ -5,6 +5,7 @@
 #include "platform/WndSupport.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -46,19 +47,36 @@ private:
     bool m_moving = false;
 };
 
+// The drop-down part is built when first needed: most lists are never opened, and it
+// costs more to build than the box itself.
 class ComboWidget final : public QComboBox {
 public:
-    explicit ComboWidget(QWidget* parent) : QComboBox(parent)
+    explicit ComboWidget(QWidget* parent) : QComboBox(parent) {}
+
+    // Before anything can choose an item through the drop-down part: it opens, or
+    // assistive technology reaches it.
+    void PickThroughSelections()
     {
+        if (m_picking)
+            return;
+        m_picking = true;
         QItemSelectionModel* old = view()->selectionModel();
         view()->setSelectionModel(new PickingSelectionModel(this));
         delete old;
     }
 
+    bool IsDropped() const { return m_picking && view()->isVisible(); }
+
+    void showPopup() override
+    {
+        PickThroughSelections();
+        QComboBox::showPopup();
+    }
+
     void hidePopup() override
     {
         // Qt also calls this when the box is hidden; only a closing list notifies.
-        const bool wasDropped = view() && view()->isVisible();
+        const bool wasDropped = IsDropped();
         QComboBox::hidePopup();
         if (!wasDropped)
             return;
@@ -66,7 +84,40 @@ public:
         QMetaObject::invokeMethod(
             this, [this] { NotifyParent(this, WM_COMMAND, CBN_CLOSEUP); }, Qt::QueuedConnection);
     }
+
+private:
+    bool m_picking = false;
 };
+
+// Assistive technology reaches a list's items through its drop-down part, which the
+// box builds for it; the box then picks through its selections before the first action.
+QAccessibleInterface* PickThroughSelectionsOnAccess(const QString&, QObject* object)
+{
+    for (QObject* owner = object->parent(); owner; owner = owner->parent()) {
+        auto* combo = dynamic_cast<ComboWidget*>(owner);
+        if (!combo)
+            continue;
+        // Asked while Qt still builds the part, the box waits until it is whole: actions
+        // of assistive technology come through the event loop, after that.
+        const auto* view = combo->findChild<QAbstractItemView*>();
+        if (view && view->model() == combo->model())
+            combo->PickThroughSelections();
+        else
+            QMetaObject::invokeMethod(
+                combo, [combo] { combo->PickThroughSelections(); }, Qt::QueuedConnection);
+        break;
+    }
+    return nullptr;
+}
+
+void WatchAccessibleLists()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&PickThroughSelectionsOnAccess);
+        return true;
+    }();
+    (void)installed;
+}
 
 QComboBox* ComboOf(const CWnd* object)
 {
@@ -216,7 +267,8 @@ void CComboBox::PickFromList(QWidget* widget, int index)
     if (!combo || index < 0 || index >= combo->count())
         return;
     // A list that is dropped down closes and tells so itself, after the pick.
-    const bool dropped = combo->view()->isVisible();
+    auto* own = dynamic_cast<ComboWidget*>(combo);
+    const bool dropped = own ? own->IsDropped() : combo->view()->isVisible();
     if (dropped)
         combo->hidePopup();
     {
@@ -231,6 +283,7 @@ void CComboBox::PickFromList(QWidget* widget, int index)
 
 QWidget* CComboBox::CreateControl(const ControlTemplate& control, QWidget* parent)
 {
+    WatchAccessibleLists();
     auto* combo = new ComboWidget(parent);
     QObject::connect(combo, &QComboBox::activated, combo,
                      [combo] { NotifyParent(combo, WM_COMMAND, CBN_SELCHANGE); });

@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
@@ -27,6 +28,24 @@ QColor ToColor(COLORREF color)
 {
     return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
 }
+
+// Measures each heading in the header's own font. Qt measures them in bold, and loading
+// that font costs more than the rest of the list; the headings are drawn plain.
+class PlainHeader final : public QHeaderView {
+public:
+    explicit PlainHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override
+    {
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        option.section = logicalIndex;
+        if (model())
+            option.text = model()->headerData(logicalIndex, orientation()).toString();
+        return style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this);
+    }
+};
 
 // Draws each row in the colours its list control gives, whatever the selection.
 class RowColorDelegate final : public QStyledItemDelegate {
@@ -249,6 +268,7 @@ void CListCtrl::OnLButtonDown(UINT, CPoint point)
 QWidget* CListCtrl::CreateControl(const ControlTemplate&, QWidget* parent)
 {
     auto* table = new QTableWidget(parent);
+    table->setHorizontalHeader(new PlainHeader(table));
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);

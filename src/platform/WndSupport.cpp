@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr const char* kBoundProperty = "varnettoWnd";
-constexpr const char* kDefaultProperty = "varnettoDefaultWnd";
-
 // What the template said about a control, and the window it belongs to.
 struct ControlInfo {
     int id;
@@ -76,9 +73,32 @@ void ForgetControl(const QWidget* control)
         Windows().erase(window);
 }
 
-CWnd* PointerProperty(const QWidget* widget, const char* name)
+// The object a window or control is bound to, and the one the layer made with a
+// control, which stands in while nothing else is bound. A map rather than properties:
+// every message and lookup asks, and a property is found by comparing names.
+struct WidgetObjects {
+    CWnd* bound = nullptr;
+    CWnd* adopted = nullptr;
+};
+
+std::unordered_map<const QWidget*, WidgetObjects>& Objects()
 {
-    return static_cast<CWnd*>(widget->property(name).value<void*>());
+    static auto* objects = new std::unordered_map<const QWidget*, WidgetObjects>;
+    return *objects;
+}
+
+WidgetObjects& ObjectsOf(QWidget* widget)
+{
+    const auto [entry, added] = Objects().try_emplace(widget);
+    if (added)
+        QObject::connect(widget, &QObject::destroyed, [widget] { Objects().erase(widget); });
+    return entry->second;
+}
+
+const WidgetObjects* FindObjects(const QWidget* widget)
+{
+    const auto found = Objects().find(widget);
+    return found == Objects().end() ? nullptr : &found->second;
 }
 
 // Owns the object the layer made with a control; it dies with the widget.
@@ -183,28 +203,32 @@ WidgetWatcher& Watcher()
 
 void BindWidget(QWidget* widget, CWnd* object)
 {
-    widget->setProperty(kBoundProperty, QVariant::fromValue(static_cast<void*>(object)));
+    if (object)
+        ObjectsOf(widget).bound = object;
+    else if (const auto found = Objects().find(widget); found != Objects().end())
+        found->second.bound = nullptr;
 }
 
 CWnd* AttachedObjectOf(const QWidget* widget)
 {
-    return PointerProperty(widget, kBoundProperty);
+    const WidgetObjects* objects = FindObjects(widget);
+    return objects ? objects->bound : nullptr;
 }
 
 CWnd* BoundObjectOf(const QWidget* widget)
 {
-    if (!widget)
+    const WidgetObjects* objects = widget ? FindObjects(widget) : nullptr;
+    if (!objects)
         return nullptr;
-    if (CWnd* bound = PointerProperty(widget, kBoundProperty))
-        return bound;
-    return PointerProperty(widget, kDefaultProperty);
+    return objects->bound ? objects->bound : objects->adopted;
 }
 
 void AdoptControlObject(QWidget* widget, std::unique_ptr<CWnd> object)
 {
     object->Attach(widget);
-    BindWidget(widget, nullptr);
-    widget->setProperty(kDefaultProperty, QVariant::fromValue(static_cast<void*>(object.get())));
+    WidgetObjects& objects = ObjectsOf(widget);
+    objects.bound = nullptr;
+    objects.adopted = object.get();
     new ControlObjectHolder(widget, std::move(object));
 }
 

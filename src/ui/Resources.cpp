@@ -3,7 +3,9 @@
 #include "platform/Bitmap.h"
 
 #include <QApplication>
+#include <QImageReader>
 #include <QPalette>
+#include <QPixmap>
 #include <QString>
 
 // Outside any namespace, as Q_INIT_RESOURCE requires. The pictures live in a static
@@ -17,18 +19,32 @@ static void InitResources()
     (void)initialised;
 }
 
-QImage LoadBitmapResource(int id)
+namespace {
+
+// Read as the format the name gives: a reader left to detect it loads every image
+// plug-in to ask it first, which costs more than reading the picture. The bitmaps are
+// BMP, read without decompressing; the icons PNG, for their transparency.
+QImage ReadPicture(const QString& name, const char* format)
 {
     InitResources();
-    return QImage(QStringLiteral(":/pictures/bitmap%1.png").arg(id));
+    QImageReader reader(QStringLiteral(":/pictures/") + name, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+} // namespace
+
+QImage LoadBitmapResource(int id)
+{
+    return ReadPicture(QStringLiteral("bitmap%1.bmp").arg(id), "bmp");
 }
 
 QIcon LoadProgramIcon()
 {
-    InitResources();
     QIcon icon;
     for (int size : {32, 64})
-        icon.addFile(QStringLiteral(":/pictures/icon128-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(
+            QPixmap::fromImage(ReadPicture(QStringLiteral("icon128-%1.png").arg(size), "png")));
     return icon;
 }
 

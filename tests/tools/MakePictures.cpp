@@ -1,4 +1,4 @@
-// Draws the program's pictures into PNG files for src/ui/resources: the program icon,
+// Draws the program's pictures into the files of src/ui/resources: the program icon,
 // the program picture, the group pictures and the warning sign. Run by hand
 // (make_pictures <folder>); the build compiles the committed files.
 //
@@ -407,7 +407,9 @@ QImage WarningSign()
 bool Save(const QImage& image, const QDir& folder, const QString& name)
 {
     const QString path = folder.filePath(name);
-    if (!image.save(path, "PNG", 9)) {
+    // The icons are PNG, with their transparency; the bitmaps BMP, which the program
+    // reads without decompressing.
+    if (!image.save(path, nullptr, name.endsWith(QStringLiteral(".png")) ? 9 : -1)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
@@ -429,10 +431,10 @@ int main(int argc, char** argv)
 
     bool ok = Save(Icon(32), folder, QStringLiteral("icon128-32.png")) &&
               Save(Icon(64), folder, QStringLiteral("icon128-64.png")) &&
-              Save(ProgramPicture(), folder, QStringLiteral("bitmap151.png")) &&
-              Save(WarningSign(), folder, QStringLiteral("bitmap188.png"));
+              Save(ProgramPicture(), folder, QStringLiteral("bitmap151.bmp")) &&
+              Save(WarningSign(), folder, QStringLiteral("bitmap188.bmp"));
     for (const SGroupPicture& picture : GroupPictures())
         ok = ok &&
-             Save(GroupPicture(picture), folder, QStringLiteral("bitmap%1.png").arg(picture.id));
+             Save(GroupPicture(picture), folder, QStringLiteral("bitmap%1.bmp").arg(picture.id));
     return ok ? 0 : 1;
 }
