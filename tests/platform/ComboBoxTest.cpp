@@ -203,6 +203,26 @@ TEST_F(ComboBoxTest, AnItemChosenThroughAccessibilityIsPickedAsByTheUser)
     EXPECT_EQ(m_dialog.m_events, std::vector<std::string>());
 }
 
+TEST_F(ComboBoxTest, AnItemChosenThroughAccessibilityAfterTypingInTheClosedListIsPicked)
+{
+    // Typing searches through the drop-down part, which Qt builds for it before any
+    // assistive technology has reached the list.
+    m_dialog.m_list.SetCurSel(0);
+    auto* combo = static_cast<QComboBox*>(m_dialog.m_list.GetSafeHwnd());
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, "b");
+    QCoreApplication::sendEvent(combo, &typed);
+    TestDriver::ProcessEvents();
+    ASSERT_EQ(m_dialog.m_events, std::vector<std::string>{"CBN_SELCHANGE 1080 1"});
+
+    m_dialog.m_events.clear();
+    ASSERT_TRUE(DoAccessibleItemAction(combo, 2, QAccessibleActionInterface::toggleAction()));
+    ProcessEventsUntil([&] { return m_dialog.m_events.size() >= 2; });
+
+    EXPECT_EQ(m_dialog.m_events,
+              (std::vector<std::string>{"CBN_SELCHANGE 1080 2", "CBN_CLOSEUP 1080 2"}));
+    EXPECT_EQ(m_dialog.m_list.GetWindowText(), "Gamma");
+}
+
 // What a user does to the editable box; the field and the list receive the very
 // events of the keyboard and the mouse.
 struct BoxStep {

@@ -5,6 +5,9 @@
 #include "platform/TestDriver.h"
 #include "platform/TestUiHost.h"
 
+#include <QHeaderView>
+#include <QTableWidget>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -160,6 +163,21 @@ TEST_F(ListCtrlTest, TheOwnerColoursRowsAndTheSelectionFromCodeNotifiesNothing)
             red = image.pixelColor(x, y) == QColor(255, 0, 0);
     }
     EXPECT_TRUE(red);
+}
+
+TEST_F(ListCtrlTest, TheHeaderIsAsTallAsQtsOwnAndKeepsTheHeadingsAndWidths)
+{
+    auto* table = static_cast<QTableWidget*>(m_dialog.m_list.GetSafeHwnd());
+    QTableWidget plain;
+    plain.setColumnCount(2);
+    plain.setHorizontalHeaderLabels({"Parameter", "Comment"});
+
+    EXPECT_EQ(table->horizontalHeader()->sizeHint().height(),
+              plain.horizontalHeader()->sizeHint().height());
+    EXPECT_EQ(table->horizontalHeaderItem(0)->text(), "Parameter");
+    EXPECT_EQ(table->horizontalHeaderItem(1)->text(), "Comment");
+    EXPECT_EQ(m_dialog.m_list.GetColumnWidth(0), 150);
+    EXPECT_EQ(m_dialog.m_list.GetColumnWidth(1), 200);
 }
 
 } // namespace
