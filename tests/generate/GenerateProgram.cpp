@@ -51,6 +51,22 @@ void GenerateProgramTest::RunWithSettingsFile(
     RunProgram({path}, {}, script);
 }
 
+void GenerateProgramTest::GenerateFromSettingsFile(const std::string& settings,
+                                                   const std::string& folder)
+{
+    RunWithSettingsFile(settings,
+                        [&](CPeripheralSetupPage& setup) { Generate(setup, folder + "Config.c"); });
+}
+
+CPeripheralPage& GenerateProgramTest::PageInUse(CPeripheralSetupPage& setup,
+                                                const std::string& entry)
+{
+    TestDriver::PickItem(setup, 1006, entry);
+    CPeripheralPage& page = *setup.PageOf(setup.m_curSel);
+    TestDriver::Click(page, 1009);
+    return page;
+}
+
 void GenerateProgramTest::RunProgram(std::vector<std::string> arguments,
                                      const std::function<void(CMcuSelectPage&)>& beforeNext,
                                      const std::function<void(CPeripheralSetupPage&)>& script)

@@ -9,6 +9,7 @@
 #include <vector>
 
 class CMcuSelectPage;
+class CPeripheralPage;
 class CPeripheralSetupPage;
 
 // The whole program on a database of the test's own: the user picks the series and the
@@ -34,6 +35,10 @@ protected:
     // the user presses Next and works on the set-up page as `script` says.
     void RunWithSettingsFile(const std::string& path,
                              const std::function<void(CPeripheralSetupPage&)>& script);
+    // A fresh run with the saved set-up on the command line generates into the folder.
+    void GenerateFromSettingsFile(const std::string& settings, const std::string& folder);
+    // The page the list entry names, selected and put to use ("Used").
+    CPeripheralPage& PageInUse(CPeripheralSetupPage& setup, const std::string& entry);
     // Save with the path chosen in the file dialog.
     void Save(CPeripheralSetupPage& setup, const std::string& path);
     // Generate with the path chosen in the Save As dialog (nothing: Cancel).

@@ -575,8 +575,7 @@ TEST_P(SampleDatabaseGenerateTest, ASavedSetUpGeneratesTheSameInAFreshRun)
             Generate(setup, out + "Config.c");
             Save(setup, settings);
         });
-    RunWithSettingsFile(
-        settings, [&](CPeripheralSetupPage& setup) { Generate(setup, reloaded + "Config.c"); });
+    GenerateFromSettingsFile(settings, reloaded);
     EXPECT_EQ(Host().m_messages, Texts{});
     EXPECT_EQ(Read(reloaded + "Config.c"), Read(out + "Config.c"));
 }
@@ -613,8 +612,7 @@ TEST_P(SampleDatabaseGenerateTest, InterruptAndSciPagesAsFoundComeBackFromTheirF
         Generate(setup, out + "Config.c");
         Save(setup, settings);
     });
-    RunWithSettingsFile(
-        settings, [&](CPeripheralSetupPage& setup) { Generate(setup, reloaded + "Config.c"); });
+    GenerateFromSettingsFile(settings, reloaded);
     EXPECT_EQ(Host().m_messages, Texts{});
     ExpectSameFiles(out, reloaded);
 }
@@ -647,8 +645,7 @@ TEST_P(SampleDatabaseGenerateTest, EveryPageSetAwayFromItsDefaultsComesBackFromI
                       std::vector<Texts>{});
             Save(setup, settings);
         });
-    RunWithSettingsFile(
-        settings, [&](CPeripheralSetupPage& setup) { Generate(setup, reloaded + "Config.c"); });
+    GenerateFromSettingsFile(settings, reloaded);
     EXPECT_EQ(Host().m_messages, Texts{});
     ExpectSameFiles(out, reloaded);
 }
@@ -986,9 +983,7 @@ TEST_F(GenerateProgramTest, AHandEditedPageLineRestoresAndSavesWhole)
     WriteDatabase({{"Tavrel_26.ini", bytes}});
     const std::string first = Folder("first") + "setup.vto";
     Run([&](CPeripheralSetupPage& setup) {
-        TestDriver::PickItem(setup, 1006, "Timer RF");
-        CPeripheralPage& page = *setup.PageOf(setup.m_curSel);
-        TestDriver::Click(page, 1009);
+        CPeripheralPage& page = PageInUse(setup, "Timer RF");
         TestDriver::TypeText(page, 1222, "200");
         TestDriver::TypeText(page, 1305, "300");
         TestDriver::PickItem(setup, 1006, "Comparator B");

@@ -103,9 +103,7 @@ TEST_F(ShippedTimerValuesTest, TimerRdHintsTheLargestPeriodItsRegisterHolds)
     UseShippedGroup("Tavrel_35A.ini");
     Rows rows;
     Run([&](CPeripheralSetupPage& setup) {
-        TestDriver::PickItem(setup, 1006, "Timer RD");
-        CPeripheralPage& page = *setup.PageOf(setup.m_curSel);
-        TestDriver::Click(page, 1009);
+        CPeripheralPage& page = PageInUse(setup, "Timer RD");
         TestDriver::PickItem(page, 1080, "Reset PWM");
         TestDriver::PickItem(page, 1086, "fOCO40M");
         for (const char* period : {"1", "2"}) {
@@ -130,9 +128,7 @@ TEST_P(ShippedTimerC2Test, UsedWithItsDefaultsItGeneratesAndTakesEveryPreset)
     Rows used;
     Rows presets;
     Run([&](CPeripheralSetupPage& setup) {
-        TestDriver::PickItem(setup, 1006, "Timer C2");
-        CPeripheralPage& page = *setup.PageOf(setup.m_curSel);
-        TestDriver::Click(page, 1009);
+        CPeripheralPage& page = PageInUse(setup, "Timer C2");
         used = RowsOf(setup, "TMRC.TCC");
         Generate(setup, out + "Config.c");
         EXPECT_FALSE(TestDriver::ReadControl(setup.m_errorReportDlg).visible);
@@ -167,9 +163,7 @@ TEST_F(ShippedTimerValuesTest, TimerC2HintsTheLimitsItsByteHoldsAndReportsWithHe
     Rows rows;
     Rows report;
     Run([&](CPeripheralSetupPage& setup) {
-        TestDriver::PickItem(setup, 1006, "Timer C2");
-        CPeripheralPage& page = *setup.PageOf(setup.m_curSel);
-        TestDriver::Click(page, 1009);
+        CPeripheralPage& page = PageInUse(setup, "Timer C2");
         TestDriver::PickItem(page, 1086, "f1");
         TestDriver::PickItem(page, 1222, "10");
         rows = RowsOf(setup, "TMRC.TCC");

@@ -92,9 +92,7 @@ protected:
             // A page the user left invalid generates nothing, and the file dialogs' answers
             // would go to the next runs.
             ASSERT_TRUE(Exists(settings) && Exists(out + "Config.c")) << entry << ": not generated";
-            RunWithSettingsFile(settings, [&](CPeripheralSetupPage& setup) {
-                Generate(setup, reloaded + "Config.c");
-            });
+            GenerateFromSettingsFile(settings, reloaded);
             EXPECT_EQ(Host().m_messages, Texts{}) << entry;
             Host().m_messages.clear();
             ExpectSameFiles(out, reloaded, entry);
@@ -189,8 +187,7 @@ TEST_P(VdcReplayTest, TheVdcLinesFollowNoClickOrder)
             Save(setup, settings);
         });
         const std::string reloaded = Folder("orderReloaded" + std::to_string(n));
-        RunWithSettingsFile(
-            settings, [&](CPeripheralSetupPage& setup) { Generate(setup, reloaded + "Config.c"); });
+        GenerateFromSettingsFile(settings, reloaded);
         ExpectSameFiles(out, reloaded, "VDC");
         generated.push_back(Read(out + "Config.c"));
     }

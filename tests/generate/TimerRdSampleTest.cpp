@@ -70,8 +70,7 @@ TEST_F(TimerRdSampleTest, EveryModeGeneratesAndASavedSetUpGeneratesTheSameAgain)
         const std::string generated = Read(out + "Config.c");
         EXPECT_NE(generated.find("TRDFCR.BIT.CMD=" + std::to_string(&mode - modes.data())),
                   std::string::npos);
-        RunWithSettingsFile(
-            settings, [&](CPeripheralSetupPage& setup) { Generate(setup, reloaded + "Config.c"); });
+        GenerateFromSettingsFile(settings, reloaded);
         EXPECT_EQ(Read(reloaded + "Config.c"), generated);
     }
 }

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,12 +40,39 @@ protected:
     }
 
     // 'S' or 'H' for each window.
-    std::string Visible(std::initializer_list<int> ids)
+    std::string Visible(const std::vector<int>& ids)
     {
         std::string text;
         for (int id : ids)
             text += Read(id).visible ? 'S' : 'H';
         return text;
+    }
+
+    // A show mask given to the mode row, the windows it must leave shown ('S') or hidden
+    // ('H'), and what the case is.
+    struct ShowMaskCase {
+        const char* what;
+        std::string mask;
+        std::vector<int> ids;
+        std::string visible;
+    };
+
+    // Each case's mask applied by clicking the mode switch; with `from`, that mask is
+    // applied first, so that each case starts from the same page.
+    void ExpectShownAfterMasks(const std::vector<ShowMaskCase>& cases,
+                               const std::optional<std::string>& from = std::nullopt)
+    {
+        const int head = RowOf("Timer C Mode");
+        ASSERT_GE(head, 0);
+        for (const ShowMaskCase& c : cases) {
+            if (from) {
+                m_page.m_dbTable.Set(head, 10, *from);
+                ASSERT_TRUE(Perform(m_page, Click(1008)));
+            }
+            m_page.m_dbTable.Set(head, 10, c.mask);
+            ASSERT_TRUE(Perform(m_page, Click(1008)));
+            EXPECT_EQ(Visible(c.ids), c.visible) << c.what;
+        }
     }
 
     // A second page built from the block and given the saved line saves it again byte for
@@ -205,14 +233,7 @@ TEST_F(TimerCPageTest, TheUserSetsUpCaptureThenCompare)
 
 TEST_F(TimerCPageTest, ShowMasksDecideThePairFramesAndTheBlockFrameFromAllTheirMembers)
 {
-    const int head = RowOf("Timer C Mode");
-    ASSERT_GE(head, 0);
-    const struct {
-        const char* what;
-        std::string mask;
-        std::initializer_list<int> ids;
-        std::string visible;
-    } cases[] = {
+    ExpectShownAfterMasks({
         {"H, S hides 1062, shows 1064 and its frame", "HS", {1062, 1064, 1153}, "HSS"},
         {"H, H hides all three", "HH", {1062, 1064, 1153}, "HHH"},
         {"S, S shows them again", "SS", {1062, 1064, 1153}, "SSS"},
@@ -228,12 +249,8 @@ TEST_F(TimerCPageTest, ShowMasksDecideThePairFramesAndTheBlockFrameFromAllTheirM
          "HHHSSSS"},
         {"both hidden hide it", std::string(15, 'x') + "HH", {1223, 1302, 1285}, "HHH"},
         {"a list goes with its frame", std::string(13, 'x') + "S", {1319, 1320}, "SS"},
-    };
-    for (const auto& c : cases) {
-        m_page.m_dbTable.Set(head, 10, c.mask);
-        ASSERT_TRUE(Perform(m_page, Click(1008)));
-        EXPECT_EQ(Visible(c.ids), c.visible) << c.what;
-    }
+    });
+    const int head = RowOf("Timer C Mode");
     // The mode switch is never hidden.
     m_page.m_dbTable.Set(head, 10, std::string(23, 'H'));
     ASSERT_TRUE(Perform(m_page, Click(1008)));
@@ -244,31 +261,19 @@ TEST_F(TimerCPageTest, ShowMasksDecideThePairFramesAndTheBlockFrameFromAllTheirM
 // they are, so a frame around them stays: "H" alone is no pair of 'H'.
 TEST_F(TimerCPageTest, AShortShowMaskLeavesTheMissingPositionsAndTheirFrames)
 {
-    const int head = RowOf("Timer C Mode");
-    ASSERT_GE(head, 0);
-    const struct {
-        const char* what;
-        std::string mask;
-        std::initializer_list<int> ids;
-        std::string visible;
-    } cases[] = {
-        {"a mask of one 'H' hides 1062 alone", "H", {1062, 1064, 1153}, "HSS"},
-        {"a mask ending within the value boxes hides box 1A alone",
-         std::string(15, 'x') + "H",
-         {1223, 1190, 1192, 1302, 1193, 1194, 1285},
-         "HHHSSSS"},
-        {"a mask ending within the check boxes hides the first two alone",
-         std::string(17, 'x') + "HH",
-         {1041, 1198, 1323, 1324, 1325, 1326, 1202},
-         "HHSSSSS"},
-    };
-    for (const auto& c : cases) {
-        m_page.m_dbTable.Set(head, 10, std::string(23, 'S'));
-        ASSERT_TRUE(Perform(m_page, Click(1008)));
-        m_page.m_dbTable.Set(head, 10, c.mask);
-        ASSERT_TRUE(Perform(m_page, Click(1008)));
-        EXPECT_EQ(Visible(c.ids), c.visible) << c.what;
-    }
+    ExpectShownAfterMasks(
+        {
+            {"a mask of one 'H' hides 1062 alone", "H", {1062, 1064, 1153}, "HSS"},
+            {"a mask ending within the value boxes hides box 1A alone",
+             std::string(15, 'x') + "H",
+             {1223, 1190, 1192, 1302, 1193, 1194, 1285},
+             "HHHSSSS"},
+            {"a mask ending within the check boxes hides the first two alone",
+             std::string(17, 'x') + "HH",
+             {1041, 1198, 1323, 1324, 1325, 1326, 1202},
+             "HHSSSSS"},
+        },
+        std::string(23, 'S'));
 }
 
 TEST_F(TimerCPageTest, AZeroInTheEnableMaskResetsItsPositionAlone)
