@@ -71,6 +71,13 @@ const std::map<std::string, WalkCase> kCases = {
      {"Tavrel_35A.ini",
       {Walk::Next(), Walk::Select(12), Walk::Click(kUsed), Walk::Pick(1080, "Waveform"),
        Walk::Click(1008), Walk::Click(kUsed)}}},
+    // The SCI1 page, only looked at: its list shows "SMR1.BIT.CHR=0 //8-bit data" until the
+    // reload, after which the line is gone.
+    {"Sci1PageLookedAt", {"Quend_3X.ini", {Walk::Next(), Walk::Select(14)}}},
+    // The three-phase motor timer after one click on 1096: "idb1=0x00 //W and carrier
+    // outputs inactive" before the reload, "idb1=0x01 //W positive output active" after.
+    {"ThreePhaseTimerOneClick",
+     {"Tavrel_35A.ini", {Walk::Next(), Walk::Select(8), Walk::Click(1096)}}},
 };
 
 class RoundTripRegressionTest : public GenerateProgramTest {
@@ -110,6 +117,7 @@ TEST_F(RoundTripRegressionTest, DISABLED_Uart2I2cModeNotUsed)
 {
     ExpectComesBack("Uart2I2cModeNotUsed");
 }
+
 TEST_F(RoundTripRegressionTest, DISABLED_TimerC2CountingFsub)
 {
     ExpectComesBack("TimerC2CountingFsub");
@@ -138,6 +146,16 @@ TEST_F(RoundTripRegressionTest, DISABLED_Adc2AlignmentEmptyItem)
 TEST_F(RoundTripRegressionTest, DISABLED_TimerRbWaveformUsedAgain)
 {
     ExpectComesBack("TimerRbWaveformUsedAgain");
+}
+
+TEST_F(RoundTripRegressionTest, DISABLED_Sci1PageLookedAt)
+{
+    ExpectComesBack("Sci1PageLookedAt");
+}
+
+TEST_F(RoundTripRegressionTest, DISABLED_ThreePhaseTimerOneClick)
+{
+    ExpectComesBack("ThreePhaseTimerOneClick");
 }
 
 } // namespace
