@@ -241,6 +241,8 @@ private:
 
     void Save(CPeripheralSetupPage& setup)
     {
+        // What the walk itself was told is not part of what comes back.
+        m_messagesRead = Host().m_messages.size();
         std::filesystem::remove(m_settings);
         Host().ScriptFileDialog(m_settings);
         TestDriver::Click(setup, kSaveButton);
