@@ -113,6 +113,8 @@ TEST_P(RoundTripWalkTest, ReplayingAWalksStepsShowsWhatTheWalkShowed)
     RandomWalk walk(7);
     const RoundTrip trip = WalkSaveAndReload(m_program, folder, walk);
     ASSERT_GE(trip.steps.size(), 15u);
+    // It went back to the MCU selection page and on to the set-up page again.
+    EXPECT_GE(std::count(trip.steps.begin(), trip.steps.end(), Walk::Next()), 2);
     // The walk went to the set-up page and read what it shows.
     EXPECT_NE(std::find(trip.first.begin(), trip.first.end(), "[clock summary]"), trip.first.end());
 
