@@ -78,6 +78,60 @@ const std::map<std::string, WalkCase> kCases = {
     // outputs inactive" before the reload, "idb1=0x01 //W positive output active" after.
     {"ThreePhaseTimerOneClick",
      {"Tavrel_35A.ini", {Walk::Next(), Walk::Select(8), Walk::Click(1096)}}},
+    // The DTC page used, then 1049 and 1048 clicked: Config.c writes DTCEN0.BIT.B4 where
+    // the reload writes dtcv0_md.
+    {"DtcTwoClicks",
+     {"Morrik_10K.ini",
+      {Walk::Next(), Walk::Select(8), Walk::Click(kUsed), Walk::Click(1049), Walk::Click(1048)}}},
+    // The SSU page in "Sync serial" with 1062 clicked: the list shows "ICIER.BIT.RIE=0 //No
+    // receive interrupt" before the reload, not after.
+    {"SsuSyncSerialClick",
+     {"Morrik_13T.ini",
+      {Walk::Next(), Walk::Select(6), Walk::Pick(1080, "Sync serial"), Walk::Click(1062)}}},
+    // The VDC page used, 1198 clicked, then the empty item of list 1086: the list shows
+    // "VW1O=0x00 //Monitor output on VDOUT0" before the reload, not after.
+    {"VdcEmptyItem",
+     {"Morrik_13T.ini",
+      {Walk::Next(), Walk::Select(5), Walk::Click(kUsed), Walk::Click(1198),
+       Walk::Pick(1086, "")}}},
+    // The clock timer used in "Subclock output" with 1062 clicked: TMA.BIT.OUTE=0 (TMOW pin
+    // is a port) before the reload, TMA.BIT.OUTE=1 after.
+    {"ClockTimerSubclockOutput",
+     {"Quend_3X.ini",
+      {Walk::Next(), Walk::Select(11), Walk::Click(kUsed), Walk::Pick(1080, "Subclock output"),
+       Walk::Click(1062)}}},
+    // The SCI1 page, 1077 (2 stop bits) clicked, then used: Config.c writes SMR1.BIT.STOP
+    // before SMR1.BIT.PE, the reload the other way round.
+    {"Sci1StopBitsThenUsed",
+     {"Quend_3X.ini", {Walk::Next(), Walk::Select(14), Walk::Click(1077), Walk::Click(kUsed)}}},
+    // ADC3 used, channel "ANI3", then the list's empty item: AD.ADS.BIT.ADS=3 before the
+    // reload, ADS=0 after.
+    {"Adc3ChannelEmptyItem",
+     {"Quend_3X.ini",
+      {Walk::Next(), Walk::Select(5), Walk::Click(kUsed), Walk::Pick(1086, "ANI3"),
+       Walk::Pick(1086, "")}}},
+    // Timer F, 1008 clicked, then used: Config.c writes TMRF.BIT.IEN where the reload writes
+    // TMRF.TCFH.
+    {"TimerFClickThenUsed",
+     {"Quend_3X.ini", {Walk::Next(), Walk::Select(22), Walk::Click(1008), Walk::Click(kUsed)}}},
+    // Timer RF, 1325 then 1323 clicked: Config.c writes TRFCR1.BIT.OB before TRFCR1.BIT.OA,
+    // the reload the other way round.
+    {"TimerRfTwoClicks",
+     {"Tavrel_26.ini", {Walk::Next(), Walk::Select(5), Walk::Click(1325), Walk::Click(1323)}}},
+    // The DAC page used, 1070 then 1064 clicked: Config.c writes DA1 before DA0, the reload
+    // the other way round.
+    {"DacTwoClicks",
+     {"Tavrel_35A.ini",
+      {Walk::Next(), Walk::Select(4), Walk::Click(kUsed), Walk::Click(1070), Walk::Click(1064)}}},
+    // The three-phase motor timer, 1101 clicked, then used: "idb0=0x01 //U positive output
+    // active" before the reload, "idb0=0x00 //U and V outputs inactive" after.
+    {"ThreePhaseTimerClickThenUsed",
+     {"Tavrel_35A.ini", {Walk::Next(), Walk::Select(8), Walk::Click(1101), Walk::Click(kUsed)}}},
+    // UART2 switched from "I2C" to "Clock sync": Config.c writes u2brg where the reload
+    // writes U2MR.BIT.CKDIR.
+    {"Uart2ClockSyncAfterI2c",
+     {"Tavrel_35A.ini",
+      {Walk::Next(), Walk::Select(13), Walk::Pick(1080, "I2C"), Walk::Pick(1080, "Clock sync")}}},
 };
 
 class RoundTripRegressionTest : public GenerateProgramTest {
@@ -156,6 +210,61 @@ TEST_F(RoundTripRegressionTest, DISABLED_Sci1PageLookedAt)
 TEST_F(RoundTripRegressionTest, DISABLED_ThreePhaseTimerOneClick)
 {
     ExpectComesBack("ThreePhaseTimerOneClick");
+}
+
+TEST_F(RoundTripRegressionTest, DISABLED_DtcTwoClicks)
+{
+    ExpectComesBack("DtcTwoClicks");
+}
+
+TEST_F(RoundTripRegressionTest, DISABLED_SsuSyncSerialClick)
+{
+    ExpectComesBack("SsuSyncSerialClick");
+}
+
+TEST_F(RoundTripRegressionTest, DISABLED_VdcEmptyItem)
+{
+    ExpectComesBack("VdcEmptyItem");
+}
+
+TEST_F(RoundTripRegressionTest, DISABLED_ClockTimerSubclockOutput)
+{
+    ExpectComesBack("ClockTimerSubclockOutput");
+}
+
+TEST_F(RoundTripRegressionTest, DISABLED_Sci1StopBitsThenUsed)
+{
+    ExpectComesBack("Sci1StopBitsThenUsed");
+}
+
+TEST_F(RoundTripRegressionTest, DISABLED_Adc3ChannelEmptyItem)
+{
+    ExpectComesBack("Adc3ChannelEmptyItem");
+}
+
+TEST_F(RoundTripRegressionTest, DISABLED_TimerFClickThenUsed)
+{
+    ExpectComesBack("TimerFClickThenUsed");
+}
+
+TEST_F(RoundTripRegressionTest, DISABLED_TimerRfTwoClicks)
+{
+    ExpectComesBack("TimerRfTwoClicks");
+}
+
+TEST_F(RoundTripRegressionTest, DISABLED_DacTwoClicks)
+{
+    ExpectComesBack("DacTwoClicks");
+}
+
+TEST_F(RoundTripRegressionTest, DISABLED_ThreePhaseTimerClickThenUsed)
+{
+    ExpectComesBack("ThreePhaseTimerClickThenUsed");
+}
+
+TEST_F(RoundTripRegressionTest, DISABLED_Uart2ClockSyncAfterI2c)
+{
+    ExpectComesBack("Uart2ClockSyncAfterI2c");
 }
 
 } // namespace
