@@ -8,6 +8,7 @@
 #include "platform/FocusFrame.h"
 #include "platform/ListBox.h"
 #include "platform/ListCtrl.h"
+#include "platform/ModalRun.h"
 #include "platform/QtText.h"
 #include "platform/Static.h"
 #include "platform/TabCtrl.h"
@@ -132,6 +133,7 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd, bool modal)
         return FALSE;
 
     InstallKeyboardHook();
+    InstallModalInputFilter();
     InstallFocusFrames();
     auto* widget = new QWidget(parentWidget);
     if (!child)
@@ -189,9 +191,9 @@ int CDialog::DoModal()
         return -1;
     }
     if (m_modalState == ModalState::Running) {
-        // Blocks the owner windows only, as Windows disables the owner: modeless windows
-        // of the program stay usable.
-        GetSafeHwnd()->setWindowModality(Qt::WindowModal);
+        // Blocks the owner only, as Windows disables the owner: the modeless windows of
+        // the program stay usable.
+        const BlockOwnerDuringRun block(GetSafeHwnd());
         if (!GetSafeHwnd()->isVisible())
             ShowWindow(SW_SHOW);
         GetUiHost().RunModal(*this);
