@@ -2,7 +2,13 @@
 
 #include "platform/Files.h"
 #include "platform/TestDriver.h"
+#include "ui/controls/IntLevelPanel.h"
+#include "ui/main/McuSelectPage.h"
 #include "ui/main/PeripheralSetupPage.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +21,7 @@ namespace {
 using Texts = std::vector<std::string>;
 
 constexpr int kPrimaryPeriodBox = 1286;
+constexpr int kBackButton = 1004;
 
 // The program's windows as a desktop user meets them, on the shipped Tavrel/2A group with
 // the interrupt-level panel.
@@ -70,6 +77,60 @@ TEST_F(TopLevelWindowsTest, EveryWayOfClosingTheErrorReportHidesItAndReturnsToGe
             EXPECT_EQ(CWnd::GetFocus(), setup.GetDlgItem(CPeripheralSetupPage::kGenerateButton));
         }
     });
+}
+
+std::string RoleName(QAccessible::Role role)
+{
+    // As a screen reader names them.
+    switch (role) {
+    case QAccessible::Window:
+        return "frame";
+    case QAccessible::Dialog:
+        return "dialog";
+    case QAccessible::Client:
+        return "filler";
+    default:
+        return "role " + std::to_string(int(role));
+    }
+}
+
+// "title: role" of the window, as assistive technology reads it.
+std::string Announced(CWnd& window)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window.GetSafeHwnd());
+    if (!accessible)
+        return "nothing";
+    return accessible->text(QAccessible::Name).toStdString() + ": " + RoleName(accessible->role());
+}
+
+TEST_F(TopLevelWindowsTest, EveryWindowIsAnnouncedByItsTitleAsAFrameOrADialog)
+{
+    Texts announced;
+    Run(
+        [&](CMcuSelectPage& page) {
+            announced.push_back(Announced(page));
+            Host().ScriptModal([&](CDialog& about) {
+                announced.push_back(Announced(about));
+                TestDriver::Click(about, IDOK);
+            });
+            page.GetSafeHwnd()->actions().front()->trigger();
+        },
+        [&](CPeripheralSetupPage& setup) {
+            announced.push_back(Announced(setup));
+            ASSERT_NE(setup.m_pIntLevelPanel, nullptr);
+            announced.push_back(Announced(*setup.m_pIntLevelPanel));
+            UseTimerZWithABadPeriod(setup);
+            FailGenerate(setup);
+            announced.push_back(Announced(setup.m_errorReportDlg));
+            Host().ScriptModal([&](CDialog& warning) {
+                announced.push_back(Announced(warning));
+                TestDriver::Click(warning, IDCANCEL);
+            });
+            TestDriver::Click(setup, kBackButton);
+        });
+    EXPECT_EQ(announced, (Texts{"Varnetto: frame", "About Varnetto: dialog", "Varnetto: dialog",
+                                "Interrupt Levels: dialog", "Error Report: dialog",
+                                "Warning Dialog: dialog"}));
 }
 
 } // namespace
