@@ -8,6 +8,7 @@
 #include "platform/FocusFrame.h"
 #include "platform/ListBox.h"
 #include "platform/ListCtrl.h"
+#include "platform/ModalRun.h"
 #include "platform/QtText.h"
 #include "platform/Static.h"
 #include "platform/TabCtrl.h"
@@ -15,6 +16,8 @@
 #include "platform/WinApp.h"
 #include "platform/WndSupport.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QWidget>
 
@@ -88,6 +91,34 @@ Qt::WindowFlags WindowFlagsOf(const DialogTemplate& dialog, bool owned)
     return flags;
 }
 
+// The window of a dialog, so that assistive technology can tell it from other widgets.
+class DialogWindow final : public QWidget {
+public:
+    using QWidget::QWidget;
+};
+
+// A top-level dialog is announced by its title, as a dialog when another window owns it
+// (or it is a pop-up), else as a frame: a main window. Qt's own interface would report
+// a plain widget, which a screen reader passes over.
+class AccessibleDialogWindow final : public QAccessibleWidget {
+public:
+    explicit AccessibleDialogWindow(QWidget* window) : QAccessibleWidget(window) {}
+
+    QAccessible::Role role() const override
+    {
+        const QWidget* window = widget();
+        if (!window->isWindow())
+            return QAccessibleWidget::role();
+        return window->parentWidget() ? QAccessible::Dialog : QAccessible::Window;
+    }
+};
+
+QAccessibleInterface* AccessibleDialog(const QString&, QObject* object)
+{
+    auto* window = dynamic_cast<DialogWindow*>(object);
+    return window ? new AccessibleDialogWindow(window) : nullptr;
+}
+
 // The owner of a top-level dialog without a parent: the application's main window.
 CWnd* DefaultOwner(const CWnd* dialog)
 {
@@ -132,8 +163,11 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd, bool modal)
         return FALSE;
 
     InstallKeyboardHook();
+    InstallModalInputFilter();
     InstallFocusFrames();
-    auto* widget = new QWidget(parentWidget);
+    static const bool accessibleDialogs = (QAccessible::installFactory(AccessibleDialog), true);
+    (void)accessibleDialogs;
+    auto* widget = new DialogWindow(parentWidget);
     if (!child)
         widget->setWindowFlags(WindowFlagsOf(dialog, parentWidget != nullptr));
     widget->setAutoFillBackground(true);
@@ -189,9 +223,9 @@ int CDialog::DoModal()
         return -1;
     }
     if (m_modalState == ModalState::Running) {
-        // Blocks the owner windows only, as Windows disables the owner: modeless windows
-        // of the program stay usable.
-        GetSafeHwnd()->setWindowModality(Qt::WindowModal);
+        // Blocks the owner only, as Windows disables the owner: the modeless windows of
+        // the program stay usable.
+        const BlockOwnerDuringRun block(GetSafeHwnd());
         if (!GetSafeHwnd()->isVisible())
             ShowWindow(SW_SHOW);
         GetUiHost().RunModal(*this);

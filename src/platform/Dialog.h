@@ -38,8 +38,11 @@ public:
     BOOL OnCmdMsg(UINT message, UINT code, int id, NMHDR* pHeader, LRESULT* pResult) override;
 
     const DialogTemplate* GetTemplate() const { return m_pTemplate; }
-    // For the UI hosts: a modal run that EndDialog has not ended yet, and its code.
+    // For the UI hosts and the dialog keys: a modal run that EndDialog has not ended yet,
+    // and its code.
     bool IsModalRunning() const { return m_modalState == ModalState::Running; }
+    // Made by Create, not by a modal run.
+    bool IsModeless() const { return m_modalState == ModalState::None; }
     int GetModalResult() const { return m_nModalResult; }
 
 protected:

@@ -185,16 +185,33 @@ void PressButton(QAbstractButton* button, QWidget* window)
         button->click();
 }
 
-// Escape cancels a dialog in its modal run through the dialog's own cancel path, unless
-// its Cancel button is there and disabled.
-void CancelModalDialog(QWidget* window)
+// The top-level dialog that Enter and Escape act on: one in its modal run, or a modeless
+// one on the screen.
+CDialog* DialogTakingKeys(QWidget* window)
 {
     auto* dialog = dynamic_cast<CDialog*>(BoundObjectOf(window));
-    if (!dialog || !dialog->IsModalRunning())
+    if (!dialog || !(dialog->IsModalRunning() || (dialog->IsModeless() && window->isVisible())))
+        return nullptr;
+    return dialog;
+}
+
+// Escape cancels through the dialog's own cancel path, unless its Cancel button is there
+// and disabled.
+void CancelDialog(QWidget* window)
+{
+    CDialog* dialog = DialogTakingKeys(window);
+    if (!dialog)
         return;
     if (const QWidget* cancel = ::ControlOf(window, IDCANCEL); cancel && !cancel->isEnabled())
         return;
     dialog->OnCmdMsg(WM_COMMAND, BN_CLICKED, IDCANCEL, nullptr, nullptr);
+}
+
+// Enter without a push button to press still asks the dialog for OK, as Windows does.
+void ConfirmDialog(QWidget* window)
+{
+    if (CDialog* dialog = DialogTakingKeys(window))
+        dialog->OnCmdMsg(WM_COMMAND, BN_CLICKED, IDOK, nullptr, nullptr);
 }
 
 bool DefaultDialogKey(QWidget* target, UINT vk, bool shift)
@@ -211,11 +228,13 @@ bool DefaultDialogKey(QWidget* target, UINT vk, bool shift)
         if (QWidget* control = ControlOf(focus);
             control && ControlKindOf(control) == ControlKind::PushButton)
             PressButton(static_cast<QAbstractButton*>(control), window);
+        else if (QAbstractButton* button = DefaultButtonOf(window))
+            PressButton(button, window);
         else
-            PressButton(DefaultButtonOf(window), window);
+            ConfirmDialog(window);
         return true;
     case VK_ESCAPE:
-        CancelModalDialog(window);
+        CancelDialog(window);
         return true;
     case VK_UP:
     case VK_LEFT:

@@ -14,11 +14,13 @@ class QWidget;
 // first; the first that returns TRUE eats it. Otherwise the default dialog keys
 // apply: Tab (Shift+Tab) moves the focus to the next (previous) tab stop of the
 // top-level window, entering a radio group at its checked button; Enter presses the
-// push button that has the focus, else the default button (the template's, else OK);
-// Escape sends IDCANCEL to a dialog in its modal run (not while its Cancel button is
-// disabled); the arrow keys on a button move to the next or previous control of its
-// group that can take the focus, around, and a radio that takes it is clicked. A
-// window that must keep Enter or Escape eats them in PreTranslateMessage.
+// push button that has the focus, else the default button (the template's, else OK),
+// else sends IDOK; Escape sends IDCANCEL (not while the Cancel button is disabled).
+// Enter and Escape act on a top-level dialog in its modal run, or on a modeless one that
+// is shown, which OK and Cancel hide. The arrow keys on a button move to the next or
+// previous control of its group that can take the focus, around, and a radio that takes
+// it is clicked. A window that must keep Enter or Escape eats them in
+// PreTranslateMessage.
 // Returns true when the key was eaten or used.
 bool DispatchKeyDown(QWidget* target, UINT vk, bool shift = false);
 

@@ -3,6 +3,7 @@
 #include "platform/ComboBox.h"
 #include "platform/DialogKeys.h"
 #include "platform/ListCtrl.h"
+#include "platform/ModalRun.h"
 #include "platform/QtText.h"
 #include "platform/TestUiHost.h"
 #include "platform/ToolTipCtrl.h"
@@ -49,6 +50,10 @@ QWidget* Reachable(CWnd& control, const std::string& action)
     }
     if (!widget->isEnabled()) {
         Fail(action + ": " + Describe(widget) + " is disabled (or its window is)");
+        return nullptr;
+    }
+    if (IsBlockedByModalWindow(widget)) {
+        Fail(action + ": the window of " + Describe(widget) + " waits for a modal dialog");
         return nullptr;
     }
     return widget;
@@ -227,6 +232,8 @@ bool PressKey(UINT vk, bool shift)
     QWidget* focus = QApplication::focusWidget();
     if (!focus)
         return Fail("PressKey: no window has the focus");
+    if (IsBlockedByModalWindow(focus))
+        return Fail("PressKey: the window with the focus waits for a modal dialog");
     DispatchKeyDown(focus, vk, shift);
     ProcessEvents();
     return true;
@@ -261,6 +268,8 @@ bool CloseWindow(CWnd& window)
     QWidget* widget = window.GetSafeHwnd();
     if (!widget || !widget->isWindow() || !widget->isVisible())
         return Fail("CloseWindow: no visible top-level window");
+    if (IsBlockedByModalWindow(widget))
+        return Fail("CloseWindow: the window waits for a modal dialog");
     widget->close(); // the close request the window system sends
     ProcessEvents();
     return true;

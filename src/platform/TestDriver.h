@@ -27,7 +27,8 @@ struct ControlState {
 // notifications that the user's action raises on Windows. Before and after each
 // action pending events and posted messages run, as the message loop would between
 // two inputs. An action the user could not do (no such control, a hidden or disabled
-// one, no such item) is reported through TestUiHost::ReportFailure and returns false.
+// one, a window that waits for a modal dialog, no such item) is reported through
+// TestUiHost::ReportFailure and returns false.
 namespace TestDriver {
 
 // Push buttons raise BN_CLICKED; radio and check boxes change as their style says.

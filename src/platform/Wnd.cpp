@@ -363,6 +363,17 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner)
     widget->move(outer.topLeft());
 }
 
+CRect CWnd::GetWorkArea() const
+{
+    if (!m_hWnd)
+        return {};
+    const QWidget* window = m_hWnd->window();
+    const QScreen* screen = QGuiApplication::screenAt(window->frameGeometry().center());
+    if (!screen)
+        screen = window->screen();
+    return screen ? ToRect(screen->availableGeometry()) : CRect();
+}
+
 CWnd* CWnd::SetFocus()
 {
     CWnd* previous = GetFocus();

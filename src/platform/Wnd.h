@@ -72,6 +72,9 @@ public:
     // Centres a top-level window on its owner, or on the screen without a visible one,
     // and keeps it on that screen.
     void CenterWindow(CWnd* pAlternateOwner = nullptr);
+    // The part of the screen holding the window that windows may use (the screen less
+    // the desktop's panels); empty when there is no screen.
+    CRect GetWorkArea() const;
 
     // Returns the window that had the focus before.
     CWnd* SetFocus();

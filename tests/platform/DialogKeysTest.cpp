@@ -99,6 +99,16 @@ public:
         Record("window", pMsg);
         return FALSE;
     }
+    void OnOK() override
+    {
+        g_seen.push_back("window OnOK");
+        CDialog::OnOK();
+    }
+    void OnCancel() override
+    {
+        g_seen.push_back("window OnCancel");
+        CDialog::OnCancel();
+    }
 };
 
 class DialogKeysTest : public ::testing::Test {
@@ -163,13 +173,30 @@ TEST_F(DialogKeysTest, TabFollowsTheTabStopsThroughChildWindows)
     EXPECT_EQ(TestDriver::FocusedControlId(), IDCANCEL);
 }
 
-TEST_F(DialogKeysTest, EnterPressesOnlyTheFocusedPushButtonAndEscapeNothing)
+// A modeless window that leaves Enter and Escape to the dialog keys: Escape cancels it,
+// Enter presses the focused push button; OK and Cancel hide it. Each case has a window of
+// its own, as the headless platform activates no window shown again.
+TEST_F(DialogKeysTest, EnterPressesOnlyTheFocusedPushButtonAndEscapeCancels)
 {
-    ASSERT_TRUE(TestDriver::PressKey(m_window, IDCANCEL, VK_ESCAPE));
-    EXPECT_TRUE(m_window.IsWindowVisible());
-
-    ASSERT_TRUE(TestDriver::PressKey(m_window, IDOK, VK_RETURN));
-    EXPECT_FALSE(m_window.IsWindowVisible()); // OnOK ended the modeless window
+    struct Case {
+        int focus;
+        UINT key;
+        std::vector<std::string> seen;
+    };
+    const std::vector<Case> cases = {
+        {IDOK, VK_ESCAPE, {"window Escape to 1", "window OnCancel"}},
+        {IDCANCEL, VK_RETURN, {"window Enter to 2", "window OnCancel"}},
+        {IDOK, VK_RETURN, {"window Enter to 1", "window OnOK"}},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        CKeyWindow window;
+        ASSERT_TRUE(window.Create());
+        window.ShowWindow(SW_SHOW);
+        g_seen.clear();
+        ASSERT_TRUE(TestDriver::PressKey(window, cases[i].focus, cases[i].key)) << "case " << i;
+        EXPECT_EQ(g_seen, cases[i].seen) << "case " << i;
+        EXPECT_FALSE(window.IsWindowVisible()) << "case " << i;
+    }
 }
 
 } // namespace

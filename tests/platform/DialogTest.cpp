@@ -6,12 +6,14 @@
 #include "platform/WinApp.h"
 #include "support/WindowPlacement.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -324,6 +326,48 @@ TEST_F(DialogTest, TheMainWindowRunsModallyFromStartUp)
     CStartUpApp app;
     EXPECT_EQ(app.Run(), 0);
     EXPECT_EQ(g_events, (std::vector<std::string>{"second returned 2", "main returned 2"}));
+}
+
+// While a dialog runs modally its owner takes none of the user's input, and activating the
+// owner brings the dialog forward; a modeless window of the same owner (as the Error
+// Report beside the set-up page) still takes keys, clicks and its close box.
+TEST_F(DialogTest, AModalRunBlocksItsOwnerButNotTheOwnersModelessWindows)
+{
+    CDialog owner(kOuterDialog);
+    ASSERT_TRUE(owner.Create());
+    owner.ShowWindow(SW_SHOW);
+    CDialog modeless(kInnerDialog);
+    ASSERT_TRUE(modeless.Create(&owner));
+    CDialog modal(kOwnedDialog, &owner);
+    std::vector<bool> shownAfter;
+    m_host.ScriptModal([&](CDialog& dialog) {
+        EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(TestDriver::Click(owner, 1003)), "modal");
+        EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(TestDriver::CloseWindow(owner)), "modal");
+        owner.GetSafeHwnd()->activateWindow();
+        TestDriver::ProcessEvents();
+        EXPECT_EQ(QApplication::activeWindow(), dialog.GetSafeHwnd());
+
+        const std::vector<std::function<bool()>> closings = {
+            [&] { return TestDriver::PressKey(modeless, 1080, VK_ESCAPE); },
+            [&] { return TestDriver::Click(modeless, IDOK); },
+            [&] { return TestDriver::CloseWindow(modeless); },
+        };
+        for (const auto& close : closings) {
+            modeless.ShowWindow(SW_SHOW);
+            EXPECT_TRUE(close());
+            shownAfter.push_back(modeless.IsWindowVisible());
+        }
+        TestDriver::Click(dialog, IDOK);
+    });
+    EXPECT_EQ(modal.DoModal(), IDOK);
+    EXPECT_EQ(shownAfter, std::vector<bool>(3, false));
+    EXPECT_EQ(m_host.m_failures, (std::vector<std::string>{
+                                     "Click: the window of control 1003 waits for a modal dialog",
+                                     "CloseWindow: the window waits for a modal dialog"}));
+    // The run over, the owner takes the user's input again.
+    EXPECT_TRUE(TestDriver::Click(owner, 1003));
+    EXPECT_TRUE(TestDriver::CloseWindow(owner));
+    EXPECT_EQ(m_host.m_failures.size(), 2u);
 }
 
 } // namespace

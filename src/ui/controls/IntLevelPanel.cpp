@@ -58,8 +58,9 @@ std::vector<ControlTemplate> PanelControls()
     return controls;
 }
 
+// Its caption shows nowhere; assistive technology announces the panel by it.
 const DialogTemplate kTemplate249 = {
-    249, "", kPanelWidth, kPanelHeight, DialogStyle::Popup, 0, PanelControls()};
+    249, "Interrupt Levels", kPanelWidth, kPanelHeight, DialogStyle::Popup, 0, PanelControls()};
 
 // The 1-based position of the id in the table, 0 when it is not there.
 template <size_t N> int NumberOf(const std::array<int, N>& ids, int id)

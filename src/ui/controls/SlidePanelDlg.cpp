@@ -2,6 +2,8 @@
 
 #include "platform/UiHost.h"
 
+#include <algorithm>
+
 CSlidePanelDlg::CSlidePanelDlg(const DialogTemplate& dialogTemplate, CWnd* pOwner)
     : CDialog(dialogTemplate, pOwner), m_pOwner(pOwner)
 {
@@ -16,18 +18,36 @@ void CSlidePanelDlg::TakeRectangles()
     m_rcPanel = placement.rcNormalPosition;
 }
 
+void CSlidePanelDlg::ChooseOpenPlace()
+{
+    const int width = m_rcPanel.Width();
+    const CRect area = m_pOwner->GetWorkArea();
+    m_nSide = 1;
+    m_nOpenX = m_rcOwner.right;
+    if (area.Width() <= 0)
+        return;
+    const int roomRight = area.right - m_rcOwner.right;
+    const int roomLeft = m_rcOwner.left - area.left;
+    if (roomRight < width && (roomLeft >= width || roomLeft > roomRight)) {
+        m_nSide = -1;
+        m_nOpenX = m_rcOwner.left - width;
+    }
+    m_nOpenX = std::max(area.left, std::min(m_nOpenX, area.right - width));
+}
+
 void CSlidePanelDlg::SlideOpen()
 {
     if (!GetSafeHwnd() || !m_pOwner)
         return;
     TakeRectangles();
+    ChooseOpenPlace();
     const int width = m_rcPanel.Width();
-    // Out from under the owner's right edge.
-    SlideBehindOwner(m_rcOwner.right + 2 - width, m_nStep,
+    // Out from under the owner's edge, two pixels of it showing at the start.
+    SlideBehindOwner(m_nOpenX - m_nSide * (width - 2), m_nSide * m_nStep,
                      [width](int moved) { return moved < width; });
     if (!GetSafeHwnd())
         return;
-    SetWindowPos(&wndTop, m_rcOwner.right, PanelTop(), width, PanelHeight(),
+    SetWindowPos(&wndTop, m_nOpenX, PanelTop(), width, PanelHeight(),
                  SWP_SHOWWINDOW | SWP_NOACTIVATE);
     // The owner keeps the keyboard: the panel is reached with Ctrl from the pages.
     ShowWindow(SW_SHOWNA);
@@ -38,7 +58,8 @@ void CSlidePanelDlg::SlideClose()
     if (!GetSafeHwnd() || !m_pOwner)
         return;
     const int width = m_rcPanel.Width();
-    SlideBehindOwner(m_rcOwner.right - 2, -m_nStep, [width](int moved) { return moved <= width; });
+    SlideBehindOwner(m_nOpenX - m_nSide * 2, -m_nSide * m_nStep,
+                     [width](int moved) { return moved <= width; });
     ShowWindow(SW_HIDE);
 }
 
@@ -51,7 +72,8 @@ void CSlidePanelDlg::SlideBehindOwner(int x, int dx, const std::function<bool(in
     GetUiHost().RunTimedSteps(static_cast<unsigned>(m_nSleepMs), [&] {
         if (!GetSafeHwnd())
             return false;
-        SetWindowPos(m_pOwner, x, PanelTop(), m_rcPanel.Width(), PanelHeight(),
+        const int place = m_nSide > 0 ? std::min(x, m_nOpenX) : std::max(x, m_nOpenX);
+        SetWindowPos(m_pOwner, place, PanelTop(), m_rcPanel.Width(), PanelHeight(),
                      SWP_SHOWWINDOW | SWP_NOACTIVATE);
         moved += m_nStep;
         x += dx;
@@ -67,5 +89,6 @@ void CSlidePanelDlg::Reposition()
     WINDOWPLACEMENT placement;
     GetWindowPlacement(&placement);
     m_rcPanel = placement.rcNormalPosition;
-    SetWindowPos(&wndTop, m_rcOwner.right, PanelTop(), 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    ChooseOpenPlace();
+    SetWindowPos(&wndTop, m_nOpenX, PanelTop(), 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
 }

@@ -72,6 +72,19 @@ void CErrorReportDlg::OnKillFocus(CWnd* pNewWnd)
     ReturnToGenerate();
 }
 
+void CErrorReportDlg::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    CDialog::OnShowWindow(bShow, nStatus);
+    if (bShow)
+        return;
+    for (const CWnd* window = GetFocus(); window; window = window->GetParent()) {
+        if (window == this) {
+            ReturnToGenerate();
+            return;
+        }
+    }
+}
+
 void CErrorReportDlg::ReturnToGenerate()
 {
     if (!m_pParent)

@@ -26,6 +26,9 @@ protected:
     BOOL OnInitDialog() override;
     void OnClose() override;
     void OnKillFocus(CWnd* pNewWnd) override;
+    // Closed while the user works in it (Escape, Enter): the focus goes back to Generate,
+    // not to wherever the desktop would put it.
+    void OnShowWindow(BOOL bShow, UINT nStatus) override;
 
 private:
     void ReturnToGenerate();

@@ -9,7 +9,9 @@
 #include "platform/TestDriver.h"
 #include "platform/TestUiHost.h"
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QTimer>
 
 #include <filesystem>
@@ -75,7 +77,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_owner.Create());
-        m_owner.MoveWindow(100, 50, 525, 620);
+        // Room for the panel beside the owner's right edge on the headless 800-pixel screen.
+        m_owner.MoveWindow(20, 50, 525, 620);
         m_owner.ShowWindow(SW_SHOW);
         m_panel = std::make_unique<CIntLevelPanel>(m_owner);
         m_owner.m_pPanel = m_panel.get();
@@ -297,10 +300,10 @@ TEST_F(IntLevelPanelTest, FollowsTheOwnerWhenItMoves)
 {
     m_panel->ShowPanel(1);
     const CRect before = PanelRect();
-    m_owner.MoveWindow(230, 90, OwnerRect().Width(), OwnerRect().Height());
+    m_owner.MoveWindow(30, 90, OwnerRect().Width(), OwnerRect().Height());
     m_panel->Reposition();
     const CRect owner = OwnerRect();
-    EXPECT_EQ(owner.left, 230);
+    EXPECT_EQ(owner.left, 30);
     EXPECT_EQ(m_panel->m_rcOwner, owner);
     EXPECT_EQ(PanelRect(), CRect(owner.right, owner.top + 28, owner.right + before.Width(),
                                  owner.top + 28 + before.Height()));
@@ -308,10 +311,82 @@ TEST_F(IntLevelPanelTest, FollowsTheOwnerWhenItMoves)
 
     // A closed panel follows too and stays hidden.
     m_panel->ShowPanel(0);
-    m_owner.MoveWindow(40, 20, owner.Width(), owner.Height());
+    m_owner.MoveWindow(10, 20, owner.Width(), owner.Height());
     m_panel->Reposition();
     EXPECT_EQ(PanelRect().TopLeft(), CPoint({OwnerRect().right, 48}));
     EXPECT_FALSE(m_panel->IsWindowVisible());
+}
+
+// The owner's screen, less the desktop's panels.
+CRect ScreenArea()
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    return {available.left(), available.top(), available.right() + 1, available.bottom() + 1};
+}
+
+// The owner dragged against an edge of its screen: the panel opens out of the side with
+// room for it, and where neither side has room, over the side with more, wholly on the
+// screen either way.
+TEST_F(IntLevelPanelTest, OpensOnTheScreenWithTheOwnerAtEitherEdge)
+{
+    const CRect screen = ScreenArea();
+    const int width = PanelRect().Width();
+    const int ownerWidth = OwnerRect().Width();
+    ASSERT_LT(ownerWidth + width, screen.Width());
+    struct Case {
+        const char* what;
+        int ownerLeft;
+        int ownerWidth;
+        int panelLeft;
+    };
+    const std::vector<Case> cases = {
+        {"at the right edge: out of the left edge", screen.right - ownerWidth, ownerWidth,
+         screen.right - ownerWidth - width},
+        {"at the left edge: out of the right edge", screen.left, ownerWidth,
+         screen.left + ownerWidth},
+        {"nearly as wide as the screen, more room on the right", screen.left + 10,
+         screen.Width() - 30, screen.right - width},
+        {"nearly as wide as the screen, more room on the left", screen.left + 20,
+         screen.Width() - 30, screen.left},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_owner.MoveWindow(c.ownerLeft, 50, c.ownerWidth, OwnerRect().Height());
+        const CRect owner = OwnerRect();
+        ASSERT_EQ(owner.left, c.ownerLeft);
+        ASSERT_EQ(owner.Width(), c.ownerWidth);
+        m_panel->ShowPanel(1);
+        EXPECT_EQ(PanelRect(), CRect(c.panelLeft, owner.top + 28, c.panelLeft + width,
+                                     owner.top + 28 + owner.Height() - 160));
+        EXPECT_TRUE(m_panel->IsWindowVisible());
+        m_panel->ShowPanel(0);
+        EXPECT_FALSE(m_panel->IsWindowVisible());
+    }
+}
+
+TEST_F(IntLevelPanelTest, FollowsTheOwnerToTheOtherEdgeAndClosesBehindItsLeftEdge)
+{
+    const CRect screen = ScreenArea();
+    const int width = PanelRect().Width();
+    const int ownerWidth = OwnerRect().Width();
+    const int ownerHeight = OwnerRect().Height();
+    m_owner.MoveWindow(screen.left, 50, ownerWidth, ownerHeight);
+    m_panel->ShowPanel(1);
+    EXPECT_EQ(PanelRect().left, OwnerRect().right);
+
+    m_owner.MoveWindow(screen.right - ownerWidth, 90, ownerWidth, ownerHeight);
+    m_panel->Reposition();
+    const CRect owner = OwnerRect();
+    const int top = owner.top + 28;
+    const int bottom = top + ownerHeight - 160;
+    EXPECT_EQ(PanelRect(), CRect(owner.left - width, top, owner.left, bottom));
+
+    // Back behind the owner, out of sight, in the steps it came out by.
+    m_panel->ShowPanel(0);
+    EXPECT_FALSE(m_panel->IsWindowVisible());
+    const int closeSteps = width / 10 + 1;
+    const int lastX = owner.left - width + 2 + 10 * (closeSteps - 1);
+    EXPECT_EQ(PanelRect(), CRect(lastX, top, lastX + width, bottom));
 }
 
 TEST_F(IntLevelPanelTest, FillsTwoListsAndThreeCheckBoxes)
