@@ -37,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         std::string text;
         ReadSectionText(section, text, path);
+        NoteReached("[" + section + "]: " + std::to_string(text.size()) + " bytes");
     } catch (const CProcessExit&) {
         std::abort(); // the file is there and readable: nothing may end the program
     }

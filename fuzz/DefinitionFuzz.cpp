@@ -1,6 +1,8 @@
 // The definition parser over each builder table. Input: a byte choosing the table, then
 // the definition lines.
 
+#include "FuzzFiles.h"
+
 #include "definitions/AnalogBuilders.h"
 #include "definitions/ClockBuilders.h"
 #include "definitions/DefinitionParser.h"
@@ -127,6 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         start = end + 1;
     }
     const std::unique_ptr<CPeripheralPage> page = builder.makePage();
-    ParseDefinition(builder.table, lines, "fuzz", *page);
+    const BuildRun run = ParseDefinition(builder.table, lines, "fuzz", *page);
+    if (run.gateOpen)
+        NoteReached("parameter rows: " + std::to_string(run.rows.size()));
     return 0;
 }

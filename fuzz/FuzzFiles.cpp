@@ -2,12 +2,20 @@
 
 #include "support/TempFolder.h"
 
+#include <utility>
+
 namespace {
 
 const TempFolder& Folder()
 {
     static const TempFolder folder;
     return folder;
+}
+
+std::string& ReachedNote()
+{
+    static std::string note;
+    return note;
 }
 
 } // namespace
@@ -20,4 +28,14 @@ const std::string& FuzzFolder()
 std::string WriteFuzzFile(const std::string& relativePath, std::string_view bytes)
 {
     return Folder().Write(relativePath, std::string(bytes));
+}
+
+void NoteReached(const std::string& what)
+{
+    ReachedNote() = what;
+}
+
+std::string TakeReachedNote()
+{
+    return std::exchange(ReachedNote(), {});
 }

@@ -26,6 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         app.VerifyDatabaseFiles();
         app.LoadSeriesIndex();
         app.LoadSeriesConfiguration(1);
+        int configurations = 0;
+        for (const std::string& name : app.m_Series[1].szConfiguration)
+            configurations += name.empty() ? 0 : 1;
+        NoteReached(app.m_Series[1].szGroup +
+                    ", configurations: " + std::to_string(configurations));
     } catch (const CProcessExit&) {
         // A group file the program refuses ends it with a message: a normal outcome.
     }

@@ -1,5 +1,7 @@
 // The number and text helpers. Input: a byte choosing the base, then the text.
 
+#include "FuzzFiles.h"
+
 #include "app/Helpers.h"
 
 #include <array>
@@ -33,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Each token and its one delimiter come off the front of the text, nothing else.
     std::string rest = text;
-    while (!rest.empty()) {
+    int tokens = 0;
+    for (; !rest.empty(); ++tokens) {
         const std::string before = rest;
         const std::string token = CutToken(rest);
         const size_t taken = before.size() - rest.size();
@@ -58,5 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FindPrescalerPair(a, b, static_cast<float>(number), static_cast<float>(size));
     if (a > 255 || b > 255)
         std::abort();
+    NoteReached("tokens: " + std::to_string(tokens) +
+                ", parameter entries: " + std::to_string(names.size()));
     return 0;
 }

@@ -77,6 +77,8 @@ void RunProgram(const std::string& program, const std::string& text)
     const std::string settings = WriteFuzzFile("run/setup.vto", MakeSettingsFileBytes(text));
     const std::string saved = FuzzFolder() + "/run/saved.vto";
     const std::string configC = FuzzFolder() + "/run/Config.c";
+    std::filesystem::remove(saved);
+    std::filesystem::remove(configC);
 
     TestUiHost host;
     host.ScriptModal([&](CDialog& dialog) {
@@ -97,11 +99,13 @@ void RunProgram(const std::string& program, const std::string& text)
             TestDriver::CloseWindow(page);
     });
     try {
-        CVarnettoApp app(program + "/Varnetto", {settings});
+        CVarnettoApp app(program + "/Varnetto", {settings}, CreateMainWindow);
         app.Run();
     } catch (const CProcessExit&) {
         // A text the program refuses ends it, as a start-up failure does.
     }
+    if (std::filesystem::exists(saved) && std::filesystem::exists(configC))
+        NoteReached("saved and generated");
 }
 
 } // namespace

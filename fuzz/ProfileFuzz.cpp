@@ -68,8 +68,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!written)
         std::abort();
-    if (ReadsBack(section, key, value) &&
-        GetPrivateProfileString(section, key, "<none>", value.size() + 2, file) != Trimmed(value))
+    if (!ReadsBack(section, key, value))
+        return 0;
+    const std::string read =
+        GetPrivateProfileString(section, key, "<none>", value.size() + 2, file);
+    if (read != Trimmed(value))
         std::abort();
+    NoteReached(section + "/" + key + " read back: " + read);
     return 0;
 }

@@ -2,6 +2,8 @@
 // can write: lines ended by a line feed, no carriage return, no Ctrl-Z); any text is read
 // for its selection, its visited flags and its interrupt-level table.
 
+#include "FuzzFiles.h"
+
 #include "platform/StdioFile.h"
 #include "ui/main/SettingsFile.h"
 
@@ -9,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SettingsFileText asFile = SplitSettingsFile(text);
     HasValidChecksum(asFile);
     HasSavedSelection(text);
-    ReadSavedSelection(text);
+    if (const std::optional<SelectionPositions> positions = ReadSavedSelection(text))
+        NoteReached("selection " + std::to_string((*positions)[0]) + " " +
+                    std::to_string((*positions)[1]) + " " + std::to_string((*positions)[2]));
     ReadVisitedFlags(text);
     std::vector<ExtraSettingsRow> rows(65);
     const std::vector<LevelListLimits> limits(65, LevelListLimits{-1, 3, 3, 1, -1});

@@ -273,14 +273,22 @@ bool IsFolderWritable(const std::string& path)
 
 std::string CutToken(std::string& text)
 {
-    const size_t delimiter = text.find_first_of(" :=");
-    if (delimiter == std::string::npos) {
-        std::string token;
-        token.swap(text);
-        return token;
+    size_t position = 0;
+    std::string token = NextToken(text, position);
+    text.erase(0, position);
+    return token;
+}
+
+std::string NextToken(std::string_view text, size_t& position)
+{
+    if (position >= text.size()) {
+        position = text.size();
+        return {};
     }
-    std::string token = text.substr(0, delimiter);
-    text.erase(0, delimiter + 1);
+    const size_t delimiter = text.find_first_of(" :=", position);
+    const size_t end = delimiter == std::string_view::npos ? text.size() : delimiter;
+    std::string token(text.substr(position, end - position));
+    position = delimiter == std::string_view::npos ? text.size() : delimiter + 1;
     return token;
 }
 

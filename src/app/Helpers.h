@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The small text, number, file and profile helpers every part of the program uses.
@@ -93,6 +94,9 @@ bool IsFolderWritable(const std::string& path);
 // The next token of a settings line: the text up to its first blank, ":" or "=";
 // the token and that one delimiter are removed from the text.
 std::string CutToken(std::string& text);
+// The same token read from `position` on, which moves past the token and its delimiter
+// (to the text's end when none follows), so that a line is read in one pass.
+std::string NextToken(std::string_view text, size_t& position);
 
 // The first entry of a "," list, up to its last path separator.
 std::string GetFirstPathFolder(const std::string& list);

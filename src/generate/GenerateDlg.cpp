@@ -2,6 +2,7 @@
 
 #include "app/Helpers.h"
 #include "generate/GenerateOwner.h"
+#include "generate/GeneratedFiles.h"
 #include "platform/ComboBox.h"
 #include "platform/FileDialog.h"
 #include "platform/Files.h"
@@ -114,6 +115,19 @@ bool CGenerateDlg::IsUsableConfigPath(const std::string& path)
            IsFolderWritable(path);
 }
 
+bool CGenerateDlg::AcceptsChosenPath(const std::string& path)
+{
+    if (!IsUsableConfigPath(path)) {
+        AfxMessageBox(kCannotSave);
+        return false;
+    }
+    if (!IsNameFitForGeneratedC(FileNameOf(path))) {
+        AfxMessageBox(NameUnfitForGeneratedCMessage(path));
+        return false;
+    }
+    return true;
+}
+
 CComboBox& CGenerateDlg::PathList()
 {
     return *static_cast<CComboBox*>(GetDlgItem(kPathList));
@@ -180,10 +194,8 @@ void CGenerateDlg::OnBrowseConfigPath()
     if (dialog.DoModal() != IDOK)
         return;
     const std::string path = dialog.GetPathName();
-    if (!IsUsableConfigPath(path)) {
-        AfxMessageBox(kCannotSave);
+    if (!AcceptsChosenPath(path))
         return;
-    }
     m_strConfigPath = path;
     m_strConfigFile = FileNameOf(path);
     UpdateRecentList(PathList(), path);
@@ -205,10 +217,8 @@ void CGenerateDlg::OnOK()
     } else if (!m_bInsertIntoIde) {
         // What the field shows is what is written, also after a browse.
         const std::string typed = paths.GetWindowText();
-        if (!typed.empty() && !IsUsableConfigPath(typed)) {
-            AfxMessageBox(kCannotSave);
+        if (!typed.empty() && !AcceptsChosenPath(typed))
             return;
-        }
         m_strConfigPath = typed;
     }
     // Typed, picked or browsed, the chosen path becomes the newest entry alike; a typed

@@ -34,6 +34,9 @@ public:
     // A path the C file may take: absolute, naming a file, without line breaks, in a
     // folder where a file can be created.
     static bool IsUsableConfigPath(const std::string& path);
+    // A path the user typed or browsed to, taken only when usable and when its name fits
+    // the generated C; otherwise a message says why and the dialog stays.
+    static bool AcceptsChosenPath(const std::string& path);
 
 protected:
     BOOL OnInitDialog() override;

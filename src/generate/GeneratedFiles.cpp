@@ -25,6 +25,18 @@ std::string HeaderNameOf(const std::string& cFile)
     return cFile.substr(0, dot) + ".h";
 }
 
+bool IsNameFitForGeneratedC(std::string_view fileName)
+{
+    return fileName.find_first_of("\"\\\n\r") == std::string_view::npos;
+}
+
+std::string NameUnfitForGeneratedCMessage(const std::string& cPath)
+{
+    return "Cannot generate \"" + cPath +
+           "\":\nits name holds a double quote, a backslash or a line break, which the "
+           "generated C cannot hold.\n\nPlease choose a C file name such as \"Config.c\".";
+}
+
 std::string OutputFolderOf(const std::string& path)
 {
     const size_t slash = path.find_last_of('/');

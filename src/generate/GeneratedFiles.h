@@ -14,6 +14,14 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 // part replaced by ".h" ("Main.c" gives "Main.h"), or ".h" appended when it has none.
 std::string HeaderNameOf(const std::string& cFile);
 
+// Whether a C file's name can stand in the generated C, where Config.c includes its
+// header between double quotes and names itself in a comment line: not with a double
+// quote, a backslash or a line break.
+bool IsNameFitForGeneratedC(std::string_view fileName);
+
+// What Generate says when the chosen C file's name is not fit for the generated C.
+std::string NameUnfitForGeneratedCMessage(const std::string& cPath);
+
 // The folder of a chosen path, with its final "/" ("/w/Config.c.d/Config.c" gives
 // "/w/Config.c.d/").
 std::string OutputFolderOf(const std::string& path);

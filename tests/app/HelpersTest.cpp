@@ -246,6 +246,30 @@ TEST(CutTokenTest, WalksASettingsLine)
     EXPECT_EQ(leading, "x");
 }
 
+// Read in place, the line gives the same tokens, and the position stops past each
+// token's delimiter.
+TEST(CutTokenTest, NextTokenWalksTheLineInPlace)
+{
+    struct Step {
+        std::string token;
+        size_t position;
+    };
+    const std::vector<std::pair<std::string, std::vector<Step>>> cases = {
+        {"1 2  3", {{"1", 2}, {"2", 4}, {"", 5}, {"3", 6}, {"", 6}}},
+        {"Tag:5", {{"Tag", 4}, {"5", 5}, {"", 5}}},
+        {"a\nb c", {{"a\nb", 4}, {"c", 5}}},
+        {"=x=", {{"", 1}, {"x", 3}, {"", 3}}},
+        {"", {{"", 0}}},
+    };
+    for (const auto& [line, steps] : cases) {
+        size_t position = 0;
+        for (const Step& step : steps) {
+            EXPECT_EQ(NextToken(line, position), step.token) << line;
+            EXPECT_EQ(position, step.position) << line;
+        }
+    }
+}
+
 TEST(GetFirstPathFolderTest, FirstEntryUpToItsLastSeparator)
 {
     EXPECT_EQ(GetFirstPathFolder("C:\\a\\b.hws,D:\\c.hws"), "C:\\a");

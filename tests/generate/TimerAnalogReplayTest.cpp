@@ -58,19 +58,25 @@ const std::set<PageType> kTimerAndAnalogPages = {
 // same files.
 class TimerAnalogReplayTest : public ShippedGroupTest {
 protected:
-    // The list positions of the group's pages of these families, with their entries.
-    std::vector<std::pair<int, std::string>> FamilyPositions()
+    // A page of these families: its list position and its entry.
+    struct FamilyPage {
+        int position;
+        std::string entry;
+    };
+
+    // The group's pages of these families.
+    std::vector<FamilyPage> FamilyPages()
     {
-        std::vector<std::pair<int, std::string>> positions;
+        std::vector<FamilyPage> pages;
         Run([&](CPeripheralSetupPage& setup) {
             const Texts entries = TestDriver::ReadControl(setup, 1006).items;
             for (int p = 0; p < setup.GetPositionCount(); ++p) {
                 const std::optional<PageType> type = setup.PageTypeAt(p);
                 if (type && kTimerAndAnalogPages.count(*type))
-                    positions.emplace_back(p, entries[size_t(p)]);
+                    pages.push_back({p, entries[size_t(p)]});
             }
         });
-        return positions;
+        return pages;
     }
 
     // Each page of these families, in a run of its own, selected and set up by `setUp`,
@@ -78,24 +84,25 @@ protected:
     void ExpectEachPageComesBack(const std::string& folder,
                                  const std::function<void(CPeripheralPage&)>& setUp)
     {
-        for (const auto& [position, entry] : FamilyPositions()) {
-            const std::string name = folder + std::to_string(position);
+        for (const FamilyPage& family : FamilyPages()) {
+            const std::string name = folder + std::to_string(family.position);
             const std::string out = Folder(name);
             const std::string reloaded = Folder(name + "Again");
             const std::string settings = Folder(name + "Saved") + "setup.vto";
             Run([&](CPeripheralSetupPage& setup) {
-                Select(setup, position);
-                setUp(*setup.PageOf(position));
+                Select(setup, family.position);
+                setUp(*setup.PageOf(family.position));
                 Generate(setup, out + "Config.c");
                 Save(setup, settings);
             });
             // A page the user left invalid generates nothing, and the file dialogs' answers
             // would go to the next runs.
-            ASSERT_TRUE(Exists(settings) && Exists(out + "Config.c")) << entry << ": not generated";
+            ASSERT_TRUE(Exists(settings) && Exists(out + "Config.c"))
+                << family.entry << ": not generated";
             GenerateFromSettingsFile(settings, reloaded);
-            EXPECT_EQ(Host().m_messages, Texts{}) << entry;
+            EXPECT_EQ(Host().m_messages, Texts{}) << family.entry;
             Host().m_messages.clear();
-            ExpectSameFiles(out, reloaded, entry);
+            ExpectSameFiles(out, reloaded, family.entry);
         }
     }
 };
@@ -136,17 +143,17 @@ void PrintTo(const PageState& state, std::ostream* out)
 // saved line shows: listed statements and enabled controls.
 TEST_P(TimerAnalogReplayTest, EachPageOpensAsItsSavedLineReplaysIt)
 {
-    for (const auto& [position, entry] : FamilyPositions()) {
-        const std::string settings = Folder("opened") + std::to_string(position) + ".vto";
+    for (const FamilyPage& family : FamilyPages()) {
+        const std::string settings = Folder("opened") + std::to_string(family.position) + ".vto";
         PageState fresh;
         Run([&](CPeripheralSetupPage& setup) {
-            Select(setup, position);
-            fresh = StateOf(setup, position);
+            Select(setup, family.position);
+            fresh = StateOf(setup, family.position);
             Save(setup, settings);
         });
         RunWithSettingsFile(settings, [&](CPeripheralSetupPage& setup) {
-            Select(setup, position);
-            EXPECT_EQ(StateOf(setup, position), fresh) << entry;
+            Select(setup, family.position);
+            EXPECT_EQ(StateOf(setup, family.position), fresh) << family.entry;
         });
     }
 }
@@ -164,11 +171,11 @@ class VdcReplayTest : public TimerAnalogReplayTest {};
 
 TEST_P(VdcReplayTest, TheVdcLinesFollowNoClickOrder)
 {
-    const auto positions = FamilyPositions();
-    const auto vdc = std::find_if(positions.begin(), positions.end(),
-                                  [](const auto& p) { return p.second == "VDC"; });
-    ASSERT_NE(vdc, positions.end());
-    const int position = vdc->first;
+    const auto pages = FamilyPages();
+    const auto vdc = std::find_if(pages.begin(), pages.end(),
+                                  [](const FamilyPage& p) { return p.entry == "VDC"; });
+    ASSERT_NE(vdc, pages.end());
+    const int position = vdc->position;
     // Used, digital filter on, a level from the list: 1041 is Filter Enable, 1077 takes the
     // level from the list 1080, 1096 turns the filter on.
     const std::vector<std::vector<int>> orders = {{1009, 1041, 1077, 1096},

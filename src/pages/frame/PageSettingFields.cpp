@@ -49,14 +49,14 @@ void CPeripheralPage::ReadSettingFields(std::string text, int instance,
                            m_policy.numberedTag ? TagOccurrence::First : TagOccurrence::Last);
     if (fields == std::string::npos)
         return;
-    text.erase(0, fields);
+    std::size_t position = fields;
     struct Replay {
         int& depth;
         explicit Replay(int& d) : depth(d) { ++depth; }
         ~Replay() { --depth; }
     } replay(m_restoreDepth);
     for (const SettingField& field : settings) {
-        const std::string token = CutToken(text);
+        const std::string token = NextToken(text, position);
         switch (field.kind) {
         case SettingKind::Check:
             CheckDlgButton(field.id, ToInt(token) ? BST_CHECKED : BST_UNCHECKED);

@@ -85,14 +85,19 @@ std::vector<std::string> KeptSettingsFields(const std::string& text, const std::
     const std::size_t start = FindSettingsFields(text, tag, occurrence);
     if (start == std::string::npos)
         return {};
-    std::string line = text.substr(start, text.find('\n', start) - start);
+    const std::string_view line =
+        std::string_view(text).substr(start, text.find('\n', start) - start);
+    // The fields end at the line's end or at its first empty field.
     std::vector<std::string> tokens;
-    for (std::string token = CutToken(line); !token.empty(); token = CutToken(line))
-        tokens.push_back(token);
+    for (std::size_t position = 0; tokens.size() < from + count;) {
+        std::string token = NextToken(line, position);
+        if (token.empty())
+            break;
+        tokens.push_back(std::move(token));
+    }
     if (tokens.size() < from + count)
         return {};
-    return {tokens.begin() + static_cast<std::ptrdiff_t>(from),
-            tokens.begin() + static_cast<std::ptrdiff_t>(from + count)};
+    return {tokens.begin() + static_cast<std::ptrdiff_t>(from), tokens.end()};
 }
 
 void AppendKeptSettingsFields(std::string& text, const std::string& lineEnd,

@@ -71,9 +71,15 @@ bool ReadCodeSection(const std::string& name, std::string& text)
     return path && ReadSectionText(name + "_" + GroupName(), text, *path) == 0;
 }
 
-// A C file named like its header would be overwritten by it.
-bool HeaderIsDistinct(const std::string& cPath)
+// The chosen C file, checked before anything is written: a C file named like its header
+// would be overwritten by it, and a name the generated C cannot hold would give C that
+// does not compile.
+bool CanGenerateAs(const std::string& cPath, const std::string& cFileName)
 {
+    if (!IsNameFitForGeneratedC(cFileName)) {
+        AfxMessageBox(NameUnfitForGeneratedCMessage(cPath));
+        return false;
+    }
     if (HeaderNameOf(cPath) != cPath)
         return true;
     AfxMessageBox("Cannot generate \"" + cPath +
@@ -98,7 +104,7 @@ void InsertIntoIdeWorkspace(CPeripheralSetupPage& setup)
         setup.m_outputFileName = target.fileName;
         setup.m_outputPath = target.Path();
         std::vector<IdeFileWriter> writers;
-        if (!HeaderIsDistinct(setup.m_outputPath))
+        if (!CanGenerateAs(setup.m_outputPath, setup.m_outputFileName))
             return writers;
         const bool written = setup.GenerateFiles().has_value();
         std::vector<std::string> paths = {setup.m_outputPath, HeaderNameOf(setup.m_outputPath),
@@ -190,7 +196,7 @@ void CPeripheralSetupPage::OnGenerate()
         return;
     }
     m_outputDir = OutputFolderOf(m_outputPath);
-    if (!HeaderIsDistinct(m_outputPath))
+    if (!CanGenerateAs(m_outputPath, m_outputFileName))
         return;
     m_notOpened = false;
     const std::optional<std::vector<std::string>> written = GenerateFiles();
@@ -263,7 +269,7 @@ int CPeripheralSetupPage::GenerateConfigC()
 
 int CPeripheralSetupPage::GenerateConfigH()
 {
-    if (!HeaderIsDistinct(m_outputPath))
+    if (!CanGenerateAs(m_outputPath, m_outputFileName))
         return 1;
     const std::string headerPath = HeaderNameOf(m_outputPath);
     std::string header2;

@@ -138,6 +138,61 @@ TEST_F(GenerateCommandTest, HeaderNameForTheCFileWritesNothing)
     EXPECT_EQ(Host().m_openedInEditor, Texts{});
 }
 
+// Config.c includes its header by name between double quotes and names itself in a
+// comment line: a name with a double quote, a backslash or a line break is refused before
+// anything is written, whether it comes from Save As or is typed in the Generate dialog.
+TEST_F(GenerateCommandTest, ANameTheGeneratedCCannotHoldWritesNothing)
+{
+    // The Generate dialog's path list refuses line breaks as a path no folder takes.
+    const std::vector<std::pair<std::string, Texts>> cases = {
+        {"0", {"Say\"hi\".c", "Back\\slash.c", "Two\nlines.c", "Carriage\rreturn.c"}},
+        {"1", {"Say\"hi\".c", "Back\\slash.c"}}};
+    for (const auto& [enhancedGenerate, names] : cases) {
+        WriteTavrel(Sections(kProtectOff), enhancedGenerate);
+        const bool typed = enhancedGenerate == "1";
+        const std::string out = Folder("out" + enhancedGenerate);
+        for (const std::string& name : names) {
+            const std::string path = out + name;
+            Run([&](CPeripheralSetupPage& setup) {
+                if (!typed) {
+                    Generate(setup, path);
+                    return;
+                }
+                Host().ScriptModal([&](CDialog& dialog) {
+                    TestDriver::TypeText(dialog, 1222, path);
+                    TestDriver::Click(dialog, IDOK);
+                    EXPECT_TRUE(dialog.IsModalRunning()) << name;
+                    TestDriver::Click(dialog, IDCANCEL);
+                });
+                TestDriver::Click(setup, CPeripheralSetupPage::kGenerateButton);
+            });
+            EXPECT_EQ(Host().m_messages,
+                      Texts{"Cannot generate \"" + path +
+                            "\":\nits name holds a double quote, a backslash or a line break, "
+                            "which the generated C cannot hold.\n\nPlease choose a C file name "
+                            "such as \"Config.c\"."})
+                << name;
+            EXPECT_TRUE(std::filesystem::is_empty(out)) << name;
+            EXPECT_FALSE(Exists(m_program.m_folder.Path() + "/Generate.ini")) << name;
+            EXPECT_EQ(Host().m_openedInEditor, Texts{}) << name;
+            Host().m_messages.clear();
+        }
+    }
+}
+
+// Blanks and single quotes are no trouble to the generated C: it compiles.
+TEST_F(GenerateCommandTest, ANameWithBlanksAndSingleQuotesGeneratesCThatCompiles)
+{
+    CodeSections sections = Sections(kProtectOff);
+    sections.header2 = "/* config.h */\nextern unsigned char prc0, pd0;\nvoid init(void);\n";
+    WriteTavrel(sections);
+    const std::string out = Folder("out");
+    Run([&](CPeripheralSetupPage& setup) { Generate(setup, out + "Tom's board.c"); });
+    EXPECT_EQ(Host().m_messages, Texts{});
+    EXPECT_EQ(Read(out + "Tom's board.c"), ExpectedConfigC("Tom's board.c", kProtectOff));
+    EXPECT_EQ(CompilerMessages(out + "Tom's board.c"), "");
+}
+
 // A visited page whose heading has no banner gives no name for the peripheral list to take
 // its block by: the block is kept, after the blocks the list orders.
 TEST_F(GenerateCommandTest, ABlockNoListEntryTakesFollowsTheOrderedOnes)

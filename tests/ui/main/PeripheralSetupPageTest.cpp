@@ -247,10 +247,13 @@ TEST_F(PeripheralSetupPageTest, PortsAndInterruptsBeyondTheirObjectsHaveNoPage)
     Start({group});
     Run(1, [&](CPeripheralSetupPage& setup) {
         EXPECT_EQ(TestDriver::ReadControl(setup, kPageTab).items.size(), 24u);
+        // Made first: a position shows its page object only once the object exists.
+        CPortPage& port10 = PageObjectOf<CPortPage>(setup, PageType::Port, 10);
+        CPortPage& port11 = PageObjectOf<CPortPage>(setup, PageType::Port, 11);
         // ... P10, INT10 (no object), P11, P12 (no object)
-        EXPECT_EQ(setup.PageOf(20), &PageObjectOf<CPortPage>(setup, PageType::Port, 10));
+        EXPECT_EQ(setup.PageOf(20), &port10);
         EXPECT_EQ(setup.PageOf(21), nullptr);
-        EXPECT_EQ(setup.PageOf(22), &PageObjectOf<CPortPage>(setup, PageType::Port, 11));
+        EXPECT_EQ(setup.PageOf(22), &port11);
         EXPECT_EQ(setup.PageOf(23), nullptr);
         EXPECT_EQ(setup.InstanceOf(21), -1);
         EXPECT_EQ(setup.InstanceOf(23), -1);
