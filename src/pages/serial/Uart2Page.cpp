@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -224,8 +226,29 @@ void CUart2Page::OnCombobox1SelChange()
     const std::string mask = ModeCellText(c + kModeMask);
     const std::size_t used =
         mask.size() > kModeMaskListsFrom ? kModePositions.size() : kModeMaskWithoutLists;
+    std::vector<std::pair<const PageControl*, int>> chosen;
+    for (const PageControl& control : Controls())
+        if (control.kind == RadioGroup && !control.layout)
+            chosen.emplace_back(&control, CheckedOptionOf(control));
     ApplyMask({std::span(kModePositions).first(used), kModeReruns, false}, mask);
+    KeepOffered(chosen);
     RefreshParameterList(name);
+}
+
+// The mode's mask returns a group it disables to its first option, but an option mask that
+// runs after it may offer the group again (parity on offers the parity kind): the group
+// then keeps the option the user chose. So the mode's handler, which runs again after a
+// replay and whenever the page is selected, leaves the page as the user set it.
+void CUart2Page::KeepOffered(const std::vector<std::pair<const PageControl*, int>>& chosen)
+{
+    RefreshLock lock(*this);
+    for (const auto& [group, option] : chosen) {
+        if (option < 0 || CheckedOptionOf(*group) == option ||
+            !IsDlgItemEnabled(group->ids[static_cast<std::size_t>(option)]))
+            continue;
+        CheckOption(*group, option);
+        RunHandler(*group);
+    }
 }
 
 void CUart2Page::OnRadiobox4Clicked()

@@ -2,6 +2,9 @@
 
 #include "pages/frame/PeripheralPage.h"
 
+#include <utility>
+#include <vector>
+
 // A UART2 channel: its mode list, eleven option groups (the second of four options), three
 // further lists, the time and bit-rate boxes of one bit-rate register and the
 // transmit-buffer box. The mode decides the masks, the panel and the file texts; a set-up
@@ -42,6 +45,9 @@ private:
     int ModeCell() const;
     std::string ModeCellText(int column) const;
     void RerunValueBoxes();
+    // Gives back each group's option (as it stood before the mode's mask) that the masks
+    // left offered but unchecked.
+    void KeepOffered(const std::vector<std::pair<const PageControl*, int>>& chosen);
 
     static const PageControl kControls[];
 };

@@ -3,6 +3,8 @@
 #include "app/Helpers.h"
 #include "pages/frame/ClockValue.h"
 #include "pages/frame/PageDeclaration.h"
+#include "pages/frame/SettingsLine.h"
+#include "pages/system/RegisterByte.h"
 #include "pages/timers_r/ThreePhaseMotorTimerValues.h"
 #include "platform/ComboBox.h"
 #include "platform/DataExchange.h"
@@ -30,6 +32,17 @@ constexpr int kIdbOperation = 1;
 constexpr int kIdbComment = 7;
 constexpr int kIdbButton = 13;
 constexpr int kLastRow = 64;
+// The items of each list, from the six pieces of its line.
+constexpr std::size_t kIdbItems = 6;
+// The fields the line keeps per pair after the controls' ones: the byte's value, the
+// applied button, the button and item of the composition that wrote the slot, then the
+// button each item shows.
+constexpr std::size_t kIdbValue = 0;
+constexpr std::size_t kIdbApplied = 1;
+constexpr std::size_t kIdbComposedButton = 2;
+constexpr std::size_t kIdbComposedItem = 3;
+constexpr std::size_t kIdbMemory = 4;
+constexpr std::size_t kIdbKept = kIdbMemory + kIdbItems;
 
 // The six value boxes in the order of their handlers: 1, 2, 3A, 3B, 3C, 4.
 constexpr int kBoxIds[] = {1222, 1305, 1297, 1299, 1468, 1312};
@@ -204,6 +217,11 @@ constexpr MaskedGroup kMaskedGroups[] = {{&kModeMask, kModeMaskColumn, false, tr
 const CThreePhaseMotorTimerPage::IdbPair kPairs[] = {{1080, 1095, 1096, "idb0"},
                                                      {1086, 1098, 1101, "idb1"}};
 
+std::size_t PairIndex(const CThreePhaseMotorTimerPage::IdbPair& pair)
+{
+    return pair.list == kPairs[0].list ? 0 : 1;
+}
+
 } // namespace
 
 CThreePhaseMotorTimerPage::CThreePhaseMotorTimerPage(CPageOwner* pOwner)
@@ -214,16 +232,21 @@ CThreePhaseMotorTimerPage::CThreePhaseMotorTimerPage(CPageOwner* pOwner)
 void CThreePhaseMotorTimerPage::ClearPageData()
 {
     CPeripheralPage::ClearPageData();
-    m_lastIdbButton = 0;
+    ForgetIdbButtons();
+}
+
+void CThreePhaseMotorTimerPage::ForgetIdbButtons()
+{
+    m_lastIdbButton.fill(0);
     m_itemButton1.fill(0);
     m_itemButton2.fill(0);
+    m_composedButton.fill(-1);
+    m_composedItem.fill(-1);
 }
 
 BOOL CThreePhaseMotorTimerPage::OnInitDialog()
 {
-    m_lastIdbButton = 0;
-    m_itemButton1.fill(0);
-    m_itemButton2.fill(0);
+    ForgetIdbButtons();
     CPeripheralPage::OnInitDialog();
     RefreshParameterList("");
     return TRUE;
@@ -333,16 +356,25 @@ void CThreePhaseMotorTimerPage::OnRadiobox7Clicked()
     PairClicked(kPairs[1]);
 }
 
-// A click composes only when it changes the applied button; one memory serves both pairs.
+// A click composes only when it changes the pair's applied button.
 void CThreePhaseMotorTimerPage::PairClicked(const IdbPair& pair)
 {
-    if (IsDlgButtonChecked(pair.first) == BST_CHECKED && m_lastIdbButton == 1) {
+    const int applied = m_lastIdbButton[PairIndex(pair)];
+    if (IsDlgButtonChecked(pair.first) == BST_CHECKED && applied == 1) {
         ComposeIdb(pair, pair.first, MemoryOf(pair));
-        m_lastIdbButton = 0;
-    } else if (IsDlgButtonChecked(pair.second) == BST_CHECKED && m_lastIdbButton == 0) {
+        SetAppliedButton(pair, 0);
+    } else if (IsDlgButtonChecked(pair.second) == BST_CHECKED && applied == 0) {
         ComposeIdb(pair, pair.second, MemoryOf(pair));
-        m_lastIdbButton = 1;
+        SetAppliedButton(pair, 1);
     }
+}
+
+void CThreePhaseMotorTimerPage::SetAppliedButton(const IdbPair& pair, int button)
+{
+    if (m_oneAppliedButton)
+        m_lastIdbButton.fill(button);
+    else
+        m_lastIdbButton[PairIndex(pair)] = button;
 }
 
 void CThreePhaseMotorTimerPage::OnCombobox1SelChange()
@@ -365,24 +397,35 @@ void CThreePhaseMotorTimerPage::ItemPicked(const IdbPair& pair, std::array<int, 
     const int button = memory[static_cast<std::size_t>(item)];
     CheckDlgButton(pair.first, button == 0 ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(pair.second, button == 1 ? BST_CHECKED : BST_UNCHECKED);
-    m_lastIdbButton = button;
+    SetAppliedButton(pair, button);
+}
+
+int CThreePhaseMotorTimerPage::IdbRegisterRow(const IdbPair& pair) const
+{
+    int found = -1;
+    for (int row = 0; row <= kLastRow; ++row)
+        if (m_dbTable.Get(row, 0).find(pair.name) != std::string::npos)
+            found = row;
+    return found;
+}
+
+int CThreePhaseMotorTimerPage::IdbButtonRow(const IdbPair& pair, int button) const
+{
+    std::string buttonText;
+    GetDlgItemText(button, buttonText);
+    int found = -1;
+    for (int row = 0; row <= kLastRow; ++row)
+        if (m_dbTable.Get(row, 0).find(buttonText) != std::string::npos &&
+            m_dbTable.Get(row, 1).find(pair.name) != std::string::npos)
+            found = row;
+    return found;
 }
 
 void CThreePhaseMotorTimerPage::ComposeIdb(const IdbPair& pair, int button,
                                            std::array<int, 10>& memory)
 {
-    std::string buttonText;
-    GetDlgItemText(button, buttonText);
-    int buttonRow = -1;
-    int registerRow = -1;
-    for (int row = 0; row <= kLastRow; ++row) {
-        const std::string& caption = m_dbTable.Get(row, 0);
-        if (caption.find(buttonText) != std::string::npos &&
-            m_dbTable.Get(row, 1).find(pair.name) != std::string::npos)
-            buttonRow = row;
-        if (caption.find(pair.name) != std::string::npos)
-            registerRow = row;
-    }
+    const int buttonRow = IdbButtonRow(pair, button);
+    const int registerRow = IdbRegisterRow(pair);
     const auto* list = dynamic_cast<const CComboBox*>(GetDlgItem(pair.list));
     const int item = list ? list->GetCurSel() : CB_ERR;
     if (buttonRow < 0 || registerRow < 0 || item < 0 || item >= static_cast<int>(memory.size()))
@@ -398,8 +441,86 @@ void CThreePhaseMotorTimerPage::ComposeIdb(const IdbPair& pair, int button,
     if (!composed)
         return;
     m_dbTable.Set(registerRow, 0, composed->runningCell);
-    if (StoreRegisterStatement(composed->statement) >= 0)
-        RefreshParameterList(GetKeyPart(composed->statement.text));
+    if (StoreRegisterStatement(composed->statement) < 0)
+        return;
+    m_composedButton[PairIndex(pair)] = button == pair.first ? 0 : 1;
+    m_composedItem[PairIndex(pair)] = item;
+    RefreshParameterList(GetKeyPart(composed->statement.text));
+}
+
+void CThreePhaseMotorTimerPage::WriteIdb(const IdbPair& pair, std::uint32_t value, int button,
+                                         int item)
+{
+    const int registerRow = IdbRegisterRow(pair);
+    if (registerRow < 0)
+        return;
+    const std::string name = GetKeyPart(m_dbTable.Get(registerRow, 0));
+    const int slot = FindSlot(name);
+    const int buttonRow =
+        button < 0 ? -1 : IdbButtonRow(pair, button == 0 ? pair.first : pair.second);
+    const bool itemComment = buttonRow >= 0 && item >= 0 && item < static_cast<int>(kIdbItems);
+    const IdbComposition byte =
+        IdbByteOf(name, value,
+                  itemComment ? m_dbTable.Get(buttonRow, kIdbComment + item)
+                  : slot >= 0 ? m_paramComments[static_cast<std::size_t>(slot)]
+                              : std::string());
+    m_dbTable.Set(registerRow, 0, byte.runningCell);
+    StoreRegisterStatement(byte.statement);
+    m_composedButton[PairIndex(pair)] = itemComment ? button : -1;
+    m_composedItem[PairIndex(pair)] = itemComment ? item : -1;
+}
+
+void CThreePhaseMotorTimerPage::SaveSettingsLine(std::string& text)
+{
+    CPeripheralPage::SaveSettingsLine(text);
+    std::vector<std::string> kept;
+    for (const IdbPair& pair : kPairs) {
+        const std::size_t p = PairIndex(pair);
+        const int registerRow = IdbRegisterRow(pair);
+        kept.push_back(
+            std::to_string(registerRow < 0 ? 0 : RegisterByteValue(m_dbTable.Get(registerRow, 0))));
+        kept.push_back(std::to_string(m_lastIdbButton[p]));
+        kept.push_back(std::to_string(m_composedButton[p]));
+        kept.push_back(std::to_string(m_composedItem[p]));
+        for (std::size_t k = 0; k < kIdbItems; ++k)
+            kept.push_back(std::to_string(MemoryOf(pair)[k]));
+    }
+    AppendKeptSettingsFields(text, GetPolicy().lineEnd, kept);
+}
+
+// The bytes follow the order of the user's clicks over all items, which the controls'
+// fields cannot tell: the line keeps them with what each pair shows and applied.
+void CThreePhaseMotorTimerPage::RestoreSettingsLine(std::string text, int instance)
+{
+    const std::vector<std::string> kept =
+        KeptSettingsFields(text, GetSettingsTag(instance), TagOccurrence::Last,
+                           SettingFields().size(), std::size(kPairs) * kIdbKept);
+    // The item memories first, so that each list's handler shows the saved button and the
+    // restored buttons find it already applied.
+    for (std::size_t k = 0; k < kept.size(); ++k)
+        if (k % kIdbKept >= kIdbMemory)
+            MemoryOf(kPairs[k / kIdbKept])[k % kIdbKept - kIdbMemory] = ToInt(kept[k]) ? 1 : 0;
+    // A line saved before the bytes were kept replays as it always did: one applied button
+    // for both pairs, so that it composes the bytes it composed then.
+    m_oneAppliedButton = kept.empty();
+    CPeripheralPage::RestoreSettingsLine(std::move(text), instance);
+    m_oneAppliedButton = false;
+    if (kept.empty()) {
+        // From here on each pair goes on from the button it shows.
+        for (const IdbPair& pair : kPairs)
+            m_lastIdbButton[PairIndex(pair)] =
+                IsDlgButtonChecked(pair.second) == BST_CHECKED ? 1 : 0;
+        return;
+    }
+    for (const IdbPair& pair : kPairs) {
+        const std::size_t p = PairIndex(pair);
+        const auto field = [&](std::size_t k) { return kept[p * kIdbKept + k]; };
+        m_lastIdbButton[p] = ToInt(field(kIdbApplied)) ? 1 : 0;
+        const int button = ToInt(field(kIdbComposedButton));
+        WriteIdb(pair, ParseNumber(field(kIdbValue), 10), button == 0 || button == 1 ? button : -1,
+                 ToInt(field(kIdbComposedItem)));
+    }
+    RefreshParameterList("");
 }
 
 int CThreePhaseMotorTimerPage::ValueBoxRow(const PageControl& box) const

@@ -3,6 +3,8 @@
 #include "pages/frame/PeripheralPage.h"
 
 #include <array>
+#include <cstdint>
+#include <string>
 
 // The three-phase motor control timer: five radio groups, two lists each framed with a
 // pair of single buttons, and six value boxes. A list picks a part of a register byte
@@ -28,6 +30,8 @@ public:
     explicit CThreePhaseMotorTimerPage(CPageOwner* pOwner = nullptr);
 
     void ClearPageData() override;
+    void SaveSettingsLine(std::string& text) override;
+    void RestoreSettingsLine(std::string text, int instance = 0) override;
 
     void OnRadiobox1Clicked();
     void OnRadiobox2Clicked();
@@ -64,13 +68,29 @@ private:
     void ItemPicked(const IdbPair& pair, std::array<int, 10>& memory);
     void ComposeIdb(const IdbPair& pair, int button, std::array<int, 10>& memory);
     std::array<int, 10>& MemoryOf(const IdbPair& pair);
+    void ForgetIdbButtons();
+    void SetAppliedButton(const IdbPair& pair, int button);
+    // The rows a composition reads: the byte's running value and a button's operations.
+    int IdbRegisterRow(const IdbPair& pair) const;
+    int IdbButtonRow(const IdbPair& pair, int button) const;
+    // Writes a byte's value into its running cell and its slot, with the comment of the
+    // item's operation on the button that composed it (the slot's own without one).
+    void WriteIdb(const IdbPair& pair, std::uint32_t value, int button, int item);
 
     bool IsBox3Enabled() const;
 
-    // Which button of a pair the last composition applied; one for both pairs.
-    int m_lastIdbButton = 0;
+    // Per pair: which of its buttons is applied to the item its list shows (0 first, 1
+    // second). Each pair has its own, so that a click on the button a pair already shows
+    // never composes, whatever the other pair did last.
+    std::array<int, 2> m_lastIdbButton{};
+    // While an older line replays: one applied button serves both pairs.
+    bool m_oneAppliedButton = false;
     // Per item of list 1080 and 1086: the button checked when the item is picked again.
     std::array<int, 10> m_itemButton1{};
     std::array<int, 10> m_itemButton2{};
+    // Per pair: the button and the item of the composition that wrote the byte's slot, -1
+    // before any.
+    std::array<int, 2> m_composedButton{-1, -1};
+    std::array<int, 2> m_composedItem{-1, -1};
     bool m_ruleHasCondition = false;
 };

@@ -208,18 +208,22 @@ std::optional<IdbComposition> ComposeIdbByte(const std::string& registerCell,
                                              const std::string& operation,
                                              const std::string& comment)
 {
-    constexpr std::uint32_t kByteMax = 0xFF;
     const std::size_t equals = registerCell.find('=');
     const std::size_t operatorAt = operation.find('=');
     if (equals == std::string::npos || equals == 0 || operatorAt == std::string::npos ||
         operatorAt + 1 >= operation.size())
         return std::nullopt;
-    const std::string name = registerCell.substr(0, equals);
     const std::uint32_t running = ParseNumber(registerCell.substr(equals + 1), 16);
     const std::uint32_t number = ParseNumber(operation.substr(operatorAt + 2), 16);
-    const std::uint32_t value =
-        ComposeRegisterValue(operation[operatorAt + 1], running, number, XorAtZero::StaysZero);
+    return IdbByteOf(
+        registerCell.substr(0, equals),
+        ComposeRegisterValue(operation[operatorAt + 1], running, number, XorAtZero::StaysZero),
+        comment);
+}
 
+IdbComposition IdbByteOf(const std::string& name, std::uint32_t value, const std::string& comment)
+{
+    constexpr std::uint32_t kByteMax = 0xFF;
     IdbComposition composition;
     composition.runningCell = FormatRegisterByte(name, value);
     composition.statement.text =

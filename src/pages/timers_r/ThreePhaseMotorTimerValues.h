@@ -3,6 +3,7 @@
 #include "pages/timers_r/TimerRValues.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -51,3 +52,6 @@ struct IdbComposition {
 std::optional<IdbComposition> ComposeIdbByte(const std::string& registerCell,
                                              const std::string& operation,
                                              const std::string& comment);
+// The register row's cell and the statement that hold the byte's value; a value beyond a
+// byte is written as the running cell holds it but marked in the statement.
+IdbComposition IdbByteOf(const std::string& name, std::uint32_t value, const std::string& comment);

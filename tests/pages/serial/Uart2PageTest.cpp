@@ -137,6 +137,37 @@ TEST_F(Uart2PageTest, TheOffModeDisablesEverythingAndTheOptionMasksFollowTheirGr
     EXPECT_EQ(Read(1319).items, (Texts{"CTS", "Off", "RTS"}));
 }
 
+// The clock-synchronous mode's mask turns the parity kind off, parity on offers it again:
+// the kind the user took there stays when the mode's handler runs again, as it does after a
+// replay and on every selection of the page, and a mode changed back keeps it too.
+TEST_F(Uart2PageTest, AParityKindTheMasksOfferAgainKeepsTheUsersChoice)
+{
+    const Texts even = {"U0MR.BIT.PRY=1", "//Even parity"};
+    for (const UserAction& action : {Pick(1080, "Clock sync"), Click(1077), Click(1083)})
+        ASSERT_TRUE(Perform(m_page, action));
+    const Rows chosen = m_owner.Rows();
+    EXPECT_NE(std::find(chosen.begin(), chosen.end(), even), chosen.end());
+    const std::string line = SettingsLine(m_page);
+
+    m_page.RefreshPage();
+    EXPECT_EQ(m_owner.Rows(), chosen);
+    EXPECT_EQ(SettingsLine(m_page), line);
+    EXPECT_EQ(Read(1083).check, BST_CHECKED);
+    EXPECT_EQ(Read(1081).check, BST_UNCHECKED);
+
+    for (const UserAction& action : {Pick(1080, "UART 8 bits"), Pick(1080, "Clock sync")})
+        ASSERT_TRUE(Perform(m_page, action));
+    EXPECT_EQ(m_owner.Rows(), chosen);
+    EXPECT_EQ(SettingsLine(m_page), line);
+
+    // Parity off takes the kind away; it comes back on its first radio, as the option mask
+    // of parity off left it.
+    for (const UserAction& action : {Click(1076), Pick(1080, "UART 8 bits"), Click(1077)})
+        ASSERT_TRUE(Perform(m_page, action));
+    EXPECT_EQ(Read(1081).check, BST_CHECKED);
+    EXPECT_EQ(Read(1083).check, BST_UNCHECKED);
+}
+
 // Every control shows its own tooltip text: the groups from text 5 on, the preset group
 // one per radio, the interrupt-source group the text after them; text 4 nowhere.
 TEST_F(Uart2PageTest, EachControlShowsItsTooltipText)

@@ -68,7 +68,8 @@ TEST_F(ThreePhaseMotorTimerPageTest, AFreshPageListsItsRegistersAndSavesItsLine)
     // The mode's mask keeps the output group's second option disabled.
     EXPECT_FALSE(Read(1083).enabled);
     EXPECT_EQ(m_owner.Rows(), kFresh);
-    EXPECT_EQ(Settings(), "1 0 1 0 1 0 1 0 1 0 0 0 1 0 1 0 0 0 0 0 0 10 \n");
+    EXPECT_EQ(Settings(), "1 0 1 0 1 0 1 0 1 0 0 0 1 0 1 0 0 0 0 0 0 10 0 0 -1 -1 0 0 0 0 0 0 0 0 "
+                          "-1 -1 0 0 0 0 0 0 \n");
     EXPECT_EQ(Comment(), "timer\n\tu1\n\tX\n\tY\n\tZ\n\tset");
     std::string parameters;
     m_page.BuildExtraParameter(parameters);
@@ -90,8 +91,14 @@ TEST_F(ThreePhaseMotorTimerPageTest, TheButtonPairsComposeTheRegisterBytes)
         {"setting bit 0 keeps bit 2", Click(1095), {{"idb0=0x05", "//u0 set"}}},
         {"bit 2 shows its set button", Pick(1080, "bit 2"), {{"idb0=0x05", "//u0 set"}}},
         {"toggling bit 2 clears it", Click(1096), {{"idb0=0x01", "//u2 toggled"}}},
-        // One memory serves both pairs: after the first pair's toggle, the second pair's
-        // set button, checked all along, applies.
+        // Each pair knows its own applied button: after the first pair's toggle, the second
+        // pair's set button, checked all along, is still the one applied.
+        {"the second byte's set button, applied already",
+         Click(1098),
+         {{"idb0=0x01", "//u2 toggled"}}},
+        {"the second byte's toggle",
+         Click(1101),
+         {{"idb0=0x01", "//u2 toggled"}, {"idb1=0x00", "//v4 toggled"}}},
         {"the second byte's set button",
          Click(1098),
          {{"idb0=0x01", "//u2 toggled"}, {"idb1=0x10", "//v4 set"}}},
@@ -196,19 +203,23 @@ TEST_F(ThreePhaseMotorTimerPageTest, TheInterruptModeTakesItsMaskAndItsFileTexts
     EXPECT_EQ(Comment(), "interrupt\n\thalf count\n\tu1\n\tX\n\tZ\n\tset");
 }
 
-TEST_F(ThreePhaseMotorTimerPageTest, ASavedLineRestoresAndSavesAgainByteForByte)
+// Lines saved before the bytes were kept: each restores as it always did and is saved again
+// with the bytes and the buttons it left.
+TEST_F(ThreePhaseMotorTimerPageTest, AnOlderLineRestoresAsBeforeAndSavesWhatItLeft)
 {
-    const std::string lines[] = {
-        "3PMotorCtrlTimer:1 0 1 0 1 0 1 0 1 0 0 0 1 0 1 0 0 0 0 0 0 10 \n",
-        "3PMotorCtrlTimer:0 1 0 1 0 1 0 1 1 0 2 1 0 1 1 0 1 0 0 0 1 0020 \n",
+    const std::string lines[][2] = {
+        {"3PMotorCtrlTimer:1 0 1 0 1 0 1 0 1 0 0 0 1 0 1 0 0 0 0 0 0 10 \n",
+         " 0 0 -1 -1 0 0 0 0 0 0 0 0 -1 -1 0 0 0 0 0 0 \n"},
+        {"3PMotorCtrlTimer:0 1 0 1 0 1 0 1 1 0 2 1 0 1 1 0 1 0 0 0 1 0020 \n",
+         " 0 1 1 2 0 0 1 0 0 0 32 0 0 1 0 0 0 0 0 0 \n"},
     };
-    for (const std::string& line : lines) {
+    for (const auto& [line, kept] : lines) {
         m_page.RestoreSettingsLine(line);
-        EXPECT_EQ("3PMotorCtrlTimer:" + Settings(), line);
+        EXPECT_EQ("3PMotorCtrlTimer:" + Settings(), line.substr(0, line.size() - 2) + kept);
     }
     EXPECT_EQ(Read(1222).text, "0020");
     // The second line's bytes: its list items' first buttons, then each pair's saved
-    // button once, by the one memory of both pairs. Box V is off, box 4 too; box U's
+    // button once, by one applied button for both pairs. Box V is off, box 4 too; box U's
     // second register has no option of the second group enabled and stays.
     EXPECT_EQ(m_owner.Rows(), ChangedRows(kFresh,
                                           {{"TMODE.INT=1", "//interrupt"},
@@ -226,6 +237,51 @@ TEST_F(ThreePhaseMotorTimerPageTest, ASavedLineRestoresAndSavesAgainByteForByte)
                                            {"TRC0=100", "//v duty"},
                                            {"TRD0=200", "//w duty"}},
                                           {"TRE0"}));
+}
+
+// The bytes hold bits composed for items no longer shown, and every item keeps the button
+// applied to it: a page restored from the line lists the same statements, saves the same
+// line and goes on as the page it was saved from.
+TEST_F(ThreePhaseMotorTimerPageTest, TheSettingsLineBringsBackTheBytesAndEveryItemsButton)
+{
+    const std::vector<UserAction> setUp = {Click(1095),         Click(1096), Click(1095),
+                                           Pick(1080, "bit 2"), Click(1095), Click(1096),
+                                           Pick(1086, "bit 6"), Click(1101), Pick(1080, "bit 0")};
+    for (const UserAction& action : setUp)
+        ASSERT_TRUE(Perform(m_page, action));
+    const Rows composed = m_owner.Rows();
+    // Toggling the clear bit 2 of a byte that is not 0 sets it.
+    EXPECT_EQ(composed,
+              ChangedRows(kFresh, {{"idb0=0x05", "//u2 toggled"}, {"idb1=0x00", "//v6 toggled"}}));
+    const std::string line = Settings();
+    EXPECT_EQ(line, "1 0 1 0 1 0 1 0 1 0 0 2 1 0 0 1 0 0 0 0 0 10 "
+                    "5 0 1 2 0 0 1 0 0 0 0 1 1 2 0 0 1 0 0 0 \n");
+
+    CThreePhaseMotorTimerPage restored;
+    m_owner.m_pages[1] = &restored;
+    BuildThreePhaseMotorTimerParamList(restored, m_group.ConfigurationIndex("Three phase"),
+                                       m_owner);
+    restored.RefreshPage();
+    restored.RestoreSettingsLine("TimerRF:1 0 \n3PMotorCtrlTimer:" + line + "DTC:0 \n");
+    EXPECT_EQ(m_owner.Rows(), composed);
+    std::string again;
+    restored.SaveSettingsLine(again);
+    EXPECT_EQ(again, line);
+
+    // Both pages go on alike: bit 2 shows its toggle button, and set and toggled again it
+    // is clear.
+    std::vector<Rows> wentOn;
+    for (CThreePhaseMotorTimerPage* page : {&m_page, &restored}) {
+        m_owner.m_pages[1] = page;
+        ASSERT_TRUE(Perform(*page, Pick(1080, "bit 2")));
+        EXPECT_EQ(TestDriver::ReadControl(*page, 1096).check, BST_CHECKED);
+        for (const UserAction& action : {Click(1095), Click(1096)})
+            ASSERT_TRUE(Perform(*page, action));
+        wentOn.push_back(m_owner.Rows());
+    }
+    EXPECT_EQ(wentOn, std::vector<Rows>(2, ChangedRows(kFresh, {{"idb0=0x01", "//u2 toggled"},
+                                                                {"idb1=0x00", "//v6 toggled"}})));
+    m_owner.m_pages[1] = &m_page;
 }
 
 TEST_F(ThreePhaseMotorTimerPageTest, EveryValueBoxTheValidatorNamesIsOnThePage)
@@ -302,7 +358,8 @@ TEST_F(ThreePhaseMotorTimerPageTest, ALineOfAnotherPageBeforeTheTagIsSkipped)
 {
     m_page.RestoreSettingsLine("TimerRF:1 0 \n3PMotorCtrlTimer:1 0 1 0 1 0 1 0 1 0 0 0 1 0 1 0 0 "
                                "0 0 0 0 77 \n");
-    EXPECT_EQ(Settings(), "1 0 1 0 1 0 1 0 1 0 0 0 1 0 1 0 0 0 0 0 0 77 \n");
+    EXPECT_EQ(Settings(), "1 0 1 0 1 0 1 0 1 0 0 0 1 0 1 0 0 0 0 0 0 77 0 0 -1 -1 0 0 0 0 0 0 0 0 "
+                          "-1 -1 0 0 0 0 0 0 \n");
     EXPECT_EQ(m_owner.Rows()[10], (Texts{"DTT=77", "//dead time"}));
 }
 

@@ -1,0 +1,190 @@
+#include "generate/ShippedGroupTest.h"
+
+#include "pages/frame/PeripheralPage.h"
+#include "platform/Files.h"
+#include "platform/TestDriver.h"
+#include "support/PageSteps.h"
+#include "ui/main/PeripheralSetupPage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A page of a shipped group set up by a sequence of user actions, in the order the user
+// took them.
+struct ClickOrder {
+    std::string what;
+    std::string group;
+    std::string entry;
+    std::vector<UserAction> actions;
+};
+
+// Whatever the order of the user's clicks, the saved set-up comes back: a fresh run that
+// loads the file shows the page with the line the user saved and generates the same files.
+class ClickOrderReplayTest : public GenerateProgramTest {
+protected:
+    void UseGroup(const std::string& group)
+    {
+        std::string bytes;
+        ASSERT_TRUE(
+            ReadFileBytes(std::string(VARNETTO_SOURCE_DIR) + "/data/IO Files/" + group, bytes));
+        WriteDatabase({{group, bytes}});
+    }
+
+    void ExpectComesBack(const std::vector<ClickOrder>& orders)
+    {
+        for (std::size_t n = 0; n < orders.size(); ++n) {
+            const ClickOrder& order = orders[n];
+            SCOPED_TRACE(order.what);
+            UseGroup(order.group);
+            const std::string name = "order" + std::to_string(n);
+            const std::string out = Folder(name);
+            const std::string reloaded = Folder(name + "Again");
+            const std::string settings = Folder(name + "Saved") + "setup.vto";
+            std::string saved;
+            Run([&](CPeripheralSetupPage& setup) {
+                ASSERT_TRUE(TestDriver::PickItem(setup, 1006, order.entry));
+                CPeripheralPage& page = *setup.PageOf(setup.m_curSel);
+                for (const UserAction& action : order.actions)
+                    ASSERT_TRUE(Perform(page, action)) << action.id << " " << action.text;
+                saved = SettingsLine(page);
+                Generate(setup, out + "Config.c");
+                Save(setup, settings);
+            });
+            ASSERT_TRUE(Exists(settings) && Exists(out + "Config.c"));
+            std::string loaded;
+            RunWithSettingsFile(settings, [&](CPeripheralSetupPage& setup) {
+                ASSERT_TRUE(TestDriver::PickItem(setup, 1006, order.entry));
+                loaded = SettingsLine(*setup.PageOf(setup.m_curSel));
+                Generate(setup, reloaded + "Config.c");
+            });
+            EXPECT_EQ(loaded, saved);
+            EXPECT_EQ(Host().m_messages, Texts{});
+            Host().m_messages.clear();
+            ExpectSameFiles(out, reloaded, order.what);
+        }
+    }
+
+    // The init body's line of the statement, as Config.c holds it; empty when none.
+    std::string ConfigLineOf(const std::string& configC, const std::string& statement)
+    {
+        for (const std::string& line : InitBodyLines(configC))
+            if (line.compare(0, statement.size() + 1, "\t" + statement) == 0 &&
+                line.size() > statement.size() + 1 &&
+                (line[statement.size() + 1] == ';' || line[statement.size() + 1] == '\t'))
+                return line;
+        return {};
+    }
+};
+
+TEST_F(ClickOrderReplayTest, ThreePhaseTimerBytesComeBackInAnyClickOrder)
+{
+    const std::string group = "Tavrel_35A.ini";
+    const std::string entry = "Three-phase timer";
+    ExpectComesBack({
+        {"the second byte's item, then the first pair's second button",
+         group,
+         entry,
+         {Click(1009), Pick(1086, "W positive"), Click(1096)}},
+        {"one click on the first pair's second button", group, entry, {Click(1009), Click(1096)}},
+        {"two bits of the first byte and one of the second",
+         group,
+         entry,
+         {Click(1009), Click(1096), Pick(1080, "V positive"), Click(1096),
+          Pick(1086, "Carrier output"), Click(1101), Pick(1080, "U positive")}},
+        {"a bit set and set back, then the other pair",
+         group,
+         entry,
+         {Click(1009), Click(1096), Click(1095), Pick(1086, "W negative"), Click(1101), Click(1098),
+          Click(1101)}},
+        {"used, not used and used again",
+         group,
+         entry,
+         {Click(1009), Click(1096), Click(1008), Click(1101), Click(1009)}},
+    });
+}
+
+TEST_F(ClickOrderReplayTest, UartParityComesBackInEveryMode)
+{
+    ExpectComesBack({
+        {"UART0, clock sync, even parity",
+         "Tavrel_26.ini",
+         "UART0",
+         {Pick(1080, "Clock sync"), Click(1077), Click(1083)}},
+        {"UART1 of the 35A group, clock sync, even parity",
+         "Tavrel_35A.ini",
+         "UART1",
+         {Pick(1080, "Clock sync"), Click(1077), Click(1083)}},
+        {"UART0, parity chosen in 8 bits, then clock sync",
+         "Tavrel_26.ini",
+         "UART0",
+         {Pick(1080, "UART 8 bits"), Click(1077), Click(1083), Pick(1080, "Clock sync")}},
+        {"UART2, clock sync, even parity, then parity off and on again",
+         "Tavrel_26.ini",
+         "UART2",
+         {Pick(1080, "Clock sync"), Click(1077), Click(1083), Click(1076), Click(1077)}},
+        {"UART1, clock sync with every second option, then off and clock sync again",
+         "Tavrel_26.ini",
+         "UART1",
+         {Pick(1080, "Clock sync"), Click(1077), Click(1083), Click(1009), Click(1070), Click(1096),
+          Click(1101), Pick(1080, "Off"), Pick(1080, "Clock sync")}},
+    });
+}
+
+// The UART0 page in clock sync with even parity: the generated line names the parity the
+// page shows, and a page selected again shows and generates it still.
+TEST_F(ClickOrderReplayTest, AUartPageSelectedAgainKeepsItsParity)
+{
+    UseGroup("Tavrel_26.ini");
+    const std::string out = Folder("out");
+    std::vector<int> checks;
+    Run([&](CPeripheralSetupPage& setup) {
+        ASSERT_TRUE(TestDriver::PickItem(setup, 1006, "UART0"));
+        CPeripheralPage& page = *setup.PageOf(setup.m_curSel);
+        for (const UserAction& action : {Pick(1080, "Clock sync"), Click(1077), Click(1083)})
+            ASSERT_TRUE(Perform(page, action));
+        ASSERT_TRUE(TestDriver::PickItem(setup, 1006, "UART1"));
+        ASSERT_TRUE(TestDriver::PickItem(setup, 1006, "UART0"));
+        for (const int id : {1081, 1083})
+            checks.push_back(TestDriver::ReadControl(page, id).check);
+        Generate(setup, out + "Config.c");
+    });
+    EXPECT_EQ(checks, (std::vector<int>{BST_UNCHECKED, BST_CHECKED}));
+    EXPECT_EQ(ConfigLineOf(Read(out + "Config.c"), "U0MR.BIT.PRY=1"),
+              "\tU0MR.BIT.PRY=1;\t\t\t\t\t\t//Even parity");
+}
+
+// A three-phase page put to use shows, under each list, the button whose operation the
+// byte it lists has taken.
+TEST_F(ClickOrderReplayTest, AFreshThreePhasePageShowsWhatItsBytesSay)
+{
+    UseGroup("Tavrel_35A.ini");
+    std::vector<Texts> shown;
+    Run([&](CPeripheralSetupPage& setup) {
+        CPeripheralPage& page = PageInUse(setup, "Three-phase timer");
+        const Rows rows = TestDriver::ReadControl(setup, 1054).rows;
+        const struct {
+            int first;
+            int second;
+            const char* name;
+        } pairs[] = {{1095, 1096, "idb0="}, {1098, 1101, "idb1="}};
+        for (const auto& pair : pairs) {
+            const int checked = TestDriver::ReadControl(page, pair.first).check == BST_CHECKED
+                                    ? pair.first
+                                    : pair.second;
+            Texts seen = {TestDriver::ReadControl(page, checked).text};
+            for (const Texts& row : rows)
+                if (row[0].rfind(pair.name, 0) == 0)
+                    seen.insert(seen.end(), row.begin(), row.end());
+            shown.push_back(seen);
+        }
+    });
+    EXPECT_EQ(shown,
+              (std::vector<Texts>{{"Inactive", "idb0=0x00", "//U and V outputs inactive"},
+                                  {"Inactive", "idb1=0x00", "//W and carrier outputs inactive"}}));
+}
+
+} // namespace
