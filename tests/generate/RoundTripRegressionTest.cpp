@@ -207,12 +207,12 @@ TEST_F(RoundTripRegressionTest, DISABLED_Uart2TransmitInterruptChosenTwice)
     ExpectComesBack("Uart2TransmitInterruptChosenTwice");
 }
 
-TEST_F(RoundTripRegressionTest, DISABLED_TimerCUsedAgain)
+TEST_F(RoundTripRegressionTest, TimerCUsedAgain)
 {
     ExpectComesBack("TimerCUsedAgain");
 }
 
-TEST_F(RoundTripRegressionTest, DISABLED_I2cBackFromSyncSerial)
+TEST_F(RoundTripRegressionTest, I2cBackFromSyncSerial)
 {
     ExpectComesBack("I2cBackFromSyncSerial");
 }
