@@ -132,6 +132,31 @@ const std::map<std::string, WalkCase> kCases = {
     {"Uart2ClockSyncAfterI2c",
      {"Tavrel_35A.ini",
       {Walk::Next(), Walk::Select(13), Walk::Pick(1080, "I2C"), Walk::Pick(1080, "Clock sync")}}},
+    // The IIC page used with "f1 (system/2)", 1008 clicked, unused and used again: the
+    // list says "s20=25 //SCL frequency 50000Hz" and a start delay of 1.1us before the
+    // reload, 100000Hz and 0.6us after.
+    {"IicSystemClockHalved",
+     {"Morrik_10K.ini",
+      {Walk::Next(), Walk::Select(6), Walk::Click(kUsed), Walk::Pick(1080, "f1 (system/2)"),
+       Walk::Click(1008), Walk::Click(kUsed)}}},
+    // Timer G used, count source "f4", then the list's empty item: TMRG.BIT.CKS=1 (f4)
+    // before the reload, CKS=0 (f1) after.
+    {"TimerGEmptyItem",
+     {"Tavrel_2A.ini",
+      {Walk::Next(), Walk::Select(11), Walk::Click(kUsed), Walk::Pick(1080, "f4"),
+       Walk::Pick(1080, "")}}},
+    // UART2 switched from "Clock sync" to "UART 8 bits", then used: the reload's Config.c
+    // holds "U2C0.BIT.CKDIR=1 //External clock" before U2C1.BIT.TE, the first one does not.
+    {"Uart2UartModeAfterClockSync",
+     {"Tavrel_35A.ini",
+      {Walk::Next(), Walk::Select(13), Walk::Pick(1080, "Clock sync"),
+       Walk::Pick(1080, "UART 8 bits"), Walk::Click(kUsed)}}},
+    // Timer RD used, mode "PWM3" then "PWM": Config.c writes TRDGRA0 before
+    // TRDCR0.BIT.CCLR, the reload after it.
+    {"TimerRdPwm3ThenPwm",
+     {"Tavrel_35A.ini",
+      {Walk::Next(), Walk::Select(14), Walk::Click(kUsed), Walk::Pick(1080, "PWM3"),
+       Walk::Pick(1080, "PWM")}}},
 };
 
 class RoundTripRegressionTest : public GenerateProgramTest {
@@ -265,6 +290,26 @@ TEST_F(RoundTripRegressionTest, DISABLED_ThreePhaseTimerClickThenUsed)
 TEST_F(RoundTripRegressionTest, DISABLED_Uart2ClockSyncAfterI2c)
 {
     ExpectComesBack("Uart2ClockSyncAfterI2c");
+}
+
+TEST_F(RoundTripRegressionTest, DISABLED_IicSystemClockHalved)
+{
+    ExpectComesBack("IicSystemClockHalved");
+}
+
+TEST_F(RoundTripRegressionTest, DISABLED_TimerGEmptyItem)
+{
+    ExpectComesBack("TimerGEmptyItem");
+}
+
+TEST_F(RoundTripRegressionTest, DISABLED_Uart2UartModeAfterClockSync)
+{
+    ExpectComesBack("Uart2UartModeAfterClockSync");
+}
+
+TEST_F(RoundTripRegressionTest, DISABLED_TimerRdPwm3ThenPwm)
+{
+    ExpectComesBack("TimerRdPwm3ThenPwm");
 }
 
 } // namespace
