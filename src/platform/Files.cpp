@@ -563,8 +563,9 @@ std::string TemporaryNameFor(const std::string& fileName, const std::string& ran
 {
     constexpr std::string_view kMark = ".varnetto-tmp.";
     const size_t added = 1 + kMark.size() + kTemporaryRandomLength;
+    std::string name = ".";
     if (fileName.size() + added <= nameLimit)
-        return "." + fileName + std::string(kMark) + randomPart;
+        return name.append(fileName).append(kMark).append(randomPart);
     char digest[18];
     std::snprintf(digest, sizeof digest, "~%016llx",
                   static_cast<unsigned long long>(NameDigest(fileName)));
@@ -573,7 +574,7 @@ std::string TemporaryNameFor(const std::string& fileName, const std::string& ran
     // Cut before a character, not inside one of several bytes.
     while (kept > 0 && (std::uint8_t(fileName[kept]) & 0xC0) == 0x80)
         --kept;
-    return "." + fileName.substr(0, kept) + digest + std::string(kMark) + randomPart;
+    return name.append(fileName, 0, kept).append(digest).append(kMark).append(randomPart);
 }
 
 bool CanCreateFileIn(const std::string& folder)
