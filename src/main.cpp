@@ -3,11 +3,9 @@
 #include "platform/WinApp.h"
 #include "ui/main/McuSelectPage.h"
 
-#include <QApplication>
-
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
+    QtApplication application(argc, argv);
     ConfigureProcess();
     QtUiHost host;
     SetUiHost(&host);

@@ -271,6 +271,12 @@ bool IsFolderWritable(const std::string& path)
     return CanCreateFileIn(ParentFolder(path));
 }
 
+std::string RefusedLinkMessage(const std::string& path)
+{
+    return "Unable to write \"" + path +
+           "\":\nit is a link that another user placed in a shared folder; nothing was written.";
+}
+
 std::string CutToken(std::string& text)
 {
     size_t position = 0;

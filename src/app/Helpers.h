@@ -91,6 +91,10 @@ bool FileExists(const std::string& path);
 // A file can be written in the folder of the given file path.
 bool IsFolderWritable(const std::string& path);
 
+// What a save or Generate shows when the path is a link another user planted in a
+// shared folder, which is not followed.
+std::string RefusedLinkMessage(const std::string& path);
+
 // The next token of a settings line: the text up to its first blank, ":" or "=";
 // the token and that one delimiter are removed from the text.
 std::string CutToken(std::string& text);

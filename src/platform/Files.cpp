@@ -3,14 +3,20 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <new>
 #include <random>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -19,9 +25,12 @@ namespace {
 constexpr int kMaxLinks = 40;
 
 // Reads into a buffer of the size the file has (expected), then makes sure of the end;
-// a file that grows meanwhile, or whose size the system does not tell, is read on.
+// a file that grows meanwhile, or whose size the system does not tell, is read on. A
+// file beyond kMaxReadFileSize is not read.
 bool ReadAll(int fd, std::string& bytes, size_t expected)
 {
+    if (expected > kMaxReadFileSize)
+        return false;
     bytes.resize(expected);
     size_t done = 0;
     char more[65536];
@@ -36,8 +45,11 @@ bool ReadAll(int fd, std::string& bytes, size_t expected)
                 continue;
             return false;
         }
-        if (full)
+        if (full) {
+            if (done + size_t(n) > kMaxReadFileSize)
+                return false;
             bytes.append(more, size_t(n));
+        }
         done += size_t(n);
     }
     bytes.resize(done);
@@ -59,32 +71,94 @@ bool WriteAll(int fd, const std::string& bytes)
     return true;
 }
 
-// The file the path names once its symbolic links are followed (a relative link from
-// the link's own folder); nothing for a loop. A missing file is named as it is.
-std::optional<std::string> FinalTargetOf(const std::string& path)
+const char* FolderForCalls(const std::string& folder)
 {
+    return folder.empty() ? "/" : folder.c_str();
+}
+
+// The file the path names once its symbolic links are followed (a relative link from
+// the link's own folder); nothing for a loop, or for a link MayFollowLink refuses
+// (refused then tells so). A missing file is named as it is.
+std::optional<std::string> FinalTargetOf(const std::string& path, bool& refused)
+{
+    refused = false;
     std::string current = path;
     for (int links = 0; links < kMaxLinks; ++links) {
         struct stat st {};
         if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
             return current;
+        const std::string folder = ParentFolder(current);
+        struct stat folderSt {};
+        if (::stat(FolderForCalls(folder), &folderSt) != 0)
+            return std::nullopt;
+        if (!MayFollowLink(folderSt.st_mode, folderSt.st_uid, st.st_uid, ::geteuid())) {
+            refused = true;
+            return std::nullopt;
+        }
         std::vector<char> buffer(PATH_MAX);
         const ssize_t n = ::readlink(current.c_str(), buffer.data(), buffer.size());
         if (n <= 0 || size_t(n) >= buffer.size())
             return std::nullopt;
         const std::string link(buffer.data(), size_t(n));
-        current = link.front() == '/' ? link : ParentFolder(current) + "/" + link;
+        current = link.front() == '/' ? link : folder + "/" + link;
     }
     return std::nullopt;
 }
 
+size_t NameLimitOf(const std::string& folder)
+{
+    const long limit = ::pathconf(FolderForCalls(folder), _PC_NAME_MAX);
+    return limit > 0 ? size_t(limit) : kDefaultNameLimit;
+}
+
+// Every name of our temporaries is made and locked under a shared lock of its folder,
+// and leftovers are looked for under an exclusive one: the search sees a temporary
+// either locked by the process writing it, or as a leftover.
+class FolderLock {
+public:
+    FolderLock(const std::string& folder, int operation)
+        : m_fd(::open(FolderForCalls(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        int locked = -1;
+        while (m_fd >= 0 && (locked = ::flock(m_fd, operation)) != 0 && errno == EINTR) {
+        }
+        m_held = locked == 0;
+    }
+    ~FolderLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    int Fd() const { return m_fd; }
+    bool Held() const { return m_held; }
+
+private:
+    int m_fd;
+    bool m_held = false;
+};
+
+// Opens a file of ours beside a target to lock it, for reading or else for writing
+// (a file may allow one only); never through a link.
+int OpenToLock(int folderFd, const char* name)
+{
+    const int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    const int fd = ::openat(folderFd, name, O_RDONLY | flags);
+    return fd >= 0 || errno != EACCES ? fd : ::openat(folderFd, name, O_WRONLY | flags);
+}
+
 // Our own temporaries of the target left by a write killed before its rename: regular
-// files named exactly as TemporaryNameFor names them, nothing else.
+// files named exactly as TemporaryNameFor names them, that no process holds locked.
 void RemoveLeftoverTemporariesOf(const std::string& target)
 {
     const std::string folder = ParentFolder(target);
-    const std::string prefix = TemporaryNameFor(FileNameOf(target), "");
-    DIR* dir = ::opendir(folder.empty() ? "/" : folder.c_str());
+    const std::string prefix = TemporaryNameFor(FileNameOf(target), "", NameLimitOf(folder));
+    const FolderLock lock(folder, LOCK_EX);
+    if (!lock.Held())
+        return;
+    DIR* dir = ::opendir(FolderForCalls(folder));
     if (!dir)
         return;
     std::vector<std::string> leftovers;
@@ -92,39 +166,116 @@ void RemoveLeftoverTemporariesOf(const std::string& target)
         const std::string name = entry->d_name;
         if (name.size() == prefix.size() + kTemporaryRandomLength && name.starts_with(prefix) &&
             name.find_first_not_of(kTemporaryLetters, prefix.size()) == std::string::npos)
-            leftovers.push_back(folder + "/" + name);
+            leftovers.push_back(name);
     }
     ::closedir(dir);
-    for (const std::string& path : leftovers) {
-        struct stat st {};
-        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-            ::unlink(path.c_str());
+    for (const std::string& name : leftovers) {
+        const int fd = OpenToLock(lock.Fd(), name.c_str());
+        if (fd < 0)
+            continue;
+        // Still the file opened: its writer may have renamed it and let go meanwhile.
+        struct stat held {
+        }, named{};
+        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::fstatat(lock.Fd(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+            ::unlinkat(lock.Fd(), name.c_str(), 0);
+        ::close(fd);
     }
 }
 
-// A new file beside the target, created as every new file is (0666 less the umask);
-// its name goes to temporary. -1 when none can be made.
-int CreateTemporaryBeside(const std::string& target, std::string& temporary)
+// A file of this write beside a target: a temporary, or an old file's second name. It
+// is held open, and so locked, until it is closed; Remove takes its name away too.
+class OwnFile {
+public:
+    OwnFile() = default;
+    OwnFile(std::string path, int fd) : m_path(std::move(path)), m_fd(fd) {}
+    OwnFile(OwnFile&& other) noexcept
+        : m_path(std::move(other.m_path)), m_fd(std::exchange(other.m_fd, -1))
+    {
+    }
+    OwnFile& operator=(OwnFile&& other) noexcept
+    {
+        Close();
+        m_path = std::move(other.m_path);
+        m_fd = std::exchange(other.m_fd, -1);
+        return *this;
+    }
+    ~OwnFile() { Close(); }
+
+    explicit operator bool() const { return m_fd >= 0; }
+    const std::string& Path() const { return m_path; }
+    int Fd() const { return m_fd; }
+    void Close()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+    void Remove()
+    {
+        if (m_fd >= 0)
+            ::unlink(m_path.c_str());
+        Close();
+    }
+
+private:
+    std::string m_path;
+    int m_fd = -1;
+};
+
+// A new name beside the target, made by make(path) (0 when made, else an errno) and
+// opened by open(path), both under the folder's shared lock, and locked before that
+// lock is let go.
+OwnFile MakeOwnFileBeside(const std::string& target, const std::function<int(const char*)>& make,
+                          const std::function<int(const char*)>& open)
 {
     thread_local std::mt19937 random{std::random_device{}()};
     std::uniform_int_distribution<size_t> letter(0, sizeof kTemporaryLetters - 2);
-    const size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+    const std::string folder = ParentFolder(target);
+    const size_t nameLimit = NameLimitOf(folder);
+    const FolderLock lock(folder, LOCK_SH);
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string randomPart;
         for (size_t i = 0; i < kTemporaryRandomLength; ++i)
             randomPart += kTemporaryLetters[letter(random)];
-        temporary = folder + TemporaryNameFor(FileNameOf(target), randomPart);
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
+        const std::string path =
+            folder + "/" + TemporaryNameFor(FileNameOf(target), randomPart, nameLimit);
+        const int made = make(path.c_str());
+        if (made == EEXIST)
+            continue;
+        if (made != 0)
+            return {};
+        const int fd = open(path.c_str());
+        if (fd < 0) {
+            ::unlink(path.c_str());
+            return {};
+        }
+        // An old file's second name may stand for a file another program holds locked:
+        // that holder then keeps it from a search as well.
+        ::flock(fd, LOCK_EX | LOCK_NB);
+        return OwnFile(path, fd);
     }
-    return -1;
+    return {};
 }
 
-// The file the path names, written to a new temporary beside it; the temporary's path
-// when every byte is on the disk, nothing (and no temporary) otherwise.
-std::optional<std::string> WriteTemporaryFor(const std::string& target, const std::string& bytes)
+// A new file beside the target, created as every new file is (0666 less the umask).
+OwnFile CreateTemporaryBeside(const std::string& target)
+{
+    int fd = -1;
+    return MakeOwnFileBeside(
+        target,
+        [&fd](const char* path) {
+            fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            return fd < 0 ? errno : 0;
+        },
+        [&fd](const char*) { return fd; });
+}
+
+// The file the path names, written to a new temporary beside it; the temporary, still
+// locked, when every byte is on the disk, none (and no temporary) otherwise.
+OwnFile WriteTemporaryFor(const std::string& target, const std::string& bytes)
 {
     // Only a regular file this process may write is replaced: the rename would
     // otherwise get past a write protection or swap a device or FIFO for a file.
@@ -132,21 +283,59 @@ std::optional<std::string> WriteTemporaryFor(const std::string& target, const st
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode) || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
-            return std::nullopt;
+            return {};
         keptMode = st.st_mode & 07777;
     }
-    std::string temporary;
-    const int fd = CreateTemporaryBeside(target, temporary);
-    if (fd < 0)
-        return std::nullopt;
-    const bool moded = !keptMode || ::fchmod(fd, *keptMode) == 0;
-    const bool written = moded && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-        ::unlink(temporary.c_str());
-        return std::nullopt;
+    OwnFile temporary = CreateTemporaryBeside(target);
+    if (!temporary)
+        return {};
+    // The kept mode last: a write killed before leaves a leftover its owner can open.
+    if (!WriteAll(temporary.Fd(), bytes) ||
+        (keptMode && ::fchmod(temporary.Fd(), *keptMode) != 0) || ::fsync(temporary.Fd()) != 0) {
+        temporary.Remove();
+        return {};
     }
     return temporary;
+}
+
+// The old file under a second name until the set is written: a hard link, or a copy
+// where the file system has none. None when neither can be made.
+OwnFile KeepOldFile(const std::string& target)
+{
+    OwnFile kept = MakeOwnFileBeside(
+        target,
+        [&target](const char* path) { return ::link(target.c_str(), path) == 0 ? 0 : errno; },
+        [](const char* path) { return OpenToLock(AT_FDCWD, path); });
+    if (kept)
+        return kept;
+    std::string bytes;
+    if (ReadFile(target, bytes) != FileReadResult::Read)
+        return {};
+    return WriteTemporaryFor(target, bytes);
+}
+
+// The rename a test fails: how many renames onto a target until then, and its error.
+std::optional<std::pair<size_t, int>> g_failingRename;
+
+int RenameOntoTarget(const std::string& from, const std::string& to)
+{
+    if (g_failingRename && --g_failingRename->first == 0) {
+        errno = g_failingRename->second;
+        g_failingRename.reset();
+        return -1;
+    }
+    return ::rename(from.c_str(), to.c_str());
+}
+
+// FNV-1a, 64 bits.
+std::uint64_t NameDigest(const std::string& name)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : name) {
+        hash ^= std::uint8_t(c);
+        hash *= 1099511628211ull;
+    }
+    return hash;
 }
 
 std::optional<std::string> FindEntryNoCase(const std::string& folder, const std::string& name)
@@ -265,8 +454,15 @@ FileReadResult ReadFile(const std::string& path, std::string& bytes, FileIdentit
     FileReadResult result = FileReadResult::Unreadable;
     if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))
         result = FileReadResult::NotOpened;
-    else if (S_ISREG(st.st_mode) && ReadAll(fd, bytes, size_t(st.st_size)))
-        result = FileReadResult::Read;
+    else if (S_ISREG(st.st_mode)) {
+        // A file the memory cannot hold is as unreadable as one too large.
+        try {
+            if (ReadAll(fd, bytes, size_t(st.st_size)))
+                result = FileReadResult::Read;
+        } catch (const std::bad_alloc&) {
+            bytes = std::string();
+        }
+    }
     ::close(fd);
     if (identity && result == FileReadResult::Read)
         *identity = IdentityOfStat(st);
@@ -278,44 +474,107 @@ bool ReadFileBytes(const std::string& path, std::string& bytes)
     return ReadFile(path, bytes) == FileReadResult::Read;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& bytes)
+bool WriteFileAtomically(const std::string& path, const std::string& bytes,
+                         FileWriteFailure* failure)
 {
-    return !WriteFilesAtomically({FileToWrite{path, bytes}}).has_value();
+    return !WriteFilesAtomically({FileToWrite{path, bytes}}, failure).has_value();
 }
 
-std::optional<size_t> WriteFilesAtomically(const std::vector<FileToWrite>& files)
+std::optional<size_t> WriteFilesAtomically(const std::vector<FileToWrite>& files,
+                                           FileWriteFailure* failure)
 {
-    std::vector<std::string> targets, temporaries;
-    const auto removeTemporaries = [&temporaries](size_t from) {
-        for (size_t i = from; i < temporaries.size(); ++i)
-            ::unlink(temporaries[i].c_str());
+    if (failure)
+        *failure = FileWriteFailure::NotWritten;
+    std::vector<std::string> targets;
+    std::vector<OwnFile> temporaries, kept(files.size());
+    const auto removeAll = [&temporaries, &kept] {
+        for (OwnFile& file : temporaries)
+            file.Remove();
+        for (OwnFile& file : kept)
+            file.Remove();
     };
     for (size_t i = 0; i < files.size(); ++i) {
-        const std::optional<std::string> target = FinalTargetOf(files[i].path);
+        bool refused = false;
+        const std::optional<std::string> target = FinalTargetOf(files[i].path, refused);
+        if (refused && failure)
+            *failure = FileWriteFailure::RefusedLink;
         // A target named twice keeps the temporary already written for it.
         if (target && std::find(targets.begin(), targets.end(), *target) == targets.end())
             RemoveLeftoverTemporariesOf(*target);
-        const std::optional<std::string> temporary =
-            target ? WriteTemporaryFor(*target, files[i].bytes) : std::nullopt;
+        OwnFile temporary = target ? WriteTemporaryFor(*target, files[i].bytes) : OwnFile();
         if (!temporary) {
-            removeTemporaries(0);
+            removeAll();
             return i;
         }
         targets.push_back(*target);
-        temporaries.push_back(*temporary);
+        temporaries.push_back(std::move(temporary));
     }
+
+    // Each old file under a second name, so that a failing rename can put back those
+    // already replaced; a target named twice is kept once.
+    std::vector<bool> first(files.size());
     for (size_t i = 0; i < files.size(); ++i) {
-        if (::rename(temporaries[i].c_str(), targets[i].c_str()) != 0) {
-            removeTemporaries(i);
+        const auto earlier = targets.begin() + std::ptrdiff_t(i);
+        first[i] = std::find(targets.begin(), earlier, targets[i]) == earlier;
+        if (first[i] && PathExists(targets[i]) && !(kept[i] = KeepOldFile(targets[i]))) {
+            removeAll();
             return i;
         }
     }
-    return std::nullopt;
+
+    // Back to back: only a kill among them leaves a set part new, part old.
+    size_t renamed = 0;
+    while (renamed < files.size() &&
+           RenameOntoTarget(temporaries[renamed].Path(), targets[renamed]) == 0)
+        ++renamed;
+    // The files renamed are the targets' now.
+    for (size_t k = 0; k < renamed; ++k)
+        temporaries[k].Close();
+    if (renamed < files.size()) {
+        for (size_t k = renamed; k-- > 0;) {
+            if (!first[k])
+                continue;
+            if (kept[k])
+                ::rename(kept[k].Path().c_str(), targets[k].c_str());
+            else
+                ::unlink(targets[k].c_str());
+            kept[k].Close();
+        }
+    }
+    removeAll();
+    return renamed < files.size() ? std::optional<size_t>(renamed) : std::nullopt;
 }
 
-std::string TemporaryNameFor(const std::string& fileName, const std::string& randomPart)
+bool MayFollowLink(mode_t folderMode, uid_t folderOwner, uid_t linkOwner, uid_t user)
 {
-    return "." + fileName + ".varnetto-tmp." + randomPart;
+    const bool stickyShared = (folderMode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
+    return !stickyShared || linkOwner == user || linkOwner == folderOwner;
+}
+
+void FailRenameForTest(size_t nth, int error)
+{
+    g_failingRename.reset();
+    if (nth > 0)
+        g_failingRename.emplace(nth, error);
+}
+
+std::string TemporaryNameFor(const std::string& fileName, const std::string& randomPart,
+                             size_t nameLimit)
+{
+    constexpr std::string_view kMark = ".varnetto-tmp.";
+    const size_t added = 1 + kMark.size() + kTemporaryRandomLength;
+    std::string name = ".";
+    if (fileName.size() + added <= nameLimit)
+        return name.append(fileName).append(kMark).append(randomPart);
+    char digest[18];
+    std::snprintf(digest, sizeof digest, "~%016llx",
+                  static_cast<unsigned long long>(NameDigest(fileName)));
+    const size_t digestLength = sizeof digest - 1;
+    size_t kept = nameLimit > added + digestLength ? nameLimit - added - digestLength : 0;
+    // Cut before a character, not inside one of several bytes.
+    while (kept > 0 && (std::uint8_t(fileName[kept]) & 0xC0) == 0x80)
+        --kept;
+    return name.append(fileName, 0, kept).append(digest).append(kMark).append(randomPart);
 }
 
 bool CanCreateFileIn(const std::string& folder)

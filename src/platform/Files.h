@@ -43,8 +43,15 @@ std::optional<FileIdentity> IdentityOf(const std::string& path);
 enum class FileReadResult {
     Read,
     NotOpened,  // does not open for reading, or is a folder (CanOpenForReading's false)
-    Unreadable, // opened, but is no regular file (a FIFO, a device) or the read failed
+    Unreadable, // opened, but is no regular file (a FIFO, a device), is larger than
+                // kMaxReadFileSize or than the memory free for it, or the read failed
 };
+
+// The largest file read whole: 256 MB. A database at full capacity (64 configurations
+// of 149 lines of 2,500 characters) holds about 24 MB, settings files and the program
+// INI far less; anything larger is damaged or no file of ours, and reading it would
+// only exhaust the memory.
+inline constexpr size_t kMaxReadFileSize = size_t(256) << 20;
 
 // Raw bytes of a regular file through one opening; `identity`, when given, receives
 // the identity of the file that was opened, taken before its bytes were read.
@@ -55,13 +62,24 @@ FileReadResult ReadFile(const std::string& path, std::string& bytes,
 // FIFO, a device, a folder).
 bool ReadFileBytes(const std::string& path, std::string& bytes);
 
+// Why a write failed.
+enum class FileWriteFailure {
+    NotWritten,
+    // A link another user planted in a sticky folder every user may write to (see
+    // MayFollowLink): it is not followed and nothing is written.
+    RefusedLink,
+};
+
 // Replaces the file's content at once (temporary file in the same folder, then
 // rename): a crash leaves the old file or the new one, never half of one. A link is
-// followed and its target written; a file that exists must be a regular file this
-// process may write, and keeps its mode; a new file gets 0666 less the umask.
-// The temporary is named TemporaryNameFor's way; a leftover of a write that was killed
-// before its rename is removed by the next write of the same target.
-bool WriteFileAtomically(const std::string& path, const std::string& bytes);
+// followed and its target written, unless MayFollowLink refuses it; a file that
+// exists must be a regular file this process may write, and keeps its mode; a new file
+// gets 0666 less the umask. The temporary is named TemporaryNameFor's way and stays
+// locked until its rename; a leftover of a write that was killed before its rename is
+// removed by the next write of the same target, a temporary another running process
+// still holds never. `failure`, when given, receives why a write failed.
+bool WriteFileAtomically(const std::string& path, const std::string& bytes,
+                         FileWriteFailure* failure = nullptr);
 
 // One file of a set written together.
 struct FileToWrite {
@@ -70,14 +88,32 @@ struct FileToWrite {
 };
 
 // Writes the files as WriteFileAtomically does, but all to their temporaries first; the
-// renames follow only once every temporary is written, so a failure leaves every old
-// file as it was and no temporary behind. The index of the first file that failed, or
-// nothing when all were written.
-std::optional<size_t> WriteFilesAtomically(const std::vector<FileToWrite>& files);
+// renames follow back to back only once every temporary is written and on the disk,
+// and each old file is kept under a second name until all renames are done. A failure,
+// among the renames too, leaves every old file as it was and no temporary behind. The
+// index of the first file that failed, or nothing when all were written.
+std::optional<size_t> WriteFilesAtomically(const std::vector<FileToWrite>& files,
+                                           FileWriteFailure* failure = nullptr);
+
+// Whether a symbolic link is followed, by the rule the kernel protects links with: one
+// in a sticky folder that every user may write to is followed only when it belongs to
+// the user or to the folder's owner, since anyone else may have planted it there.
+bool MayFollowLink(mode_t folderMode, uid_t folderOwner, uid_t linkOwner, uid_t user);
+
+// For tests: the n-th rename of a written file onto its target from now on (1 for the
+// next) fails with the error, once; 0 for none.
+void FailRenameForTest(size_t nth, int error);
+
+// The longest file name a folder takes when the system does not tell.
+inline constexpr size_t kDefaultNameLimit = 255;
 
 // The name of a temporary for the target file name with its random part: a hidden name
-// that no other program makes, so that only our own leftovers are ever removed.
-std::string TemporaryNameFor(const std::string& fileName, const std::string& randomPart);
+// that no other program makes, so that only our own leftovers are ever removed. It
+// stays within the folder's limit on names (nameLimit): a name too long to keep whole
+// is cut and followed by a digest of the whole name, so that two long names that begin
+// alike still have temporaries of their own.
+std::string TemporaryNameFor(const std::string& fileName, const std::string& randomPart,
+                             size_t nameLimit = kDefaultNameLimit);
 // Letters of a temporary's random part, and its length.
 inline constexpr const char kTemporaryLetters[] =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";

@@ -2,6 +2,7 @@
 
 #include "platform/Dialog.h"
 #include "platform/QtText.h"
+#include "platform/WinApp.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -14,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 namespace {
 
@@ -164,4 +166,13 @@ std::optional<std::string> QtUiHost::FileDialog(const FileDialogRequest& request
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return FromQString(dialog.selectedFiles().front());
+}
+
+bool QtApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::bad_alloc&) {
+        ExitOnOutOfMemory();
+    }
 }

@@ -2,6 +2,8 @@
 
 #include "platform/UiHost.h"
 
+#include <QApplication>
+
 #include <utility>
 #include <vector>
 
@@ -24,4 +26,12 @@ public:
 
 private:
     std::vector<std::pair<CDialog*, QEventLoop*>> m_modalLoops; // innermost last
+};
+
+// The program's Qt application: memory running out in an event handler ends the
+// program through ExitOnOutOfMemory, not by an exception Qt cannot pass on.
+class QtApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override;
 };

@@ -1,9 +1,12 @@
 #include "platform/WinApp.h"
 
 #include "platform/Files.h"
+#include "platform/UiHost.h"
 
 #include <clocale>
 #include <csignal>
+#include <cstdio>
+#include <new>
 
 namespace {
 CWinApp* g_currentApp = nullptr;
@@ -30,8 +33,22 @@ CWinApp::~CWinApp()
 
 int CWinApp::Run()
 {
-    InitInstance();
+    try {
+        InitInstance();
+    } catch (const std::bad_alloc&) {
+        ExitOnOutOfMemory();
+    }
     return m_nExitCode;
+}
+
+void ExitOnOutOfMemory()
+{
+    std::fputs("Varnetto: not enough memory\n", stderr);
+    try {
+        AfxMessageBox(kOutOfMemoryMessage);
+    } catch (const std::bad_alloc&) {
+    }
+    AfxExitProcess(1);
 }
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& info) const

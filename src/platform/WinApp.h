@@ -28,7 +28,8 @@ public:
     // Start-up; the program ends when it returns false.
     virtual bool InitInstance() { return false; }
 
-    // Runs start-up and returns the process exit code.
+    // Runs start-up and returns the process exit code; memory running out on the way
+    // ends the process through ExitOnOutOfMemory.
     int Run();
 
     void ParseCommandLine(CCommandLineInfo& info) const;
@@ -54,3 +55,10 @@ std::string GetModuleFileName();
 // read and written the C way, and SIGXFSZ ignored, so that a write beyond the file-size
 // limit fails like any other failed write instead of ending the program.
 void ConfigureProcess();
+
+// What the program shows when memory runs out.
+inline constexpr const char* kOutOfMemoryMessage =
+    "Not enough memory.\n\nApplication will now exit!";
+// Shows kOutOfMemoryMessage, on the standard error as well should the message box itself
+// find no memory, and ends the process with exit code 1: never an abort without a word.
+[[noreturn]] void ExitOnOutOfMemory();

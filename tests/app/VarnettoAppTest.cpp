@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -389,11 +390,17 @@ TEST(LoadSeriesConfigurationTest, ListsEndAtTheFirstMissingEntry)
               Messages{"Too much data entry in DB that GUI can handle!!!,\n\n4002"});
 }
 
-TEST(VerifyDatabaseFilesTest, ADatabaseFileThatIsNoRegularFileEndsTheStartUp)
+// A FIFO, a device or a file of a terabyte (sparse: no disk is used), far beyond what a
+// database file holds.
+TEST(VerifyDatabaseFilesTest, ADatabaseFileThatCannotBeReadEndsTheStartUp)
 {
     const std::vector<std::function<void(const std::string&)>> makers = {
         [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0); },
         [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+        [](const std::string& path) {
+            std::ofstream(path) << "[Database]\n";
+            std::filesystem::resize_file(path, std::uintmax_t(1) << 40);
+        },
     };
     for (const auto& make : makers) {
         TestProgramFolder program;
@@ -409,6 +416,25 @@ TEST(VerifyDatabaseFilesTest, ADatabaseFileThatIsNoRegularFileEndsTheStartUp)
         });
         EXPECT_EQ(ended, "exit 0") << path;
     }
+}
+
+// A program INI of a terabyte (sparse) reads as no INI at all.
+TEST(InitInstanceTest, AProgramIniTooLargeToReadListsNoDatabase)
+{
+    TestProgramFolder program;
+    program.WriteDatabaseFile(
+        "g.ini",
+        MakeGroupFile("Tavrel/A Group", {{"clock", "IID_DIALOG_CLOCK", "Dialog=Clock\n"}}));
+    program.ListFiles({"g.ini"});
+    std::filesystem::resize_file(program.m_folder.Path() + "/Varnetto.ini", std::uintmax_t(1)
+                                                                                << 40);
+    CVarnettoApp& app = program.MakeApp();
+    EXPECT_EQ(RunInChild([&] {
+                  EXPECT_EQ(app.Run(), 1);
+                  EXPECT_EQ(program.m_host.m_messages,
+                            Messages{"No Database file located!\n\nApplication will now exit."});
+              }),
+              "exit 0");
 }
 
 // A database of megabyte files, read on two threads, is judged file by file in its listed

@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -45,19 +48,27 @@ TEST(ReadFileTest, ARegularFileReadsWhileFoldersAndMissingFilesDoNotOpen)
     folder.Write("empty.ini", "");
     std::filesystem::create_directory(folder.Path() + "/folder.ini");
     ASSERT_EQ(::mkfifo((folder.Path() + "/fifo.ini").c_str(), 0666), 0);
+    // Sparse: no disk is used.
+    std::filesystem::resize_file(folder.Write("huge.ini", ""), std::uintmax_t(1) << 40);
+    std::filesystem::resize_file(folder.Write("over.ini", ""), kMaxReadFileSize + 1);
     const ReadFileCase cases[] = {
         {"text.ini", FileReadResult::Read, "a\r\nb\x1A"},
         {"empty.ini", FileReadResult::Read, ""},
         {"folder.ini", FileReadResult::NotOpened, "kept"},
         {"none.ini", FileReadResult::NotOpened, "kept"},
         {"fifo.ini", FileReadResult::Unreadable, "kept"},
+        {"huge.ini", FileReadResult::Unreadable, "kept"},
+        {"over.ini", FileReadResult::Unreadable, "kept"},
     };
     for (const auto& c : cases) {
         std::string bytes = "kept";
-        EXPECT_EQ(ReadFile(folder.Path() + "/" + c.name, bytes), c.result) << c.name;
-        if (c.result == FileReadResult::Read) {
-            EXPECT_EQ(bytes, c.bytes) << c.name;
-        }
+        // In a child, whose memory is limited as RunInChild says.
+        EXPECT_EQ(RunInChild([&] {
+                      EXPECT_EQ(ReadFile(folder.Path() + "/" + c.name, bytes), c.result);
+                      EXPECT_EQ(bytes, c.bytes);
+                  }),
+                  "exit 0")
+            << c.name;
         EXPECT_EQ(CanOpenForReading(folder.Path() + "/" + c.name),
                   c.result != FileReadResult::NotOpened)
             << c.name;
@@ -308,6 +319,244 @@ TEST(WriteFilesAtomicallyTest, AFileThatFailsLeavesEveryOldFileAndNoTemporary)
     EXPECT_EQ(folder.Read("a.c"), "new a");
     EXPECT_EQ(folder.Read("b.h"), "new b");
     EXPECT_EQ(SortedFileNames(folder.Path()), (Names{"a.c", "b.h", "c.h"}));
+}
+
+// A temporary that another process holds locked is being written at that moment: the
+// next write of the target leaves it, and removes it once no process holds it.
+TEST(WriteFileAtomicallyTest, ATemporaryAnotherProcessHoldsIsLeftUntilItIsLetGo)
+{
+    TempFolder folder;
+    const std::string path = folder.Write("a.ini", "old");
+    const std::string held = TemporaryNameFor("a.ini", "Held00");
+    folder.Write(held, "being written");
+    const int fd = ::open((folder.Path() + "/" + held).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    ASSERT_TRUE(WriteFileAtomically(path, "new"));
+    EXPECT_EQ(SortedFileNames(folder.Path()), (Names{held, "a.ini"}));
+    EXPECT_EQ(folder.Read(held), "being written");
+    ::close(fd);
+    ASSERT_TRUE(WriteFileAtomically(path, "newer"));
+    EXPECT_EQ(SortedFileNames(folder.Path()), Names{"a.ini"});
+    EXPECT_EQ(folder.Read("a.ini"), "newer");
+}
+
+// Two running instances write the same files many times at once, as two saves of one
+// settings file or two Generates into one folder do: no write takes the other's
+// temporary for a leftover, so every write succeeds and none leaves a temporary.
+TEST(WriteFileAtomicallyTest, TwoProcessesWritingTheSameFilesAtOnceAllSucceed)
+{
+    constexpr int kWrites = 100;
+    TempFolder folder;
+    const std::string at = folder.Path() + "/";
+    folder.Write("a.vto", "old");
+    const std::string saved[] = {std::string(8192, 'A'), std::string(8192, 'B')};
+    std::vector<std::function<void()>> saves, generates;
+    for (const std::string& bytes : saved) {
+        saves.push_back([&at, bytes] {
+            int failed = 0;
+            for (int i = 0; i < kWrites; ++i)
+                failed += WriteFileAtomically(at + "a.vto", bytes) ? 0 : 1;
+            EXPECT_EQ(failed, 0);
+        });
+        generates.push_back([&at, bytes] {
+            int failed = 0;
+            for (int i = 0; i < kWrites; ++i)
+                failed +=
+                    WriteFilesAtomically(
+                        {{at + "Config.h", bytes}, {at + "Config.c", bytes}, {at + "sfr.h", bytes}})
+                        ? 1
+                        : 0;
+            EXPECT_EQ(failed, 0);
+        });
+    }
+    EXPECT_EQ(RunInChildrenAtOnce(saves), (Names{"exit 0", "exit 0"}));
+    EXPECT_EQ(RunInChildrenAtOnce(generates), (Names{"exit 0", "exit 0"}));
+    EXPECT_EQ(SortedFileNames(folder.Path()), (Names{"Config.c", "Config.h", "a.vto", "sfr.h"}));
+    for (const char* name : {"Config.c", "Config.h", "a.vto", "sfr.h"}) {
+        const std::string bytes = folder.Read(name);
+        EXPECT_TRUE(bytes == saved[0] || bytes == saved[1]) << name;
+    }
+}
+
+struct FollowCase {
+    const char* what;
+    mode_t folderMode;
+    uid_t folderOwner;
+    uid_t linkOwner;
+    uid_t user;
+    bool followed;
+};
+
+TEST(MayFollowLinkTest, ALinkInAStickySharedFolderIsFollowedOnlyForItsOwnerOrTheFolders)
+{
+    constexpr uid_t kRoot = 0, kUser = 1000, kOther = 65534;
+    const FollowCase cases[] = {
+        {"another user's, sticky shared folder", S_IFDIR | 01777, kRoot, kOther, kUser, false},
+        {"another user's, followed by root", S_IFDIR | 01777, kUser, kOther, kRoot, false},
+        {"another user's, sticky, writable by others only", S_IFDIR | 01702, kRoot, kOther, kUser,
+         false},
+        {"the user's own", S_IFDIR | 01777, kRoot, kUser, kUser, true},
+        {"the folder owner's", S_IFDIR | 01777, kOther, kOther, kUser, true},
+        {"another user's, shared folder without the sticky bit", S_IFDIR | 0777, kRoot, kOther,
+         kUser, true},
+        {"another user's, sticky folder its group may write", S_IFDIR | 01770, kRoot, kOther, kUser,
+         true},
+        {"another user's, sticky folder only its owner may write", S_IFDIR | 01755, kRoot, kOther,
+         kUser, true},
+    };
+    for (const FollowCase& c : cases)
+        EXPECT_EQ(MayFollowLink(c.folderMode, c.folderOwner, c.linkOwner, c.user), c.followed)
+            << c.what;
+}
+
+// A second user plants links in a sticky folder every user may write to, as /tmp is: a
+// write through one never reaches the file it names, and reports why. The writer's own
+// link there, and the other user's link in a folder without the sticky bit, are followed.
+TEST(WriteFileAtomicallyTest, ALinkAnotherUserPlantedInAStickySharedFolderIsNotFollowed)
+{
+    if (!CanActAsSecondUser())
+        GTEST_SKIP() << kNoSecondUser;
+    TempFolder folder;
+    const std::string shared = folder.Path() + "/shared/";
+    const std::string plain = folder.Path() + "/plain/";
+    OpenFolderToEveryone(folder.Path(), shared, 01777);
+    OpenFolderToEveryone(folder.Path(), plain, 0777);
+    const std::string notes = folder.Write("victim/notes.txt", "the victim's notes\n");
+    const std::string mine = folder.Write("victim/mine.txt", "mine\n");
+    ASSERT_EQ(PlantLinkAsSecondUser(notes, shared + "Config.h"), "exit 0");
+    ASSERT_EQ(PlantLinkAsSecondUser("../shared/Config.h", plain + "Config.h"), "exit 0");
+    std::filesystem::create_symlink(mine, shared + "mine.h");
+
+    FileWriteFailure failure = FileWriteFailure::NotWritten;
+    EXPECT_FALSE(WriteFileAtomically(shared + "Config.h", "planted", &failure));
+    EXPECT_EQ(failure, FileWriteFailure::RefusedLink);
+    failure = FileWriteFailure::NotWritten;
+    EXPECT_EQ(
+        WriteFilesAtomically({{shared + "Config.c", "c"}, {shared + "Config.h", "h"}}, &failure),
+        std::optional<size_t>(1));
+    EXPECT_EQ(failure, FileWriteFailure::RefusedLink);
+    // Through a link elsewhere to the planted one.
+    failure = FileWriteFailure::NotWritten;
+    EXPECT_FALSE(WriteFileAtomically(plain + "Config.h", "planted", &failure));
+    EXPECT_EQ(failure, FileWriteFailure::RefusedLink);
+    EXPECT_EQ(folder.Read("victim/notes.txt"), "the victim's notes\n");
+    EXPECT_EQ(SortedFileNames(shared), (Names{"Config.h", "mine.h"}));
+    EXPECT_EQ(LinkText(shared + "Config.h"), notes);
+
+    EXPECT_TRUE(WriteFileAtomically(shared + "mine.h", "written\n", &failure));
+    EXPECT_EQ(folder.Read("victim/mine.txt"), "written\n");
+    const std::string other = folder.Write("victim/other.txt", "other\n");
+    ASSERT_EQ(PlantLinkAsSecondUser(other, plain + "other.h"), "exit 0");
+    EXPECT_TRUE(WriteFileAtomically(plain + "other.h", "followed\n"));
+    EXPECT_EQ(folder.Read("victim/other.txt"), "followed\n");
+    // A failure that is no refused link says so.
+    EXPECT_FALSE(WriteFileAtomically(folder.Path() + "/missing/a.h", "x", &failure));
+    EXPECT_EQ(failure, FileWriteFailure::NotWritten);
+}
+
+struct FailedRenameCase {
+    const char* what;
+    size_t nth;
+    int error;
+};
+
+// A rename that fails after others succeeded: every old file is put back as it was (the
+// same file, its mode and its other names kept), the new one is removed, and no
+// temporary or kept old file is left.
+TEST(WriteFilesAtomicallyTest, AFailingRenamePutsBackEveryFileAlreadyReplaced)
+{
+    const FailedRenameCase cases[] = {
+        {"first rename, no space", 1, ENOSPC},
+        {"second rename, input/output error", 2, EIO},
+        {"second rename, permission denied", 2, EACCES},
+        {"rename after the new file's", 4, EIO},
+    };
+    for (const FailedRenameCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const std::string at = folder.Path() + "/";
+        const std::vector<std::pair<std::string, std::string>> old = {
+            {"Config.h", "old h\n"}, {"Config.c", "old c\n"}, {"sfr.h", "old sfr\n"}};
+        for (const auto& [name, bytes] : old)
+            folder.Write(name, bytes);
+        ::chmod((at + "Config.c").c_str(), 0640);
+        std::filesystem::create_hard_link(at + "Config.c", at + "also.c");
+        const ino_t before = IdentityOf(at + "Config.c")->inode;
+        const Names names = SortedFileNames(folder.Path());
+
+        FailRenameForTest(c.nth, c.error);
+        EXPECT_EQ(WriteFilesAtomically({{at + "Config.h", "new h\n"},
+                                        {at + "Config.c", "new c\n"},
+                                        {at + "new.h", "new\n"},
+                                        {at + "sfr.h", "new sfr\n"}}),
+                  std::optional<size_t>(c.nth - 1));
+        EXPECT_EQ(SortedFileNames(folder.Path()), names);
+        for (const auto& [name, bytes] : old)
+            EXPECT_EQ(folder.Read(name), bytes) << name;
+        EXPECT_EQ(IdentityOf(at + "Config.c")->inode, before);
+        EXPECT_EQ(ModeOf(at + "Config.c"), 0640u);
+        EXPECT_EQ(folder.Read("also.c"), "old c\n");
+
+        // The failure came once: the next write succeeds.
+        EXPECT_EQ(WriteFilesAtomically({{at + "Config.h", "new h\n"}, {at + "new.h", "new\n"}}),
+                  std::nullopt);
+        EXPECT_EQ(folder.Read("Config.h"), "new h\n");
+        EXPECT_EQ(folder.Read("new.h"), "new\n");
+    }
+}
+
+// A temporary's name stays within the folder's limit of 255 bytes for every name that
+// fits it, so a file whose name has up to 255 bytes is written; its leftovers are still
+// told from those of another long name that begins alike.
+TEST(WriteFileAtomicallyTest, NamesUpToTheLimitAreWrittenAndTheirLeftoversRemoved)
+{
+    std::string accented;
+    while (accented.size() < 248)
+        accented += "\xC3\xA9"; // é, two bytes
+    const std::string names[] = {std::string(234, 'a'), std::string(235, 'b'),
+                                 std::string(251, 'c') + ".vto", std::string(255, 'd'),
+                                 accented + ".vto"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.size());
+        TempFolder folder;
+        ASSERT_TRUE(WriteFileAtomically(folder.Path() + "/" + name, "new"));
+        EXPECT_EQ(folder.Read(name), "new");
+        EXPECT_EQ(SortedFileNames(folder.Path()), Names{name});
+        EXPECT_LE(TemporaryNameFor(name, "Ab12cd").size(), 255u);
+    }
+
+    // The whole name is kept while it fits, and is cut with a digest of it beyond.
+    EXPECT_EQ(TemporaryNameFor(std::string(234, 'a'), "Ab12cd"),
+              std::string(".").append(234, 'a').append(".varnetto-tmp.Ab12cd"));
+    const std::string cut = TemporaryNameFor(std::string(235, 'b'), "Ab12cd");
+    EXPECT_EQ(cut.size(), 255u);
+    EXPECT_EQ(cut.substr(0, 219), std::string(".").append(217, 'b').append("~"));
+    EXPECT_EQ(cut.substr(219 + 16), ".varnetto-tmp.Ab12cd");
+    EXPECT_EQ(cut.find_first_not_of("0123456789abcdef", 219), 219u + 16);
+    // Not inside a character of two bytes.
+    const std::string cutAccented = TemporaryNameFor(accented + ".vto", "Ab12cd");
+    EXPECT_EQ(cutAccented.substr(0, 218), std::string(".").append(accented, 0, 216).append("~"));
+
+    // A killed write of a long name leaves a leftover the next write removes; the
+    // leftover of a name that begins alike stays.
+    TempFolder folder;
+    const std::string longName = std::string(240, 'e') + "1.vto";
+    const std::string alike = std::string(240, 'e') + "2.vto";
+    const std::string path = folder.Write(longName, "old");
+    folder.Write(TemporaryNameFor(alike, "Ab12cd"), "kept");
+    EXPECT_EQ(RunInChild([&] {
+                  std::signal(SIGXFSZ, SIG_DFL);
+                  LimitFileSize(kSizeLimit);
+                  WriteFileAtomically(path, kLargeText);
+              }),
+              "signal " + std::to_string(SIGXFSZ));
+    ASSERT_EQ(SortedFileNames(folder.Path()).size(), 3u);
+    ASSERT_TRUE(WriteFileAtomically(path, "new"));
+    Names expected = {longName, TemporaryNameFor(alike, "Ab12cd")};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(SortedFileNames(folder.Path()), expected);
+    EXPECT_EQ(folder.Read(longName), "new");
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "platform/WinApp.h"
 
+#include "platform/TestUiHost.h"
+
 #include <gtest/gtest.h>
+
+#include <new>
 
 namespace {
 
@@ -35,6 +39,27 @@ TEST(WinAppTest, CurrentApplicationAndProgramPath)
     }
     EXPECT_EQ(AfxGetApp(), nullptr);
     EXPECT_FALSE(GetModuleFileName().empty()); // the test program itself
+}
+
+// Memory running out anywhere in start-up, the main window's run included, ends the
+// program with a message and exit code 1, not with an abort.
+TEST(WinAppTest, MemoryRunningOutEndsTheProgramWithAMessage)
+{
+    class StartUp : public CWinApp {
+    public:
+        bool InitInstance() override { throw std::bad_alloc(); }
+    };
+    TestUiHost host;
+    StartUp app;
+    int code = -1;
+    try {
+        app.Run();
+    } catch (const CProcessExit& exit) {
+        code = exit.code;
+    }
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(host.m_messages,
+              std::vector<std::string>{"Not enough memory.\n\nApplication will now exit!"});
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,9 +38,17 @@ const passwd* OrdinaryUser()
     return ::getpwnam("nobody");
 }
 
+bool SwitchToUser(const passwd& user)
+{
+    return ::setgroups(0, nullptr) == 0 && ::setgid(user.pw_gid) == 0 && ::setuid(user.pw_uid) == 0;
+}
+
 } // namespace
 
-std::string RunInChild(const std::function<void()>& call, unsigned guardSeconds)
+namespace {
+
+// Forks a child that runs the call as RunInChild tells; its process id, or -1.
+pid_t StartChild(const std::function<void()>& call, unsigned guardSeconds)
 {
     // A forked child has only the calling thread: the pool's threads must be gone, or
     // the child would wait for ever on work handed to threads it does not have (Qt
@@ -49,28 +58,32 @@ std::string RunInChild(const std::function<void()>& call, unsigned guardSeconds)
     std::fflush(stdout);
     std::fflush(stderr);
     const pid_t child = ::fork();
+    if (child != 0)
+        return child;
+    ::alarm(guardSeconds);
+    if (!kAddressSanitizer) {
+        const rlimit limit = {kChildAddressSpace, kChildAddressSpace};
+        ::setrlimit(RLIMIT_AS, &limit);
+    }
+    // An exception must not reach the test framework: the child would run the rest
+    // of the tests.
+    try {
+        call();
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << "exception in the child: " << error.what();
+    } catch (...) {
+        ADD_FAILURE() << "exception in the child";
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    // No destructors and no exit handlers: they belong to the parent's objects.
+    std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+}
+
+std::string WaitForChild(pid_t child)
+{
     if (child < 0)
         return "fork failed";
-    if (child == 0) {
-        ::alarm(guardSeconds);
-        if (!kAddressSanitizer) {
-            const rlimit limit = {kChildAddressSpace, kChildAddressSpace};
-            ::setrlimit(RLIMIT_AS, &limit);
-        }
-        // An exception must not reach the test framework: the child would run the rest
-        // of the tests.
-        try {
-            call();
-        } catch (const std::exception& error) {
-            ADD_FAILURE() << "exception in the child: " << error.what();
-        } catch (...) {
-            ADD_FAILURE() << "exception in the child";
-        }
-        std::fflush(stdout);
-        std::fflush(stderr);
-        // No destructors and no exit handlers: they belong to the parent's objects.
-        std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
-    }
     int status = 0;
     while (::waitpid(child, &status, 0) < 0) {
         if (errno != EINTR)
@@ -81,6 +94,39 @@ std::string RunInChild(const std::function<void()>& call, unsigned guardSeconds)
     if (WIFSIGNALED(status))
         return "signal " + std::to_string(WTERMSIG(status));
     return "ended otherwise";
+}
+
+} // namespace
+
+std::string RunInChild(const std::function<void()>& call, unsigned guardSeconds)
+{
+    return WaitForChild(StartChild(call, guardSeconds));
+}
+
+std::vector<std::string> RunInChildrenAtOnce(const std::vector<std::function<void()>>& calls,
+                                             unsigned guardSeconds)
+{
+    // The children wait for one another to be there, so that their calls overlap.
+    int ready[2];
+    if (::pipe(ready) != 0)
+        return std::vector<std::string>(calls.size(), "pipe failed");
+    std::vector<pid_t> children;
+    for (const auto& call : calls)
+        children.push_back(StartChild(
+            [&] {
+                ::close(ready[1]);
+                char byte = 0;
+                while (::read(ready[0], &byte, 1) < 0 && errno == EINTR) {
+                }
+                call();
+            },
+            guardSeconds));
+    ::close(ready[0]);
+    ::close(ready[1]); // every child reads the end of the pipe: they start at once
+    std::vector<std::string> ended;
+    for (const pid_t child : children)
+        ended.push_back(WaitForChild(child));
+    return ended;
 }
 
 bool CanActAsOrdinaryUser()
@@ -102,6 +148,31 @@ bool BecomeOrdinaryUser(const std::string& folder)
     for (const std::string& path : paths)
         if (::lchown(path.c_str(), user->pw_uid, user->pw_gid) != 0)
             return false;
-    return !error && ::setgroups(0, nullptr) == 0 && ::setgid(user->pw_gid) == 0 &&
-           ::setuid(user->pw_uid) == 0;
+    return !error && SwitchToUser(*user);
+}
+
+bool CanActAsSecondUser()
+{
+    return ::geteuid() == 0 && OrdinaryUser() != nullptr;
+}
+
+void OpenFolderToEveryone(const std::string& root, const std::string& folder, mode_t mode)
+{
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(::chmod(folder.c_str(), mode), 0) << folder;
+    std::filesystem::path path(folder);
+    if (!path.has_filename()) // a final "/"
+        path = path.parent_path();
+    for (std::filesystem::path above = path.parent_path(); above.string().size() >= root.size();
+         above = above.parent_path())
+        ASSERT_EQ(::chmod(above.c_str(), 0755), 0) << above;
+}
+
+std::string PlantLinkAsSecondUser(const std::string& target, const std::string& link)
+{
+    return RunInChild([&] {
+        const passwd* user = OrdinaryUser();
+        ASSERT_TRUE(user && SwitchToUser(*user));
+        std::filesystem::create_symlink(target, link);
+    });
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <functional>
 #include <string>
+#include <vector>
 
 // Runs the call in a forked child process and tells how the child ended: "exit 0" when
 // the call returned and the test had no failure, "exit 1" when it had one, "signal N"
@@ -9,6 +12,11 @@
 // few gigabytes of memory, so a call that would block or read for ever fails instead of
 // hanging the test run or exhausting the machine.
 std::string RunInChild(const std::function<void()>& call, unsigned guardSeconds = 60);
+
+// Runs each call in a child process of its own, all of them at the same time, and tells
+// how each child ended as RunInChild does.
+std::vector<std::string> RunInChildrenAtOnce(const std::vector<std::function<void()>>& calls,
+                                             unsigned guardSeconds = 60);
 
 // Whether a test can act as an ordinary user: the process is not root, or it is and the
 // system has the user "nobody" to become. Otherwise the test is skipped for this reason.
@@ -20,3 +28,17 @@ inline constexpr const char* kNoOrdinaryUser =
 // (modes unchanged) and becomes that user for the rest of the child; as an ordinary user, nothing.
 // Write protections then apply as they do to the program's users. False when that failed.
 bool BecomeOrdinaryUser(const std::string& folder);
+
+// Whether a test can act as a second user beside its own: it runs as root and the system
+// has the user "nobody". Otherwise the test is skipped for this reason.
+bool CanActAsSecondUser();
+inline constexpr const char* kNoSecondUser =
+    "acting as a second user needs root and the user \"nobody\"";
+
+// As root: makes the folder (and those above it in the temporary folder, `root`) one
+// every user may enter, with the mode given, owned by root.
+void OpenFolderToEveryone(const std::string& root, const std::string& folder, mode_t mode);
+
+// As the second user, in a child process: plants a symbolic link at `link` holding
+// `target`. "exit 0" when it was planted.
+std::string PlantLinkAsSecondUser(const std::string& target, const std::string& link);

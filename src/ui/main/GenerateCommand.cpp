@@ -226,8 +226,13 @@ std::optional<std::vector<std::string>> CPeripheralSetupPage::GenerateFiles()
             break;
         }
     std::optional<size_t> failed;
-    if (made && (failed = WriteFilesAtomically(m_generatedFiles)))
-        AfxMessageBox("Error opening file: \"" + m_generatedFiles[*failed].path + "\"");
+    FileWriteFailure failure{};
+    if (made && (failed = WriteFilesAtomically(m_generatedFiles, &failure))) {
+        const std::string& path = m_generatedFiles[*failed].path;
+        AfxMessageBox(failure == FileWriteFailure::RefusedLink
+                          ? RefusedLinkMessage(path)
+                          : "Error opening file: \"" + path + "\"");
+    }
     std::optional<std::vector<std::string>> written;
     if (made && !failed) {
         written.emplace();

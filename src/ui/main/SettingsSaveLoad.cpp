@@ -1,6 +1,7 @@
 // Save on the set-up page, Load on the MCU selection page, and the replay of a loaded
 // text's interrupt-level table.
 
+#include "app/Helpers.h"
 #include "app/VarnettoApp.h"
 #include "pages/PageTypeInfo.h"
 #include "pages/system/Clock2Page.h"
@@ -66,8 +67,10 @@ void CPeripheralSetupPage::OnSave()
     std::string text;
     BuildSettingsText(text);
     // A temporary file replaces the old one only once every byte is on the disk.
-    if (!WriteFileAtomically(m_outputPath, MakeSettingsFileBytes(text)))
-        AfxMessageBox(kSaveFailed);
+    FileWriteFailure failure{};
+    if (!WriteFileAtomically(m_outputPath, MakeSettingsFileBytes(text), &failure))
+        AfxMessageBox(failure == FileWriteFailure::RefusedLink ? RefusedLinkMessage(m_outputPath)
+                                                               : kSaveFailed);
 }
 
 void CPeripheralSetupPage::BuildSettingsText(std::string& text)

@@ -18,6 +18,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <csignal>
 #include <fstream>
 
@@ -306,7 +307,10 @@ std::function<void(const std::string&)> FolderInPlaceOf(const std::string& name)
 }
 
 class FailedWriteTest : public GenerateCommandTest,
-                        public ::testing::WithParamInterface<FailedWrite> {};
+                        public ::testing::WithParamInterface<FailedWrite> {
+protected:
+    void TearDown() override { FailRenameForTest(0, 0); }
+};
 
 // A Generate that cannot write one of its files writes none: every old file stays as it
 // was, no temporary is left, one message names the first file that failed, and nothing
@@ -324,7 +328,7 @@ TEST_P(FailedWriteTest, EveryOldFileStaysAsItWas)
     EXPECT_EQ(Host().m_openedInEditor, Texts{});
     EXPECT_EQ(SortedFileNames(out), names);
     for (const auto& [name, bytes] : kOldFiles) {
-        if (name != GetParam().failing) {
+        if (name != GetParam().failing || std::filesystem::is_regular_file(out + name)) {
             EXPECT_EQ(Read(out + name), bytes) << name;
         }
     }
@@ -339,7 +343,12 @@ INSTANTIATE_TEST_SUITE_P(
         FailedWrite{"ChosenFolderIsMissing", "missing/Config.c", "missing/Config.h",
                     [](const std::string&) {}},
         FailedWrite{"ChosenFolderIsAFile", "file/Config.c", "file/Config.h",
-                    [](const std::string& out) { std::ofstream(out + "file") << "x"; }}),
+                    [](const std::string& out) { std::ofstream(out + "file") << "x"; }},
+        // Config.h is renamed into place first: it is put back.
+        FailedWrite{"SecondRenameFailsWithAnInputOutputError", "Config.c", "Config.c",
+                    [](const std::string&) { FailRenameForTest(2, EIO); }},
+        FailedWrite{"LastRenameIsRefused", "Config.c", "sfr_Tavrel1Aconfig.h",
+                    [](const std::string&) { FailRenameForTest(3, EACCES); }}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // A write that stops part of the way, as on a full disk, leaves the old files too.
@@ -446,6 +455,39 @@ TEST_F(GenerateCommandTest, FilesNamedByLinksAreWrittenWhereTheLinksPoint)
     EXPECT_EQ(std::filesystem::read_symlink(out + "Config.h").string(), project + "Config.h");
     EXPECT_EQ(Read(project + "Config.c"), ExpectedConfigC("Config.c", kProtectOff));
     EXPECT_EQ(Read(project + "Config.h"), "/* Config.h */\nvoid init(void);\n");
+}
+
+// Another user planted Config.h in a sticky folder every user may write to, linking to a
+// file of the user's: Generate into that folder writes nothing and names the link.
+TEST_F(GenerateCommandTest, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed)
+{
+    if (!CanActAsSecondUser())
+        GTEST_SKIP() << kNoSecondUser;
+    WriteTavrel();
+    const std::string shared = m_program.m_folder.Path() + "/shared/";
+    OpenFolderToEveryone(m_program.m_folder.Path(), shared, 01777);
+    const std::string notes = m_program.m_folder.Write("victim/notes.txt", "my notes\n");
+    ASSERT_EQ(PlantLinkAsSecondUser(notes, shared + "Config.h"), "exit 0");
+    Run([&](CPeripheralSetupPage& setup) { Generate(setup, shared + "Config.c"); });
+    EXPECT_EQ(Host().m_messages,
+              Texts{"Unable to write \"" + shared +
+                    "Config.h\":\nit is a link that another user placed in a shared folder; "
+                    "nothing was written."});
+    EXPECT_EQ(Host().m_openedInEditor, Texts{});
+    EXPECT_EQ(Read(notes), "my notes\n");
+    EXPECT_EQ(SortedFileNames(shared), Texts{"Config.h"});
+}
+
+// A C file whose name has 255 bytes, the most a folder takes, and its header of as many.
+TEST_F(GenerateCommandTest, FilesWhoseNamesReachTheLimitAreWritten)
+{
+    WriteTavrel();
+    const std::string out = Folder("out");
+    const std::string base(253, 'n');
+    Run([&](CPeripheralSetupPage& setup) { Generate(setup, out + base + ".c"); });
+    EXPECT_EQ(Host().m_messages, Texts{});
+    EXPECT_EQ(SortedFileNames(out), (Texts{base + ".c", base + ".h", "sfr_Tavrel1Aconfig.h"}));
+    EXPECT_EQ(Read(out + base + ".c"), ExpectedConfigC(base + ".c", kProtectOff));
 }
 
 TEST_F(GenerateCommandTest, AWriteProtectedHeaderIsReportedForAnOrdinaryUser)

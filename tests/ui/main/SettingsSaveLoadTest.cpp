@@ -534,11 +534,51 @@ TEST_F(SettingsSaveLoadTest, AWriteProtectedFileIsNotReplacedForAnOrdinaryUser)
               (Names{"IO Files", "Varnetto.ini", "p.vto"}));
 }
 
+// Another user planted the file the user saves to as a link in a sticky folder every
+// user may write to: nothing is written, and the message names the file.
+TEST_F(SettingsSaveLoadTest, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed)
+{
+    if (!CanActAsSecondUser())
+        GTEST_SKIP() << kNoSecondUser;
+    const std::string shared = Path("shared/");
+    OpenFolderToEveryone(m_program.m_folder.Path(), shared, 01777);
+    const std::string notes = m_program.m_folder.Write("victim/notes.txt", "my notes\n");
+    ASSERT_EQ(PlantLinkAsSecondUser(notes, shared + "a.vto"), "exit 0");
+    Run([&](CMcuSelectPage& page) {
+        RunSetUpPage(page, [&](CPeripheralSetupPage& setup) { Save(setup, shared + "a.vto"); });
+    });
+    EXPECT_EQ(Host().m_messages,
+              Names{"Unable to write \"" + shared +
+                    "a.vto\":\nit is a link that another user placed in a shared folder; "
+                    "nothing was written."});
+    EXPECT_EQ(ReadBytes(notes), "my notes\n");
+    EXPECT_EQ(SortedFileNames(shared), Names{"a.vto"});
+}
+
+// A name of 255 bytes, the most a folder takes, saves and loads again.
+TEST_F(SettingsSaveLoadTest, AFileWhoseNameReachesTheLimitIsSaved)
+{
+    const std::string name = std::string(251, 's') + ".vto";
+    std::filesystem::create_directory(Path("saves"));
+    Run([&](CMcuSelectPage& page) {
+        RunSetUpPage(page,
+                     [&](CPeripheralSetupPage& setup) { Save(setup, Path("saves/" + name)); });
+    });
+    EXPECT_EQ(Host().m_messages, Names{});
+    EXPECT_EQ(SortedFileNames(Path("saves")), Names{name});
+    Run([&](CMcuSelectPage& page) { EXPECT_EQ(Selection(page), kFirstPart); },
+        {Path("saves/" + name)});
+    EXPECT_EQ(Host().m_messages, Names{});
+}
+
 TEST_F(SettingsSaveLoadTest, OnlyARegularFileLoads)
 {
     const std::string fifo = Path("fifo.vto");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
-    for (const std::string& path : {fifo, std::string("/dev/zero"), Path("IO Files")}) {
+    // A terabyte, sparse: no disk is used.
+    const std::string huge = m_program.m_folder.Write("huge.vto", "Checksum:0\r\n");
+    std::filesystem::resize_file(huge, std::uintmax_t(1) << 40);
+    for (const std::string& path : {fifo, std::string("/dev/zero"), Path("IO Files"), huge}) {
         // A FIFO waits for a writer and /dev/zero never ends: the child's guard ends either.
         const std::string ended = RunInChild([&] {
             Run(
