@@ -87,17 +87,18 @@ std::vector<std::string> KeptSettingsFields(const std::string& text, const std::
         return {};
     const std::string_view line =
         std::string_view(text).substr(start, text.find('\n', start) - start);
-    // The fields end at the line's end or at its first empty field.
-    std::vector<std::string> tokens;
-    for (std::size_t position = 0; tokens.size() < from + count;) {
+    // The fields end at the line's end or at its first empty field; only the kept ones
+    // are held.
+    std::vector<std::string> kept;
+    std::size_t position = 0;
+    for (std::size_t field = 0; kept.size() < count; ++field) {
         std::string token = NextToken(line, position);
         if (token.empty())
-            break;
-        tokens.push_back(std::move(token));
+            return {};
+        if (field >= from)
+            kept.push_back(std::move(token));
     }
-    if (tokens.size() < from + count)
-        return {};
-    return {tokens.begin() + static_cast<std::ptrdiff_t>(from), tokens.end()};
+    return kept;
 }
 
 void AppendKeptSettingsFields(std::string& text, const std::string& lineEnd,
