@@ -135,10 +135,12 @@ TEST_P(PanelFollowsPageTest, ThePanelOfAPageDoesNotDependOnThePageBefore)
                 continue;
             for (const bool use : {false, true}) {
                 Select(setup, p);
-                const ControlState used = TestDriver::ReadControl(*setup.PageOf(p), kUsed);
-                if (use && !(used.exists && used.visible && used.enabled))
+                const int id = use ? kUsed : kNotUsed;
+                const ControlState state = TestDriver::ReadControl(*setup.PageOf(p), id);
+                if (use && !(state.exists && state.visible && state.enabled))
                     continue;
-                TestDriver::Click(*setup.PageOf(p), use ? kUsed : kNotUsed);
+                if (state.exists && state.visible && state.enabled)
+                    TestDriver::Click(*setup.PageOf(p), id);
                 Select(setup, opener);
                 Select(setup, p);
                 const bool afterOpen = IsOpen(setup);
