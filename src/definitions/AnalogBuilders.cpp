@@ -63,7 +63,7 @@ constexpr ControlWord kAdcWords[] = {
      .items = {.first = 1, .count = 12, .list = 1},
      .defaults = DefaultsOf({13, 14})},
 };
-constexpr BoxFill kAdcBoxes[] = {{.id = 1080, .list = 1, .mode = NonEmpty}};
+constexpr BoxFill kAdcBoxes[] = {{.id = 1080, .list = 1}};
 
 // Lists 1080, 1086 and 1435 are refilled later by the page's own item masks, from the
 // items the page keeps.
@@ -116,16 +116,12 @@ constexpr ControlWord kAdc4Words[] = {
     CheckBoxes(2, 5, 8, DefaultsOf({9, 11, 13, 15, 17, 19, 21, 23})),
 };
 constexpr BoxFill kAdc4Boxes[] = {
-    {.id = 1080, .list = 1, .mode = NonEmpty, .whenEmpty = WhenEmpty::SelectFirst},
-    {.id = 1086, .list = 2, .mode = NonEmpty, .whenEmpty = WhenEmpty::SelectFirst},
-    {.id = 1208,
-     .list = 3,
-     .mode = NonEmpty,
-     .store = ItemStore::Page,
-     .whenEmpty = WhenEmpty::SelectFirst},
-    {.id = 1319, .list = 4, .mode = NonEmpty, .whenEmpty = WhenEmpty::SelectFirst},
-    {.id = 1321, .list = 5, .mode = NonEmpty, .whenEmpty = WhenEmpty::SelectFirst},
-    {.id = 1231, .list = 6, .mode = NonEmpty, .whenEmpty = WhenEmpty::SelectFirst},
+    {.id = 1080, .list = 1, .whenEmpty = WhenEmpty::SelectFirst},
+    {.id = 1086, .list = 2, .whenEmpty = WhenEmpty::SelectFirst},
+    {.id = 1208, .list = 3, .store = ItemStore::Page, .whenEmpty = WhenEmpty::SelectFirst},
+    {.id = 1319, .list = 4, .whenEmpty = WhenEmpty::SelectFirst},
+    {.id = 1321, .list = 5, .whenEmpty = WhenEmpty::SelectFirst},
+    {.id = 1231, .list = 6, .whenEmpty = WhenEmpty::SelectFirst},
 };
 
 constexpr ControlWord kAecWords[] = {
@@ -177,10 +173,10 @@ constexpr ControlWord kLcdWords[] = {
     ItemsOf(3, 11, 12), ItemsOf(4, 10, 11),
 };
 constexpr BoxFill kLcdBoxes[] = {
-    {.id = 1080, .list = 1, .mode = NonEmpty},
-    {.id = 1086, .list = 2, .mode = NonEmpty},
-    {.id = 1208, .list = 3, .mode = NonEmpty},
-    {.id = 1319, .list = 4, .mode = NonEmpty},
+    {.id = 1080, .list = 1},
+    {.id = 1086, .list = 2},
+    {.id = 1208, .list = 3},
+    {.id = 1319, .list = 4},
 };
 
 // A build fills the items the page keeps afresh, also for a list no line names.

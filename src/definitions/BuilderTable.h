@@ -121,8 +121,8 @@ struct ControlWord {
 
 // How a box is filled from its list by the closing step Items.
 enum class FillMode {
-    All,      // when the list holds texts: each of them, empty ones too, then item 0 selected
-    NonEmpty, // the same, without the empty texts
+    All,      // when the list holds texts: each of them but the empty ones, then item 0
+              // selected
     Masked,   // the same, only the texts whose mask character is "1"
     Refilled, // emptied, then the texts up to the first empty one (at most 20); item 0
               // selected whether or not a text was added
@@ -131,7 +131,7 @@ enum class FillMode {
               // the box has no such item)
 };
 
-// What a box of mode All, NonEmpty or Masked does when its list holds no text.
+// What a box of mode All or Masked does when its list holds no text.
 enum class WhenEmpty {
     Untouched,
     SelectFirst, // CB_SETCURSEL 0 all the same

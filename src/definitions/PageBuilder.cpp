@@ -107,8 +107,8 @@ void FillBox(CComboBox& box, const ItemList* list, const BoxFill& fill)
             box.SetCurSel(0);
         return;
     }
-    const EmptyItems empty = fill.mode == FillMode::NonEmpty ? EmptyItems::Skip : EmptyItems::Keep;
-    for (const std::string& text : MaskedItems(stretch, mask, SIZE_MAX, empty))
+    // An empty piece of a line is no item: a list never offers an entry without text.
+    for (const std::string& text : MaskedItems(stretch, mask, SIZE_MAX, EmptyItems::Skip))
         box.AddString(text);
     box.SetCurSel(0);
 }

@@ -69,12 +69,8 @@ constexpr ControlWord kTimerA2Words[] = {
     ValueBoxLine(1, 1, 8, 6),
 };
 constexpr BoxFill kTimerA2Boxes[] = {
-    {.id = 1080, .list = 1, .mode = FillMode::NonEmpty},
-    {.id = 1086, .list = 2, .mode = FillMode::NonEmpty},
-    {.id = 1208, .list = 3, .mode = FillMode::NonEmpty},
-    {.id = 1319, .list = 4, .mode = FillMode::NonEmpty},
-    {.id = 1321, .list = 5, .mode = FillMode::NonEmpty},
-    {.id = 1222, .list = 6, .mode = FillMode::NonEmpty},
+    {.id = 1080, .list = 1}, {.id = 1086, .list = 2}, {.id = 1208, .list = 3},
+    {.id = 1319, .list = 4}, {.id = 1321, .list = 5}, {.id = 1222, .list = 6},
 };
 
 constexpr ControlWord kPwmWords[] = {
@@ -109,9 +105,9 @@ constexpr ControlWord kTimerC2Words[] = {
     ValueBoxLine(1, 1, 8, 3),
 };
 constexpr BoxFill kTimerC2Boxes[] = {
-    {.id = 1080, .list = 1, .mode = FillMode::NonEmpty},
-    {.id = 1086, .list = 2, .mode = FillMode::NonEmpty},
-    {.id = 1222, .list = 3, .mode = FillMode::NonEmpty},
+    {.id = 1080, .list = 1},
+    {.id = 1086, .list = 2},
+    {.id = 1222, .list = 3},
 };
 
 // Timer Y and Z: one list of every list's texts in line order, the presets counted per

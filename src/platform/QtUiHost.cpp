@@ -8,11 +8,16 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSpacerItem>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -38,6 +43,27 @@ QMessageBox::Icon IconOf(UINT type)
     }
 }
 
+// Beside the title, a title bar holds the window's icon, about as wide as the bar is high,
+// up to three buttons about twice as wide, and a margin of the bar's height.
+constexpr int kTitleBarSquares = 8;
+
+// A box as narrow as its short message would have its title cut ("Va...to") by the title
+// bar: a spacer across the box's layout keeps it as wide as its title bar needs.
+void KeepTitleWhole(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+    const int bar = std::max(box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box),
+                             metrics.height());
+    const QMargins margins = grid->contentsMargins();
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + kTitleBarSquares * bar -
+                      margins.left() - margins.right();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 } // namespace
 
 int QtUiHost::MessageBox(const std::string& text, UINT type)
@@ -58,6 +84,7 @@ int QtUiHost::MessageBox(const std::string& text, UINT type)
         box.setStandardButtons(QMessageBox::Ok);
         break;
     }
+    KeepTitleWhole(box);
     switch (box.exec()) {
     case QMessageBox::Cancel:
         return IDCANCEL;

@@ -171,7 +171,7 @@ TEST(AnalogBuildersTest, TheAdcVocabulary)
     EXPECT_EQ(run.lists.at(1).texts,
               (Texts{"AN0", "AN1", "", "AN3", "AN4", "", "", "", "", "", "", ""}));
     EXPECT_EQ(kAdcBuilder.boxes[0].id, 1080);
-    EXPECT_EQ(kAdcBuilder.boxes[0].mode, FillMode::NonEmpty);
+    EXPECT_EQ(kAdcBuilder.boxes[0].mode, FillMode::All);
     EXPECT_EQ(Defaults(page), (Texts{"Clock=ADCON.CKS", "Trigger=ADTRG", "Channel=", "Channel="}));
     // The page has no check boxes: the line is not even cut into the table.
     EXPECT_FALSE(page.m_dbTable.Has(6, 0));
@@ -412,8 +412,8 @@ TEST_F(AnalogBuildTest, TheAdc3ListsTakeEveryItemPiece)
 {
     Build(BuildAdc3ParamList, "ADC3");
     EXPECT_EQ(Box(1080).items, (Texts{"Single", "Scan", "Repeat"}));
-    EXPECT_EQ(Box(1086).items,
-              (Texts{"AN0", "AN1", "AN2", "AN3", "AN4", "AN5", "AN6", "AN7", "", "", "", ""}));
+    // The line's four empty item pieces give no entries.
+    EXPECT_EQ(Box(1086).items, (Texts{"AN0", "AN1", "AN2", "AN3", "AN4", "AN5", "AN6", "AN7"}));
     EXPECT_EQ(Box(1086).selection, 0);
     // The builder refreshes: a page that lists no control leaves no row.
     EXPECT_TRUE(m_owner.Rows().empty());

@@ -98,7 +98,7 @@ constexpr ControlWord kBoxesWords[] = {
 };
 constexpr BoxFill kBoxesFills[] = {
     {.id = 1080, .list = 1, .mode = FillMode::Masked},
-    {.id = 1086, .list = 2, .mode = FillMode::NonEmpty},
+    {.id = 1086, .list = 2},
 };
 
 constexpr BuilderTable kBoxesBuilder = {
@@ -219,13 +219,19 @@ TEST_F(PageBuilderTest, FillBoxFollowsItsMode)
         int selection;
     };
     const std::vector<Case> cases = {
-        {"all adds the empty texts too",
+        // An empty piece of a line is no item.
+        {"all leaves the empty texts out",
          {"a", "", "b"},
          "",
          {.mode = FillMode::All},
-         {"a", "", "b"},
+         {"a", "b"},
          0},
-        {"non-empty skips them", {"a", "", "b"}, "", {.mode = FillMode::NonEmpty}, {"a", "b"}, 0},
+        {"masked leaves out an empty text marked 1",
+         {"", "a", "", "b"},
+         "1111",
+         {.mode = FillMode::Masked},
+         {"a", "b"},
+         0},
         {"masked takes the texts marked 1",
          {"a", "b", "c", "d"},
          "0110",
@@ -283,7 +289,7 @@ TEST_F(PageBuilderTest, FillBoxFollowsItsMode)
     }
 
     // An empty list leaves the box as it is, unless it is refilled.
-    for (const FillMode mode : {FillMode::All, FillMode::NonEmpty, FillMode::Masked}) {
+    for (const FillMode mode : {FillMode::All, FillMode::Masked}) {
         box.ResetContent();
         box.AddString("kept");
         FillBox(box, nullptr, {.mode = mode});
@@ -400,14 +406,11 @@ TEST_F(PageBuilderTest, AnEmptyListSelectsItem0WhereTheBoxSaysSo)
     };
     const std::vector<Case> cases = {
         {"all items", &none, {.mode = FillMode::All, .whenEmpty = WhenEmpty::SelectFirst}, 0},
-        {"non-empty items",
-         nullptr,
-         {.mode = FillMode::NonEmpty, .whenEmpty = WhenEmpty::SelectFirst},
-         0},
+        {"no list", nullptr, {.mode = FillMode::All, .whenEmpty = WhenEmpty::SelectFirst}, 0},
         {"masked items", &none, {.mode = FillMode::Masked, .whenEmpty = WhenEmpty::SelectFirst}, 0},
-        {"left untouched", &none, {.mode = FillMode::NonEmpty}, -1},
+        {"left untouched", &none, {.mode = FillMode::All}, -1},
         // A list of texts none of which is added selects item 0 in either case.
-        {"only empty texts", &emptyTexts, {.mode = FillMode::NonEmpty}, 0},
+        {"only empty texts", &emptyTexts, {.mode = FillMode::All}, 0},
         {"none admitted", &emptyTexts, {.mode = FillMode::Masked}, 0},
     };
     for (const Case& c : cases) {
@@ -497,9 +500,10 @@ TEST(SharedItemListTest, BoxesTakeTheirStretchesByTheCountsAndTheKeptItems)
           {1288, {"6"}, 0},
           {1321, {}, -1}},
          {}},
-        // Missing item pieces still take their places; a count of none adds nothing.
+        // Missing item pieces still take their places in the shared list, though the box
+        // shows no empty entry; a count of none adds nothing.
         {"COUNTS_SHORT",
-         {{1080, {"m1", "m2", "", ""}, 0},
+         {{1080, {"m1", "m2"}, 0},
           {1222, {}, -1},
           {1286, {"4", "5"}, 0},
           {1288, {"6"}, 0},

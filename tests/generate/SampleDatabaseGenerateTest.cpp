@@ -18,6 +18,7 @@
 #include "platform/Text.h"
 #include "platform/WndSupport.h"
 #include "support/AwayFromDefaults.h"
+#include "support/FrameLayout.h"
 #include "support/GoldenFiles.h"
 #include "ui/controls/IntLevelPanel.h"
 #include "ui/main/ClockSummary.h"
@@ -62,6 +63,35 @@ protected:
             }
         });
         return texts;
+    }
+
+    // Shows each page of the group and calls `visit` with the page's entry and mode
+    // ("P0 (shown) ") and the page: as shown, put to use where it offers that, and in each
+    // item of its mode list.
+    void VisitEveryPageMode(
+        const std::function<void(const std::string&, const CPeripheralPage&, PageType)>& visit)
+    {
+        Run([&](CPeripheralSetupPage& setup) {
+            for (int p = 0; p < setup.GetPositionCount(); ++p) {
+                Select(setup, p);
+                CPeripheralPage& page = *setup.PageOf(p);
+                const PageType type = *setup.PageTypeAt(p);
+                const std::string entry = TestDriver::ReadControl(setup, 1006).items[size_t(p)];
+                const auto offered = [&](int id) {
+                    const ControlState state = TestDriver::ReadControl(page, id);
+                    return state.exists && state.visible && state.enabled;
+                };
+                visit(entry + " (shown) ", page, type);
+                if (offered(1009) && TestDriver::Click(page, 1009))
+                    visit(entry + " (used) ", page, type);
+                if (!offered(1080))
+                    continue;
+                for (const std::string& mode : TestDriver::ReadControl(page, 1080).items) {
+                    if (offered(1080) && TestDriver::PickItem(page, 1080, mode))
+                        visit(entry + " (" + mode + ") ", page, type);
+                }
+            }
+        });
     }
 };
 
@@ -405,6 +435,50 @@ TEST_P(SampleDatabaseGenerateTest, EveryPageShowsNoBlankControl)
         }
     });
     EXPECT_EQ(blank, Texts{});
+}
+
+// The page types whose templates still place a first radio, box or list a pixel or a few
+// into the title of its frame (the title stands taller than the frame's top margin of the
+// template): their controls are to be moved down, after which a type leaves this table.
+const std::set<PageType> kTitlesCrossedYet = {
+    PageType::TimerA,  PageType::TimerC2, PageType::TimerF,  PageType::TimerG,
+    PageType::TimerS,  PageType::TimerY,  PageType::TimerZ,  PageType::TimerRa,
+    PageType::TimerRc, PageType::TimerRd, PageType::TimerRe, PageType::TimerRf,
+    PageType::Dac,     PageType::Ssu,     PageType::Uart2,   PageType::Uart3,
+};
+
+// Each page of the group shows its frames apart and every control inside the line of the
+// frame it stands in: when shown, put to use, and in each item of its mode list. A frame
+// that overlaps another, or a control drawn across a frame's line, is reported with the
+// page's entry and the mode.
+TEST_P(SampleDatabaseGenerateTest, NoFrameOverlapsAnotherOrCutsAControlInAnyMode)
+{
+    std::set<std::string> faults;
+    VisitEveryPageMode([&](const std::string& where, const CPeripheralPage& page, PageType type) {
+        for (const std::string& frames : OverlappingFrames(page))
+            faults.insert(where + frames);
+        if (kTitlesCrossedYet.contains(type))
+            return;
+        for (const std::string& cut : ControlsCutByFrames(page))
+            faults.insert(where + cut);
+    });
+    EXPECT_EQ(Texts(faults.begin(), faults.end()), Texts{});
+}
+
+// No list of a page offers an entry without text, whatever empty pieces its definition
+// line holds: when shown, put to use, and in each item of its mode list.
+TEST_P(SampleDatabaseGenerateTest, NoListOffersAnEmptyItemInAnyMode)
+{
+    std::set<std::string> faults;
+    VisitEveryPageMode([&](const std::string& where, const CPeripheralPage& page, PageType) {
+        for (const QComboBox* list : page.GetSafeHwnd()->findChildren<QComboBox*>()) {
+            for (int i = 0; i < list->count(); ++i) {
+                if (list->itemText(i).isEmpty())
+                    faults.insert(where + std::to_string(ControlIdOf(list)));
+            }
+        }
+    });
+    EXPECT_EQ(Texts(faults.begin(), faults.end()), Texts{});
 }
 
 // The shipped Timer B pages, whose timers count no events, show neither the count boxes

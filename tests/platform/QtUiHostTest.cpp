@@ -2,6 +2,12 @@
 
 #include "support/TempFolder.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -63,6 +69,45 @@ TEST(QtUiHostTest, TheOpenersExitCodeTellsWhetherTheFileWasOpened)
         if (test.ending) {
             EXPECT_EQ(folder.Read("args"), file + "\n");
         }
+    }
+}
+
+// A message box, however short its text, is as wide as a title bar needs to show the
+// program's name whole beside the window's icon (a square of the bar's height), three
+// buttons of two squares each and a square of margin: the "Checksum failed!" box's title
+// no longer shows as "Va...to".
+TEST(QtUiHostTest, AMessageBoxIsWideEnoughForItsWholeTitle)
+{
+    struct Case {
+        const char* text;
+        UINT type;
+    };
+    const std::vector<Case> cases = {
+        {"Checksum failed!", MB_OK},
+        {"OK?", MB_OKCANCEL | MB_ICONQUESTION},
+        {"", MB_OK},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.text);
+        QString title;
+        int width = 0;
+        int needed = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            width = box->width();
+            const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+            const int bar =
+                std::max(box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box),
+                         metrics.height());
+            needed = metrics.horizontalAdvance(title) + (1 + 3 * 2 + 1) * bar;
+            box->button(QMessageBox::Ok)->click();
+        });
+        QtUiHost host;
+        EXPECT_EQ(host.MessageBox(test.text, test.type), IDOK);
+        EXPECT_EQ(title, QStringLiteral("Varnetto"));
+        EXPECT_GE(width, needed);
     }
 }
 

@@ -23,28 +23,59 @@ QRect InsideOf(const QGroupBox& frame)
     return inside.translated(frame.pos());
 }
 
+// The page's shown frames and its other shown controls, in the page's order.
+struct PageParts {
+    std::vector<const QGroupBox*> frames;
+    std::vector<const QWidget*> controls;
+};
+
+PageParts PartsOf(const CWnd& page)
+{
+    PageParts parts;
+    const QWidget* window = page.GetSafeHwnd();
+    if (!window)
+        return parts;
+    for (const QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isHidden())
+            continue;
+        if (const auto* frame = qobject_cast<const QGroupBox*>(child))
+            parts.frames.push_back(frame);
+        else
+            parts.controls.push_back(child);
+    }
+    return parts;
+}
+
 } // namespace
 
 std::vector<std::string> ControlsCutByFrames(const CWnd& page)
 {
     std::vector<std::string> cut;
-    const QWidget* window = page.GetSafeHwnd();
-    if (!window)
-        return cut;
-    const auto children = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (const QWidget* child : children) {
-        const auto* frame = qobject_cast<const QGroupBox*>(child);
-        if (!frame || frame->isHidden())
-            continue;
+    const PageParts parts = PartsOf(page);
+    for (const QGroupBox* frame : parts.frames) {
         const QRect inside = InsideOf(*frame);
-        for (const QWidget* control : children) {
-            if (control->isHidden() || qobject_cast<const QGroupBox*>(control) ||
-                !frame->geometry().contains(control->geometry().center()))
-                continue;
-            if (!inside.contains(control->geometry()))
+        for (const QWidget* control : parts.controls) {
+            if (frame->geometry().intersects(control->geometry()) &&
+                !inside.contains(control->geometry()))
                 cut.push_back(frame->title().toStdString() + ": " +
                               std::to_string(ControlIdOf(control)));
         }
     }
     return cut;
+}
+
+std::vector<std::string> OverlappingFrames(const CWnd& page)
+{
+    std::vector<std::string> overlapping;
+    const PageParts parts = PartsOf(page);
+    for (std::size_t i = 0; i < parts.frames.size(); ++i) {
+        const QRect first = parts.frames[i]->geometry();
+        for (std::size_t j = i + 1; j < parts.frames.size(); ++j) {
+            const QRect second = parts.frames[j]->geometry();
+            if (first.intersects(second) && !first.contains(second) && !second.contains(first))
+                overlapping.push_back(parts.frames[i]->title().toStdString() + " / " +
+                                      parts.frames[j]->title().toStdString());
+        }
+    }
+    return overlapping;
 }

@@ -196,6 +196,20 @@ int CPeripheralPage::FollowHeadOption(int n)
     return option;
 }
 
+void CPeripheralPage::FollowPanelRule()
+{
+    if (m_policy.panelAlways) {
+        FollowPanel(1);
+        return;
+    }
+    const PageControl* head = m_policy.panelGroup > 0
+                                  ? FindControl(PageControlKind::RadioGroup, m_policy.panelGroup)
+                                  : nullptr;
+    const int option = head ? CheckedOptionOf(*head) : -1;
+    if (option >= 0)
+        FollowPanel(option == 1 ? 1 : 0);
+}
+
 void CPeripheralPage::PanelHeadClicked(int n)
 {
     if (FollowHeadOption(n) >= 0)

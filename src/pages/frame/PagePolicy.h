@@ -116,4 +116,10 @@ struct PagePolicy {
     // The highlighted register text comes from the first this many slots (0: every slot); a
     // register stored further down is listed without a highlight.
     int highlightSlots = 0;
+    // For a page whose own handlers leave the interrupt-level panel alone: the radio group
+    // whose second option asks for the panel and whose first closes it, whenever its
+    // handler runs and when the page is shown (0: none).
+    int panelGroup = 0;
+    // The page asks for the panel whenever it is shown: its interrupt is always in use.
+    bool panelAlways = false;
 };

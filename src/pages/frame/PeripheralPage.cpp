@@ -280,6 +280,13 @@ void CPeripheralPage::CheckboxClicked(int n)
 
 void CPeripheralPage::RunHandler(const PageControl& control, int set)
 {
+    RunOwnHandler(control, set);
+    if (control.kind == PageControlKind::RadioGroup && control.number == m_policy.panelGroup)
+        FollowPanelRule();
+}
+
+void CPeripheralPage::RunOwnHandler(const PageControl& control, int set)
+{
     if (set > 0 && control.setHandler) {
         (this->*control.setHandler)();
         return;

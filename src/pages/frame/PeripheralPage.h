@@ -52,6 +52,10 @@ public:
     // Runs the page's head handler, so that masks, statements and the list follow the
     // controls.
     virtual void RefreshPage();
+    // Opens or closes the interrupt-level panel as the page's panel rule asks in its
+    // present state (PagePolicy panelGroup, panelAlways); a page without one leaves the
+    // panel to its handlers.
+    void FollowPanelRule();
 
     // Whether the definition gives a row to the declared control that owns the window
     // (its own ids, its frame or its statics).
@@ -249,7 +253,7 @@ protected:
     // Sets a value box's text; the box then selects no item but one equal to the text.
     void SetValueBoxText(int id, const std::string& text);
     // The control's own handler, or the shared one of its kind; `set` picks the handler of
-    // a radio set.
+    // a radio set. The panel group's handler is followed by the page's panel rule.
     void RunHandler(const PageControl& control, int set = 0);
 
     std::span<const PageControl> Controls() const { return m_controls; }
@@ -380,6 +384,7 @@ protected:
                                   int firstMaskColumn);
 
 private:
+    void RunOwnHandler(const PageControl& control, int set);
     // The owner's panel control whose handler runs now; -1 for none or without owner.
     int PanelActiveControl() const;
     void MirrorPanel(CListCtrl& list);

@@ -19,6 +19,7 @@ public:
         .listMode = ListMode::ShowAll,
         // A refresh without a name ("") keeps the highlight where it was.
         .highlightWithEquals = true,
+        .panelAlways = true,
     };
     static constexpr int kItems = 4;
 

@@ -18,6 +18,7 @@ public:
         // A refresh without a name ("") keeps the highlight where it was.
         .highlightWithEquals = true,
         .lineEnd = "  \n",
+        .panelGroup = 1,
     };
 
     explicit CWkpPage(CPageOwner* pOwner = nullptr);

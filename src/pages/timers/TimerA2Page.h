@@ -20,6 +20,7 @@ public:
         .ruleTexts = 5,
         .emptyMaskReruns = false,
         .emptyRegisterRefreshes = true,
+        .panelGroup = 1,
     };
 
     explicit CTimerA2Page(CPageOwner* pOwner = nullptr);

@@ -192,7 +192,7 @@ const PageControl CTimerFPage::kControls[] = {
         head.commentColumn = 5;
         return head;
     }(),
-    ValueList(8, {6, 42, 55, 70}, 1170, {0, 30, 76, 31}, 1215, {61, 44, 14, 8},
+    ValueList(8, {6, 42, 55, 70}, 1170, {0, 30, 76, 30}, 1215, {61, 44, 14, 8},
               PageHandlerOf(&CTimerFPage::OnComboEditbox8SelChange), "Combobox_8"),
     CounterWidthBox(1, {6, 69, 52, 8}, PageHandlerOf(&CTimerFPage::OnCheckbox1Clicked)),
     CounterWidthBox(2, {6, 80, 50, 8}, PageHandlerOf(&CTimerFPage::OnCheckbox2Clicked)),

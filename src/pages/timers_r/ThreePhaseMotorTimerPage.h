@@ -25,6 +25,7 @@ public:
         .boxesOnlyEnabled = true,
         .boxStatementsBySlotRule = true,
         .parenlessCondition = ParenlessCondition::OptionZero,
+        .panelGroup = 1,
     };
 
     explicit CThreePhaseMotorTimerPage(CPageOwner* pOwner = nullptr);

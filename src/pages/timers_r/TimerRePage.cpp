@@ -78,7 +78,7 @@ const PageControl kControls[] = {
     }(),
     RightGroup(4, 25, 25, 33, 41, 3, PageHandlerOf(&CTimerRePage::OnRadiobox4Clicked)),
     RightGroup(5, 51, 25, 59, 67, 4, PageHandlerOf(&CTimerRePage::OnRadioboxClicked<5>)),
-    RightGroup(6, 76, 27, 84, 92, 5, PageHandlerOf(&CTimerRePage::OnRadioboxClicked<6>)),
+    RightGroup(6, 76, 26, 84, 92, 5, PageHandlerOf(&CTimerRePage::OnRadioboxClicked<6>)),
     RightGroup(7, 102, 25, 109, 118, 6, PageHandlerOf(&CTimerRePage::OnRadioboxClicked<7>)),
     RightGroup(8, 127, 25, 135, 143, 7, PageHandlerOf(&CTimerRePage::OnRadiobox8Clicked)),
     TimerReList(1, {104, 115, 97, 37}, {109, 125, 87, 71}, 7, 14, 22),

@@ -10,7 +10,7 @@ constexpr GroupPicture kGroupPictures[] = {
     {"Tavrel/20 Group", 156},  {"Tavrel/21 Group", 156},  {"Tavrel/22 Group", 207},
     {"Tavrel/23 Group", 207},  {"Tavrel/24 Group", 206},  {"Tavrel/25 Group", 206},
     {"Tavrel/26 Group", 156},  {"Tavrel/27 Group", 207},  {"Tavrel/28 Group", 253},
-    {"Tavrel/29 Group", 253},  {"Tavrel/2A Group", 206},  {"Tavrel/2B Group", 206},
+    {"Tavrel/29 Group", 253},  {"Tavrel/2A Group", 156},  {"Tavrel/2B Group", 206},
     {"Tavrel/2C Group", 203},  {"Tavrel/2D Group", 203},  {"Tavrel/2E Group", 209},
     {"Tavrel/2F Group", 209},  {"Tavrel/30 Group", 209},  {"Tavrel/31 Group", 209},
     {"Tavrel/32A Group", 238}, {"Tavrel/33A Group", 238}, {"Tavrel/34 Group", 238},

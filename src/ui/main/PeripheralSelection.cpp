@@ -69,6 +69,8 @@ void CPeripheralSetupPage::OnSelchangePeripheralList()
         page = PageOf(m_curSel);
     }
     FillIntLevelPanel(ConfigurationOf(m_curSel), m_panelVariant);
+    if (HasWindow(page))
+        page->FollowPanelRule();
     if (rule && rule->refreshPage && HasWindow(page))
         page->RefreshPage();
     if (list)

@@ -224,9 +224,9 @@ TEST_F(ComparatorPageTest, ABoxMaskFreesAGroupTheModeMaskHolds)
     CComparatorPage page;
     Build(page, "", "CMPBOX");
     EXPECT_EQ(m_owner.Rows(), Rows{});
-    // A second list without a first: 1086 gets its four items, empty ones too; 1080 none.
+    // A second list without a first: 1086 gets its four items but the empty ones; 1080 none.
     EXPECT_EQ(TestDriver::ReadControl(page, 1086).items,
-              (std::vector<std::string>{"P1_0", "P1_1", "", ""}));
+              (std::vector<std::string>{"P1_0", "P1_1"}));
     EXPECT_EQ(TestDriver::ReadControl(page, 1080).items, std::vector<std::string>{});
     struct Step {
         std::string what;

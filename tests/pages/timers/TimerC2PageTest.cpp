@@ -67,8 +67,7 @@ Texts Period(const std::string& value, const std::string& comment = "//Timer C2 
     return {"TMRC.TCC=" + value, comment};
 }
 
-// The count-source list leaves out the empty items its line gives (the Timer G page keeps
-// them).
+// The count-source list leaves out the empty items its line gives.
 TEST_F(TimerC2PageTest, TheCountSourceListLeavesOutEmptyItems)
 {
     EXPECT_EQ(TestDriver::ReadControl(m_page, 1086).items,

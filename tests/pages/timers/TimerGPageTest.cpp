@@ -47,11 +47,11 @@ TEST_F(TimerGPageTest, TheUserSetsUpTheTimerAndSeesItsStatements)
     EXPECT_EQ(Read(1086).selection, 0);
     EXPECT_EQ(m_page.m_useFunctionTexts, 0);
     EXPECT_EQ(m_owner.Rows(), Rows{kStopped});
-    // The clock list keeps its empty fourth item.
+    // The clock line's empty fourth item piece gives no entry.
     const auto* clock = dynamic_cast<const CComboBox*>(m_page.GetDlgItem(1080));
     ASSERT_NE(clock, nullptr);
-    EXPECT_EQ(clock->GetCount(), 4);
-    EXPECT_EQ(clock->GetLBText(3), "");
+    EXPECT_EQ(clock->GetCount(), 3);
+    EXPECT_EQ(clock->GetLBText(2), "f32");
 
     const std::vector<Step> steps = {
         {"capture enables every control; stopped, the edge is reset and greyed",
@@ -167,10 +167,10 @@ TEST_F(TimerGPageTest, StartFlagsGreyTheirControlsAndAPartForgetsThePreviousText
         EXPECT_FALSE(TestDriver::ReadControl(page, id).enabled) << id;
     EXPECT_TRUE(TestDriver::ReadControl(page, 1068).enabled);
     EXPECT_TRUE(TestDriver::ReadControl(page, 1086).enabled);
-    // The capture list drops nothing but keeps only the items its line gives.
+    // The capture list offers the items its line gives, and no entry for its empty pieces.
     const auto* capture = dynamic_cast<const CComboBox*>(page.GetDlgItem(1086));
     ASSERT_NE(capture, nullptr);
-    EXPECT_EQ(capture->GetCount(), 4);
+    EXPECT_EQ(capture->GetCount(), 2);
     // Listed: the edge group (one radio enabled) and the capture list, which the build's
     // "Not used" re-ran; the count group and the clock list are greyed.
     EXPECT_EQ(m_owner.Rows(),

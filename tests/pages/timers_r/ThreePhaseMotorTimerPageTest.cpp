@@ -61,8 +61,8 @@ TEST_F(ThreePhaseMotorTimerPageTest, AFreshPageListsItsRegistersAndSavesItsLine)
     EXPECT_EQ(Read(1096).toolTip, "pair u");
     EXPECT_EQ(Read(1468).toolTip, "duty");
     EXPECT_EQ(Read(1312).toolTip, "period");
-    // Four items of the first list's line, and two empty places.
-    EXPECT_EQ(Read(1080).items, (Texts{"bit 0", "bit 1", "bit 2", "bit 3", "", ""}));
+    // Four items of the first list's line; its two empty places are no items.
+    EXPECT_EQ(Read(1080).items, (Texts{"bit 0", "bit 1", "bit 2", "bit 3"}));
     EXPECT_EQ(Read(1297).items, (Texts{"0.4", "0.2"}));
     EXPECT_EQ(Read(1299).items, (Texts{"0.8"}));
     // The mode's mask keeps the output group's second option disabled.

@@ -121,6 +121,24 @@ TEST_F(McuSelectPageTest, StartUpShowsTheFirstSeriesItsGroupsAndTheFirstGroupsPa
     EXPECT_EQ(Host().m_messages, Names{});
 }
 
+// The first group shows the picture of start-up again when the user comes back to it, from
+// another group of its series or from another series.
+TEST_F(McuSelectPageTest, TheFirstGroupChosenAgainShowsTheStartUpPicture)
+{
+    Run([&](CMcuSelectPage& page) {
+        const QImage startUp = GroupPictureOf(page);
+        ASSERT_FALSE(startUp.isNull());
+        TestDriver::PickItem(page, kGroupList, "Tavrel/26 Group");
+        TestDriver::PickItem(page, kGroupList, "Tavrel/2A Group");
+        EXPECT_EQ(GroupPictureOf(page), startUp);
+        TestDriver::PickItem(page, kSeriesList, "Quend/Lite Series");
+        EXPECT_NE(GroupPictureOf(page), startUp);
+        TestDriver::PickItem(page, kSeriesList, "Tavrel/Tiny Series");
+        EXPECT_EQ(GroupPictureOf(page), startUp);
+        TestDriver::CloseWindow(page);
+    });
+}
+
 TEST_F(McuSelectPageTest, ChoosingSeriesGroupAndPartFollowsTheDatabase)
 {
     Run([&](CMcuSelectPage& page) {
@@ -139,7 +157,7 @@ TEST_F(McuSelectPageTest, ChoosingSeriesGroupAndPartFollowsTheDatabase)
 
         TestDriver::PickItem(page, kSeriesList, "Tavrel/Tiny Series");
         EXPECT_EQ(CurrentFamilyFlags(), (FamilyFlags{.tavrelGroup = 1, .tavrelSubB = 1}));
-        EXPECT_EQ(GroupPictureOf(page), Recoloured(206));
+        EXPECT_EQ(GroupPictureOf(page), Recoloured(156));
 
         TestDriver::PickItem(page, kGroupList, "Tavrel/26 Group");
         EXPECT_EQ(CurrentFamilyFlags(), (FamilyFlags{.tavrelSubA = 1, .tavrelSubB = 1}));
