@@ -231,6 +231,17 @@ void CUart2Page::OnCombobox1SelChange()
         if (control.kind == RadioGroup && !control.layout)
             chosen.emplace_back(&control, CheckedOptionOf(control));
     ApplyMask({std::span(kModePositions).first(used), kModeReruns, false}, mask);
+    // Only an option the mode's own mask took away, and a later mask offered again.
+    std::erase_if(chosen, [&](const auto& entry) {
+        const auto& [group, option] = entry;
+        if (option < 0)
+            return true;
+        const int id = group->ids[static_cast<std::size_t>(option)];
+        const auto at = std::find_if(kModePositions.begin(), kModePositions.begin() + used,
+                                     [id](const MaskDependent& p) { return p.id == id; });
+        return at == kModePositions.begin() + used ||
+               CharAt(mask, at - kModePositions.begin()) != '0';
+    });
     KeepOffered(chosen);
     RefreshParameterList(name);
 }
