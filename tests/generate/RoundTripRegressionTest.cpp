@@ -232,7 +232,7 @@ TEST_F(RoundTripRegressionTest, DISABLED_Sci1PageLookedAt)
     ExpectComesBack("Sci1PageLookedAt");
 }
 
-TEST_F(RoundTripRegressionTest, DISABLED_ThreePhaseTimerOneClick)
+TEST_F(RoundTripRegressionTest, ThreePhaseTimerOneClick)
 {
     ExpectComesBack("ThreePhaseTimerOneClick");
 }
@@ -267,12 +267,12 @@ TEST_F(RoundTripRegressionTest, DISABLED_Adc3ChannelEmptyItem)
     ExpectComesBack("Adc3ChannelEmptyItem");
 }
 
-TEST_F(RoundTripRegressionTest, DISABLED_TimerFClickThenUsed)
+TEST_F(RoundTripRegressionTest, TimerFClickThenUsed)
 {
     ExpectComesBack("TimerFClickThenUsed");
 }
 
-TEST_F(RoundTripRegressionTest, DISABLED_TimerRfTwoClicks)
+TEST_F(RoundTripRegressionTest, TimerRfTwoClicks)
 {
     ExpectComesBack("TimerRfTwoClicks");
 }
@@ -282,7 +282,7 @@ TEST_F(RoundTripRegressionTest, DISABLED_DacTwoClicks)
     ExpectComesBack("DacTwoClicks");
 }
 
-TEST_F(RoundTripRegressionTest, DISABLED_ThreePhaseTimerClickThenUsed)
+TEST_F(RoundTripRegressionTest, ThreePhaseTimerClickThenUsed)
 {
     ExpectComesBack("ThreePhaseTimerClickThenUsed");
 }
