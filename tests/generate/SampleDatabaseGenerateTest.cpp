@@ -335,10 +335,7 @@ TEST_P(SampleDatabaseGenerateTest, EveryPageShowsNoBlankControl)
 // into the title of its frame (the title stands taller than the frame's top margin of the
 // template): their controls are to be moved down, after which a type leaves this table.
 const std::set<PageType> kTitlesCrossedYet = {
-    PageType::TimerA,  PageType::TimerC2, PageType::TimerF,  PageType::TimerG,
-    PageType::TimerS,  PageType::TimerY,  PageType::TimerZ,  PageType::TimerRa,
-    PageType::TimerRc, PageType::TimerRd, PageType::TimerRe, PageType::TimerRf,
-    PageType::Dac,     PageType::Ssu,     PageType::Uart2,   PageType::Uart3,
+    PageType::Ssu,
 };
 
 // Each page of the group shows its frames apart and every control inside the line of the
