@@ -331,16 +331,6 @@ TEST_P(SampleDatabaseGenerateTest, EveryPageShowsNoBlankControl)
     EXPECT_EQ(blank, Texts{});
 }
 
-// The page types whose templates still place a first radio, box or list a pixel or a few
-// into the title of its frame (the title stands taller than the frame's top margin of the
-// template): their controls are to be moved down, after which a type leaves this table.
-const std::set<PageType> kTitlesCrossedYet = {
-    PageType::TimerA,  PageType::TimerC2, PageType::TimerF,  PageType::TimerG,
-    PageType::TimerS,  PageType::TimerY,  PageType::TimerZ,  PageType::TimerRa,
-    PageType::TimerRc, PageType::TimerRd, PageType::TimerRe, PageType::TimerRf,
-    PageType::Dac,     PageType::Ssu,     PageType::Uart2,   PageType::Uart3,
-};
-
 // Each page of the group shows its frames apart and every control inside the line of the
 // frame it stands in: when shown, put to use, and in each item of its mode list. A frame
 // that overlaps another, or a control drawn across a frame's line, is reported with the
@@ -348,11 +338,9 @@ const std::set<PageType> kTitlesCrossedYet = {
 TEST_P(SampleDatabaseGenerateTest, NoFrameOverlapsAnotherOrCutsAControlInAnyMode)
 {
     std::set<std::string> faults;
-    VisitEveryPageMode([&](const std::string& where, const CPeripheralPage& page, PageType type) {
+    VisitEveryPageMode([&](const std::string& where, const CPeripheralPage& page, PageType) {
         for (const std::string& frames : OverlappingFrames(page))
             faults.insert(where + frames);
-        if (kTitlesCrossedYet.contains(type))
-            return;
         for (const std::string& cut : ControlsCutByFrames(page))
             faults.insert(where + cut);
     });

@@ -24,6 +24,9 @@ RegisterStatements ComputeDacBox(const PageValues& values)
 PageControl Group(int n, PageHandler handler)
 {
     PageControl group = AnalogGroup(n, GridCell(n - 1));
+    // A grid cell is lower than the frames the analog groups are made for: the radios
+    // stand as the grid places them, the second one above the cell's bottom line.
+    group.rects = GridRadiobox(n, n - 1).rects;
     group.handler = handler;
     if (n >= 2) {
         group.apply = RadioApply::WhileGroupEnabled;

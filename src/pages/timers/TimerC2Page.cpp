@@ -1,8 +1,8 @@
 #include "pages/timers/TimerC2Page.h"
 
 #include "app/Helpers.h"
-#include "pages/timers/TimerControls.h"
 #include "pages/timers/TimerC2Values.h"
+#include "pages/timers/TimerControls.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ constexpr PageControl Group(int n, PageRect frame, int tooltip, PageHandler hand
 // 4, the three lists, then groups 2 and 3.
 const PageControl CTimerC2Page::kControls[] = {
     [] {
-        PageControl head = HeadRadios({5, 10, 88, 35}, {10, 18, 75, 11}, 13,
+        PageControl head = HeadRadios({5, 10, 88, 35}, {10, 20, 75, 11}, 12,
                                       PageHandlerOf(&CTimerC2Page::OnRadiobox1Clicked));
         head.maskColumn = kFirstOptionMask;
         head.saveRank = 0;
