@@ -135,6 +135,19 @@ bool IsInterruptHandlerName(const std::string& name)
     return name.ends_with("_isr") || name.ends_with("_interrupt");
 }
 
+// Clicks every shown and enabled radio of the page whose text is "Used".
+void PutToUse(CPeripheralPage& page)
+{
+    for (int id = 1000; id < 1600; ++id) {
+        const CWnd* control = page.GetDlgItem(id);
+        const ControlState state = TestDriver::ReadControl(page, id);
+        if (control && qobject_cast<const QRadioButton*>(control->GetSafeHwnd()) &&
+            state.text == "Used" && state.enabled && state.visible) {
+            EXPECT_TRUE(TestDriver::Click(page, id));
+        }
+    }
+}
+
 // Every page of the group set to "Used" where it offers that, all else left at its
 // defaults, generates without an Error Report, and the files build as a firmware project:
 // they compile and link, every function Config.h declares is defined, and every
@@ -147,14 +160,7 @@ TEST_P(SampleDatabaseGenerateTest, EveryPageUsedWithItsDefaultsBuildsAsAFirmware
             Select(setup, p);
             CPeripheralPage* page = setup.PageOf(p);
             ASSERT_NE(page, nullptr);
-            for (int id = 1000; id < 1600; ++id) {
-                const CWnd* control = page->GetDlgItem(id);
-                const ControlState state = TestDriver::ReadControl(*page, id);
-                if (control && qobject_cast<const QRadioButton*>(control->GetSafeHwnd()) &&
-                    state.text == "Used" && state.enabled && state.visible) {
-                    EXPECT_TRUE(TestDriver::Click(*page, id));
-                }
-            }
+            PutToUse(*page);
         }
         Generate(setup, out + "Config.c");
         EXPECT_EQ(TestDriver::ReadControl(setup.m_errorReportDlg, 1284).rows, std::vector<Texts>{});
@@ -180,6 +186,103 @@ TEST_P(SampleDatabaseGenerateTest, EveryPageUsedWithItsDefaultsBuildsAsAFirmware
     EXPECT_EQ(undefined, Texts{});
     EXPECT_EQ(withoutPragma, Texts{});
     EXPECT_EQ(LinkMessages(out, declared), "") << header;
+}
+
+// The page's mode list: the first list, where the page shows it as a list to pick from.
+constexpr int kModeList = 1080;
+
+// The items of the page's mode list, one empty text where it offers none.
+Texts ModesOf(CPeripheralPage& page)
+{
+    const CWnd* control = page.GetDlgItem(kModeList);
+    const auto* list = control ? qobject_cast<const QComboBox*>(control->GetSafeHwnd()) : nullptr;
+    const ControlState state = TestDriver::ReadControl(page, kModeList);
+    if (!list || list->isEditable() || !state.visible || !state.enabled || state.items.empty())
+        return {""};
+    return state.items;
+}
+
+// Puts the page in the mode (none: the page as it is).
+void PickMode(CPeripheralPage& page, const std::string& mode)
+{
+    if (!mode.empty()) {
+        EXPECT_TRUE(TestDriver::PickItem(page, kModeList, mode)) << mode;
+    }
+}
+
+// Each page of the group put to use, in each mode its mode list offers with that mode's
+// defaults, the other pages as the user found them, generates without an Error Report.
+TEST_P(SampleDatabaseGenerateTest, EveryModeOfEveryPageUsedWithItsDefaultsGenerates)
+{
+    const std::string out = Folder("out");
+    Texts reported;
+    Run([&](CPeripheralSetupPage& setup) {
+        for (int p = 0; p < setup.GetPositionCount(); ++p) {
+            Select(setup, p);
+            CPeripheralPage& page = *setup.PageOf(p);
+            const std::string entry = TestDriver::ReadControl(setup, 1006).items[size_t(p)];
+            PutToUse(page);
+            const Texts modes = ModesOf(page);
+            for (const std::string& mode : modes) {
+                PickMode(page, mode);
+                Generate(setup, out + "Config.c");
+                for (const Texts& row :
+                     TestDriver::ReadControl(setup.m_errorReportDlg, 1284).rows) {
+                    std::string text = entry + ", " + mode + ":";
+                    for (const std::string& cell : row)
+                        text += " " + cell;
+                    reported.push_back(text);
+                }
+            }
+            PickMode(page, modes.front());
+        }
+    });
+    EXPECT_EQ(Host().m_messages, Texts{});
+    EXPECT_EQ(reported, Texts{});
+}
+
+// Each page of the group put to use, in each mode its mode list offers, takes every preset
+// of every value box it shows at its default count source: no statement of the page holds
+// a marker after a preset is picked.
+TEST_P(SampleDatabaseGenerateTest, EveryPresetIsAcceptedAtTheDefaultCountSource)
+{
+    Texts refused;
+    int presets = 0;
+    Run([&](CPeripheralSetupPage& setup) {
+        for (int p = 0; p < setup.GetPositionCount(); ++p) {
+            Select(setup, p);
+            CPeripheralPage& page = *setup.PageOf(p);
+            const std::string entry = TestDriver::ReadControl(setup, 1006).items[size_t(p)];
+            PutToUse(page);
+            const Texts modes = ModesOf(page);
+            for (const std::string& mode : modes) {
+                PickMode(page, mode);
+                ForEachOfferedControl(
+                    page, [&](int id, const QWidget* widget, const ControlState& state) {
+                        const auto* box = qobject_cast<const QComboBox*>(widget);
+                        if (!box || !box->isEditable())
+                            return;
+                        for (const std::string& preset : state.items) {
+                            if (preset.empty())
+                                continue;
+                            ++presets;
+                            EXPECT_TRUE(TestDriver::PickItem(page, id, preset)) << id;
+                            for (size_t i = 0; i < page.m_paramLines.size(); ++i) {
+                                const std::string& line = page.m_paramLines[i];
+                                for (const char* marker : {"=NULL", "=INVALID_MIN", "=INVALID_MAX"})
+                                    if (line.find(marker) != std::string::npos)
+                                        refused.push_back(entry + ", " + mode + ", " +
+                                                          std::to_string(id) + " " + preset + ": " +
+                                                          line + " " + page.m_paramComments[i]);
+                            }
+                        }
+                    });
+            }
+            PickMode(page, modes.front());
+        }
+    });
+    EXPECT_GT(presets, 0);
+    EXPECT_EQ(refused, Texts{});
 }
 
 // A static's text that is cut: a long text wraps at its blanks; a word wider than the
