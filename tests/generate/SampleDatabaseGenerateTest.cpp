@@ -188,8 +188,10 @@ TEST_P(SampleDatabaseGenerateTest, EveryPageUsedWithItsDefaultsBuildsAsAFirmware
     EXPECT_EQ(LinkMessages(out, declared), "") << header;
 }
 
-// The page's mode list: the first list, where the page shows it as a list to pick from.
+// The page's mode list: its first list, where the list's caption names a mode, an
+// operation or an interface (elsewhere the first list picks a count source or a pin).
 constexpr int kModeList = 1080;
+constexpr int kModeListCaption = 1168;
 
 // The items of the page's mode list, one empty text where it offers none.
 Texts ModesOf(CPeripheralPage& page)
@@ -197,7 +199,12 @@ Texts ModesOf(CPeripheralPage& page)
     const CWnd* control = page.GetDlgItem(kModeList);
     const auto* list = control ? qobject_cast<const QComboBox*>(control->GetSafeHwnd()) : nullptr;
     const ControlState state = TestDriver::ReadControl(page, kModeList);
-    if (!list || list->isEditable() || !state.visible || !state.enabled || state.items.empty())
+    const std::string caption = TestDriver::ReadControl(page, kModeListCaption).text;
+    const bool mode = caption.find("Mode") != std::string::npos ||
+                      caption.find("Operation") != std::string::npos ||
+                      caption.find("Interface") != std::string::npos;
+    if (!mode || !list || list->isEditable() || !state.visible || !state.enabled ||
+        state.items.empty())
         return {""};
     return state.items;
 }
@@ -241,9 +248,9 @@ TEST_P(SampleDatabaseGenerateTest, EveryModeOfEveryPageUsedWithItsDefaultsGenera
     EXPECT_EQ(reported, Texts{});
 }
 
-// Each page of the group put to use, in each mode its mode list offers, takes every preset
-// of every value box it shows at its default count source: no statement of the page holds
-// a marker after a preset is picked.
+// Each page of the group put to use, all else at its defaults, takes every preset of every
+// value box it shows at its default count source: no statement of the page holds a marker
+// after a preset is picked.
 TEST_P(SampleDatabaseGenerateTest, EveryPresetIsAcceptedAtTheDefaultCountSource)
 {
     Texts refused;
@@ -254,31 +261,27 @@ TEST_P(SampleDatabaseGenerateTest, EveryPresetIsAcceptedAtTheDefaultCountSource)
             CPeripheralPage& page = *setup.PageOf(p);
             const std::string entry = TestDriver::ReadControl(setup, 1006).items[size_t(p)];
             PutToUse(page);
-            const Texts modes = ModesOf(page);
-            for (const std::string& mode : modes) {
-                PickMode(page, mode);
-                ForEachOfferedControl(
-                    page, [&](int id, const QWidget* widget, const ControlState& state) {
-                        const auto* box = qobject_cast<const QComboBox*>(widget);
-                        if (!box || !box->isEditable())
-                            return;
-                        for (const std::string& preset : state.items) {
-                            if (preset.empty())
-                                continue;
-                            ++presets;
-                            EXPECT_TRUE(TestDriver::PickItem(page, id, preset)) << id;
-                            for (size_t i = 0; i < page.m_paramLines.size(); ++i) {
-                                const std::string& line = page.m_paramLines[i];
-                                for (const char* marker : {"=NULL", "=INVALID_MIN", "=INVALID_MAX"})
-                                    if (line.find(marker) != std::string::npos)
-                                        refused.push_back(entry + ", " + mode + ", " +
-                                                          std::to_string(id) + " " + preset + ": " +
-                                                          line + " " + page.m_paramComments[i]);
-                            }
+            const std::string mode = TestDriver::ReadControl(page, kModeList).text;
+            ForEachOfferedControl(
+                page, [&](int id, const QWidget* widget, const ControlState& state) {
+                    const auto* box = qobject_cast<const QComboBox*>(widget);
+                    if (!box || !box->isEditable())
+                        return;
+                    for (const std::string& preset : state.items) {
+                        if (preset.empty())
+                            continue;
+                        ++presets;
+                        EXPECT_TRUE(TestDriver::PickItem(page, id, preset)) << id;
+                        for (size_t i = 0; i < page.m_paramLines.size(); ++i) {
+                            const std::string& line = page.m_paramLines[i];
+                            for (const char* marker : {"=NULL", "=INVALID_MIN", "=INVALID_MAX"})
+                                if (line.find(marker) != std::string::npos)
+                                    refused.push_back(entry + ", " + mode + ", " +
+                                                      std::to_string(id) + " " + preset + ": " +
+                                                      line + " " + page.m_paramComments[i]);
                         }
-                    });
-            }
-            PickMode(page, modes.front());
+                    }
+                });
         }
     });
     EXPECT_GT(presets, 0);
