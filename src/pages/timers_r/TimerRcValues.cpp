@@ -104,7 +104,9 @@ constexpr int kFittingDecimals = 6;
 std::optional<ShownBound> LargestFittingTime(float hz, double maxCount, double offset,
                                              const ShownBound& high)
 {
-    const double exact = (maxCount - offset) / (double(kMilli) * double(hz));
+    // In decimal milliseconds: the counting factor's single-precision noise would put a
+    // figure into the sixth decimal of a time that ends in the fourth.
+    const double exact = (maxCount - offset) * 1000.0 / double(hz);
     const double rounding = 0.5 / std::pow(10.0, kTimeDecimals);
     if (!std::isfinite(exact) || !(exact < double(high.value) + rounding))
         return std::nullopt;
