@@ -40,7 +40,8 @@ struct PageStateCase {
 TEST_F(ShippedPageStateTest, APageNotInUseListsWhatItsFileBringsBack)
 {
     const Rows sci1NotUsed = {};
-    const Rows wkpNotUsed = {{"WKPCR.BIT.WKPE=0", "//Wake-up function off"}};
+    const Rows wkpNotUsed = {{"WKPCR.BIT.WKPE=0", "//Wake-up function off"},
+                             {"WKPIC.BIT.ILVL=0", "//Wake-up interrupt disabled"}};
     const std::vector<PageStateCase> cases = {
         {"SCI1, a transfer mode picked",
          "Quend_3X.ini",

@@ -71,13 +71,12 @@ TEST_F(WkpPageTest, TheBuilderFillsThePageFromItsNineteenLines)
     EXPECT_EQ(m_owner.Rows(), (Rows{{"WKPCR.BIT.WKPE=0", "//Wake-up off"}}));
     EXPECT_EQ(m_owner.m_shown, std::vector<int>{2});
 
-    // Start flags under the "Used" mask: group 5's second radio and both of group 9's stay
-    // disabled.
+    // "Used": its mask's '1' enables a radio whatever its start flag said (group 5's second,
+    // both of group 9's); its '0' keeps group 8 on its first radio, disabled.
     ASSERT_TRUE(TestDriver::Click(m_page, 1009));
-    EXPECT_FALSE(Read(1083).enabled);
-    EXPECT_TRUE(Read(1081).enabled);
-    EXPECT_FALSE(Read(1176).enabled);
-    EXPECT_FALSE(Read(1177).enabled);
+    for (const int id : kDependents)
+        EXPECT_EQ(Read(id).enabled, id != 1105 && id != 1107) << id;
+    EXPECT_EQ(Read(1105).check, BST_CHECKED);
 }
 
 TEST_F(WkpPageTest, TheFirstGroupsMasksEnableAndResetTheOthers)
