@@ -254,6 +254,7 @@ TEST_P(SampleDatabaseGenerateTest, EveryModeOfEveryPageUsedWithItsDefaultsGenera
 TEST_P(SampleDatabaseGenerateTest, EveryPresetIsAcceptedAtTheDefaultCountSource)
 {
     Texts refused;
+    int boxes = 0;
     int presets = 0;
     Run([&](CPeripheralSetupPage& setup) {
         for (int p = 0; p < setup.GetPositionCount(); ++p) {
@@ -267,6 +268,7 @@ TEST_P(SampleDatabaseGenerateTest, EveryPresetIsAcceptedAtTheDefaultCountSource)
                     const auto* box = qobject_cast<const QComboBox*>(widget);
                     if (!box || !box->isEditable())
                         return;
+                    ++boxes;
                     for (const std::string& preset : state.items) {
                         if (preset.empty())
                             continue;
@@ -284,7 +286,8 @@ TEST_P(SampleDatabaseGenerateTest, EveryPresetIsAcceptedAtTheDefaultCountSource)
                 });
         }
     });
-    EXPECT_GT(presets, 0);
+    // Every value box offered offers presets; a group without value boxes has none.
+    EXPECT_EQ(presets > 0, boxes > 0);
     EXPECT_EQ(refused, Texts{});
 }
 
@@ -587,7 +590,8 @@ const std::map<PageType, std::vector<UserStep>> kUserSteps = {
     {PageType::Can, {{1009}, {1064}, {1080, 2}, {1321, 1}, {1231, 1}, {1435, 1}}},
     // Serial mode as master, transmitting; nine bits where the group has the length list.
     {PageType::Ssu, {{1080, 1}, {1009}, {1070}, {1064}, {1096}, {1231, 1}, {1222, 1}}},
-    // UART mode with eight bits and even parity, sending at 19,200 bps from a preset buffer.
+    // UART mode with eight bits and even parity, sending at the second preset bit rate from a
+    // preset buffer.
     {PageType::Uart2, {{1080, 3}, {1077}, {1083}, {1101}, {1302, 1}, {1530}}},
     // UART mode with nine bits and even parity, sending a preset at 19,200 bps on the
     // second pin.
