@@ -376,7 +376,7 @@ const BuilderTable kSci1Builder = {
     .fileTexts = 1,
     .words = kSci1Words,
     .boxes = kSci1Boxes,
-    .closing = {Window, Refresh, Items, Show},
+    .closing = {Window, Refresh, Items, RefreshPage, Show},
 };
 
 const BuilderTable kSioBuilder = {

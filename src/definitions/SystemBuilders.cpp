@@ -44,7 +44,7 @@ const BuilderTable kWkpBuilder = {
     .prefixes = {"Radiobox"},
     .fileTexts = 1,
     .words = kWkpWords,
-    .closing = {Window, Refresh, Show},
+    .closing = {Window, Refresh, RefreshPage, Show},
 };
 
 void BuildInterruptParamList(CPeripheralPage& page, int c, CBuilderOwner& owner)

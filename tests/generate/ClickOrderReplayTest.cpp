@@ -127,6 +127,10 @@ TEST_F(ClickOrderReplayTest, UartParityComesBackInEveryMode)
          "UART1",
          {Pick(1080, "Clock sync"), Click(1077), Click(1083), Click(1009), Click(1070), Click(1096),
           Click(1101), Pick(1080, "Off"), Pick(1080, "Clock sync")}},
+        {"UART1 of the 35A group, clock sync, even parity",
+         "Tavrel_35A.ini",
+         "UART1",
+         {Pick(1080, "Clock sync"), Click(1077), Click(1083)}},
     });
 }
 

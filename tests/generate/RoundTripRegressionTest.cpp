@@ -17,6 +17,8 @@ constexpr int kUsed = 1009;
 struct WalkCase {
     std::string group;
     WalkSteps steps;
+    // The steps the page offers of them, where it no longer offers them all; none: every one.
+    WalkSteps offered = {};
 };
 
 const std::map<std::string, WalkCase> kCases = {
@@ -25,11 +27,16 @@ const std::map<std::string, WalkCase> kCases = {
     {"WakeUpPageLookedAt", {"Quend_3X.ini", {Walk::Next(), Walk::Select(3)}}},
     // The wake-up page used after a click on its noise filter: Config.c writes the
     // WKPCR.BIT.WKPNF statement before WKPEN.BIT.WKP1E, the reload after WKPEG.BIT.WKP1EG.
+    // A page not used offers no noise filter now, so its statements stand in group order.
     {"WakeUpNoiseFilterThenUsed",
-     {"Morrik_10K.ini", {Walk::Next(), Walk::Select(2), Walk::Click(1095), Walk::Click(kUsed)}}},
+     {"Morrik_10K.ini",
+      {Walk::Next(), Walk::Select(2), Walk::Click(1095), Walk::Click(kUsed)},
+      {Walk::Next(), Walk::Select(2), Walk::Click(kUsed)}}},
     // The same on the group whose page has a monitor output: WKPMR.BIT.WKPMO moves.
     {"WakeUpMonitorOutputThenUsed",
-     {"Tavrel_2A.ini", {Walk::Next(), Walk::Select(4), Walk::Click(1176), Walk::Click(kUsed)}}},
+     {"Tavrel_2A.ini",
+      {Walk::Next(), Walk::Select(4), Walk::Click(1176), Walk::Click(kUsed)},
+      {Walk::Next(), Walk::Select(4), Walk::Click(kUsed)}}},
     // UART2 in I2C mode, not used: the reload lists u2tbh=0B00000000 and u2tbl=0B00000000,
     // which the first run does not.
     {"Uart2I2cModeNotUsed",
@@ -102,8 +109,11 @@ const std::map<std::string, WalkCase> kCases = {
        Walk::Click(1062)}}},
     // The SCI1 page, 1077 (2 stop bits) clicked, then used: Config.c writes SMR1.BIT.STOP
     // before SMR1.BIT.PE, the reload the other way round.
+    // A page not used offers no stop bits now.
     {"Sci1StopBitsThenUsed",
-     {"Quend_3X.ini", {Walk::Next(), Walk::Select(14), Walk::Click(1077), Walk::Click(kUsed)}}},
+     {"Quend_3X.ini",
+      {Walk::Next(), Walk::Select(14), Walk::Click(1077), Walk::Click(kUsed)},
+      {Walk::Next(), Walk::Select(14), Walk::Click(kUsed)}}},
     // ADC3 used, channel "ANI3", then the list's empty item: AD.ADS.BIT.ADS=3 before the
     // reload, ADS=0 after.
     {"Adc3ChannelEmptyItem",
@@ -161,7 +171,7 @@ const std::map<std::string, WalkCase> kCases = {
 
 class RoundTripRegressionTest : public GenerateProgramTest {
 protected:
-    // The case's steps on its group, saved and loaded: every step is one the user can do,
+    // The case's steps on its group, saved and loaded: the page offers the steps it should,
     // and the reload shows what the first run showed.
     void ExpectComesBack(const std::string& name)
     {
@@ -172,22 +182,22 @@ protected:
         WriteDatabase({{c.group, bytes}});
         ReplayWalk replay(c.steps);
         const RoundTrip trip = WalkSaveAndReload(m_program, Folder("walk"), replay);
-        EXPECT_EQ(trip.steps, c.steps) << WalkStepsText(trip.steps);
+        EXPECT_EQ(trip.steps, c.offered.empty() ? c.steps : c.offered) << WalkStepsText(trip.steps);
         EXPECT_TRUE(trip.Same()) << trip.Difference();
     }
 };
 
-TEST_F(RoundTripRegressionTest, DISABLED_WakeUpPageLookedAt)
+TEST_F(RoundTripRegressionTest, WakeUpPageLookedAt)
 {
     ExpectComesBack("WakeUpPageLookedAt");
 }
 
-TEST_F(RoundTripRegressionTest, DISABLED_WakeUpNoiseFilterThenUsed)
+TEST_F(RoundTripRegressionTest, WakeUpNoiseFilterThenUsed)
 {
     ExpectComesBack("WakeUpNoiseFilterThenUsed");
 }
 
-TEST_F(RoundTripRegressionTest, DISABLED_WakeUpMonitorOutputThenUsed)
+TEST_F(RoundTripRegressionTest, WakeUpMonitorOutputThenUsed)
 {
     ExpectComesBack("WakeUpMonitorOutputThenUsed");
 }
@@ -227,7 +237,7 @@ TEST_F(RoundTripRegressionTest, DISABLED_TimerRbWaveformUsedAgain)
     ExpectComesBack("TimerRbWaveformUsedAgain");
 }
 
-TEST_F(RoundTripRegressionTest, DISABLED_Sci1PageLookedAt)
+TEST_F(RoundTripRegressionTest, Sci1PageLookedAt)
 {
     ExpectComesBack("Sci1PageLookedAt");
 }
@@ -257,7 +267,7 @@ TEST_F(RoundTripRegressionTest, DISABLED_ClockTimerSubclockOutput)
     ExpectComesBack("ClockTimerSubclockOutput");
 }
 
-TEST_F(RoundTripRegressionTest, DISABLED_Sci1StopBitsThenUsed)
+TEST_F(RoundTripRegressionTest, Sci1StopBitsThenUsed)
 {
     ExpectComesBack("Sci1StopBitsThenUsed");
 }

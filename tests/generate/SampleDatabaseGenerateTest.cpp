@@ -135,6 +135,19 @@ bool IsInterruptHandlerName(const std::string& name)
     return name.ends_with("_isr") || name.ends_with("_interrupt");
 }
 
+// Clicks every shown and enabled radio of the page whose text is "Used".
+void PutToUse(CPeripheralPage& page)
+{
+    for (int id = 1000; id < 1600; ++id) {
+        const CWnd* control = page.GetDlgItem(id);
+        const ControlState state = TestDriver::ReadControl(page, id);
+        if (control && qobject_cast<const QRadioButton*>(control->GetSafeHwnd()) &&
+            state.text == "Used" && state.enabled && state.visible) {
+            EXPECT_TRUE(TestDriver::Click(page, id));
+        }
+    }
+}
+
 // Every page of the group set to "Used" where it offers that, all else left at its
 // defaults, generates without an Error Report, and the files build as a firmware project:
 // they compile and link, every function Config.h declares is defined, and every
@@ -147,14 +160,7 @@ TEST_P(SampleDatabaseGenerateTest, EveryPageUsedWithItsDefaultsBuildsAsAFirmware
             Select(setup, p);
             CPeripheralPage* page = setup.PageOf(p);
             ASSERT_NE(page, nullptr);
-            for (int id = 1000; id < 1600; ++id) {
-                const CWnd* control = page->GetDlgItem(id);
-                const ControlState state = TestDriver::ReadControl(*page, id);
-                if (control && qobject_cast<const QRadioButton*>(control->GetSafeHwnd()) &&
-                    state.text == "Used" && state.enabled && state.visible) {
-                    EXPECT_TRUE(TestDriver::Click(*page, id));
-                }
-            }
+            PutToUse(*page);
         }
         Generate(setup, out + "Config.c");
         EXPECT_EQ(TestDriver::ReadControl(setup.m_errorReportDlg, 1284).rows, std::vector<Texts>{});
@@ -180,6 +186,109 @@ TEST_P(SampleDatabaseGenerateTest, EveryPageUsedWithItsDefaultsBuildsAsAFirmware
     EXPECT_EQ(undefined, Texts{});
     EXPECT_EQ(withoutPragma, Texts{});
     EXPECT_EQ(LinkMessages(out, declared), "") << header;
+}
+
+// The page's mode list: its first list, where the list's caption names a mode, an
+// operation or an interface (elsewhere the first list picks a count source or a pin).
+constexpr int kModeList = 1080;
+constexpr int kModeListCaption = 1168;
+
+// The items of the page's mode list, one empty text where it offers none.
+Texts ModesOf(CPeripheralPage& page)
+{
+    const CWnd* control = page.GetDlgItem(kModeList);
+    const auto* list = control ? qobject_cast<const QComboBox*>(control->GetSafeHwnd()) : nullptr;
+    const ControlState state = TestDriver::ReadControl(page, kModeList);
+    const std::string caption = TestDriver::ReadControl(page, kModeListCaption).text;
+    const bool mode = caption.find("Mode") != std::string::npos ||
+                      caption.find("Operation") != std::string::npos ||
+                      caption.find("Interface") != std::string::npos;
+    if (!mode || !list || list->isEditable() || !state.visible || !state.enabled ||
+        state.items.empty())
+        return {""};
+    return state.items;
+}
+
+// Puts the page in the mode (none: the page as it is).
+void PickMode(CPeripheralPage& page, const std::string& mode)
+{
+    if (!mode.empty()) {
+        EXPECT_TRUE(TestDriver::PickItem(page, kModeList, mode)) << mode;
+    }
+}
+
+// Each page of the group put to use, in each mode its mode list offers with that mode's
+// defaults, the other pages as the user found them, generates without an Error Report.
+TEST_P(SampleDatabaseGenerateTest, EveryModeOfEveryPageUsedWithItsDefaultsGenerates)
+{
+    const std::string out = Folder("out");
+    Texts reported;
+    Run([&](CPeripheralSetupPage& setup) {
+        for (int p = 0; p < setup.GetPositionCount(); ++p) {
+            Select(setup, p);
+            CPeripheralPage& page = *setup.PageOf(p);
+            const std::string entry = TestDriver::ReadControl(setup, 1006).items[size_t(p)];
+            PutToUse(page);
+            const Texts modes = ModesOf(page);
+            for (const std::string& mode : modes) {
+                PickMode(page, mode);
+                Generate(setup, out + "Config.c");
+                for (const Texts& row :
+                     TestDriver::ReadControl(setup.m_errorReportDlg, 1284).rows) {
+                    std::string text = entry + ", " + mode + ":";
+                    for (const std::string& cell : row)
+                        text += " " + cell;
+                    reported.push_back(text);
+                }
+            }
+            PickMode(page, modes.front());
+        }
+    });
+    EXPECT_EQ(Host().m_messages, Texts{});
+    EXPECT_EQ(reported, Texts{});
+}
+
+// Each page of the group put to use, all else at its defaults, takes every preset of every
+// value box it shows at its default count source: no statement of the page holds a marker
+// after a preset is picked.
+TEST_P(SampleDatabaseGenerateTest, EveryPresetIsAcceptedAtTheDefaultCountSource)
+{
+    Texts refused;
+    int boxes = 0;
+    int presets = 0;
+    Run([&](CPeripheralSetupPage& setup) {
+        for (int p = 0; p < setup.GetPositionCount(); ++p) {
+            Select(setup, p);
+            CPeripheralPage& page = *setup.PageOf(p);
+            const std::string entry = TestDriver::ReadControl(setup, 1006).items[size_t(p)];
+            PutToUse(page);
+            const std::string mode = TestDriver::ReadControl(page, kModeList).text;
+            ForEachOfferedControl(
+                page, [&](int id, const QWidget* widget, const ControlState& state) {
+                    const auto* box = qobject_cast<const QComboBox*>(widget);
+                    if (!box || !box->isEditable())
+                        return;
+                    ++boxes;
+                    for (const std::string& preset : state.items) {
+                        if (preset.empty())
+                            continue;
+                        ++presets;
+                        EXPECT_TRUE(TestDriver::PickItem(page, id, preset)) << id;
+                        for (size_t i = 0; i < page.m_paramLines.size(); ++i) {
+                            const std::string& line = page.m_paramLines[i];
+                            for (const char* marker : {"=NULL", "=INVALID_MIN", "=INVALID_MAX"})
+                                if (line.find(marker) != std::string::npos)
+                                    refused.push_back(entry + ", " + mode + ", " +
+                                                      std::to_string(id) + " " + preset + ": " +
+                                                      line + " " + page.m_paramComments[i]);
+                        }
+                    }
+                });
+        }
+    });
+    // Every value box offered offers presets; a group without value boxes has none.
+    EXPECT_EQ(presets > 0, boxes > 0);
+    EXPECT_EQ(refused, Texts{});
 }
 
 // A static's text that is cut: a long text wraps at its blanks; a word wider than the
@@ -469,7 +578,8 @@ const std::map<PageType, std::vector<UserStep>> kUserSteps = {
     {PageType::Can, {{1009}, {1064}, {1080, 2}, {1321, 1}, {1231, 1}, {1435, 1}}},
     // Serial mode as master, transmitting; nine bits where the group has the length list.
     {PageType::Ssu, {{1080, 1}, {1009}, {1070}, {1064}, {1096}, {1231, 1}, {1222, 1}}},
-    // UART mode with eight bits and even parity, sending at 19,200 bps from a preset buffer.
+    // UART mode with eight bits and even parity, sending at the second preset bit rate from a
+    // preset buffer.
     {PageType::Uart2, {{1080, 3}, {1077}, {1083}, {1101}, {1302, 1}, {1530}}},
     // UART mode with nine bits and even parity, sending a preset at 19,200 bps on the
     // second pin.

@@ -44,31 +44,35 @@ struct TypedValue {
     Texts row;
 };
 
-// At 20 MHz the PWM period's largest count 65535 lasts 3.277 ms, but 3.277 ms counts 65539,
-// which the 16-bit register cannot hold: the hint ends at 3.276, the largest time that fits.
+// At 20 MHz the PWM period's largest count 65535 lasts 3.2768 ms, which the three decimals
+// of the period's limits cannot show (3.277 ms counts 65539, more than the 16-bit register
+// holds): the hint ends at 3.2768, and every time whose count fits is taken.
 TEST_F(ShippedTimerValuesTest, TimerRcOffersAndHintsOnlyPeriodsItsRegisterHolds)
 {
     UseShippedGroup("Morrik_10K.ini");
-    const std::string periodHint = "//PWM Period out of range, 0.000 <= Value <= 3.276";
+    const std::string periodHint = "//PWM Period out of range, 0.000 <= Value <= 3.2768";
     Rows presets;
     Rows typed;
     const std::vector<TypedValue> steps = {
         {1315, "3.276", "TRCGRA", {"TRCGRA=65519", "//PWM Period count"}},
+        {1315, "3.2765", "TRCGRA", {"TRCGRA=65529", "//PWM Period count"}},
+        {1315, "3.2768", "TRCGRA", {"TRCGRA=65535", "//PWM Period count"}},
         {1315, "3.277", "TRCGRA", {"TRCGRA=INVALID_MAX", periodHint}},
-        {1315, "3.2765", "TRCGRA", {"TRCGRA=INVALID_MAX", periodHint}},
         // Beyond the period's own limits the wait time is bound by its largest time.
         {1315, "5", "TRCGRA", {"TRCGRA=INVALID_MAX", periodHint}},
         {1230,
          "3.277",
          "TRCWAIT",
-         {"TRCWAIT=INVALID_MAX", "//Wait Time out of range, 0.000 <= Value <= 3.276"}},
+         {"TRCWAIT=INVALID_MAX", "//Wait Time out of range, 0.000 <= Value <= 3.2768"}},
+        {1230, "3.2768", "TRCWAIT", {"TRCWAIT=65535", "//Wait Time count"}},
         // The PWM time counts on from the wait time's count 19999.
         {1230, "1", "TRCWAIT", {"TRCWAIT=19999", "//Wait Time count"}},
         {1339, "2.276", "TRCPWM", {"TRCPWM=65519", "//PWM Time count"}},
+        {1339, "2.2768", "TRCPWM", {"TRCPWM=65535", "//PWM Time count"}},
         {1339,
          "2.277",
          "TRCPWM",
-         {"TRCPWM=INVALID_MAX", "//PWM Time out of range, 0.000 <= Value <= 2.276"}},
+         {"TRCPWM=INVALID_MAX", "//PWM Time out of range, 0.000 <= Value <= 2.2768"}},
     };
     Run([&](CPeripheralSetupPage& setup) {
         TestDriver::PickItem(setup, 1006, "Timer RC");

@@ -21,8 +21,9 @@ public:
 
     explicit CSci1Page(CPageOwner* pOwner = nullptr);
 
-    // The page has no head handler: a restore replays every handler itself.
-    void RefreshPage() override {}
+    // The page opens as a replay of its line leaves it: the first choice's mask applied, so
+    // a page left "Not used" offers none of the controls its replay would disable.
+    void RefreshPage() override { OnRadiobox1Clicked(); }
     void RestoreSettingsLine(std::string text, int instance = 0) override;
 
 private:

@@ -23,9 +23,9 @@ public:
 
     explicit CWkpPage(CPageOwner* pOwner = nullptr);
 
-    // The page has no head handler to replay: its statements after a build are the
-    // initial values until the user or a restore runs a handler.
-    void RefreshPage() override {}
+    // The page opens as a replay of its line leaves it: the first choice's mask applied, so
+    // a page left "Not used" offers none of the choices its replay would disable.
+    void RefreshPage() override { OnRadiobox1Clicked(); }
 
     // A line saved before group 9 was kept holds sixteen fields: group 9 then comes back
     // with its first radio, as those lines always brought it back.

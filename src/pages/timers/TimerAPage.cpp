@@ -4,8 +4,8 @@
 #include "app/Helpers.h"
 #include "pages/frame/SettingsLine.h"
 #include "pages/timers/TimerA2Page.h"
-#include "pages/timers/TimerControls.h"
 #include "pages/timers/TimerAValues.h"
+#include "pages/timers/TimerControls.h"
 #include "platform/Text.h"
 
 namespace {
@@ -65,6 +65,14 @@ constexpr int kCombobox1Reruns[] = {1062,        1068,      1076, 1081, 1095, 10
 
 constexpr MaskDependent kCombobox3Positions[] = {{1081}, {1083}};
 constexpr int kCombobox3Reruns[] = {1081};
+
+// The masks that reach the gate list: a radio group's checked option, or the mode list's
+// item, and the position of the gate list in that mask.
+struct GateMask {
+    int control; // index into the page's controls
+    int position;
+};
+constexpr GateMask kGateMasks[] = {{0, 18}, {1, 6}, {6, 0}, {7, 0}, {9, 17}};
 
 constexpr MaskOperation kEnableMaskOperation = {kEnablePositions, kEnableReruns};
 constexpr MaskOperation kRadiobox2Mask = {kRadiobox2Positions, kRadiobox2Reruns};
@@ -248,7 +256,34 @@ template <int N> void CTimerAPage::OnRadioboxClicked()
     } else if (N == 9) {
         ApplyMask(kRadiobox9Mask, mask);
     }
+    if (N == 1 || N == 2 || N == 7 || N == 8)
+        KeepGateListAsItsMasksSay();
     ApplyRegisterSetting(k, N);
+}
+
+// The head, pulse output, trigger, count start and mode masks each enable or disable the
+// gate list; applied one after the other, the last would decide, and a replay, which runs
+// them in another order than the user's clicks, would list a gate level the user's page did
+// not. The list is offered only while none of the masks in force takes it away.
+void CTimerAPage::KeepGateListAsItsMasksSay()
+{
+    if (!IsDlgItemEnabled(kGateList))
+        return;
+    for (const GateMask& gate : kGateMasks) {
+        const PageControl& control = kControls[gate.control];
+        std::string mask;
+        if (control.kind == PageControlKind::List) {
+            if (const auto choice = EnabledChoiceOf(control))
+                mask = m_dbTable.Get(choice->row, choice->item + kModeMask);
+        } else if (gate.control == 0 || IsAnyEnabled(control)) {
+            if (const int k = CheckedOptionOf(control); k >= 0)
+                mask = m_dbTable.Get(FindControlRow(control), kFirstOptionMask + k);
+        }
+        if (CharAt(mask, gate.position) == '0') {
+            GetDlgItem(kGateList)->EnableWindow(FALSE);
+            return;
+        }
+    }
 }
 
 void CTimerAPage::OnCombobox1SelChange()
@@ -271,6 +306,7 @@ void CTimerAPage::OnMaskingListSelChange(const PageControl& list, int maskColumn
     const std::string text = m_dbTable.Get(row, c + kListRegister);
     StoreStatement(text, m_dbTable.Get(row, c + kListComment));
     ApplyMask(operation, m_dbTable.Get(row, c + maskColumn));
+    KeepGateListAsItsMasksSay();
     RefreshParameterList(GetKeyPart(text));
 }
 

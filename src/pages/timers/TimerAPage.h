@@ -43,6 +43,7 @@ private:
     // A list whose item stores its register text and applies its mask.
     void OnMaskingListSelChange(const PageControl& list, int maskColumn,
                                 const MaskOperation& operation);
+    void KeepGateListAsItsMasksSay();
 
     static const PageControl kControls[];
 

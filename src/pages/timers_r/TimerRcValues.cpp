@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -93,33 +94,48 @@ double CountFrom(float ms, float hz, double offset)
     return HalfUp(double(ms) * double(kMilli) * double(hz) + offset);
 }
 
-// The largest shown time whose count (plus the offset) still fits the row's largest count;
-// none when the times up to `high` all fit.
+// The most decimals a hint shows for the largest time whose count fits.
+constexpr int kFittingDecimals = 6;
+
+// The time whose count (plus the offset) is the row's largest count, in the fewest decimals
+// (three at least) that show it, else cut at the last one whose count still fits; none
+// when `high` lies below that time by more than its three decimals round away, so that
+// every time up to it fits.
 std::optional<ShownBound> LargestFittingTime(float hz, double maxCount, double offset,
                                              const ShownBound& high)
 {
-    const auto fits = [&](long long thousandths) {
-        return CountFrom(Shown(double(thousandths) / 1000).value, hz, offset) <= maxCount;
+    // In decimal milliseconds: the counting factor's single-precision noise would put a
+    // figure into the sixth decimal of a time that ends in the fourth.
+    const double exact = (maxCount - offset) * 1000.0 / double(hz);
+    const double rounding = 0.5 / std::pow(10.0, kTimeDecimals);
+    if (!std::isfinite(exact) || !(exact < double(high.value) + rounding))
+        return std::nullopt;
+    const auto fits = [&](const ShownBound& bound) {
+        return CountFrom(bound.value, hz, offset) <= maxCount;
     };
-    const double estimate = (maxCount + 0.5 - offset) / (double(kMilli) * double(hz)) * 1000;
-    if (!(estimate < double(high.value) * 1000 + 2))
-        return std::nullopt;
-    long long k = std::max(0LL, static_cast<long long>(std::floor(estimate)));
-    // The estimate is off by float noise at most: settle on the last figure that fits.
-    while (k > 0 && !fits(k))
-        --k;
-    while (fits(k + 1))
-        ++k;
-    const ShownBound largest = Shown(double(k) / 1000);
-    if (largest.value >= high.value)
-        return std::nullopt;
-    return largest;
+    for (int decimals = kTimeDecimals; decimals <= kFittingDecimals; ++decimals) {
+        const double scale = std::pow(10.0, decimals);
+        double units = std::floor(exact * scale + 1e-6);
+        const bool whole = std::abs(units - exact * scale) < 1e-6;
+        if (!whole && decimals < kFittingDecimals)
+            continue;
+        ShownBound bound{FormatFixed(units / scale, decimals), 0};
+        bound.value = ToFloat(ParseDouble(bound.text));
+        // Float noise may carry the figure's count one past the register.
+        while (units > 0 && !fits(bound)) {
+            --units;
+            bound.text = FormatFixed(units / scale, decimals);
+            bound.value = ToFloat(ParseDouble(bound.text));
+        }
+        return bound;
+    }
+    return std::nullopt;
 }
 
 // A time box's statement: the count of its time (plus the offset) while the time lies
 // between the shown bounds, else its marker with the hint of those bounds. Where the
-// register's width cuts below the upper bound, the hint and the check end at the largest
-// time whose count fits, that time inside.
+// register's width cuts below the upper bound, the count decides: every time whose count
+// fits is taken, and the hint ends at the time of the largest count, that time inside.
 RegisterStatements TimeStatement(const std::string& text, const DefinitionRow& row, float hz,
                                  double maxCount, double low, double high, bool highInside,
                                  double offset)
@@ -129,13 +145,15 @@ RegisterStatements TimeStatement(const std::string& text, const DefinitionRow& r
     const float time = TimeOf(trimmed);
     const ShownBound shownLow = Shown(low);
     ShownBound shownHigh = Shown(high);
+    float checkedHigh = shownHigh.value;
     if (const auto largest = LargestFittingTime(hz, maxCount, offset, shownHigh)) {
         shownHigh = *largest;
         highInside = true;
+        checkedHigh = std::numeric_limits<float>::infinity();
     }
     const std::string hint = row[7] + ", " + shownLow.text +
                              (highInside ? " <= Value <= " : " <= Value < ") + shownHigh.text;
-    if (const char* marker = TimeMarker(trimmed, time, shownLow.value, shownHigh.value, highInside))
+    if (const char* marker = TimeMarker(trimmed, time, shownLow.value, checkedHigh, highInside))
         Add(out, row[2], marker, hint);
     else
         AddCount(out, row, CountFrom(time, hz, offset), maxCount, hint);

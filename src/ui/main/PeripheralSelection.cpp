@@ -98,11 +98,11 @@ void CPeripheralSetupPage::BuildSelectedPage(int position)
     const SelectionRule* rule = type ? FindSelectionRule(*type) : nullptr;
     if (!rule || !rule->build)
         return;
-    // A page object is made when a configuration first needs it, cleared as if it had been
-    // there when the run began.
+    // A page object is made when a configuration first needs it; making it clears it, before
+    // it joins what the pages share, so that the flags other pages set this run stay.
     CPeripheralPage* page = PageOf(position);
-    if (!page && (page = MakePageObject(*type, InstanceOf(position))))
-        page->ClearPageData();
+    if (!page)
+        page = MakePageObject(*type, InstanceOf(position));
     if (!page)
         return;
     rule->build(*page, ConfigurationOf(position), *this);

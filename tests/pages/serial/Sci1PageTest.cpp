@@ -29,7 +29,13 @@ protected:
     CSci1Page m_page;
 };
 
-const Rows kFresh = {{"SMR1.CHR=0", "//8-bit data"}, {"SCR1=0x00", "//Asynchronous"}};
+// The page opens as a replay of its line leaves it: the function's "Off" mask disables the
+// radios, then the first mode's mask enables them again and every handler writes its line.
+const Texts kChr0 = {"SMR1.CHR=0", "//8-bit data"};
+const Texts kAsync = {"SCR1=0x00", "//Asynchronous"};
+const Texts kPe0 = {"SMR1.PE=0", "//No parity"};
+const Texts kStop0 = {"SMR1.STOP=0", "//1 stop bit"};
+const Texts kCks0 = {"SMR1.CKS=0", "//Clock 1024, Serial Clock Cycle = 51.2us"};
 
 TEST_F(Sci1PageTest, TheBuilderFillsThePageAndItsFirstOptions)
 {
@@ -46,7 +52,7 @@ TEST_F(Sci1PageTest, TheBuilderFillsThePageAndItsFirstOptions)
         {1062, "8 bits", true, "Data length"},
         {1070, "Even", true, "Parity"},
         {1076, "1 bit", true, "Stop bits"},
-        {1077, "2 bits", false, "Stop bits"},
+        {1077, "2 bits", true, "Stop bits"},
         {1168, "Mode", true, ""},
         {1080, "Async", true, "Mode"},
         {1183, "Clock", true, ""},
@@ -59,8 +65,8 @@ TEST_F(Sci1PageTest, TheBuilderFillsThePageAndItsFirstOptions)
         EXPECT_EQ(state.toolTip, c.tip) << c.id;
     }
     EXPECT_EQ(Read(1086).items.size(), 8u);
-    EXPECT_EQ(Slots(m_page), kFresh);
-    EXPECT_EQ(m_owner.Rows(), kFresh);
+    EXPECT_EQ(Slots(m_page), (Rows{kChr0, kAsync, kPe0, kStop0, kCks0}));
+    EXPECT_EQ(m_owner.Rows(), (Rows{kChr0, kPe0, kStop0, kAsync, kCks0}));
     EXPECT_EQ(SettingsLine(m_page), "SCI1:1 0 1 0 1 0 1 0 0 0 \n");
     EXPECT_EQ(Rules(m_page), "SCI1_OFF()\n\tCLK_1024()");
 }

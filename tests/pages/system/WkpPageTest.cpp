@@ -63,18 +63,20 @@ TEST_F(WkpPageTest, TheBuilderFillsThePageFromItsNineteenLines)
     EXPECT_EQ(Read(1096).toolTip, "Noise filter");
     EXPECT_EQ(Read(1177).toolTip, "Monitor");
 
-    // Start flags: group 5's second radio and both of group 9's start disabled; group
-    // 9's first radio stays checked.
-    EXPECT_FALSE(Read(1083).enabled);
-    EXPECT_TRUE(Read(1081).enabled);
-    EXPECT_FALSE(Read(1176).enabled);
-    EXPECT_FALSE(Read(1177).enabled);
+    // The page opens as a replay of its line leaves it: "Not used" with its mask applied,
+    // every other group on its first radio and disabled; only the first group is listed.
+    for (const int id : kDependents)
+        EXPECT_FALSE(Read(id).enabled) << id;
     EXPECT_EQ(Read(1176).check, BST_CHECKED);
-
-    const Rows initial = {{"WKPCR.BIT.WKPE=0", "//Wake-up off"},
-                          {"WKPEN.BIT.WKP0=0", "//WKP0 off"}};
-    EXPECT_EQ(m_owner.Rows(), initial);
+    EXPECT_EQ(m_owner.Rows(), (Rows{{"WKPCR.BIT.WKPE=0", "//Wake-up off"}}));
     EXPECT_EQ(m_owner.m_shown, std::vector<int>{2});
+
+    // "Used": its mask's '1' enables a radio whatever its start flag said (group 5's second,
+    // both of group 9's); its '0' keeps group 8 on its first radio, disabled.
+    ASSERT_TRUE(TestDriver::Click(m_page, 1009));
+    for (const int id : kDependents)
+        EXPECT_EQ(Read(id).enabled, id != 1105 && id != 1107) << id;
+    EXPECT_EQ(Read(1105).check, BST_CHECKED);
 }
 
 TEST_F(WkpPageTest, TheFirstGroupsMasksEnableAndResetTheOthers)
@@ -116,11 +118,13 @@ TEST_F(WkpPageTest, TheFirstGroupsMasksEnableAndResetTheOthers)
 
 TEST_F(WkpPageTest, AnEmptyNameRelistsTheSlotsAndKeepsTheHighlight)
 {
+    ASSERT_TRUE(TestDriver::Click(m_page, 1009));
     ASSERT_TRUE(TestDriver::Click(m_page, 1064));
+    const Rows listed = m_owner.Rows();
+    EXPECT_EQ(listed.at(1), (Texts{"WKPEN.BIT.WKP0=1", "//WKP0 on"}));
     m_owner.m_currentTexts.clear();
     m_page.RefreshParameterList("");
-    EXPECT_EQ(m_owner.Rows(),
-              (Rows{{"WKPCR.BIT.WKPE=0", "//Wake-up off"}, {"WKPEN.BIT.WKP0=1", "//WKP0 on"}}));
+    EXPECT_EQ(m_owner.Rows(), listed);
     EXPECT_EQ(m_owner.m_currentTexts, Texts{});
 }
 
@@ -184,12 +188,14 @@ TEST_F(WkpPageTest, AnOlderLineWithoutGroupNineRestoresItsFirstRadio)
     EXPECT_EQ(m_owner.Rows().back(), (Texts{"WKPMR=0x00", "//Monitor off"}));
 }
 
-TEST_F(WkpPageTest, RefreshPageChangesNothing)
+// The head handler runs again: the first group's choice writes its statement and its mask.
+TEST_F(WkpPageTest, RefreshPageAppliesTheFirstGroupsChoice)
 {
     m_page.m_paramLines[0] = "WKPCR.BIT.WKPE=1";
     m_page.RefreshPage();
-    EXPECT_EQ(m_page.m_paramLines[0], "WKPCR.BIT.WKPE=1");
-    EXPECT_EQ(m_owner.Rows()[0][0], "WKPCR.BIT.WKPE=0");
+    EXPECT_EQ(m_page.m_paramLines[0], "WKPCR.BIT.WKPE=0");
+    EXPECT_FALSE(Read(1062).enabled);
+    EXPECT_EQ(m_owner.Rows(), (Rows{{"WKPCR.BIT.WKPE=0", "//Wake-up off"}}));
 }
 
 } // namespace

@@ -686,8 +686,9 @@ TEST(TimerRValuesTest, TimerRcPeriodCountsATimeWithinBothShownBounds)
 {
     const RowFixture fixture = TimeRow("TRCGRA");
     // The largest count's time shows as 3.277, whose count 65539 does not fit the register:
-    // the hint ends at the largest time that fits.
-    const std::string hint = "//out of range, 0.000 <= Value <= 3.276";
+    // the hint ends at the largest count's own time, and every time whose count fits is
+    // taken, one just past the hint's figure too.
+    const std::string hint = "//out of range, 0.000 <= Value <= 3.2768";
     const struct {
         const char* text;
         RegisterStatement statement;
@@ -695,7 +696,10 @@ TEST(TimerRValuesTest, TimerRcPeriodCountsATimeWithinBothShownBounds)
         {"1.000", {"TRCGRA=19999", "//count"}},
         {" 1 ", {"TRCGRA=19999", "//count"}},
         {"3.276", {"TRCGRA=65519", "//count"}},
-        {"3.2765", {"TRCGRA=INVALID_MAX", hint}},
+        {"3.2765", {"TRCGRA=65529", "//count"}},
+        {"3.2768", {"TRCGRA=65535", "//count"}},
+        {"3.27682", {"TRCGRA=65535", "//count"}},
+        {"3.27683", {"TRCGRA=INVALID_MAX", hint}},
         {"3.277", {"TRCGRA=INVALID_MAX", hint}},
         {"3.278", {"TRCGRA=INVALID_MAX", hint}},
         {"0", {"TRCGRA=0", "//count"}},
@@ -732,7 +736,8 @@ TEST(TimerRValuesTest, TimerRcTimesStayBelowThePeriodOrTheirLargestTime)
         {"1..", "1.000", {"TRCGRB=NULL", "//out of range, 0.000 <= Value < 1.000"}},
         // A period outside the box's own times: the largest time bounds it, excluded.
         {"3.276", "5", {"TRCGRB=65519", "//count"}},
-        {"3.277", "5", {"TRCGRB=INVALID_MAX", "//out of range, 0.000 <= Value <= 3.276"}},
+        {"3.2765", "5", {"TRCGRB=65529", "//count"}},
+        {"3.277", "5", {"TRCGRB=INVALID_MAX", "//out of range, 0.000 <= Value <= 3.2768"}},
         {"0", "", {"TRCGRB=INVALID_MAX", "//out of range, 0.000 <= Value < 0.000"}},
     };
     for (const auto& test : cases)
@@ -759,7 +764,7 @@ TEST(TimerRValuesTest, TimerRcPwmTimeFollowsTheWaitTimeUpToThePeriod)
          {"TRCGRD=NULL", "//No valid Wait Time, 0.000 <= Value < (1.000 - Wait Time)"}},
         // A period beyond the box's times: the largest count's time bounds the wait.
         {"2.276", "1", "5", {"TRCGRD=65519", "//count"}},
-        {"2.277", "1", "5", {"TRCGRD=INVALID_MAX", "//out of range, 0.000 <= Value <= 2.276"}},
+        {"2.277", "1", "5", {"TRCGRD=INVALID_MAX", "//out of range, 0.000 <= Value <= 2.2768"}},
         {"0.2",
          "4",
          "5",
@@ -777,7 +782,7 @@ TEST(TimerRValuesTest, TimerRcTimesBelowTheSmallestCountsTimeAreTooSmall)
     // Counts 99 to 65535 at 20 MHz: 100 counts are 5 us, the shown lower bound 0.005.
     const RowFixture fixture(
         {{0, "Time"}, {2, "TRCGR"}, {3, "//count"}, {5, "99"}, {6, "65535"}, {7, "//range"}});
-    const std::string periodHint = "//range, 0.005 <= Value <= 3.276";
+    const std::string periodHint = "//range, 0.005 <= Value <= 3.2768";
     const std::string timeHint = "//range, 0.005 <= Value < 1.000";
     const std::string noWait = "//No valid Wait Time, 0.000 <= Value < (1.000 - Wait Time)";
     const struct {

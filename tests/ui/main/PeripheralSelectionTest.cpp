@@ -141,7 +141,6 @@ protected:
 
 const std::vector<Names> kWakeUpRows = {
     {"WKPCR.BIT.WKPE=0", "//Wake-up function off"},
-    {"WKPEN.BIT.WKP0E=0", "//WKP0 input off"},
     {"WKPIC.BIT.ILVL=1", "//Wake-up interrupt priority level 1"},
 };
 const std::vector<Names> kKeyInputRows = {

@@ -49,8 +49,8 @@ TEST_F(PeripheralSetupPanelTest, APanelChangeReachesTheKeyInputAndWakeUpPagesAtO
         Select(setup, 1);
         Panel(setup).ShowPanel(1);
         TestDriver::PickItem(Panel(setup), kLevelCombo1, 2);
+        // The wake-up page is not used: its inputs are not listed.
         EXPECT_EQ(ParamRows(setup), (Rows{{"wkpe=0", "//Wake-up function off"},
-                                          {"wkp0e=0", "//WKP0 input off"},
                                           {"wkpic=0x02", "//Wake-up priority level 2"}}));
 
         Select(setup, 4);
@@ -85,13 +85,14 @@ TEST_F(PeripheralSetupPanelTest, APageTakesItsOwnLevelNotThePreviousPagesOne)
         TestDriver::PickItem(Panel(setup), kLevelCombo1, 3);
         Select(setup, 4);
         EXPECT_EQ(TestDriver::ReadControl(Panel(setup), kLevelCombo1).selection, 0);
-        EXPECT_EQ(ParamRows(setup)[2],
-                  (std::vector<std::string>{"kilv=0x00", "//Key input interrupt disabled"}));
+        EXPECT_EQ(ParamRows(setup), (Rows{{"kifcr=0x00", "//Key input filter off"},
+                                          {"kien=0x00", "//KI0 to KI3 disabled, falling edges"},
+                                          {"kilv=0x00", "//Key input interrupt disabled"}}));
         // Back on the wake-up page its own level is there again.
         Select(setup, 1);
         EXPECT_EQ(TestDriver::ReadControl(Panel(setup), kLevelCombo1).selection, 3);
-        EXPECT_EQ(ParamRows(setup)[2],
-                  (std::vector<std::string>{"wkpic=0x03", "//Wake-up priority level 3"}));
+        EXPECT_EQ(ParamRows(setup), (Rows{{"wkpe=0", "//Wake-up function off"},
+                                          {"wkpic=0x03", "//Wake-up priority level 3"}}));
     });
 }
 
