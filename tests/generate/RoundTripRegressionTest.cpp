@@ -277,7 +277,7 @@ TEST_F(RoundTripRegressionTest, TimerRfTwoClicks)
     ExpectComesBack("TimerRfTwoClicks");
 }
 
-TEST_F(RoundTripRegressionTest, DISABLED_DacTwoClicks)
+TEST_F(RoundTripRegressionTest, DacTwoClicks)
 {
     ExpectComesBack("DacTwoClicks");
 }
@@ -287,7 +287,7 @@ TEST_F(RoundTripRegressionTest, ThreePhaseTimerClickThenUsed)
     ExpectComesBack("ThreePhaseTimerClickThenUsed");
 }
 
-TEST_F(RoundTripRegressionTest, DISABLED_Uart2ClockSyncAfterI2c)
+TEST_F(RoundTripRegressionTest, Uart2ClockSyncAfterI2c)
 {
     ExpectComesBack("Uart2ClockSyncAfterI2c");
 }
@@ -302,12 +302,12 @@ TEST_F(RoundTripRegressionTest, DISABLED_TimerGEmptyItem)
     ExpectComesBack("TimerGEmptyItem");
 }
 
-TEST_F(RoundTripRegressionTest, DISABLED_Uart2UartModeAfterClockSync)
+TEST_F(RoundTripRegressionTest, Uart2UartModeAfterClockSync)
 {
     ExpectComesBack("Uart2UartModeAfterClockSync");
 }
 
-TEST_F(RoundTripRegressionTest, DISABLED_TimerRdPwm3ThenPwm)
+TEST_F(RoundTripRegressionTest, TimerRdPwm3ThenPwm)
 {
     ExpectComesBack("TimerRdPwm3ThenPwm");
 }
