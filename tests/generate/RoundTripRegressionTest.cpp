@@ -237,7 +237,7 @@ TEST_F(RoundTripRegressionTest, ThreePhaseTimerOneClick)
     ExpectComesBack("ThreePhaseTimerOneClick");
 }
 
-TEST_F(RoundTripRegressionTest, DISABLED_DtcTwoClicks)
+TEST_F(RoundTripRegressionTest, DtcTwoClicks)
 {
     ExpectComesBack("DtcTwoClicks");
 }
