@@ -292,7 +292,7 @@ TEST_F(RoundTripRegressionTest, Uart2ClockSyncAfterI2c)
     ExpectComesBack("Uart2ClockSyncAfterI2c");
 }
 
-TEST_F(RoundTripRegressionTest, DISABLED_IicSystemClockHalved)
+TEST_F(RoundTripRegressionTest, IicSystemClockHalved)
 {
     ExpectComesBack("IicSystemClockHalved");
 }
