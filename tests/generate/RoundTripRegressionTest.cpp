@@ -202,7 +202,7 @@ TEST_F(RoundTripRegressionTest, DISABLED_TimerC2CountingFsub)
     ExpectComesBack("TimerC2CountingFsub");
 }
 
-TEST_F(RoundTripRegressionTest, DISABLED_Uart2TransmitInterruptChosenTwice)
+TEST_F(RoundTripRegressionTest, Uart2TransmitInterruptChosenTwice)
 {
     ExpectComesBack("Uart2TransmitInterruptChosenTwice");
 }
