@@ -192,7 +192,7 @@ TEST_F(RoundTripRegressionTest, DISABLED_WakeUpMonitorOutputThenUsed)
     ExpectComesBack("WakeUpMonitorOutputThenUsed");
 }
 
-TEST_F(RoundTripRegressionTest, DISABLED_Uart2I2cModeNotUsed)
+TEST_F(RoundTripRegressionTest, Uart2I2cModeNotUsed)
 {
     ExpectComesBack("Uart2I2cModeNotUsed");
 }
