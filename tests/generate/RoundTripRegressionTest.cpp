@@ -242,7 +242,7 @@ TEST_F(RoundTripRegressionTest, DtcTwoClicks)
     ExpectComesBack("DtcTwoClicks");
 }
 
-TEST_F(RoundTripRegressionTest, DISABLED_SsuSyncSerialClick)
+TEST_F(RoundTripRegressionTest, SsuSyncSerialClick)
 {
     ExpectComesBack("SsuSyncSerialClick");
 }
