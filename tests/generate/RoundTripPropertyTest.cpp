@@ -80,7 +80,6 @@ const std::vector<std::string> kUnmendedGroups = {
     "Morrik_10K.ini", // seed 2: the wake-up page's statement order
     "Quend_3X.ini",   // seed 2: the wake-up page looked at
     "Tavrel_2A.ini",  // seed 1: the wake-up page's statement order
-    "Tavrel_35A.ini", // seed 1: UART2 in I2C mode
 };
 
 std::vector<std::string> GroupsThatComeBack()
