@@ -157,6 +157,12 @@ const std::map<std::string, WalkCase> kCases = {
      {"Tavrel_35A.ini",
       {Walk::Next(), Walk::Select(14), Walk::Click(kUsed), Walk::Pick(1080, "PWM3"),
        Walk::Pick(1080, "PWM")}}},
+    // The SSU page of the 13T group switched from "Sync serial" to "I2C bus": Config.c
+    // writes ICIER.BIT.RIE before ICIER.BIT.ACKE, the reload after ICCR1.BIT.MST.
+    {"SsuI2cBusAfterSyncSerial",
+     {"Morrik_13T.ini",
+      {Walk::Next(), Walk::Select(6), Walk::Pick(1080, "Sync serial"),
+       Walk::Pick(1080, "I2C bus")}}},
 };
 
 class RoundTripRegressionTest : public GenerateProgramTest {
@@ -310,6 +316,11 @@ TEST_F(RoundTripRegressionTest, Uart2UartModeAfterClockSync)
 TEST_F(RoundTripRegressionTest, TimerRdPwm3ThenPwm)
 {
     ExpectComesBack("TimerRdPwm3ThenPwm");
+}
+
+TEST_F(RoundTripRegressionTest, SsuI2cBusAfterSyncSerial)
+{
+    ExpectComesBack("SsuI2cBusAfterSyncSerial");
 }
 
 } // namespace
