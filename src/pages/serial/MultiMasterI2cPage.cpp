@@ -108,10 +108,7 @@ void CMultiMasterI2cPage::StoreSecondText(const std::string& text,
     if (text.empty())
         return;
     const std::string name = GetKeyPart(text);
-    int slot = SlotOf(name, GetPolicy().slotName);
-    for (std::size_t i = 0; i < alike.size() && slot < 0; ++i)
-        if (const std::string other = GetKeyPart(alike[i]); !other.empty())
-            slot = SlotOf(other, GetPolicy().slotName);
+    int slot = SlotOfAny(name, alike);
     if (slot < 0)
         slot = FindSlot(name, GetPolicy().slotName, SlotRule::ExactThenLastEmpty);
     if (slot >= 0)

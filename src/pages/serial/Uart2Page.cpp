@@ -348,10 +348,7 @@ void CUart2Page::ApplyRegisterSetting(int k, int g)
 void CUart2Page::StoreStatementReplacing(const std::string& text, const std::string& comment,
                                          const std::vector<std::string>& alike)
 {
-    int slot = SlotOf(GetKeyPart(text));
-    for (std::size_t i = 0; i < alike.size() && slot < 0; ++i)
-        if (const std::string other = GetKeyPart(alike[i]); !other.empty())
-            slot = SlotOf(other);
+    const int slot = SlotOfAny(GetKeyPart(text), alike);
     if (slot < 0 || text.empty()) {
         StoreStatement(text, comment);
         return;
