@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -73,26 +72,7 @@ TEST_P(RoundTripPropertyTest, AWalkSavedComesBackFromItsFile)
         WalkSeed(seed);
 }
 
-// Groups on which the suite's seeds still find a set-up that does not come back; each one's
-// faults stand as a disabled case in the regression test. They join the others as their
-// pages are mended.
-const std::vector<std::string> kUnmendedGroups = {
-    "Tavrel_35A.ini", // seed 1: UART2 in I2C mode
-};
-
-std::vector<std::string> GroupsThatComeBack()
-{
-    std::vector<std::string> groups;
-    for (const std::string& group : ShippedGroupFiles())
-        if (std::find(kUnmendedGroups.begin(), kUnmendedGroups.end(), group) ==
-            kUnmendedGroups.end())
-            groups.push_back(group);
-    return groups;
-}
-
-INSTANTIATE_TEST_SUITE_P(Groups, RoundTripPropertyTest, ::testing::ValuesIn(GroupsThatComeBack()),
+INSTANTIATE_TEST_SUITE_P(Groups, RoundTripPropertyTest, ::testing::ValuesIn(ShippedGroupFiles()),
                          ShippedGroupName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_UnmendedGroups, RoundTripPropertyTest,
-                         ::testing::ValuesIn(kUnmendedGroups), ShippedGroupName);
 
 } // namespace

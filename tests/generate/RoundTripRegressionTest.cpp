@@ -167,6 +167,12 @@ const std::map<std::string, WalkCase> kCases = {
      {"Tavrel_35A.ini",
       {Walk::Next(), Walk::Select(14), Walk::Click(kUsed), Walk::Pick(1080, "PWM3"),
        Walk::Pick(1080, "PWM")}}},
+    // The SSU page of the 13T group switched from "Sync serial" to "I2C bus": Config.c
+    // writes ICIER.BIT.RIE before ICIER.BIT.ACKE, the reload after ICCR1.BIT.MST.
+    {"SsuI2cBusAfterSyncSerial",
+     {"Morrik_13T.ini",
+      {Walk::Next(), Walk::Select(6), Walk::Pick(1080, "Sync serial"),
+       Walk::Pick(1080, "I2C bus")}}},
 };
 
 class RoundTripRegressionTest : public GenerateProgramTest {
@@ -202,7 +208,7 @@ TEST_F(RoundTripRegressionTest, WakeUpMonitorOutputThenUsed)
     ExpectComesBack("WakeUpMonitorOutputThenUsed");
 }
 
-TEST_F(RoundTripRegressionTest, DISABLED_Uart2I2cModeNotUsed)
+TEST_F(RoundTripRegressionTest, Uart2I2cModeNotUsed)
 {
     ExpectComesBack("Uart2I2cModeNotUsed");
 }
@@ -212,7 +218,7 @@ TEST_F(RoundTripRegressionTest, DISABLED_TimerC2CountingFsub)
     ExpectComesBack("TimerC2CountingFsub");
 }
 
-TEST_F(RoundTripRegressionTest, DISABLED_Uart2TransmitInterruptChosenTwice)
+TEST_F(RoundTripRegressionTest, Uart2TransmitInterruptChosenTwice)
 {
     ExpectComesBack("Uart2TransmitInterruptChosenTwice");
 }
@@ -247,12 +253,12 @@ TEST_F(RoundTripRegressionTest, ThreePhaseTimerOneClick)
     ExpectComesBack("ThreePhaseTimerOneClick");
 }
 
-TEST_F(RoundTripRegressionTest, DISABLED_DtcTwoClicks)
+TEST_F(RoundTripRegressionTest, DtcTwoClicks)
 {
     ExpectComesBack("DtcTwoClicks");
 }
 
-TEST_F(RoundTripRegressionTest, DISABLED_SsuSyncSerialClick)
+TEST_F(RoundTripRegressionTest, SsuSyncSerialClick)
 {
     ExpectComesBack("SsuSyncSerialClick");
 }
@@ -287,7 +293,7 @@ TEST_F(RoundTripRegressionTest, TimerRfTwoClicks)
     ExpectComesBack("TimerRfTwoClicks");
 }
 
-TEST_F(RoundTripRegressionTest, DISABLED_DacTwoClicks)
+TEST_F(RoundTripRegressionTest, DacTwoClicks)
 {
     ExpectComesBack("DacTwoClicks");
 }
@@ -297,12 +303,12 @@ TEST_F(RoundTripRegressionTest, ThreePhaseTimerClickThenUsed)
     ExpectComesBack("ThreePhaseTimerClickThenUsed");
 }
 
-TEST_F(RoundTripRegressionTest, DISABLED_Uart2ClockSyncAfterI2c)
+TEST_F(RoundTripRegressionTest, Uart2ClockSyncAfterI2c)
 {
     ExpectComesBack("Uart2ClockSyncAfterI2c");
 }
 
-TEST_F(RoundTripRegressionTest, DISABLED_IicSystemClockHalved)
+TEST_F(RoundTripRegressionTest, IicSystemClockHalved)
 {
     ExpectComesBack("IicSystemClockHalved");
 }
@@ -312,14 +318,19 @@ TEST_F(RoundTripRegressionTest, DISABLED_TimerGEmptyItem)
     ExpectComesBack("TimerGEmptyItem");
 }
 
-TEST_F(RoundTripRegressionTest, DISABLED_Uart2UartModeAfterClockSync)
+TEST_F(RoundTripRegressionTest, Uart2UartModeAfterClockSync)
 {
     ExpectComesBack("Uart2UartModeAfterClockSync");
 }
 
-TEST_F(RoundTripRegressionTest, DISABLED_TimerRdPwm3ThenPwm)
+TEST_F(RoundTripRegressionTest, TimerRdPwm3ThenPwm)
 {
     ExpectComesBack("TimerRdPwm3ThenPwm");
+}
+
+TEST_F(RoundTripRegressionTest, SsuI2cBusAfterSyncSerial)
+{
+    ExpectComesBack("SsuI2cBusAfterSyncSerial");
 }
 
 } // namespace

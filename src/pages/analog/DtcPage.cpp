@@ -6,7 +6,9 @@
 #include "pages/frame/PageValues.h"
 #include "pages/frame/SettingsLine.h"
 #include "platform/ComboBox.h"
+#include "platform/Text.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -424,6 +426,23 @@ void CDtcPage::OnValueBoxChanged(int n)
     if (const int v = SelectedVector(); v >= 0)
         m_vectorValues[v][n - 1] = BoxValue(box.ids[0]);
     ComputeHandledBox(box);
+}
+
+int CDtcPage::FindSlot(const std::string& name) const
+{
+    if (const int own = SlotOf(name); own >= 0)
+        return own;
+    const int count = static_cast<int>(std::min(m_paramLines.size(), m_defaultParams.size()));
+    for (int i = 0; i < count; ++i) {
+        const std::string& pair = m_defaultParams[static_cast<std::size_t>(i)];
+        const std::size_t equals = pair.find('=');
+        if (equals == std::string::npos || !EqualsNoCase(pair.substr(equals + 1), name))
+            continue;
+        if (m_paramLines[static_cast<std::size_t>(i)].empty())
+            return i;
+        break;
+    }
+    return CPeripheralPage::FindSlot(name);
 }
 
 std::string CDtcPage::OwnActiveName(int entry) const

@@ -59,6 +59,9 @@ protected:
     // Groups 2 to 7 write the selected vector's register; group 8 its own.
     void ApplyRegisterSetting(int k, int g) override;
     std::string OwnActiveName(int entry) const override;
+    // A register's statement stands in the slot of its default pair, so the statements keep
+    // the definition's order whatever order the vectors and registers were set in.
+    int FindSlot(const std::string& name) const override;
 
 private:
     void OnRadiobox1Clicked();

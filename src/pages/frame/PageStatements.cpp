@@ -36,6 +36,15 @@ int CPeripheralPage::SlotOf(const std::string& name) const
     return SlotOf(name, m_policy.slotName);
 }
 
+int CPeripheralPage::SlotOfAny(const std::string& name, std::span<const std::string> alike) const
+{
+    int slot = SlotOf(name);
+    for (std::size_t i = 0; i < alike.size() && slot < 0; ++i)
+        if (const std::string other = GetKeyPart(alike[i]); !other.empty())
+            slot = SlotOf(other);
+    return slot;
+}
+
 int CPeripheralPage::SlotOf(const std::string& name, SlotName match) const
 {
     for (std::size_t i = 0; i < m_paramLines.size(); ++i) {

@@ -298,6 +298,10 @@ protected:
     // The slot that holds the register (its name by the policy's slotName), -1 when none.
     int SlotOf(const std::string& name) const;
     int SlotOf(const std::string& name, SlotName match) const;
+    // The slot of the register or, when no slot holds it, the first slot that holds the
+    // register of one of `alike` (statements of the other choices that write other
+    // registers); -1 when none does. A choice that stores there keeps one line.
+    int SlotOfAny(const std::string& name, std::span<const std::string> alike) const;
     // The window's own enabled flag; false for a window the page lacks.
     bool IsDlgItemEnabled(int id) const;
     // Checks option k of every set of the radio group and unchecks its other radios.

@@ -5,10 +5,21 @@
 #include "pages/serial/SerialValues.h"
 #include "platform/Text.h"
 
+#include <vector>
+
 namespace {
 
 constexpr int kCycleBox = 5;
 constexpr int kDelayBox = 6;
+// The divider list's items: register texts in cells 8, 10, ..., second texts in 9, 11, ...
+constexpr int kListItems = 7;
+
+// A line the rate and delay read as a divider: its name begins with "div" or holds
+// "systemdiv" (case as written).
+bool IsDividerName(const std::string& name)
+{
+    return name.starts_with("div") || name.find("systemdiv") != std::string::npos;
+}
 
 // Group n in two columns of two; option k's register text in cell 3+k (group 2: 3+2k and
 // its second text 4+2k), comments from cell 5 (group 2: 7), start flags in 7 (group 2: 9).
@@ -91,11 +102,15 @@ void CMultiMasterI2cPage::ApplyAroundBoxes(int g)
     ApplyRegisterSetting(option, g);
 }
 
-void CMultiMasterI2cPage::StoreSecondText(const std::string& text)
+void CMultiMasterI2cPage::StoreSecondText(const std::string& text,
+                                          std::span<const std::string> alike)
 {
     if (text.empty())
         return;
-    const int slot = FindSlot(GetKeyPart(text), GetPolicy().slotName, SlotRule::ExactThenLastEmpty);
+    const std::string name = GetKeyPart(text);
+    int slot = SlotOfAny(name, alike);
+    if (slot < 0)
+        slot = FindSlot(name, GetPolicy().slotName, SlotRule::ExactThenLastEmpty);
     if (slot >= 0)
         m_paramLines[slot] = text;
 }
@@ -124,7 +139,15 @@ void CMultiMasterI2cPage::OnCombobox1SelChange()
     const int row = FindControlRow(list);
     const std::string first = m_dbTable.Get(row, 6 + 2 * c);
     StoreStatement(first, m_dbTable.Get(row, 21 + c));
-    StoreSecondText(m_dbTable.Get(row, 7 + 2 * c));
+    // An item's divider takes the place of the one another item wrote ("div" and
+    // "iicsystemdiv"), so the boxes never count with a divider the list no longer shows.
+    const std::string second = m_dbTable.Get(row, 7 + 2 * c);
+    std::vector<std::string> dividers;
+    for (int item = 1; item <= kListItems && IsDividerName(GetKeyPart(second)); ++item)
+        if (const std::string other = m_dbTable.Get(row, 7 + 2 * item);
+            IsDividerName(GetKeyPart(other)))
+            dividers.push_back(other);
+    StoreSecondText(second, dividers);
     RecomputeBoxes(true);
     RefreshParameterList(GetKeyPart(first));
 }

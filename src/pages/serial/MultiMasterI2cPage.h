@@ -2,6 +2,9 @@
 
 #include "pages/frame/PeripheralPage.h"
 
+#include <span>
+#include <string>
+
 // The multi-master I2C bus page: four two-way choices, the first of which decides whether
 // the page's file texts are generated and enables the rest, the clock divider list and two
 // value boxes that keep the typed value and show the transfer rate and the delay it gives.
@@ -33,9 +36,10 @@ private:
     // The group's register, the boxes computed again with it, then the register again.
     void ApplyAroundBoxes(int g);
     void OnCombobox1SelChange();
-    // A second register text: the slot that holds its name, else the last empty one; the
+    // A second register text: the slot that holds its name, else the one that holds the
+    // name of another of `alike` (the list's other dividers), else the last empty one; the
     // slot keeps its comment.
-    void StoreSecondText(const std::string& text);
+    void StoreSecondText(const std::string& text, std::span<const std::string> alike = {});
     void RecomputeBoxes(bool both);
 
     static const PageControl kControls[];

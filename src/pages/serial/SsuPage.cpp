@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <functional>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -236,6 +238,14 @@ constexpr std::size_t kRadiobox6BoxPosition = 6;
 constexpr int kRadiobox14FilterColumn = 8;
 constexpr int kCombobox4MaskColumn = 12;
 
+// The windows the masks of two groups reach, and the later of the two groups: a replay
+// leaves each one as that group's mask sets it.
+struct SharedMaskWindow {
+    int id;
+    int laterGroup;
+};
+constexpr SharedMaskWindow kSharedMaskWindows[] = {{1387, 6}, {1388, 6}, {1208, 20}};
+
 } // namespace
 
 const PageControl CSsuPage::kControls[] = {
@@ -281,6 +291,7 @@ BOOL CSsuPage::OnInitDialog()
     const BOOL result = CPeripheralPage::OnInitDialog();
     m_useFunctionTexts = 0;
     m_lastMode = -1;
+    m_earlierMaskState.fill(false);
     return result;
 }
 
@@ -289,6 +300,7 @@ void CSsuPage::ClearPageData()
     CPeripheralPage::ClearPageData();
     m_strComboItems.clear();
     m_hasCombobox6 = 0;
+    m_earlierMaskState.fill(false);
 }
 
 void CSsuPage::ClearPanelTexts()
@@ -412,6 +424,16 @@ void CSsuPage::ApplyGroupMasks(int g, int k)
                 operation.positions = operation.positions.first(kRadiobox6BoxPosition + 1);
         }
         ApplyMask(operation, mask);
+        for (std::size_t i = 0; i < std::size(kSharedMaskWindows); ++i) {
+            const auto& positions = operation.positions;
+            const auto at =
+                std::find_if(positions.begin(), positions.end(), [i](const MaskDependent& p) {
+                    return p.id == kSharedMaskWindows[i].id;
+                });
+            const char flag = at == positions.end() ? ' ' : CharAt(mask, at - positions.begin());
+            if (flag == '0' || flag == '1')
+                m_earlierMaskState[i] = g != kSharedMaskWindows[i].laterGroup;
+        }
     }
 }
 
@@ -563,7 +585,41 @@ bool CSsuPage::IsCaptionTextSelected(const std::string& caption, const std::stri
     return true;
 }
 
+void CSsuPage::SaveSettingsLine(std::string& text)
+{
+    CPeripheralPage::SaveSettingsLine(text);
+    // Only a set-up whose windows a replay would leave otherwise keeps their states: each
+    // "0" or "1", "-" for a window the replay sets as it stands.
+    if (std::none_of(m_earlierMaskState.begin(), m_earlierMaskState.end(), std::identity()))
+        return;
+    std::string states;
+    for (std::size_t i = 0; i < std::size(kSharedMaskWindows); ++i)
+        states += !m_earlierMaskState[i]                       ? '-'
+                  : IsDlgItemEnabled(kSharedMaskWindows[i].id) ? '1'
+                                                               : '0';
+    AppendKeptSettingsFields(text, GetPolicy().lineEnd, {states});
+}
+
 void CSsuPage::RestoreSettingsLine(std::string text, int instance)
+{
+    const std::vector<std::string> kept =
+        KeptSettingsFields(text, GetSettingsTag(), TagOccurrence::Last, SettingFields().size(), 1);
+    RestoreControls(std::move(text), instance);
+    m_earlierMaskState.fill(false);
+    const std::string states = kept.empty() ? std::string() : kept.front();
+    if (states.size() != std::size(kSharedMaskWindows))
+        return;
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        CWnd* window = GetDlgItem(kSharedMaskWindows[i].id);
+        if (!window || (states[i] != '0' && states[i] != '1'))
+            continue;
+        window->EnableWindow(states[i] == '1' ? TRUE : FALSE);
+        m_earlierMaskState[i] = true;
+    }
+    RefreshParameterList("");
+}
+
+void CSsuPage::RestoreControls(std::string text, int instance)
 {
     constexpr std::size_t kTransmitField = 45;
     constexpr std::size_t kLengthField = 53;

@@ -31,6 +31,7 @@ public:
     void ClearPageData() override;
     void ClearPanelTexts() override;
     PanelTexts CurrentPanelTexts() const override;
+    void SaveSettingsLine(std::string& text) override;
     void RestoreSettingsLine(std::string text, int instance = 0) override;
 
     // The interrupt-level texts of the definition's "ExtraSetting_" lines whose key names
@@ -57,6 +58,8 @@ private:
     void FollowMode(int mode);
     void ApplyModeShowMask(const std::string& mask);
     void ApplyGroupMasks(int g, int k);
+    // The controls' fields of the saved line, replayed.
+    void RestoreControls(std::string text, int instance);
     void FillCombobox5FromMask(const std::string& mask);
     // The mask with every conditional "1" whose condition fails made neutral.
     std::string ConditionalMask(const std::string& mask) const;
@@ -64,6 +67,11 @@ private:
     bool IsCaptionTextSelected(const std::string& caption, const std::string& text) const;
     // Column `column` of the row of group `key`, or of list -`key`.
     std::string RowCell(int key, int column) const;
+
+    // Per window that the masks of two groups reach: whether its enable state came from the
+    // earlier group's mask, after the later one's. A replay runs the groups in their order,
+    // so the line keeps such a state.
+    std::array<bool, 3> m_earlierMaskState{};
 
     static const PageControl kControls[];
 };

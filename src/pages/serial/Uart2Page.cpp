@@ -340,10 +340,28 @@ void CUart2Page::ApplyRegisterSetting(int k, int g)
         StoreStatement(cell(6 + 2 * k), cell(13 + k));
     } else {
         first = cell(3 + k);
-        StoreStatement(first, cell(5 + k));
+        // The interrupt cause writes another register for each option: the other one's
+        // line would stay behind the user's choice.
+        std::vector<std::string> others;
+        for (int option = 0; option < 2; ++option)
+            if (option != k)
+                others.push_back(cell(3 + option));
+        StoreStatementReplacing(first, cell(5 + k), others);
     }
     RerunValueBoxes();
     RefreshParameterList(GetKeyPart(first));
+}
+
+void CUart2Page::StoreStatementReplacing(const std::string& text, const std::string& comment,
+                                         const std::vector<std::string>& alike)
+{
+    const int slot = SlotOfAny(GetKeyPart(text), alike);
+    if (slot < 0 || text.empty()) {
+        StoreStatement(text, comment);
+        return;
+    }
+    m_paramLines[static_cast<std::size_t>(slot)] = text;
+    m_paramComments[static_cast<std::size_t>(slot)] = comment;
 }
 
 void CUart2Page::RerunValueBoxes()

@@ -171,9 +171,12 @@ constexpr std::array<MaskDependent, kModeMaskPositions> ModeEnablePositions()
 }
 constexpr std::array<MaskDependent, kModeMaskPositions> kModeEnablePositions =
     ModeEnablePositions();
-constexpr int kModeEnableReruns[] = {1062, 1081, 1095, 1098, 1105,     1176,     1529, 1281, 1372,
-                                     1376, 1379, 1382, 1384, 1387,     1391,     1395, 1499, 1502,
-                                     1505, 1508, 1510, 1514, kTimeBox, kRateBox, 1086, 1208};
+// The transmit-buffer box re-runs with the bit-rate boxes: a mode whose mask leaves it
+// enabled lists its registers at once, as a reload of the set-up does.
+constexpr int kModeEnableReruns[] = {1062, 1081,     1095,     1098,       1105, 1176, 1529,
+                                     1281, 1372,     1376,     1379,       1382, 1384, 1387,
+                                     1391, 1395,     1499,     1502,       1505, 1508, 1510,
+                                     1514, kTimeBox, kRateBox, kBufferBox, 1086, 1208};
 // A '0' at group 4's first radio also returns lists 4 and 5 to their first items and
 // disables them; other characters there leave the lists to the pair mask.
 constexpr int kGroup4FirstPosition = 6;
