@@ -66,12 +66,12 @@ const std::map<std::string, WalkCase> kCases = {
      {"Tavrel_2A.ini",
       {Walk::Next(), Walk::Select(10), Walk::Pick(1080, "Sync serial"),
        Walk::Pick(1080, "I2C bus")}}},
-    // ADC2 used, alignment "Left", then the list's empty item: ADCON1.BIT.ALIGN=1
-    // (left-aligned) before the reload, ALIGN=0 (right-aligned) after.
-    {"Adc2AlignmentEmptyItem",
+    // ADC2 used, alignment "Left", then back to "Right": the register must follow the item
+    // the list shows, ADCON1.BIT.ALIGN=0 (right-aligned), before and after the reload.
+    {"Adc2AlignmentBackToRight",
      {"Tavrel_2C.ini",
       {Walk::Next(), Walk::Select(2), Walk::Click(kUsed), Walk::Pick(1231, "Left"),
-       Walk::Pick(1231, "")}}},
+       Walk::Pick(1231, "Right")}}},
     // Timer RB used in "Waveform" mode with 1008 clicked, then unused and used again: the
     // list shows "TZSEC=0 //Achieved 80%" before the reload, not after.
     {"TimerRbWaveformUsedAgain",
@@ -95,12 +95,12 @@ const std::map<std::string, WalkCase> kCases = {
     {"SsuSyncSerialClick",
      {"Morrik_13T.ini",
       {Walk::Next(), Walk::Select(6), Walk::Pick(1080, "Sync serial"), Walk::Click(1062)}}},
-    // The VDC page used, 1198 clicked, then the empty item of list 1086: the list shows
-    // "VW1O=0x00 //Monitor output on VDOUT0" before the reload, not after.
-    {"VdcEmptyItem",
+    // The VDC page used, 1198 clicked, then "VDOUT1" of list 1086: the list must show
+    // "VW1O=0x01 //Monitor output on VDOUT1" before and after the reload.
+    {"VdcSecondMonitorPin",
      {"Morrik_13T.ini",
       {Walk::Next(), Walk::Select(5), Walk::Click(kUsed), Walk::Click(1198),
-       Walk::Pick(1086, "")}}},
+       Walk::Pick(1086, "VDOUT1")}}},
     // The clock timer used in "Subclock output" with 1062 clicked: TMA.BIT.OUTE=0 (TMOW pin
     // is a port) before the reload, TMA.BIT.OUTE=1 after.
     {"ClockTimerSubclockOutput",
@@ -114,12 +114,11 @@ const std::map<std::string, WalkCase> kCases = {
      {"Quend_3X.ini",
       {Walk::Next(), Walk::Select(14), Walk::Click(1077), Walk::Click(kUsed)},
       {Walk::Next(), Walk::Select(14), Walk::Click(kUsed)}}},
-    // ADC3 used, channel "ANI3", then the list's empty item: AD.ADS.BIT.ADS=3 before the
-    // reload, ADS=0 after.
-    {"Adc3ChannelEmptyItem",
+    // ADC3 used, channel "ANI3", then "ANI2": AD.ADS.BIT.ADS=2 before and after the reload.
+    {"Adc3ChannelPickedAgain",
      {"Quend_3X.ini",
       {Walk::Next(), Walk::Select(5), Walk::Click(kUsed), Walk::Pick(1086, "ANI3"),
-       Walk::Pick(1086, "")}}},
+       Walk::Pick(1086, "ANI2")}}},
     // Timer F, 1008 clicked, then used: Config.c writes TMRF.BIT.IEN where the reload writes
     // TMRF.TCFH.
     {"TimerFClickThenUsed",
@@ -149,12 +148,12 @@ const std::map<std::string, WalkCase> kCases = {
      {"Morrik_10K.ini",
       {Walk::Next(), Walk::Select(6), Walk::Click(kUsed), Walk::Pick(1080, "f1 (system/2)"),
        Walk::Click(1008), Walk::Click(kUsed)}}},
-    // Timer G used, count source "f4", then the list's empty item: TMRG.BIT.CKS=1 (f4)
-    // before the reload, CKS=0 (f1) after.
-    {"TimerGEmptyItem",
+    // Timer G used, count source "f4", then "f32": TMRG.BIT.CKS=2 and TMRG.BIT.CKE=1 (f32)
+    // before and after the reload.
+    {"TimerGCountSourcePickedAgain",
      {"Tavrel_2A.ini",
       {Walk::Next(), Walk::Select(11), Walk::Click(kUsed), Walk::Pick(1080, "f4"),
-       Walk::Pick(1080, "")}}},
+       Walk::Pick(1080, "f32")}}},
     // UART2 switched from "Clock sync" to "UART 8 bits", then used: the reload's Config.c
     // holds "U2C0.BIT.CKDIR=1 //External clock" before U2C1.BIT.TE, the first one does not.
     {"Uart2UartModeAfterClockSync",
@@ -173,6 +172,13 @@ const std::map<std::string, WalkCase> kCases = {
      {"Morrik_13T.ini",
       {Walk::Next(), Walk::Select(6), Walk::Pick(1080, "Sync serial"),
        Walk::Pick(1080, "I2C bus")}}},
+    // Timer RB used, mode "Waveform", then back to "Timer": the list shows "TZSEC=0
+    // //Achieved 80%", the secondary period Timer mode has no box for, before the reload,
+    // not after.
+    {"TimerRbWaveformThenTimer",
+     {"Tavrel_35A.ini",
+      {Walk::Next(), Walk::Select(12), Walk::Click(kUsed), Walk::Pick(1080, "Waveform"),
+       Walk::Pick(1080, "Timer")}}},
 };
 
 class RoundTripRegressionTest : public GenerateProgramTest {
@@ -213,7 +219,7 @@ TEST_F(RoundTripRegressionTest, Uart2I2cModeNotUsed)
     ExpectComesBack("Uart2I2cModeNotUsed");
 }
 
-TEST_F(RoundTripRegressionTest, DISABLED_TimerC2CountingFsub)
+TEST_F(RoundTripRegressionTest, TimerC2CountingFsub)
 {
     ExpectComesBack("TimerC2CountingFsub");
 }
@@ -233,12 +239,12 @@ TEST_F(RoundTripRegressionTest, I2cBackFromSyncSerial)
     ExpectComesBack("I2cBackFromSyncSerial");
 }
 
-TEST_F(RoundTripRegressionTest, DISABLED_Adc2AlignmentEmptyItem)
+TEST_F(RoundTripRegressionTest, Adc2AlignmentBackToRight)
 {
-    ExpectComesBack("Adc2AlignmentEmptyItem");
+    ExpectComesBack("Adc2AlignmentBackToRight");
 }
 
-TEST_F(RoundTripRegressionTest, DISABLED_TimerRbWaveformUsedAgain)
+TEST_F(RoundTripRegressionTest, TimerRbWaveformUsedAgain)
 {
     ExpectComesBack("TimerRbWaveformUsedAgain");
 }
@@ -263,12 +269,12 @@ TEST_F(RoundTripRegressionTest, SsuSyncSerialClick)
     ExpectComesBack("SsuSyncSerialClick");
 }
 
-TEST_F(RoundTripRegressionTest, DISABLED_VdcEmptyItem)
+TEST_F(RoundTripRegressionTest, VdcSecondMonitorPin)
 {
-    ExpectComesBack("VdcEmptyItem");
+    ExpectComesBack("VdcSecondMonitorPin");
 }
 
-TEST_F(RoundTripRegressionTest, DISABLED_ClockTimerSubclockOutput)
+TEST_F(RoundTripRegressionTest, ClockTimerSubclockOutput)
 {
     ExpectComesBack("ClockTimerSubclockOutput");
 }
@@ -278,9 +284,9 @@ TEST_F(RoundTripRegressionTest, Sci1StopBitsThenUsed)
     ExpectComesBack("Sci1StopBitsThenUsed");
 }
 
-TEST_F(RoundTripRegressionTest, DISABLED_Adc3ChannelEmptyItem)
+TEST_F(RoundTripRegressionTest, Adc3ChannelPickedAgain)
 {
-    ExpectComesBack("Adc3ChannelEmptyItem");
+    ExpectComesBack("Adc3ChannelPickedAgain");
 }
 
 TEST_F(RoundTripRegressionTest, TimerFClickThenUsed)
@@ -313,9 +319,9 @@ TEST_F(RoundTripRegressionTest, IicSystemClockHalved)
     ExpectComesBack("IicSystemClockHalved");
 }
 
-TEST_F(RoundTripRegressionTest, DISABLED_TimerGEmptyItem)
+TEST_F(RoundTripRegressionTest, TimerGCountSourcePickedAgain)
 {
-    ExpectComesBack("TimerGEmptyItem");
+    ExpectComesBack("TimerGCountSourcePickedAgain");
 }
 
 TEST_F(RoundTripRegressionTest, Uart2UartModeAfterClockSync)
@@ -331,6 +337,11 @@ TEST_F(RoundTripRegressionTest, TimerRdPwm3ThenPwm)
 TEST_F(RoundTripRegressionTest, SsuI2cBusAfterSyncSerial)
 {
     ExpectComesBack("SsuI2cBusAfterSyncSerial");
+}
+
+TEST_F(RoundTripRegressionTest, TimerRbWaveformThenTimer)
+{
+    ExpectComesBack("TimerRbWaveformThenTimer");
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "pages/frame/SettingsLine.h"
 #include "platform/ComboBox.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 void CPeripheralPage::SaveSettingsLine(std::string& text)
 {
@@ -72,4 +74,31 @@ void CPeripheralPage::ReadSettingFields(std::string text, int instance,
         if (field.control)
             RunHandler(*field.control, field.set);
     }
+}
+
+void CPeripheralPage::ReadControlFieldsAgain(const std::string& text, int instance,
+                                             const PageControl& control)
+{
+    const std::string tag = GetSettingsTag(instance);
+    std::size_t position = FindSettingsFields(
+        text, tag, m_policy.numberedTag ? TagOccurrence::First : TagOccurrence::Last);
+    if (position == std::string::npos)
+        return;
+    const auto ids = std::span(control.ids).first(static_cast<std::size_t>(OptionCount(control)));
+    std::vector<SettingField> fields;
+    std::string line = tag;
+    bool differs = false;
+    for (const SettingField& field : m_settings) {
+        const std::string token = NextToken(text, position);
+        if (field.kind != SettingKind::Check ||
+            std::find(ids.begin(), ids.end(), field.id) == ids.end())
+            continue;
+        if (token.empty() || token.find('\n') != std::string::npos)
+            return;
+        fields.push_back(field);
+        line += token + ' ';
+        differs = differs || (ToInt(token) != 0) != (IsDlgButtonChecked(field.id) == BST_CHECKED);
+    }
+    if (differs)
+        ReadSettingFields(line + m_policy.lineEnd, instance, fields);
 }

@@ -229,6 +229,10 @@ protected:
     // fields depend on more than the page itself.
     void WriteSettingFields(std::string& text, std::span<const SettingField> fields);
     void ReadSettingFields(std::string text, int instance, std::span<const SettingField> fields);
+    // Puts `control` back as its fields in the line hold, and runs its handler, when a later
+    // field's handler (a preset, a mask) left it otherwise: the line holds the user's last
+    // choice. A line too short to hold its fields leaves it as the replay did.
+    void ReadControlFieldsAgain(const std::string& text, int instance, const PageControl& control);
     // Whether a settings line is being replayed: its handlers run from ReadSettingFields.
     bool IsRestoring() const { return m_restoreDepth > 0; }
 

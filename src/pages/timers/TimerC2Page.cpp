@@ -1,6 +1,7 @@
 #include "pages/timers/TimerC2Page.h"
 
 #include "app/Helpers.h"
+#include "pages/frame/SettingsLine.h"
 #include "pages/timers/TimerC2Values.h"
 #include "pages/timers/TimerControls.h"
 
@@ -119,6 +120,27 @@ void CTimerC2Page::ClearPageData()
     CPeripheralPage::ClearPageData();
     m_subClock = false;
     m_reloadMode = false;
+}
+
+// The count rule and the count clock follow the order of the user's clicks, which the
+// controls' fields cannot tell: the line keeps both after them.
+void CTimerC2Page::SaveSettingsLine(std::string& text)
+{
+    CPeripheralPage::SaveSettingsLine(text);
+    AppendKeptSettingsFields(text, GetPolicy().lineEnd,
+                             {std::to_string(m_reloadMode), std::to_string(m_subClock)});
+}
+
+void CTimerC2Page::RestoreSettingsLine(std::string text, int instance)
+{
+    const std::vector<std::string> kept = KeptSettingsFields(
+        text, GetSettingsTag(instance), TagOccurrence::Last, SettingFields().size(), 2);
+    CPeripheralPage::RestoreSettingsLine(std::move(text), instance);
+    if (kept.empty())
+        return;
+    m_reloadMode = ToInt(kept[0]) != 0;
+    m_subClock = ToInt(kept[1]) != 0;
+    RunHandlerOf(kValueList);
 }
 
 void CTimerC2Page::AddValueFlags(PageValues& values) const

@@ -22,6 +22,8 @@ public:
     explicit CTimerC2Page(CPageOwner* pOwner = nullptr);
 
     void ClearPageData() override;
+    void SaveSettingsLine(std::string& text) override;
+    void RestoreSettingsLine(std::string text, int instance = 0) override;
     // Whether the value list counts the sub clock (a "subdiv" line chose it), and whether
     // its register takes 256 - count (else count - 1). Reset for every new part.
     bool CountsSubClock() const { return m_subClock; }

@@ -7,6 +7,8 @@
 #include "platform/ComboBox.h"
 #include "platform/Text.h"
 
+#include <algorithm>
+#include <span>
 #include <string_view>
 
 namespace {
@@ -31,6 +33,8 @@ constexpr int kSettingFirstRegister = 2;
 constexpr int kSettingComment = 16;
 constexpr int kSettingMasks = 22;
 constexpr int kListItems = 4;
+// A period row's register of its first box; its second box's follows.
+constexpr int kPeriodFirstName = 6;
 
 // The mode lines the output labels follow: the first two keep the database's labels.
 constexpr std::string_view kModeLines[] = {
@@ -284,6 +288,7 @@ void CTimerZPage::OnCombobox1SelChange()
     const std::string text = m_dbTable.Get(row, k + kModeRegister);
     StoreStatement(text, m_dbTable.Get(row, k + kModeComment));
     ApplyMask(kListMask, m_dbTable.Get(row, k + kModeMask));
+    DropUnwrittenPeriods();
     OnCombobox2SelChange();
     RefreshParameterList(GetKeyPart(text));
 }
@@ -303,5 +308,25 @@ void CTimerZPage::OnCombobox2SelChange()
     const int s = modes ? modes->GetCurSel() : -1;
     const int item = s >= 0 && s < kListItems ? s : 0;
     ApplyMask(kListMask, m_dbTable.Get(row, kSettingMasks + kListItems * item + k - 1));
+    DropUnwrittenPeriods();
     RefreshParameterList(GetKeyPart(m_dbTable.Get(row, 3 * k + kSettingFirstRegister)));
+}
+
+// Both pairs write their registers under the same names. A mode that disables every box
+// of a register lists it no more, as a page opened in that mode never wrote it: the line
+// one mode's period left behind would otherwise stay under another mode.
+void CTimerZPage::DropUnwrittenPeriods()
+{
+    const auto boxes = std::span(kControls).last(4);
+    for (const PageControl& box : boxes) {
+        const std::string name =
+            m_dbTable.Get(FindControlRow(box), kPeriodFirstName + box.enableFlag);
+        const bool written = std::any_of(boxes.begin(), boxes.end(), [&](const PageControl& b) {
+            return IsAnyEnabled(b) &&
+                   EqualsNoCase(m_dbTable.Get(FindControlRow(b), kPeriodFirstName + b.enableFlag),
+                                name);
+        });
+        if (!name.empty() && !written)
+            EmptySlots(name, SlotName::Equal);
+    }
 }

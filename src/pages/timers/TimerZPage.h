@@ -14,6 +14,7 @@ public:
         .slotCount = 15,
         .tooltipCount = 20,
         .ruleTexts = 5,
+        .slotRule = SlotRule::ExactThenFirstEmpty,
     };
 
     explicit CTimerZPage(CPageOwner* pOwner = nullptr);
@@ -27,6 +28,8 @@ private:
     // The labels of the two output radios: the database's, or the pulse labels while a
     // mode line of the one-shot modes stands among the parameter lines.
     void FollowModeLine();
+    // Empties the line of a period register that no enabled box writes any more.
+    void DropUnwrittenPeriods();
 
     static const PageControl kControls[];
 };

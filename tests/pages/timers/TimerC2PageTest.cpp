@@ -132,7 +132,8 @@ TEST_F(TimerC2PageTest, TheUserChoosesAPeriodAndSeesItsCountInBothModes)
                                    kOutputOff,
                                    kInterval,
                                    kCountUp}));
-    EXPECT_EQ(SettingsLine(m_page), "TimerC2:0 1 1 0 0 2 3 0 1 0 1 \n");
+    // After the controls, the line keeps the count rule and the count clock.
+    EXPECT_EQ(SettingsLine(m_page), "TimerC2:0 1 1 0 0 2 3 0 1 0 1 0 1 \n");
 
     std::string expected = "\n\n\tTimer C2\n\tTOE_OFF\n\tMD_INT\n";
     AppendCodeLine("TMRC.CKS=3", "//Count sub clock", expected);
@@ -170,7 +171,7 @@ TEST_F(TimerC2PageTest, TheValidatorReportsAMarkerWhileTheValueListIsEnabled)
 
 TEST_F(TimerC2PageTest, ASavedLineRestoresAndSavesAgainByteForByte)
 {
-    const std::string line = "TimerC2:1 0 1 0 2 0 3 0 1 0 1 \n";
+    const std::string line = "TimerC2:1 0 1 0 2 0 3 0 1 0 1 0 0 \n";
     m_page.RestoreSettingsLine("TimerG:1 0 0 1 1 0 2 3 \n" + line);
     EXPECT_EQ(SettingsLine(m_page), line);
     for (int id : {1008, 1076, 1064, 1070})
@@ -181,14 +182,32 @@ TEST_F(TimerC2PageTest, ASavedLineRestoresAndSavesAgainByteForByte)
     EXPECT_EQ(Read(1086).selection, 0);
     EXPECT_EQ(Read(1222).selection, 3);
 
+    // A line saved before the count rule and clock were kept loads as it did: group 3's
+    // reload option ran last, and 0.5 ms of 250 kHz reloads from 131.
     const std::string used = "TimerC2:0 1 1 0 0 1 1 0 1 1 0 \n";
     CTimerC2Page restored;
     Build(restored);
     restored.RestoreSettingsLine(used);
-    EXPECT_EQ(SettingsLine(restored), used);
-    // Group 3's reload option ran last: 0.5 ms of 250 kHz reloads from 131.
+    EXPECT_EQ(SettingsLine(restored), "TimerC2:0 1 1 0 0 1 1 0 1 1 0 1 0 \n");
     EXPECT_EQ(m_owner.Rows(), (Rows{kTimer, kReload, kOutputOff, kInterval, kF8, Period("131")}));
     SavePageScreenshot(restored, "TimerC2Page", "timers");
+
+    // With the reload radio checked either way, the rule the user's clicks chose last comes
+    // back from the kept field: "Timer" clicked after "From 256" counts with count - 1.
+    const struct {
+        const char* kept;
+        const char* period;
+    } rules[] = {{"1 0", "131"}, {"0 0", "124"}};
+    for (const auto& rule : rules) {
+        CTimerC2Page page;
+        Build(page);
+        const std::string saved = std::string("TimerC2:0 1 1 0 0 1 1 0 1 1 0 ") + rule.kept + " \n";
+        page.RestoreSettingsLine(saved);
+        EXPECT_EQ(SettingsLine(page), saved);
+        EXPECT_EQ(m_owner.Rows(),
+                  (Rows{kTimer, kReload, kOutputOff, kInterval, kF8, Period(rule.period)}))
+            << rule.kept;
+    }
 }
 
 TEST_F(TimerC2PageTest, ANewPartStartsInCountMinusOneModeOnTheMainClock)
