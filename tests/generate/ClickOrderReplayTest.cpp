@@ -26,20 +26,12 @@ struct ClickOrder {
 // loads the file shows the page with the line the user saved and generates the same files.
 class ClickOrderReplayTest : public GenerateProgramTest {
 protected:
-    void UseGroup(const std::string& group)
-    {
-        std::string bytes;
-        ASSERT_TRUE(
-            ReadFileBytes(std::string(VARNETTO_SOURCE_DIR) + "/data/IO Files/" + group, bytes));
-        WriteDatabase({{group, bytes}});
-    }
-
     void ExpectComesBack(const std::vector<ClickOrder>& orders)
     {
         for (std::size_t n = 0; n < orders.size(); ++n) {
             const ClickOrder& order = orders[n];
             SCOPED_TRACE(order.what);
-            UseGroup(order.group);
+            UseShippedGroup(order.group);
             const std::string name = "order" + std::to_string(n);
             const std::string out = Folder(name);
             const std::string reloaded = Folder(name + "Again");
@@ -138,7 +130,7 @@ TEST_F(ClickOrderReplayTest, UartParityComesBackInEveryMode)
 // page shows, and a page selected again shows and generates it still.
 TEST_F(ClickOrderReplayTest, AUartPageSelectedAgainKeepsItsParity)
 {
-    UseGroup("Tavrel_26.ini");
+    UseShippedGroup("Tavrel_26.ini");
     const std::string out = Folder("out");
     std::vector<int> checks;
     Run([&](CPeripheralSetupPage& setup) {
@@ -161,7 +153,7 @@ TEST_F(ClickOrderReplayTest, AUartPageSelectedAgainKeepsItsParity)
 // byte it lists has taken.
 TEST_F(ClickOrderReplayTest, AFreshThreePhasePageShowsWhatItsBytesSay)
 {
-    UseGroup("Tavrel_35A.ini");
+    UseShippedGroup("Tavrel_35A.ini");
     std::vector<Texts> shown;
     Run([&](CPeripheralSetupPage& setup) {
         CPeripheralPage& page = PageInUse(setup, "Three-phase timer");

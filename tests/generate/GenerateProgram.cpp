@@ -34,6 +34,13 @@ void GenerateProgramTest::WriteDatabase(
         "[Display]\nExtraSetting=1\n\n[Generate]\nEnhancedGenerate=" + enhancedGenerate + "\n");
 }
 
+void GenerateProgramTest::UseShippedGroup(const std::string& file)
+{
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(std::string(VARNETTO_SOURCE_DIR) + "/data/IO Files/" + file, bytes));
+    WriteDatabase({{file, bytes}});
+}
+
 void GenerateProgramTest::Run(const std::function<void(CPeripheralSetupPage&)>& script)
 {
     Run({}, script);

@@ -23,6 +23,8 @@ protected:
     // interrupt-level panel and the given "EnhancedGenerate" value.
     void WriteDatabase(const std::vector<std::pair<std::string, std::string>>& files,
                        const std::string& enhancedGenerate = "0");
+    // Writes one group file of the shipped sample database, as WriteDatabase does.
+    void UseShippedGroup(const std::string& file);
 
     // Starts the program on its first group; the user chooses that group (which sets the
     // family flags), works on the MCU selection page's clock page as `beforeNext` says,

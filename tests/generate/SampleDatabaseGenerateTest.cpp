@@ -1285,10 +1285,7 @@ TEST_F(GenerateProgramTest, AnInvalidBoxTextStaysInvalidThroughSaveAndLoad)
          {"DA0=NULL", "//DA0 value outside 0 to 255"}},
     };
     for (const Case& c : cases) {
-        std::string bytes;
-        ASSERT_TRUE(
-            ReadFileBytes(std::string(VARNETTO_SOURCE_DIR) + "/data/IO Files/" + c.group, bytes));
-        WriteDatabase({{c.group, bytes}});
+        UseShippedGroup(c.group);
         const std::string settings = Folder(c.entry) + "setup.vto";
         std::vector<Texts> typedRows;
         Run([&](CPeripheralSetupPage& setup) {

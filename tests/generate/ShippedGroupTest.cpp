@@ -29,10 +29,7 @@ std::string FirstDifference(const std::string& first, const std::string& again)
 void ShippedGroupTest::SetUp()
 {
     GenerateProgramTest::SetUp();
-    std::string bytes;
-    ASSERT_TRUE(
-        ReadFileBytes(std::string(VARNETTO_SOURCE_DIR) + "/data/IO Files/" + GetParam(), bytes));
-    WriteDatabase({{GetParam(), bytes}});
+    UseShippedGroup(GetParam());
 }
 
 std::vector<std::string> ShippedGroupFiles()

@@ -14,16 +14,7 @@ namespace {
 
 // A page of a shipped group as a user leaves it, then finds it again in a fresh run that
 // loads the saved set-up.
-class ShippedPageStateTest : public GenerateProgramTest {
-protected:
-    void UseShippedGroup(const std::string& file)
-    {
-        std::string bytes;
-        ASSERT_TRUE(
-            ReadFileBytes(std::string(VARNETTO_SOURCE_DIR) + "/data/IO Files/" + file, bytes));
-        WriteDatabase({{file, bytes}});
-    }
-};
+class ShippedPageStateTest : public GenerateProgramTest {};
 
 struct PageStateCase {
     std::string what;

@@ -18,14 +18,6 @@ using Rows = std::vector<Texts>;
 // it accepts, and the range hint of a refused value names the figures the check applies.
 class ShippedTimerValuesTest : public GenerateProgramTest {
 protected:
-    void UseShippedGroup(const std::string& file)
-    {
-        std::string bytes;
-        ASSERT_TRUE(
-            ReadFileBytes(std::string(VARNETTO_SOURCE_DIR) + "/data/IO Files/" + file, bytes));
-        WriteDatabase({{file, bytes}});
-    }
-
     // The parameter list's rows of the register, name and comment.
     static Rows RowsOf(CPeripheralSetupPage& setup, const std::string& name)
     {
