@@ -179,6 +179,43 @@ const std::map<std::string, WalkCase> kCases = {
      {"Tavrel_35A.ini",
       {Walk::Next(), Walk::Select(12), Walk::Click(kUsed), Walk::Pick(1080, "Waveform"),
        Walk::Pick(1080, "Timer")}}},
+    // Timer Z used, mode "Waveform", then "Wait one-shot": Config.c writes TZSEC before
+    // TZIOC.BIT.INOSEG, the reload after TZIOC.BIT.INOSTG.
+    {"TimerZWaveformThenWaitOneShot",
+     {"Tavrel_2A.ini",
+      {Walk::Next(), Walk::Select(12), Walk::Click(kUsed), Walk::Pick(1080, "Waveform"),
+       Walk::Pick(1080, "Wait one-shot")}}},
+    // The LIN page switched to "Slave" and back to "Master": Config.c writes u0brg before
+    // LINCR.BIT.PE, the reload after tlin1pre.
+    {"LinSlaveThenMaster",
+     {"Tavrel_35A.ini",
+      {Walk::Next(), Walk::Select(9), Walk::Pick(1080, "Slave"), Walk::Pick(1080, "Master")}}},
+    // Timer RC switched to "Compare" and back to "Timer": Config.c writes TRCCR1.BIT.TOD
+    // before TRCPSR0.BIT.TRCIOASEL, the reload after TRCCR2.BIT.CSEL and the other outputs.
+    {"TimerRcCompareThenTimer",
+     {"Morrik_10K.ini",
+      {Walk::Next(), Walk::Select(9), Walk::Pick(1080, "Compare"), Walk::Pick(1080, "Timer")}}},
+    // The SSU in "Sync serial", 1096 then 1064 clicked: Config.c writes sstdrh before sstdr,
+    // the reload after.
+    {"SsuTransmitDataHighByte",
+     {"Tavrel_2A.ini",
+      {Walk::Next(), Walk::Select(10), Walk::Pick(1080, "Sync serial"), Walk::Click(1096),
+       Walk::Click(1064)}}},
+    // The SSU in "Sync serial", 1096 clicked, transmit data typed: the list shows
+    // "tend_sssr=0 //Transmit end flag" before the reload, not after.
+    {"SsuTransmitDataTyped",
+     {"Tavrel_2A.ini",
+      {Walk::Next(), Walk::Select(10), Walk::Pick(1080, "Sync serial"), Walk::Click(1096),
+       Walk::Type(1222, "00000000")}}},
+    // The three-phase motor timer used, then 1064: tmcip=62 before the reload, 124 after.
+    {"ThreePhaseTimerInterruptPeriod",
+     {"Tavrel_35A.ini", {Walk::Next(), Walk::Select(8), Walk::Click(kUsed), Walk::Click(1064)}}},
+    // UART1 in "Clock sync", flow control "RTS" then "Off": U1C0.BIT.CRS=1 //RTS output
+    // before the reload, U1C0.BIT.CRS=0 //CTS input after.
+    {"Uart1FlowControlRtsThenOff",
+     {"Tavrel_26.ini",
+      {Walk::Next(), Walk::Select(8), Walk::Pick(1080, "Clock sync"), Walk::Pick(1319, "RTS"),
+       Walk::Pick(1319, "Off")}}},
 };
 
 class RoundTripRegressionTest : public GenerateProgramTest {
@@ -188,10 +225,7 @@ protected:
     void ExpectComesBack(const std::string& name)
     {
         const WalkCase& c = kCases.at(name);
-        std::string bytes;
-        ASSERT_TRUE(
-            ReadFileBytes(std::string(VARNETTO_SOURCE_DIR) + "/data/IO Files/" + c.group, bytes));
-        WriteDatabase({{c.group, bytes}});
+        UseShippedGroup(c.group);
         ReplayWalk replay(c.steps);
         const RoundTrip trip = WalkSaveAndReload(m_program, Folder("walk"), replay);
         EXPECT_EQ(trip.steps, c.offered.empty() ? c.steps : c.offered) << WalkStepsText(trip.steps);
@@ -342,6 +376,41 @@ TEST_F(RoundTripRegressionTest, SsuI2cBusAfterSyncSerial)
 TEST_F(RoundTripRegressionTest, TimerRbWaveformThenTimer)
 {
     ExpectComesBack("TimerRbWaveformThenTimer");
+}
+
+TEST_F(RoundTripRegressionTest, TimerZWaveformThenWaitOneShot)
+{
+    ExpectComesBack("TimerZWaveformThenWaitOneShot");
+}
+
+TEST_F(RoundTripRegressionTest, LinSlaveThenMaster)
+{
+    ExpectComesBack("LinSlaveThenMaster");
+}
+
+TEST_F(RoundTripRegressionTest, TimerRcCompareThenTimer)
+{
+    ExpectComesBack("TimerRcCompareThenTimer");
+}
+
+TEST_F(RoundTripRegressionTest, SsuTransmitDataHighByte)
+{
+    ExpectComesBack("SsuTransmitDataHighByte");
+}
+
+TEST_F(RoundTripRegressionTest, DISABLED_SsuTransmitDataTyped)
+{
+    ExpectComesBack("SsuTransmitDataTyped");
+}
+
+TEST_F(RoundTripRegressionTest, DISABLED_ThreePhaseTimerInterruptPeriod)
+{
+    ExpectComesBack("ThreePhaseTimerInterruptPeriod");
+}
+
+TEST_F(RoundTripRegressionTest, DISABLED_Uart1FlowControlRtsThenOff)
+{
+    ExpectComesBack("Uart1FlowControlRtsThenOff");
 }
 
 } // namespace
