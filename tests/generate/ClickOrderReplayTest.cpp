@@ -179,4 +179,83 @@ TEST_F(ClickOrderReplayTest, AFreshThreePhasePageShowsWhatItsBytesSay)
                                   {"Inactive", "idb1=0x00", "//W and carrier outputs inactive"}}));
 }
 
+// What a page lists after a run of choices is what its last choice says, not what an
+// earlier one left: the rows of the named registers, in the parameter list.
+TEST_F(ClickOrderReplayTest, APageListsWhatItsLastChoiceSays)
+{
+    const struct {
+        const char* what;
+        const char* group;
+        const char* entry;
+        std::vector<UserAction> actions;
+        Texts registers;
+        Rows rows;
+        Texts configLines;
+    } cases[] = {
+        // 125,000 Hz x 1 ms x 0.001 - 1: the interrupt period counts with the scale of the
+        // operation the page shows, 1064's, not 1062's (61.5, written 62).
+        {"three-phase timer used, then the second operation",
+         "Tavrel_35A.ini",
+         "Three-phase timer",
+         {Click(1009), Click(1064)},
+         {"tmcip"},
+         {{"tmcip=124", "//Interrupt period count"}},
+         {"\ttmcip=124;                               //Interrupt period count"}},
+        {"three-phase timer used, second operation, then the first again",
+         "Tavrel_35A.ini",
+         "Three-phase timer",
+         {Click(1009), Click(1064), Click(1062)},
+         {"tmcip"},
+         {{"tmcip=62", "//Interrupt period count"}},
+         {"\ttmcip=62;                                //Interrupt period count"}},
+        // Flow control off leaves no RTS or CTS line behind, and RTS none of "Off".
+        {"UART1 flow control RTS, then off",
+         "Tavrel_26.ini",
+         "UART1",
+         {Pick(1080, "Clock sync"), Pick(1319, "RTS"), Pick(1319, "Off")},
+         {"U1C0.BIT.CRS", "U1C0.BIT.CRD"},
+         {{"U1C0.BIT.CRD=1", "//No flow control"}},
+         {"\tU1C0.BIT.CRD=1;                          //No flow control"}},
+        {"UART0 flow control off, then RTS",
+         "Tavrel_26.ini",
+         "UART0",
+         {Pick(1080, "Clock sync"), Pick(1319, "Off"), Pick(1319, "RTS")},
+         {"U0C0.BIT.CRS", "U0C0.BIT.CRD"},
+         {{"U0C0.BIT.CRS=1", "//RTS output"}},
+         {"\tU0C0.BIT.CRS=1;                          //RTS output"}},
+        {"UART1 of the 35A group, flow control CTS, then off",
+         "Tavrel_35A.ini",
+         "UART1",
+         {Pick(1080, "Clock sync"), Pick(1319, "CTS"), Pick(1319, "Off")},
+         {"U1C0.BIT.CRS", "U1C0.BIT.CRD"},
+         {{"U1C0.BIT.CRD=1", "//No flow control"}},
+         {"\tU1C0.BIT.CRD=1;                          //No flow control"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseShippedGroup(c.group);
+        const std::string out = Folder("out");
+        Rows listed;
+        Run([&](CPeripheralSetupPage& setup) {
+            ASSERT_TRUE(TestDriver::PickItem(setup, 1006, c.entry));
+            CPeripheralPage& page = *setup.PageOf(setup.m_curSel);
+            for (const UserAction& action : c.actions)
+                ASSERT_TRUE(Perform(page, action)) << action.id << " " << action.text;
+            for (const Texts& row : TestDriver::ReadControl(setup, 1054).rows)
+                for (const std::string& name : c.registers)
+                    if (row[0].rfind(name + "=", 0) == 0)
+                        listed.push_back(row);
+            Generate(setup, out + "Config.c");
+        });
+        EXPECT_EQ(listed, c.rows);
+        // Config.c writes the listed lines and none of the other registers.
+        Texts written;
+        for (const std::string& line : InitBodyLines(Read(out + "Config.c")))
+            for (const std::string& name : c.registers)
+                if (line.rfind("\t" + name + "=", 0) == 0)
+                    written.push_back(line);
+        EXPECT_EQ(written, c.configLines);
+    }
+}
+
 } // namespace

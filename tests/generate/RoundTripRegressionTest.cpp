@@ -398,17 +398,17 @@ TEST_F(RoundTripRegressionTest, SsuTransmitDataHighByte)
     ExpectComesBack("SsuTransmitDataHighByte");
 }
 
-TEST_F(RoundTripRegressionTest, DISABLED_SsuTransmitDataTyped)
+TEST_F(RoundTripRegressionTest, SsuTransmitDataTyped)
 {
     ExpectComesBack("SsuTransmitDataTyped");
 }
 
-TEST_F(RoundTripRegressionTest, DISABLED_ThreePhaseTimerInterruptPeriod)
+TEST_F(RoundTripRegressionTest, ThreePhaseTimerInterruptPeriod)
 {
     ExpectComesBack("ThreePhaseTimerInterruptPeriod");
 }
 
-TEST_F(RoundTripRegressionTest, DISABLED_Uart1FlowControlRtsThenOff)
+TEST_F(RoundTripRegressionTest, Uart1FlowControlRtsThenOff)
 {
     ExpectComesBack("Uart1FlowControlRtsThenOff");
 }

@@ -1,3 +1,4 @@
+#include "app/Helpers.h"
 #include "pages/frame/FrameInternals.h"
 #include "pages/frame/PeripheralPage.h"
 #include "platform/Button.h"
@@ -134,6 +135,18 @@ std::optional<CPeripheralPage::ListChoice> CPeripheralPage::ChoiceOf(const PageC
     return ListChoice{row, item};
 }
 
+std::vector<std::string> CPeripheralPage::OtherItemRegisters(const PageControl& list, int row,
+                                                             int item) const
+{
+    // The items stand before the first item's register text.
+    std::vector<std::string> registers;
+    for (int column = list.firstItemColumn; column < list.firstItemColumn + list.registerColumn;
+         ++column)
+        if (column != item && !m_dbTable.Get(row, column).empty())
+            registers.push_back(m_dbTable.Get(row, column + list.registerColumn));
+    return registers;
+}
+
 int CPeripheralPage::CheckedOptionOf(const PageControl& control) const
 {
     const auto ids = IdsOf(control);
@@ -218,5 +231,17 @@ bool CPeripheralPage::IsActiveControl(const PageControl& control) const
 
 std::string CPeripheralPage::ActiveNameOf(const PageControl& control) const
 {
+    // A one-line list whose chosen item writes another register than its first item is
+    // listed, and generated, by that register: by its caption it would name the first
+    // item's register, whose line the choice has replaced.
+    if (control.kind == PageControlKind::List && control.oneLine)
+        if (const auto choice = EnabledChoiceOf(control)) {
+            const auto registerOf = [&](int item) {
+                return GetKeyPart(m_dbTable.Get(choice->row, item + control.registerColumn));
+            };
+            const std::string chosen = registerOf(choice->item);
+            if (!chosen.empty() && !EqualsNoCase(chosen, registerOf(control.firstItemColumn)))
+                return chosen;
+        }
     return CaptionOf(control);
 }

@@ -193,6 +193,10 @@ struct PageControl {
     // sorted.
     bool listOnly = false;
     bool sorted = false;
+    // Lists whose items write different registers ("RTS" one bit, "Off" another): the
+    // chosen item's line takes the slot of another item's register, so the list keeps one
+    // line, its chosen item's, whatever was chosen before; the list is listed by that line.
+    bool oneLine = false;
     // Check boxes: the check-box block (m_strCheckboxGroupCaption) whose caption is theirs
     // in the row search and the active names, 0 for their own text. The block's frame
     // shows it where the box names the frame.

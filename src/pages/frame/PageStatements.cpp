@@ -111,6 +111,18 @@ int CPeripheralPage::StoreStatement(const std::string& text, const std::string& 
     return slot;
 }
 
+void CPeripheralPage::StoreStatementReplacing(const std::string& text, const std::string& comment,
+                                              std::span<const std::string> alike)
+{
+    const int slot = SlotOfAny(GetKeyPart(text), alike);
+    if (slot < 0 || text.empty()) {
+        StoreStatement(text, comment);
+        return;
+    }
+    m_paramLines[static_cast<std::size_t>(slot)] = text;
+    m_paramComments[static_cast<std::size_t>(slot)] = comment;
+}
+
 int CPeripheralPage::StoreSecondStatement(const std::string& text, const std::string& comment,
                                           int firstSlot,
                                           std::span<const std::string> listSecondTexts)

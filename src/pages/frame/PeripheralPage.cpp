@@ -258,7 +258,11 @@ void CPeripheralPage::ComboboxSelChange(int n)
         return;
     const auto [row, column] = *choice;
     const std::string text = m_dbTable.Get(row, column + list->registerColumn);
-    StoreStatement(text, m_dbTable.Get(row, column + list->commentColumn));
+    const std::string comment = m_dbTable.Get(row, column + list->commentColumn);
+    if (list->oneLine)
+        StoreStatementReplacing(text, comment, OtherItemRegisters(*list, row, column));
+    else
+        StoreStatement(text, comment);
     // An item without register text still refreshes the list, with nothing highlighted.
     RefreshParameterList(GetKeyPart(text));
 }

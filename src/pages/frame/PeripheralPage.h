@@ -178,6 +178,12 @@ protected:
     // Stores the statement and its comment by the slot rule; the slot, or -1 when the
     // statement is empty or no slot may take it.
     int StoreStatement(const std::string& text, const std::string& comment);
+    // Stores the statement in its register's slot or, when no slot holds it, in the slot of
+    // a register of `alike` (the other choices of its control, which write other
+    // registers), else by the slot rule: the control keeps one line, the chosen one's, and
+    // leaves no empty slot behind for a later statement to fill.
+    void StoreStatementReplacing(const std::string& text, const std::string& comment,
+                                 std::span<const std::string> alike);
     // A list item's second register text: into the slot that holds that register or, given
     // the second texts of every item of the list, the first slot that holds any of them
     // ("subdiv" replaces "div"); else the slot after `firstSlot` when it is empty, else the
@@ -283,6 +289,8 @@ protected:
     std::optional<ListChoice> EnabledChoiceOf(const PageControl& list) const;
     // The same whether or not the list is enabled.
     std::optional<ListChoice> ChoiceOf(const PageControl& list) const;
+    // The register texts of the list's items in the row but the one of column `item`.
+    std::vector<std::string> OtherItemRegisters(const PageControl& list, int row, int item) const;
     // Every window of the control (each radio of a group) hidden on the page and disabled.
     bool IsHiddenAndDisabled(const PageControl& control) const;
     // Radios: the first checked radio (from 0), -1 when none.

@@ -23,6 +23,12 @@ constexpr int kLengthList = 1231;
 constexpr int kFilteredList = 1321;
 constexpr int kTransmitBox = 1222;
 constexpr int kI2cBox = 1305;
+// The transmit box's row: the flag lines of an invalid and of a valid entry, and their
+// comments.
+constexpr int kInvalidFlagColumn = 3;
+constexpr int kValidFlagColumn = 4;
+constexpr int kValidFlagComment = 6;
+constexpr int kInvalidFlagComment = 11;
 constexpr int kReceiverFrame = 1398;
 constexpr int kTransmitterFrame = 1399;
 
@@ -588,22 +594,62 @@ bool CSsuPage::IsCaptionTextSelected(const std::string& caption, const std::stri
 void CSsuPage::SaveSettingsLine(std::string& text)
 {
     CPeripheralPage::SaveSettingsLine(text);
-    // Only a set-up whose windows a replay would leave otherwise keeps their states: each
-    // "0" or "1", "-" for a window the replay sets as it stands.
-    if (std::none_of(m_earlierMaskState.begin(), m_earlierMaskState.end(), std::identity()))
+    // Only a set-up that a replay would bring back otherwise keeps what it must: the states
+    // of the windows two masks share, each "0" or "1", "-" for a window the replay sets as
+    // it stands; then the transmit-end flag line that a valid 16-bit entry leaves as the
+    // entries before it wrote it, "0" or "1" for the line of an invalid or a valid entry.
+    const char flag = TransmitEndFlagState();
+    const bool keepStates =
+        std::any_of(m_earlierMaskState.begin(), m_earlierMaskState.end(), std::identity());
+    if (!keepStates && flag == '-')
         return;
     std::string states;
     for (std::size_t i = 0; i < std::size(kSharedMaskWindows); ++i)
         states += !m_earlierMaskState[i]                       ? '-'
                   : IsDlgItemEnabled(kSharedMaskWindows[i].id) ? '1'
                                                                : '0';
-    AppendKeptSettingsFields(text, GetPolicy().lineEnd, {states});
+    std::vector<std::string> fields = {states};
+    if (flag != '-')
+        fields.emplace_back(1, flag);
+    AppendKeptSettingsFields(text, GetPolicy().lineEnd, fields);
+}
+
+char CSsuPage::TransmitEndFlagState() const
+{
+    const PageControl* box = FindControlOf(kTransmitBox);
+    const int row = m_hasCombobox6 && box ? FindControlRow(*box) : -1;
+    if (row < 0)
+        return '-';
+    const int slot = SlotOf(GetKeyPart(m_dbTable.Get(row, kInvalidFlagColumn)));
+    if (slot < 0)
+        return '-';
+    const std::string& line = m_paramLines[static_cast<std::size_t>(slot)];
+    return line == m_dbTable.Get(row, kInvalidFlagColumn) ? '0'
+           : line == m_dbTable.Get(row, kValidFlagColumn) ? '1'
+                                                          : '-';
+}
+
+void CSsuPage::RestoreTransmitEndFlag(char state)
+{
+    const PageControl* box = FindControlOf(kTransmitBox);
+    const int row = box ? FindControlRow(*box) : -1;
+    if (row < 0 || (state != '0' && state != '1'))
+        return;
+    if (state == '0')
+        StoreStatement(m_dbTable.Get(row, kInvalidFlagColumn),
+                       m_dbTable.Get(row, kInvalidFlagComment));
+    else
+        StoreStatement(m_dbTable.Get(row, kValidFlagColumn), m_dbTable.Get(row, kValidFlagComment));
 }
 
 void CSsuPage::RestoreSettingsLine(std::string text, int instance)
 {
-    const std::vector<std::string> kept =
-        KeptSettingsFields(text, GetSettingsTag(), TagOccurrence::Last, SettingFields().size(), 1);
+    // A line saved before the flag was kept has one field or none.
+    const std::size_t from = SettingFields().size();
+    std::vector<std::string> kept =
+        KeptSettingsFields(text, GetSettingsTag(), TagOccurrence::Last, from, 2);
+    if (kept.empty())
+        kept = KeptSettingsFields(text, GetSettingsTag(), TagOccurrence::Last, from, 1);
     RestoreControls(std::move(text), instance);
     m_earlierMaskState.fill(false);
     const std::string states = kept.empty() ? std::string() : kept.front();
@@ -616,6 +662,8 @@ void CSsuPage::RestoreSettingsLine(std::string text, int instance)
         window->EnableWindow(states[i] == '1' ? TRUE : FALSE);
         m_earlierMaskState[i] = true;
     }
+    if (kept.size() > 1 && kept[1].size() == 1)
+        RestoreTransmitEndFlag(kept[1].front());
     RefreshParameterList("");
 }
 

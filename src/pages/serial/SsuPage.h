@@ -60,6 +60,10 @@ private:
     void ApplyGroupMasks(int g, int k);
     // The controls' fields of the saved line, replayed.
     void RestoreControls(std::string text, int instance);
+    // The transmit-end flag line of a 16-bit transmit box: '0' or '1' for the line of an
+    // invalid or a valid entry, '-' for none; and that line stored again.
+    char TransmitEndFlagState() const;
+    void RestoreTransmitEndFlag(char state);
     void FillCombobox5FromMask(const std::string& mask);
     // The mask with every conditional "1" whose condition fails made neutral.
     std::string ConditionalMask(const std::string& mask) const;

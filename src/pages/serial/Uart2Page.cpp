@@ -99,6 +99,7 @@ constexpr PageControl ListBox(int n, int frameId, PageRect frame, PageHandler ha
     list.apply = RadioApply::WhileEnabled;
     list.inRules = n == 1;
     list.sorted = n == 4;
+    list.oneLine = n > 1;
     list.saved = Saved::ByState;
     list.saveRank = n == 1 ? 0 : 3;
     list.handler = handler;
@@ -350,18 +351,6 @@ void CUart2Page::ApplyRegisterSetting(int k, int g)
     }
     RerunValueBoxes();
     RefreshParameterList(GetKeyPart(first));
-}
-
-void CUart2Page::StoreStatementReplacing(const std::string& text, const std::string& comment,
-                                         const std::vector<std::string>& alike)
-{
-    const int slot = SlotOfAny(GetKeyPart(text), alike);
-    if (slot < 0 || text.empty()) {
-        StoreStatement(text, comment);
-        return;
-    }
-    m_paramLines[static_cast<std::size_t>(slot)] = text;
-    m_paramComments[static_cast<std::size_t>(slot)] = comment;
 }
 
 void CUart2Page::RerunValueBoxes()

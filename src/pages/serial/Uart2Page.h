@@ -46,12 +46,6 @@ private:
     int ModeCell() const;
     std::string ModeCellText(int column) const;
     void RerunValueBoxes();
-    // Stores the statement in its register's slot or, when no slot holds it, in the slot of
-    // a register of `alike` (the group's other options, which write other registers), else
-    // by the slot rule: the group keeps one line, the chosen option's, and leaves no empty
-    // slot behind for a later statement to fill.
-    void StoreStatementReplacing(const std::string& text, const std::string& comment,
-                                 const std::vector<std::string>& alike);
     // Gives back each group's option (as it stood before the mode's mask) that the masks
     // left offered but unchecked.
     void KeepOffered(const std::vector<std::pair<const PageControl*, int>>& chosen);

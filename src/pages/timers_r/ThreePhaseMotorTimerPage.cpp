@@ -46,6 +46,7 @@ constexpr std::size_t kIdbKept = kIdbMemory + kIdbItems;
 
 // The six value boxes in the order of their handlers: 1, 2, 3A, 3B, 3C, 4.
 constexpr int kBoxIds[] = {1222, 1305, 1297, 1299, 1468, 1312};
+constexpr int kPeriodBox = 1312;
 // Labels and units of boxes 3A, 3B and 3C, in the order of the box line's texts.
 constexpr int kBox3Texts[] = {1331, 1335, 1338, 1343, 1469, 1470};
 
@@ -323,6 +324,11 @@ void CThreePhaseMotorTimerPage::MaskedGroupClicked(int n)
     if (masked.refreshAfterMask)
         RefreshParameterList("");
     ApplyRegisterSetting(option, n);
+    // Box 4 counts with the time scale of group 2's option: a click on the group recounts
+    // it, as a reload would, which runs the box after the group. Group 1's mask runs the box
+    // itself after this group.
+    if (n == 2 && m_maskDepth == 0)
+        RunHandlerOf(kPeriodBox);
 }
 
 // Group 2 writes its four registers, each into its own slot.

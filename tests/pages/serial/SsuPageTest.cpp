@@ -457,10 +457,19 @@ TEST_F(SsuPageTest, SettingsLinesRoundTrip)
         SCOPED_TRACE(line);
         RoundTrip<CSsuPage>(BuildSsuParamList, "SSU", "UART3:0 \n", line, m_page);
     }
-    // A box text keeps its saved digits after the data length is restored.
+    // A box text keeps its saved digits after the data length is restored. The line keeps
+    // the transmit-end flag line the invalid entry wrote ("0" after the windows' "---"); a
+    // line saved before it was kept loads to the same list.
     const std::string groups = "1 0 " + Repeat("1 0 ", 4) + "0 1 " + Repeat("1 0 ", 14);
-    const std::string shortDigits = Line("1", groups, "0 0 0 0 ", "101 1010 ", "1 0 0 1 0 0 1 ");
-    RoundTrip<CSsuPage>(BuildSsuParamList, "SSU16", "", shortDigits, m_page);
+    const std::string shortDigits =
+        Line("1", groups, "0 0 0 0 ", "101 1010 ", "1 0 0 1 0 0 1 --- 0 ");
+    const Rows kept = RoundTrip<CSsuPage>(BuildSsuParamList, "SSU16", "", shortDigits, m_page);
+    CSsuPage older;
+    Build(older, "SSU16");
+    older.RestoreSettingsLine(Line("1", groups, "0 0 0 0 ", "101 1010 ", "1 0 0 1 0 0 1 "));
+    EXPECT_EQ(m_owner.Rows(), kept);
+    EXPECT_EQ(SettingsLine(older), shortDigits);
+    m_owner.m_pages[2] = &m_page;
     // Nine saved digits are computed with the saved length only: no flag line appears that
     // the set-up never wrote.
     const std::string nineDigits =

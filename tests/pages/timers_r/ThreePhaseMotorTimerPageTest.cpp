@@ -143,13 +143,15 @@ TEST_F(ThreePhaseMotorTimerPageTest, TheScaleAndTheSecondRegistersFollowTheirGro
     // Full periods take the second group's first option and leave its second disabled.
     EXPECT_FALSE(Read(1070).enabled);
     // Its mask re-runs the second group, whose mask re-runs the duty boxes: full periods.
+    // The period box counts with the option's scale too.
     EXPECT_EQ(m_owner.Rows(), ChangedRows(kFresh, {{"TRA.HALF=0", "//a full"},
                                                    {"TRB.HALF=0", "//b full"},
                                                    {"TRC.HALF=0", "//c full"},
                                                    {"TRD.HALF=0", "//d full"},
                                                    {"TRB0=50", "//u duty"},
                                                    {"TRC0=100", "//v duty"},
-                                                   {"TRD0=200", "//w duty"}}));
+                                                   {"TRD0=200", "//w duty"},
+                                                   {"TRE0=249", "//period"}}));
     EXPECT_EQ(Comment(), "timer\n\tu1\n\tX\n\tY\n\tZ\n\tset");
 
     ASSERT_TRUE(Perform(m_page, Click(1062)));
