@@ -160,7 +160,7 @@ protected:
     virtual void ApplyRegisterSetting(int k, int g);
     // The row of radio group g's register texts for option k, from row `firstRow` on; -1
     // when the page has no group g, k is no option or no row holds the group's caption.
-    int OptionRowOf(int g, int k, int firstRow = 0) const;
+    int OptionRowOf(int k, int g, int firstRow = 0) const;
     // The comment stored with option text `text` of radio group g; by default the row's.
     virtual std::string OptionComment(int, const std::string&, std::string comment) const
     {

@@ -121,7 +121,7 @@ void CMultiMasterI2cPage::ApplyRegisterSetting(int k, int g)
         CPeripheralPage::ApplyRegisterSetting(k, g);
         return;
     }
-    const int row = OptionRowOf(g, k);
+    const int row = OptionRowOf(k, g);
     if (row < 0)
         return;
     const std::string text = m_dbTable.Get(row, 3 + 2 * k);

@@ -101,7 +101,7 @@ void CSioPage::ApplyRegisterSetting(int k, int g)
         CPeripheralPage::ApplyRegisterSetting(k, g);
         return;
     }
-    const int row = OptionRowOf(g, k);
+    const int row = OptionRowOf(k, g);
     if (row < 0)
         return;
     // Group 2: first texts in 3 and 4, second texts in 5 and 6, comments 7 to 10 alike;

@@ -150,7 +150,7 @@ void CClock2Page::ApplyRegisterSetting(int k, int g)
         CClockPageBase::ApplyRegisterSetting(k, g);
         return;
     }
-    const int row = OptionRowOf(g, k);
+    const int row = OptionRowOf(k, g);
     if (row < 0)
         return;
     for (const auto& [registerColumn, commentColumn] : {std::pair{5, 13}, std::pair{9, 17}})

@@ -105,7 +105,7 @@ void CClockPage::ApplyRegisterSetting(int k, int g)
         CClockPageBase::ApplyRegisterSetting(k, g);
         return;
     }
-    const int row = OptionRowOf(g, k);
+    const int row = OptionRowOf(k, g);
     if (row < 0)
         return;
     std::string name = StoreCell(row, 4 + k, 10 + k);

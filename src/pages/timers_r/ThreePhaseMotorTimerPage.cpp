@@ -332,7 +332,7 @@ void CThreePhaseMotorTimerPage::ApplyRegisterSetting(int k, int g)
         CPeripheralPage::ApplyRegisterSetting(k, g);
         return;
     }
-    const int row = OptionRowOf(g, k);
+    const int row = OptionRowOf(k, g);
     if (row < 0)
         return;
     std::string first;
