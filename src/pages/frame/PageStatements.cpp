@@ -142,6 +142,15 @@ int CPeripheralPage::OptionRowOf(int k, int g, int firstRow) const
     return group && k >= 0 ? FindControlRow(*group, firstRow) : -1;
 }
 
+int CPeripheralPage::OwnGroupOptionRow(int k, int g, std::initializer_list<int> own)
+{
+    if (std::find(own.begin(), own.end(), g) == own.end()) {
+        CPeripheralPage::ApplyRegisterSetting(k, g);
+        return -1;
+    }
+    return OptionRowOf(k, g);
+}
+
 void CPeripheralPage::ApplyRegisterSetting(int k, int g)
 {
     const int row = OptionRowOf(k, g);
