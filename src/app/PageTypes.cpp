@@ -4,6 +4,7 @@
 #include "platform/Text.h"
 
 #include <array>
+#include <ostream>
 
 namespace {
 
@@ -13,7 +14,22 @@ constexpr std::array kLiterals = {
 #undef VARNETTO_PAGE_TYPE_LITERAL
 };
 
+constexpr std::array kNames = {
+#define VARNETTO_PAGE_TYPE_NAME(name, literal) #name,
+    VARNETTO_PAGE_TYPES(VARNETTO_PAGE_TYPE_NAME)
+#undef VARNETTO_PAGE_TYPE_NAME
+};
+
 } // namespace
+
+void PrintTo(PageType type, std::ostream* out)
+{
+    const int index = static_cast<int>(type);
+    if (index >= 0 && size_t(index) < kNames.size())
+        *out << "PageType::" << kNames[size_t(index)];
+    else
+        *out << "PageType(" << index << ")";
+}
 
 const char* PageTypeLiteral(PageType type)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -61,6 +62,10 @@ enum class PageType {
 #define VARNETTO_PAGE_TYPE_ONE(name, literal) +1
 inline constexpr int kPageTypeCount = 0 VARNETTO_PAGE_TYPES(VARNETTO_PAGE_TYPE_ONE);
 #undef VARNETTO_PAGE_TYPE_ONE
+
+// The type's name, "PageType::TimerRa", where a test failure prints a type (GoogleTest finds
+// it beside the enum in every test).
+void PrintTo(PageType type, std::ostream* out);
 
 // The literal of a page type, such as "IID_DIALOG_TIMERRA".
 const char* PageTypeLiteral(PageType type);

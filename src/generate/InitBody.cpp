@@ -80,6 +80,11 @@ std::span<const InitBlockKind> InitBlockKinds()
     return kinds;
 }
 
+int InitBlockCount()
+{
+    return InitBlockKinds().empty() ? 0 : InitBlockKinds().back().block + 1;
+}
+
 std::string BuildPageSection(CPeripheralPage& page, const SectionParts& parts)
 {
     std::string section = "\n\n\t" + HeadingLines(page);
@@ -178,7 +183,7 @@ std::string OrderBlocksByList(InitBlocks blocks, const std::vector<std::string>&
 
 std::string AssembleInitBody(const InitBodySource& source, std::string& extra)
 {
-    InitBlocks blocks;
+    InitBlocks blocks(static_cast<size_t>(InitBlockCount()));
     for (const InitBlockKind& kind : InitBlockKinds()) {
         for (CPeripheralPage* page : source.presentPages(kind.type))
             blocks[size_t(kind.block)] += BuildPageSection(*page, kind.parts);

@@ -46,12 +46,14 @@ struct InitBlockKind {
     SectionParts parts;
 };
 
-inline constexpr int kInitBlockCount = 41;
-using InitBlocks = std::array<std::string, kInitBlockCount>;
+// The code blocks of the init body, one text each.
+using InitBlocks = std::vector<std::string>;
 
 // The page kinds in block order, as their rows place them; a block that holds two kinds
 // has them in their turns.
 std::span<const InitBlockKind> InitBlockKinds();
+// How many code blocks the rows place sections in: one past the highest.
+int InitBlockCount();
 
 // A page's section: heading, code-rule statements, its parameter lines in the order of
 // its sort text (the page's own slots keep their order), its panel rows and its extra

@@ -243,15 +243,6 @@ std::string CComboBox::GetLBText(int nIndex) const
     return FromQString(combo->itemText(nIndex));
 }
 
-int CComboBox::FindString(int nStartAfter, const std::string& text) const
-{
-    const QComboBox* combo = ComboOf(this);
-    if (!combo)
-        return CB_ERR;
-    return FindItem(combo, nStartAfter,
-                    [&text](const std::string& item) { return StartsWithNoCase(item, text); });
-}
-
 int CComboBox::FindStringExact(int nStartAfter, const std::string& text) const
 {
     const QComboBox* combo = ComboOf(this);

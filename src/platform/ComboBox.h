@@ -23,9 +23,8 @@ public:
     int SetCurSel(int nSelect); // -1 clears; CB_ERR for an index outside the list
     void GetLBText(int nIndex, std::string& text) const;
     std::string GetLBText(int nIndex) const;
-    // The first item after nStartAfter (-1: from the start; the search wraps) that
-    // begins with the text, or equals it; letter case ignored. CB_ERR when none.
-    int FindString(int nStartAfter, const std::string& text) const;
+    // The first item after nStartAfter (-1: from the start; the search wraps) that equals
+    // the text, letter case ignored. CB_ERR when none.
     int FindStringExact(int nStartAfter, const std::string& text) const;
 
     static QWidget* CreateControl(const ControlTemplate& control, QWidget* parent);

@@ -13,14 +13,6 @@ void DDX_Text(CDataExchange* pDX, int nIDC, std::string& value)
         control->SetWindowText(value);
 }
 
-void DDX_Check(CDataExchange* pDX, int nIDC, int& value)
-{
-    if (pDX->m_bSaveAndValidate)
-        value = static_cast<int>(pDX->m_pDlgWnd->IsDlgButtonChecked(nIDC));
-    else
-        pDX->m_pDlgWnd->CheckDlgButton(nIDC, static_cast<UINT>(value));
-}
-
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& control)
 {
     CWnd* current = pDX->m_pDlgWnd->GetDlgItem(nIDC);

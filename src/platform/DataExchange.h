@@ -21,8 +21,6 @@ public:
 
 // The control's window text (a combo box's edit text) <-> the string.
 void DDX_Text(CDataExchange* pDX, int nIDC, std::string& value);
-// A button's check state (BST_CHECKED, BST_UNCHECKED) <-> the int.
-void DDX_Check(CDataExchange* pDX, int nIDC, int& value);
 // Binds the member object to the control, once per window: from then on the control's
 // operations and GetDlgItem reach the member (and its overrides).
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& control);

@@ -15,7 +15,6 @@
 #include <QSpacerItem>
 #include <QStandardPaths>
 #include <QStyle>
-#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -101,11 +100,6 @@ void QtUiHost::ExitProcess(int code)
 {
     std::fflush(nullptr);
     std::exit(code);
-}
-
-void QtUiHost::Sleep(unsigned milliseconds)
-{
-    QThread::msleep(milliseconds);
 }
 
 void QtUiHost::RunTimedSteps(unsigned milliseconds, const std::function<bool()>& step)

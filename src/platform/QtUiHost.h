@@ -16,7 +16,6 @@ class QtUiHost final : public UiHost {
 public:
     int MessageBox(const std::string& text, UINT type) override;
     [[noreturn]] void ExitProcess(int code) override;
-    void Sleep(unsigned milliseconds) override;
     void RunTimedSteps(unsigned milliseconds, const std::function<bool()>& step) override;
     bool OpenInTextEditor(const std::string& path) override;
     bool InitializeOle() override;

@@ -52,11 +52,6 @@ void TestUiHost::ExitProcess(int code)
     throw CProcessExit{code};
 }
 
-void TestUiHost::Sleep(unsigned milliseconds)
-{
-    m_sleptMilliseconds += milliseconds;
-}
-
 void TestUiHost::RunTimedSteps(unsigned milliseconds, const std::function<bool()>& step)
 {
     RunStepsFromTimer(0, [&] {

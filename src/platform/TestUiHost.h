@@ -33,7 +33,6 @@ public:
 
     int MessageBox(const std::string& text, UINT type) override;
     [[noreturn]] void ExitProcess(int code) override;
-    void Sleep(unsigned milliseconds) override;
     // The steps follow each other at once, through the event loop as in the program; the
     // waits count as slept.
     void RunTimedSteps(unsigned milliseconds, const std::function<bool()>& step) override;

@@ -22,7 +22,6 @@ public:
         return IDOK;
     }
     [[noreturn]] void ExitProcess(int code) override { std::exit(code); }
-    void Sleep(unsigned) override {}
     void RunTimedSteps(unsigned, const std::function<bool()>& step) override
     {
         while (step()) {

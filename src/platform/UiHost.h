@@ -44,8 +44,6 @@ public:
     // Ends the process with the code; never returns.
     [[noreturn]] virtual void ExitProcess(int code) = 0;
 
-    virtual void Sleep(unsigned milliseconds) = 0;
-
     // Runs `step` every `milliseconds` from a timer while it returns true, and returns after
     // the last one. Between the steps the event loop paints and runs timers; the user's input
     // and posted key-downs wait until the steps are done.

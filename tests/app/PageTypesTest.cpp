@@ -1,4 +1,6 @@
 #include "app/PageTypes.h"
+
+#include "pages/PageTypeInfo.h"
 #include "support/TestProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +59,7 @@ TEST_F(PageTypesTest, EveryLiteralMatchesItsOwnPredicateOnly)
         VARNETTO_PAGE_TYPES(PREDICATE_ADDRESS)
 #undef PREDICATE_ADDRESS
     };
-    ASSERT_EQ(std::size(predicates), 44u);
+    ASSERT_EQ(std::size(predicates), PageTypeInfos().size());
     auto& ids = theApp().m_Series[2].szResourceId;
     for (size_t t = 0; t < std::size(predicates); ++t)
         ids[t + 1] = PageTypeLiteral(PageType(t));
@@ -65,6 +67,11 @@ TEST_F(PageTypesTest, EveryLiteralMatchesItsOwnPredicateOnly)
         for (size_t config = 0; config < std::size(predicates); ++config)
             EXPECT_EQ(predicates[t](2, int(config + 1)), t == config)
                 << PageTypeLiteral(PageType(t)) << " on " << ids[config + 1];
+}
+
+TEST(PageTypeNameTest, AFailurePrintsTheTypesName)
+{
+    EXPECT_EQ(::testing::PrintToString(PageType::TimerRa), "PageType::TimerRa");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "generate/InitBody.h"
 
+#include "pages/PageTypeInfo.h"
 #include "pages/analog/Adc4Page.h"
 #include "pages/analog/ComparatorVdcPage.h"
 #include "pages/analog/DtcPage.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -68,7 +70,12 @@ TEST(InitBodyTest, CodeLinesPadTheStatementToFortyBytes)
 
 TEST(InitBodyTest, BlockTableFollowsThePageOrder)
 {
-    ASSERT_EQ(InitBlockKinds().size(), 42u);
+    const auto placed =
+        std::count_if(PageTypeInfos().begin(), PageTypeInfos().end(),
+                      [](const PageTypeInfo& info) { return info.init.block >= 0; });
+    ASSERT_EQ(InitBlockKinds().size(), size_t(placed));
+    // Block 38 is the one that holds two kinds.
+    EXPECT_EQ(InitBlockCount(), int(InitBlockKinds().size()) - 1);
     for (size_t i = 0; i < InitBlockKinds().size(); ++i)
         EXPECT_EQ(InitBlockKinds()[i].block, int(i <= 38 ? i : i - 1)) << i;
     EXPECT_EQ(InitBlockKinds()[0].type, PageType::Port);
@@ -228,7 +235,7 @@ TEST(InitBodyTest, BlocksFollowThePeripheralList)
         {"an empty list keeps the block order", {{7, "b7"}, {1, "b1"}}, {}, "b1b7"},
     };
     for (const Case& c : cases) {
-        InitBlocks blocks;
+        InitBlocks blocks(static_cast<size_t>(InitBlockCount()));
         for (const auto& [k, text] : c.blocks)
             blocks[size_t(k)] = text;
         EXPECT_EQ(OrderBlocksByList(blocks, c.entries), c.body) << c.name;

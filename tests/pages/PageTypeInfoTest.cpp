@@ -42,6 +42,18 @@ std::vector<PageType> TypesOf(std::span<const SnippetKind> order)
     return types;
 }
 
+// The order begins with the types it had; a type added since takes the next free place, so
+// it may only follow them.
+void ExpectOrderBeginsWith(const std::vector<PageType>& order, const std::vector<PageType>& known)
+{
+    ASSERT_GE(order.size(), known.size());
+    EXPECT_EQ(std::vector<PageType>(order.begin(), order.begin() + std::ptrdiff_t(known.size())),
+              known);
+    const std::set<PageType> knownTypes(known.begin(), known.end());
+    for (size_t i = known.size(); i < order.size(); ++i)
+        EXPECT_FALSE(knownTypes.contains(order[i])) << ::testing::PrintToString(order[i]);
+}
+
 TEST(PageTypeInfoTest, EveryPageTypeHasOneRow)
 {
     std::set<PageType> types;
@@ -56,23 +68,23 @@ TEST(PageTypeInfoTest, EveryPageTypeHasOneRow)
     EXPECT_EQ(types.size(), size_t(kPageTypeCount));
 }
 
+// The places the rows give an order are 0 to one less than their count: none twice, none
+// left out.
 TEST(PageTypeInfoTest, EachOrderIsTotal)
 {
-    const std::map<std::string, size_t> sizes = {{"functions", 39},
-                                                 {"pragmas", 38},
-                                                 {"declarations", 40},
-                                                 {"settings", 42},
-                                                 {"validation", 44}};
     const std::map<std::string, std::vector<int>> places = PlacesByOrder();
-    ASSERT_EQ(places.size(), sizes.size());
+    std::vector<std::string> orders;
     for (const auto& [order, taken] : places) {
+        orders.push_back(order);
         std::vector<int> sorted = taken;
         std::sort(sorted.begin(), sorted.end());
-        std::vector<int> expected(sizes.at(order));
+        std::vector<int> expected(taken.size());
         for (size_t i = 0; i < expected.size(); ++i)
             expected[i] = int(i);
         EXPECT_EQ(sorted, expected) << order;
     }
+    EXPECT_EQ(orders, (std::vector<std::string>{"declarations", "functions", "pragmas", "settings",
+                                                "validation"}));
 }
 
 TEST(PageTypeInfoTest, SnippetOrdersAreThoseOfTheGeneratedFiles)
@@ -155,9 +167,9 @@ TEST(PageTypeInfoTest, SnippetOrdersAreThoseOfTheGeneratedFiles)
                                                 Comparator, ComparatorVdc,
                                                 Dtc,        Adc4,
                                                 TimerRd,    TimerRe};
-    EXPECT_EQ(TypesOf(FunctionOrder()), functions);
-    EXPECT_EQ(TypesOf(PragmaOrder()), pragmas);
-    EXPECT_EQ(TypesOf(DeclarationOrder()), declarations);
+    ExpectOrderBeginsWith(TypesOf(FunctionOrder()), functions);
+    ExpectOrderBeginsWith(TypesOf(PragmaOrder()), pragmas);
+    ExpectOrderBeginsWith(TypesOf(DeclarationOrder()), declarations);
     // UART2 gives the first texts of its pages, then the second texts.
     for (std::span<const SnippetKind> order :
          {FunctionOrder(), PragmaOrder(), DeclarationOrder()}) {
@@ -249,8 +261,8 @@ TEST(PageTypeInfoTest, SettingsAndValidationOrders)
                                               TimerG,        Adc3,
                                               Adc4,          Comparator,
                                               ComparatorVdc, ComparatorB};
-    EXPECT_EQ(ordered(&PageTypeInfo::settingsPlace), settings);
-    EXPECT_EQ(ordered(&PageTypeInfo::validationPlace), validation);
+    ExpectOrderBeginsWith(ordered(&PageTypeInfo::settingsPlace), settings);
+    ExpectOrderBeginsWith(ordered(&PageTypeInfo::validationPlace), validation);
 }
 
 TEST(PageTypeInfoTest, NumberedValueBoxesFollowTheSharedIds)

@@ -161,18 +161,17 @@ TEST_F(ComboBoxTest, SortedBoxesInsertInOrderAndSearchesWrap)
     struct Search {
         int startAfter;
         std::string text;
-        bool exact;
         int expected;
     };
     const std::vector<Search> searches = {
-        {-1, "ALPHA", false, 1}, {1, "alpha", false, 2},     {2, "alpha", false, 1},
-        {-1, "ALPHA", true, 1},  {-1, "alph", true, CB_ERR}, {3, "ZULU", true, 0},
+        {-1, "ALPHA", 1},
+        {-1, "alph", CB_ERR},
+        {3, "ZULU", 0},
     };
     for (const Search& search : searches) {
-        const int found = search.exact
-                              ? m_dialog.m_sorted.FindStringExact(search.startAfter, search.text)
-                              : m_dialog.m_sorted.FindString(search.startAfter, search.text);
-        EXPECT_EQ(found, search.expected) << search.text << " after " << search.startAfter;
+        EXPECT_EQ(m_dialog.m_sorted.FindStringExact(search.startAfter, search.text),
+                  search.expected)
+            << search.text << " after " << search.startAfter;
     }
 }
 

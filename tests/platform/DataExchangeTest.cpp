@@ -20,8 +20,6 @@ const DialogTemplate kExchangeDialog = {
         {1285, ControlKind::GroupBox, kGroupStart, "", 4, 4, 120, 30},
         {1222, ControlKind::ComboBox, kTabStop | kEditable, "", 10, 14, 80, 60},
         {1121, ControlKind::Static, 0, "", 95, 16, 20, 8},
-        {1013, ControlKind::CheckBox, kAutoCheck | kTabStop, "Do not show this message again.", 4,
-         40, 160, 10},
     }};
 
 class CExchangeDialog : public CDialog {
@@ -31,7 +29,6 @@ public:
     std::string m_caption = "Period";
     std::string m_unit = "ms";
     std::string m_value = "100";
-    int m_dontShowAgain = BST_CHECKED;
     CComboBox m_box;
 
 private:
@@ -41,7 +38,6 @@ private:
         DDX_Text(pDX, 1285, m_caption);
         DDX_Text(pDX, 1121, m_unit);
         DDX_Text(pDX, 1222, m_value);
-        DDX_Check(pDX, 1013, m_dontShowAgain);
     }
 };
 
@@ -54,14 +50,11 @@ TEST(DataExchangeTest, MembersGoIntoTheControlsAndComeBackWithTheUsersChanges)
     EXPECT_EQ(TestDriver::ReadControl(dialog, 1285).text, "Period");
     EXPECT_EQ(TestDriver::ReadControl(dialog, 1121).text, "ms");
     EXPECT_EQ(TestDriver::ReadControl(dialog, 1222).text, "100");
-    EXPECT_EQ(TestDriver::ReadControl(dialog, 1013).check, BST_CHECKED);
     EXPECT_EQ(dialog.GetDlgItem(1222), &dialog.m_box);
 
     ASSERT_TRUE(TestDriver::TypeText(dialog, 1222, "250"));
-    ASSERT_TRUE(TestDriver::Click(dialog, 1013));
     ASSERT_TRUE(dialog.UpdateData(TRUE));
     EXPECT_EQ(dialog.m_value, "250");
-    EXPECT_EQ(dialog.m_dontShowAgain, BST_UNCHECKED);
     EXPECT_EQ(dialog.m_caption, "Period");
 
     dialog.m_value.assign(1, '7');

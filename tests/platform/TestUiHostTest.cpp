@@ -14,10 +14,6 @@ TEST(TestUiHostTest, RecordsAnswersAndTurnsTheProcessEndIntoAResult)
     EXPECT_EQ(host.m_messages, (std::vector<std::string>{"first", "second"}));
     EXPECT_EQ(host.m_messageTypes, (std::vector<UINT>{MB_OKCANCEL, MB_OK}));
 
-    GetUiHost().Sleep(12);
-    GetUiHost().Sleep(12);
-    EXPECT_EQ(host.m_sleptMilliseconds, 24u);
-
     int code = -1;
     try {
         AfxExitProcess(3);

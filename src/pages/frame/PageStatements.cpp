@@ -148,15 +148,24 @@ int CPeripheralPage::StoreSecondStatement(const std::string& text, const std::st
     return slot;
 }
 
-int CPeripheralPage::OptionRowOf(int g, int k, int firstRow) const
+int CPeripheralPage::OptionRowOf(int k, int g, int firstRow) const
 {
     const PageControl* group = FindControl(PageControlKind::RadioGroup, g);
     return group && k >= 0 ? FindControlRow(*group, firstRow) : -1;
 }
 
+int CPeripheralPage::OwnGroupOptionRow(int k, int g, std::initializer_list<int> own)
+{
+    if (std::find(own.begin(), own.end(), g) == own.end()) {
+        CPeripheralPage::ApplyRegisterSetting(k, g);
+        return -1;
+    }
+    return OptionRowOf(k, g);
+}
+
 void CPeripheralPage::ApplyRegisterSetting(int k, int g)
 {
-    const int row = OptionRowOf(g, k);
+    const int row = OptionRowOf(k, g);
     if (row < 0)
         return;
     const PageControl* group = FindControl(PageControlKind::RadioGroup, g);

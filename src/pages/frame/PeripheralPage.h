@@ -10,6 +10,7 @@
 #include "platform/ToolTipCtrl.h"
 
 #include <array>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -160,7 +161,11 @@ protected:
     virtual void ApplyRegisterSetting(int k, int g);
     // The row of radio group g's register texts for option k, from row `firstRow` on; -1
     // when the page has no group g, k is no option or no row holds the group's caption.
-    int OptionRowOf(int g, int k, int firstRow = 0) const;
+    int OptionRowOf(int k, int g, int firstRow = 0) const;
+    // For an override that writes the registers of the groups `own` its own way: the row of
+    // option k of group g when g is one of them; any other group the frame's step applies,
+    // and -1 follows.
+    int OwnGroupOptionRow(int k, int g, std::initializer_list<int> own);
     // The comment stored with option text `text` of radio group g; by default the row's.
     virtual std::string OptionComment(int, const std::string&, std::string comment) const
     {

@@ -114,7 +114,7 @@ void CLinPage::OnCombobox1SelChange()
 
 void CLinPage::ApplyRegisterSetting(int k, int g)
 {
-    const int row = OptionRowOf(g, k);
+    const int row = OptionRowOf(k, g);
     if (row < 0)
         return;
     const auto cell = [&](int column) { return m_dbTable.Get(row, column); };

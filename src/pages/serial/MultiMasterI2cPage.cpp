@@ -117,11 +117,7 @@ void CMultiMasterI2cPage::StoreSecondText(const std::string& text,
 
 void CMultiMasterI2cPage::ApplyRegisterSetting(int k, int g)
 {
-    if (g != 2) {
-        CPeripheralPage::ApplyRegisterSetting(k, g);
-        return;
-    }
-    const int row = OptionRowOf(g, k);
+    const int row = OwnGroupOptionRow(k, g, {2});
     if (row < 0)
         return;
     const std::string text = m_dbTable.Get(row, 3 + 2 * k);

@@ -237,32 +237,46 @@ std::optional<CountBoxStart> StartCountBox(const DefinitionRow& row, const std::
                          FindLineNumber(paramLines, "div", LineMatch::PrefixNoCase).value_or(1.0)};
 }
 
+// The box's statement from its figures: none without a start, NULL with the rejected
+// value's comment while the clock or the divisor cannot divide.
+template <class Box, class Figures>
+std::optional<RegisterStatement> ComputeCountBox(const DefinitionRow& row, const std::string& text,
+                                                 std::span<const std::string> paramLines,
+                                                 double clockHz, const Box& box, Figures figures)
+{
+    const auto start = StartCountBox(row, text, paramLines, box);
+    if (!start)
+        return std::nullopt;
+    if (!IsUsableFactor(clockHz) || !IsUsableFactor(start->div))
+        return MakeStatement(start->name, kNullMarker, start->head);
+    return figures(*start);
+}
+
 } // namespace
 
 std::optional<RegisterStatement> ComputeSerialTime(DefinitionRow row, const std::string& text,
                                                    std::span<const std::string> paramLines,
                                                    double clockHz, const SerialTimeBox& box)
 {
-    const auto start = StartCountBox(row, text, paramLines, box);
-    if (!start)
-        return std::nullopt;
-    const auto& [c, name, head, div] = *start;
-    if (!IsUsableFactor(clockHz) || !IsUsableFactor(div))
-        return MakeStatement(name, kNullMarker, head);
-    const double minUs = 2 * div * CountAfterLimit(row[c + box.firstCount]) / clockHz * 1000000;
-    const double maxUs = 2 * div * CountAfterLimit(row[c + box.firstCount + 1]) / clockHz * 1000000;
+    const auto figures = [&](const CountBoxStart& start) -> std::optional<RegisterStatement> {
+        const auto& [c, name, head, div] = start;
+        const double minUs = 2 * div * CountAfterLimit(row[c + box.firstCount]) / clockHz * 1000000;
+        const double maxUs =
+            2 * div * CountAfterLimit(row[c + box.firstCount + 1]) / clockHz * 1000000;
 
-    const std::string hint =
-        RangeHint(head, minUs, maxUs, row[box.unit], row[box.label], 3, box.relation);
-    const std::string cycle = TrimSpace(text);
-    // A lone point reads as a time of 0, which the range then rejects.
-    if (!IsDecimalText(cycle) && !(box.lonePointIsZero && cycle == "."))
-        return MakeStatement(name, kNullMarker, hint);
-    const double v = ParseDouble(cycle);
-    if (const std::string marker = RangeMarker(v, minUs, maxUs); !marker.empty())
-        return MakeStatement(name, marker, hint);
-    const double value = std::fabs(v * clockHz / div * 5e-7 - 1);
-    return MakeStatement(name, FormatCount(value), row[box.validComment]);
+        const std::string hint =
+            RangeHint(head, minUs, maxUs, row[box.unit], row[box.label], 3, box.relation);
+        const std::string cycle = TrimSpace(text);
+        // A lone point reads as a time of 0, which the range then rejects.
+        if (!IsDecimalText(cycle) && !(box.lonePointIsZero && cycle == "."))
+            return MakeStatement(name, kNullMarker, hint);
+        const double v = ParseDouble(cycle);
+        if (const std::string marker = RangeMarker(v, minUs, maxUs); !marker.empty())
+            return MakeStatement(name, marker, hint);
+        const double value = std::fabs(v * clockHz / div * 5e-7 - 1);
+        return MakeStatement(name, FormatCount(value), row[box.validComment]);
+    };
+    return ComputeCountBox(row, text, paramLines, clockHz, box, figures);
 }
 
 std::optional<RegisterStatement> ComputeSioBitRate(DefinitionRow row, const std::string& text,
@@ -276,29 +290,27 @@ std::optional<RegisterStatement> ComputeSerialRate(DefinitionRow row, const std:
                                                    std::span<const std::string> paramLines,
                                                    double clockHz, const SerialRateBox& box)
 {
-    const auto start = StartCountBox(row, text, paramLines, box);
-    if (!start)
-        return std::nullopt;
-    const auto& [c, name, head, div] = *start;
-    if (!IsUsableFactor(clockHz) || !IsUsableFactor(div))
-        return MakeStatement(name, kNullMarker, head);
-    const double x = clockHz * 0.0625 / div;
-    const double lower = std::ceil(x / CountAfterLimit(row[c + box.firstCount]));
-    const double upper = std::floor(x / CountAfterLimit(row[c + box.firstCount + 1]));
-    const std::string hint =
-        RangeHint(head, lower, upper, row[box.unit], row[box.label], 0, box.relation);
-    const std::string rateText = TrimSpace(text);
-    if (!IsDigitText(rateText))
-        return MakeStatement(name, kNullMarker, hint);
-    // Compared as whole numbers, so that no typed figure wraps into the range.
-    const std::uint64_t rate = ReadLeadingNumber(rateText, 10);
-    const std::string marker = static_cast<double>(rate) < lower   ? kMinMarker
-                               : static_cast<double>(rate) > upper ? kMaxMarker
-                                                                   : std::string();
-    if (!marker.empty() || rate == 0)
-        return MakeStatement(name, marker.empty() ? std::string(kMinMarker) : marker, hint);
-    const double value = std::fabs(x / static_cast<double>(rate) - 1);
-    return MakeStatement(name, FormatCount(value), row[box.validComment]);
+    const auto figures = [&](const CountBoxStart& start) -> std::optional<RegisterStatement> {
+        const auto& [c, name, head, div] = start;
+        const double x = clockHz * 0.0625 / div;
+        const double lower = std::ceil(x / CountAfterLimit(row[c + box.firstCount]));
+        const double upper = std::floor(x / CountAfterLimit(row[c + box.firstCount + 1]));
+        const std::string hint =
+            RangeHint(head, lower, upper, row[box.unit], row[box.label], 0, box.relation);
+        const std::string rateText = TrimSpace(text);
+        if (!IsDigitText(rateText))
+            return MakeStatement(name, kNullMarker, hint);
+        // Compared as whole numbers, so that no typed figure wraps into the range.
+        const std::uint64_t rate = ReadLeadingNumber(rateText, 10);
+        const std::string marker = static_cast<double>(rate) < lower   ? kMinMarker
+                                   : static_cast<double>(rate) > upper ? kMaxMarker
+                                                                       : std::string();
+        if (!marker.empty() || rate == 0)
+            return MakeStatement(name, marker.empty() ? std::string(kMinMarker) : marker, hint);
+        const double value = std::fabs(x / static_cast<double>(rate) - 1);
+        return MakeStatement(name, FormatCount(value), row[box.validComment]);
+    };
+    return ComputeCountBox(row, text, paramLines, clockHz, box, figures);
 }
 
 std::optional<std::array<RegisterStatement, 2>>

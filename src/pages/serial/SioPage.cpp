@@ -97,11 +97,7 @@ void CSioPage::ApplyWhileEnabled(int g)
 
 void CSioPage::ApplyRegisterSetting(int k, int g)
 {
-    if (g != 2 && g != 5) {
-        CPeripheralPage::ApplyRegisterSetting(k, g);
-        return;
-    }
-    const int row = OptionRowOf(g, k);
+    const int row = OwnGroupOptionRow(k, g, {2, 5});
     if (row < 0)
         return;
     // Group 2: first texts in 3 and 4, second texts in 5 and 6, comments 7 to 10 alike;

@@ -329,7 +329,7 @@ bool CUart2Page::IsActiveControl(const PageControl& control) const
 
 void CUart2Page::ApplyRegisterSetting(int k, int g)
 {
-    const int row = OptionRowOf(g, k);
+    const int row = OptionRowOf(k, g);
     const auto cell = [&](int column) {
         return row < 0 ? std::string() : m_dbTable.Get(row, column);
     };

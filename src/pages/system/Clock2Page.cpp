@@ -146,11 +146,7 @@ void CClock2Page::OnRadiobox1Clicked()
 
 void CClock2Page::ApplyRegisterSetting(int k, int g)
 {
-    if (g != 1) {
-        CClockPageBase::ApplyRegisterSetting(k, g);
-        return;
-    }
-    const int row = OptionRowOf(g, k);
+    const int row = OwnGroupOptionRow(k, g, {1});
     if (row < 0)
         return;
     for (const auto& [registerColumn, commentColumn] : {std::pair{5, 13}, std::pair{9, 17}})

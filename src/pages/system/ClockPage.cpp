@@ -101,11 +101,7 @@ void CClockPage::OnRadiobox1Clicked()
 
 void CClockPage::ApplyRegisterSetting(int k, int g)
 {
-    if (g != 1) {
-        CClockPageBase::ApplyRegisterSetting(k, g);
-        return;
-    }
-    const int row = OptionRowOf(g, k);
+    const int row = OwnGroupOptionRow(k, g, {1});
     if (row < 0)
         return;
     std::string name = StoreCell(row, 4 + k, 10 + k);

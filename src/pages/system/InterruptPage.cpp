@@ -152,7 +152,7 @@ void CInterruptPage::UpdateRadiobox5Enable(int g)
 
 void CInterruptPage::ApplyRegisterSetting(int k, int g)
 {
-    const int row = OptionRowOf(g, k);
+    const int row = OptionRowOf(k, g);
     if (row < 0)
         return;
     const PageControl* group = FindControl(PageControlKind::RadioGroup, g);

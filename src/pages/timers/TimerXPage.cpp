@@ -83,38 +83,66 @@ constexpr int ListRank(int n)
 constexpr int kPeriodRank = 9;
 constexpr int kValueBoxesRank = 10;
 
-constexpr PageControl Group(int n, PageRect frame, PageRect first, int dy, int tooltip)
+struct GroupPlaces {
+    int number = 0;
+    PageRect frame;
+    PageRect first;
+    int dy = 0;
+    int tooltip = 0;
+};
+
+constexpr PageControl Group(const GroupPlaces& g)
 {
-    PageControl group = RegisterRadios(n, frame, first, dy, tooltip, tooltip);
-    group.flagRank = GroupRank(n);
+    PageControl group = RegisterRadios(g.number, g.frame, g.first, g.dy, g.tooltip, g.tooltip);
+    group.flagRank = GroupRank(g.number);
     return group;
 }
 
-constexpr PageControl ListOf(int n, PageRect place, int frameId, PageRect frame, int enableColumn,
-                             int tooltip, int activeEntry, int saveRank, PageHandler handler)
+struct ListPlaces {
+    int number = 0;
+    PageRect place;
+    int frameId = 0;
+    PageRect frame;
+    int enableColumn = 0;
+    int tooltip = 0;
+    int activeEntry = 0;
+    int saveRank = 0;
+    PageHandler handler = nullptr;
+};
+
+constexpr PageControl ListOf(const ListPlaces& l)
 {
-    PageControl list = TimerList(n, place, frameId, frame, kModeRegister, kModeComment,
-                                 enableColumn, tooltip, activeEntry, handler);
-    list.saveRank = saveRank;
-    list.flagRank = ListRank(n);
+    PageControl list = TimerList(l.number, l.place, l.frameId, l.frame, kModeRegister, kModeComment,
+                                 l.enableColumn, l.tooltip, l.activeEntry, l.handler);
+    list.saveRank = l.saveRank;
+    list.flagRank = ListRank(l.number);
     return list;
 }
 
-constexpr PageControl ValueBoxOf(int n, int id, PageRect place, int tooltip, int activeEntry,
-                                 int saveRank, ValueCompute compute)
+struct ValueBoxPlaces {
+    int number = 0;
+    int id = 0;
+    PageRect place;
+    int tooltip = 0;
+    int activeEntry = 0;
+    int saveRank = 0;
+    ValueCompute compute = nullptr;
+};
+
+constexpr PageControl ValueBoxOf(const ValueBoxPlaces& v)
 {
     PageControl box;
     box.kind = PageControlKind::ValueBox;
-    box.number = n;
-    box.ids = {id};
-    box.rects = {place};
-    box.tooltip = tooltip;
-    box.activeEntry = activeEntry;
+    box.number = v.number;
+    box.ids = {v.id};
+    box.rects = {v.place};
+    box.tooltip = v.tooltip;
+    box.activeEntry = v.activeEntry;
     box.activeCount = 2;
     box.saved = Saved::ByText;
-    box.saveRank = saveRank;
+    box.saveRank = v.saveRank;
     box.flagRank = kValueBoxesRank;
-    box.compute = compute;
+    box.compute = v.compute;
     box.boxRule = BoxRule::FirstTextTwice;
     return box;
 }
@@ -129,14 +157,42 @@ const PageControl CTimerXPage::kControls[] = {
         group.flagRank = GroupRank(1);
         return group;
     }(),
-    ListOf(1, {6, 51, 81, 60}, kCombobox1Frame, {4, 40, 86, 55}, 16, 6, 10, 1,
-           PageHandlerOf(&CTimerXPage::OnCombobox1SelChange)),
-    ListOf(2, {7, 106, 79, 60}, 1183, {4, 95, 86, 54}, 21, 7, 11, 2,
-           PageHandlerOf(&CTimerXPage::OnCombobox2SelChange)),
-    SizedRadios(Group(2, {100, 1, 90, 40}, {105, 12, 76, 9}, 14, 1), {{73, 9}, {76, 9}}),
-    SizedRadios(Group(3, {100, 52, 90, 40}, {105, 62, 76, 9}, 14, 2), {{74, 9}, {76, 9}}),
+    ListOf({.number = 1,
+            .place = {6, 51, 81, 60},
+            .frameId = kCombobox1Frame,
+            .frame = {4, 40, 86, 55},
+            .enableColumn = 16,
+            .tooltip = 6,
+            .activeEntry = 10,
+            .saveRank = 1,
+            .handler = PageHandlerOf(&CTimerXPage::OnCombobox1SelChange)}),
+    ListOf({.number = 2,
+            .place = {7, 106, 79, 60},
+            .frameId = 1183,
+            .frame = {4, 95, 86, 54},
+            .enableColumn = 21,
+            .tooltip = 7,
+            .activeEntry = 11,
+            .saveRank = 2,
+            .handler = PageHandlerOf(&CTimerXPage::OnCombobox2SelChange)}),
+    SizedRadios(Group({.number = 2,
+                       .frame = {100, 1, 90, 40},
+                       .first = {105, 12, 76, 9},
+                       .dy = 14,
+                       .tooltip = 1}),
+                {{73, 9}, {76, 9}}),
+    SizedRadios(Group({.number = 3,
+                       .frame = {100, 52, 90, 40},
+                       .first = {105, 62, 76, 9},
+                       .dy = 14,
+                       .tooltip = 2}),
+                {{74, 9}, {76, 9}}),
     [] {
-        PageControl group = SizedRadios(Group(4, {100, 103, 90, 46}, {105, 113, 81, 9}, 12, 3),
+        PageControl group = SizedRadios(Group({.number = 4,
+                                               .frame = {100, 103, 90, 46},
+                                               .first = {105, 113, 81, 9},
+                                               .dy = 12,
+                                               .tooltip = 3}),
                                         {{76, 9}, {75, 9}, {81, 9}});
         group.ids[2] = 1090;
         group.registerColumn = 4;
@@ -157,8 +213,13 @@ const PageControl CTimerXPage::kControls[] = {
         return box;
     }(),
     [] {
-        PageControl box =
-            ValueBoxOf(2, kValueBoxA, {238, 44, 59, 44}, 9, 8, 4, ComputeValue<false>);
+        PageControl box = ValueBoxOf({.number = 2,
+                                      .id = kValueBoxA,
+                                      .place = {238, 44, 59, 44},
+                                      .tooltip = 9,
+                                      .activeEntry = 8,
+                                      .saveRank = 4,
+                                      .compute = ComputeValue<false>});
         box.frameId = 1290;
         box.frame = {200, 34, 99, 42};
         box.extraIds = {1138, 1142};
@@ -166,17 +227,27 @@ const PageControl CTimerXPage::kControls[] = {
         box.extrasBefore = 1;
         return box;
     }(),
-    ValueBoxOf(2, kValueBoxB, {238, 60, 59, 42}, 9, 8, 5, ComputeValue<true>),
-    Group(5, {200, 76, 99, 35}, {204, 86, 89, 8}, 13, 4),
-    SizedRadios(Group(6, {200, 114, 99, 35}, {204, 124, 89, 9}, 13, 5), {{89, 8}, {89, 9}}),
+    ValueBoxOf({.number = 2,
+                .id = kValueBoxB,
+                .place = {238, 60, 59, 42},
+                .tooltip = 9,
+                .activeEntry = 8,
+                .saveRank = 5,
+                .compute = ComputeValue<true>}),
+    Group({.number = 5,
+           .frame = {200, 76, 99, 35},
+           .first = {204, 86, 89, 8},
+           .dy = 13,
+           .tooltip = 4}),
+    SizedRadios(Group({.number = 6,
+                       .frame = {200, 114, 99, 35},
+                       .first = {204, 124, 89, 9},
+                       .dy = 13,
+                       .tooltip = 5}),
+                {{89, 8}, {89, 9}}),
 };
 
 CTimerXPage::CTimerXPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, pOwner) {}
-
-void CTimerXPage::ClearPageData()
-{
-    CPeripheralPage::ClearPageData();
-}
 
 void CTimerXPage::ApplyStartFlags(const PageControl& control, int row)
 {

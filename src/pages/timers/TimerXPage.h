@@ -18,7 +18,6 @@ public:
 
     explicit CTimerXPage(CPageOwner* pOwner = nullptr);
 
-    void ClearPageData() override;
     void RestoreSettingsLine(std::string text, int instance = 0) override;
 
 protected:

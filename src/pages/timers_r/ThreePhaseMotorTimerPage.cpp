@@ -334,11 +334,7 @@ void CThreePhaseMotorTimerPage::MaskedGroupClicked(int n)
 // Group 2 writes its four registers, each into its own slot.
 void CThreePhaseMotorTimerPage::ApplyRegisterSetting(int k, int g)
 {
-    if (g != 2) {
-        CPeripheralPage::ApplyRegisterSetting(k, g);
-        return;
-    }
-    const int row = OptionRowOf(g, k);
+    const int row = OwnGroupOptionRow(k, g, {2});
     if (row < 0)
         return;
     std::string first;

@@ -391,11 +391,6 @@ const PageControl kControls[] = {
 
 CTimerRcPage::CTimerRcPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, pOwner) {}
 
-double CTimerRcPage::GetSourceClockHz() const
-{
-    return TimerRcSourceClockHz(ReadClockPages(m_pClockPage, m_pClock2Page));
-}
-
 std::string CTimerRcPage::Cell(PageControlKind kind, int number, int column) const
 {
     const PageControl* control = FindControl(kind, number);

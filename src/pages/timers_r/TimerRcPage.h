@@ -39,10 +39,6 @@ public:
 
     explicit CTimerRcPage(CPageOwner* pOwner = nullptr);
 
-    // The clock the count sources divide: the clock pages' "clk" over the "oscdiv" of the
-    // page whose 1016 is checked.
-    double GetSourceClockHz() const;
-
     void OnRadiobox1Clicked();
     void OnRadiobox8Clicked();
     void OnCombobox2SelChange();

@@ -64,20 +64,6 @@ public:
     void ApplyRadiobox1ShowHideMask(const std::string& mask);
     void ApplyCombobox1EnableMask(const std::string& mask);
     void ApplyCombobox1ShowHideMask(const std::string& mask);
-    // The output lists' masks over their value boxes: boxes 1 to 4, 5 to 8, 11 to 13 and 14
-    // to 16; the enable masks compute their boxes again.
-    void ApplyCombobox7EnableMask(const std::string& mask) { ApplyOutputListEnableMask(7, mask); }
-    void ApplyCombobox8EnableMask(const std::string& mask) { ApplyOutputListEnableMask(8, mask); }
-    void ApplyCombobox9EnableMask(const std::string& mask) { ApplyOutputListEnableMask(9, mask); }
-    void ApplyCombobox10EnableMask(const std::string& mask) { ApplyOutputListEnableMask(10, mask); }
-    void ApplyCombobox7ShowHideMask(const std::string& mask) { ApplyOutputListShowMask(7, mask); }
-    void ApplyCombobox8ShowHideMask(const std::string& mask) { ApplyOutputListShowMask(8, mask); }
-    void ApplyCombobox9ShowHideMask(const std::string& mask) { ApplyOutputListShowMask(9, mask); }
-    void ApplyCombobox10ShowHideMask(const std::string& mask) { ApplyOutputListShowMask(10, mask); }
-    // A one-character mask over the CH0 (first box) or CH1 (second box) count source, which
-    // then stores its item again.
-    void ApplyCheckbox6FirstEnableMask(const std::string& mask) { ApplyCheckbox6Mask(1, mask); }
-    void ApplyCheckbox6SecondEnableMask(const std::string& mask) { ApplyCheckbox6Mask(2, mask); }
 
     // One-hot flags of the operation mode (items 2 to 5) and the CH0 count source kept
     // aside while mode 4 is chosen.
@@ -92,8 +78,12 @@ protected:
     void AddValueFlags(PageValues& values) const override;
 
 private:
+    // The output lists' masks over their value boxes: boxes 1 to 4, 5 to 8, 11 to 13 and 14
+    // to 16; the enable masks compute their boxes again.
     void ApplyOutputListEnableMask(int n, const std::string& mask);
     void ApplyOutputListShowMask(int n, const std::string& mask);
+    // A one-character mask over the CH0 (item 1) or CH1 (item 2) count source, which then
+    // stores its item again.
     void ApplyCheckbox6Mask(int item, const std::string& mask);
     void CountSourceSelChange(int n);
     void OutputListSelChange(int n);

@@ -218,7 +218,7 @@ void CTimerRePage::GroupClicked(int n)
 void CTimerRePage::ApplyRegisterSetting(int k, int g)
 {
     const PageControl& group = *FindControl(PageControlKind::RadioGroup, g);
-    const int row = OptionRowOf(g, k, 1);
+    const int row = OptionRowOf(k, g, 1);
     const std::string text = row < 0 ? std::string() : m_dbTable.Get(row, group.registerColumn + k);
     const bool stored =
         row >= 0 && StoreStatement(text, m_dbTable.Get(row, group.commentColumn + k)) >= 0;

@@ -122,10 +122,8 @@ void InsertIntoIdeWorkspace(CPeripheralSetupPage& setup)
 std::vector<CPeripheralPage*> PresentPagesOf(const CPeripheralSetupPage& setup, PageType type)
 {
     std::vector<CPeripheralPage*> pages;
-    for (int k = 0; k < PageObjectCount(type); ++k) {
-        if (CPeripheralPage* page = setup.PageObject(type, k); page && page->GetSafeHwnd())
-            pages.push_back(page);
-    }
+    for (const CPeripheralSetupPage::PresentPage& present : setup.PresentPageObjects(type))
+        pages.push_back(present.page);
     return pages;
 }
 
@@ -150,9 +148,8 @@ BOOL CPeripheralSetupPage::ValidateAllPages()
         if (type == PageType::Clock2)
             return {m_pClock2Page};
         std::vector<const CPeripheralPage*> pages;
-        for (int k = 0; k < PageObjectCount(type); ++k)
-            if (const CPeripheralPage* page = PageObject(type, k); page && page->GetSafeHwnd())
-                pages.push_back(page);
+        for (const PresentPage& present : PresentPageObjects(type))
+            pages.push_back(present.page);
         return pages;
     };
     return ValidatePages(pagesOf, m_errorTable) ? TRUE : FALSE;

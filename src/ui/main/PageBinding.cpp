@@ -23,14 +23,6 @@ const PagePosition* PageBindings::At(int position) const
     return &positions[size_t(position)];
 }
 
-int PageBindings::FirstIndex(PageType type, int configuration) const
-{
-    const auto table = firstIndex.find(type);
-    if (table == firstIndex.end() || configuration < 0 || configuration > kMaxConfigurations)
-        return 0;
-    return table->second[size_t(configuration)];
-}
-
 PageBindings BindPages(std::span<const std::string> names, std::span<const std::string> types)
 {
     PageBindings bindings;
@@ -50,8 +42,6 @@ PageBindings BindPages(std::span<const std::string> names, std::span<const std::
                 position.instance = 0;
             else if (k < count)
                 position.instance = k;
-            if (count > 1)
-                bindings.firstIndex[type][c] = static_cast<int>(c) - 1 - k;
         }
         bindings.positions.push_back(position);
     }

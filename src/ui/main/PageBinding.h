@@ -32,14 +32,8 @@ struct PagePosition {
 // The list positions of a group and their page objects, for one run of the set-up page.
 struct PageBindings {
     std::vector<PagePosition> positions;
-    // The first-index tables of the classes with more than one object: for
-    // configuration c of such a type, the number of configurations before c of other
-    // types, so that its object is c - 1 - entry; 0 for configurations of other types.
-    std::map<PageType, std::array<int, kMaxConfigurations + 1>> firstIndex;
-
     // The entry of a position, null outside the list.
     const PagePosition* At(int position) const;
-    int FirstIndex(PageType type, int configuration) const;
 };
 
 // Position p shows the (p+1)-th configuration not named "clock"; its object is the k-th

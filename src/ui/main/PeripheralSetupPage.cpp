@@ -174,6 +174,17 @@ CPeripheralPage* CPeripheralSetupPage::MakePageObject(PageType type, int k)
     return page.get();
 }
 
+std::vector<CPeripheralSetupPage::PresentPage>
+CPeripheralSetupPage::PresentPageObjects(PageType type) const
+{
+    std::vector<PresentPage> present;
+    for (int k = 0; k < PageObjectCount(type); ++k) {
+        if (CPeripheralPage* page = PageObject(type, k); HasWindow(page))
+            present.push_back({page, k});
+    }
+    return present;
+}
+
 int CPeripheralSetupPage::PositionOf(const CPeripheralPage& page) const
 {
     int position = PageOf(m_curSel) == &page ? m_curSel : -1;
@@ -512,14 +523,13 @@ void CPeripheralSetupPage::ClearLoadedState()
 {
     // The code texts that a loaded set-up can switch on, on the pages that have a window.
     for (const PageTypeInfo& info : PageTypeInfos()) {
-        for (int k = 0; info.loadedTexts > 0 && k < info.objects; ++k) {
-            CPeripheralPage* page = PageObject(info.type, k);
-            if (!HasWindow(page))
-                continue;
+        if (info.loadedTexts <= 0)
+            continue;
+        for (const PresentPage& present : PresentPageObjects(info.type)) {
             for (size_t i = 0; i < size_t(info.loadedTexts); ++i) {
-                page->m_strFilePragma[i].clear();
-                page->m_strFileFunctionDecl[i].clear();
-                page->m_strFileFunction[i].clear();
+                present.page->m_strFilePragma[i].clear();
+                present.page->m_strFileFunctionDecl[i].clear();
+                present.page->m_strFileFunction[i].clear();
             }
         }
     }

@@ -81,6 +81,13 @@ public:
     CPeripheralPage* PageObject(PageType type, int k) const;
     // The same object, made now when it is not there yet; null when the class has none.
     CPeripheralPage* MakePageObject(PageType type, int k);
+    // The type's page objects whose windows exist, in instance order, with their k: the
+    // pages that Generate, validation, the settings file and Back take part.
+    struct PresentPage {
+        CPeripheralPage* page;
+        int instance;
+    };
+    std::vector<PresentPage> PresentPageObjects(PageType type) const;
 
     // What the pages use of their owner.
     CListCtrl& GetParamList() override { return m_paramList; }

@@ -85,10 +85,7 @@ void CPeripheralSetupPage::BuildSettingsText(std::string& text)
         clockPage->SaveSettingsLine(text);
     }
     for (const PageType type : SettingsOrder()) {
-        for (int k = 0; k < PageObjectCount(type); ++k) {
-            CPeripheralPage* page = PageObject(type, k);
-            if (!HasWindow(page))
-                continue;
+        for (const auto& [page, k] : PresentPageObjects(type)) {
             text += page->GetSettingsTag(k);
             page->SaveSettingsLine(text);
         }

@@ -703,11 +703,13 @@ TEST_F(TimerRcPageTest, TheValidatorReportsTheMarkersOfTheEnabledBoxes)
 
 TEST_F(TimerRcPageTest, TheSourceClockIsTheClockPagesOrItsDefault)
 {
-    EXPECT_DOUBLE_EQ(m_page.GetSourceClockHz(), 20000000.0);
-    m_page.SetClockPage(nullptr);
-    EXPECT_DOUBLE_EQ(m_page.GetSourceClockHz(), 125000.0);
-    // Without a clock page the period counts 125 kHz: 1 ms is 124 counts.
+    // The clock pages give 20 MHz: 1 ms is 19999 counts.
     ASSERT_TRUE(Perform(m_page, Pick(1080, "Output compare")));
+    ASSERT_TRUE(Perform(m_page, Type(1315, "1")));
+    EXPECT_EQ(RowsOf(m_owner.Rows(), {"TRCGRA"}), (Rows{{"TRCGRA=19999", "//period"}}));
+    // Without a clock page the period counts 125 kHz: 1 ms is 124 counts.
+    m_page.SetClockPage(nullptr);
+    ASSERT_TRUE(Perform(m_page, Type(1315, "2")));
     ASSERT_TRUE(Perform(m_page, Type(1315, "1")));
     EXPECT_EQ(RowsOf(m_owner.Rows(), {"TRCGRA"}), (Rows{{"TRCGRA=124", "//period"}}));
 }

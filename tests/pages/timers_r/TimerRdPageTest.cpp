@@ -536,11 +536,15 @@ TEST_F(TimerRdPageTest, AnEmptyLayoutRunsTheCascadeAndLeavesTheList)
     m_page.RefreshParameterList("");
     EXPECT_EQ(m_owner.Rows(), ChangedRows(kTimerMode, {{"TRDIER0.BIT.IMIED=1", "//IMID0 on"}}));
 
-    // An output list's empty mask changes no box but computes its four boxes again.
+    // An output list's item without an enable mask changes no box but computes its four
+    // boxes again.
     ASSERT_TRUE(Perform(m_page, Pick(1435, "Low output")));
     ASSERT_TRUE(Perform(m_page, Type(1222, "1F")));
+    const int outputList = m_page.m_dbTable.FindRow("CH0-O/P at compare match", 1, 149);
+    ASSERT_EQ(m_page.m_dbTable.Get(outputList, 40), "1000");
+    m_page.m_dbTable.Set(outputList, 40, "");
     m_page.m_paramLines[std::size_t(SlotIndex("TRDGRA0"))] = "TRDGRA0=0x00";
-    m_page.ApplyCombobox7EnableMask("");
+    ASSERT_TRUE(Perform(m_page, Pick(1435, "Low output")));
     EXPECT_EQ(SlotText("TRDGRA0"), "TRDGRA0=0x1F");
     EXPECT_TRUE(Read(1222).enabled);
     EXPECT_FALSE(Read(1305).enabled);

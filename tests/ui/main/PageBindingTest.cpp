@@ -90,7 +90,7 @@ TEST(PageBindingTest, ConfigurationsBeyondTheObjectsGetNoPage)
     }
 }
 
-TEST(PageBindingTest, FirstIndexTablesCountTheConfigurationsOfOtherTypesBefore)
+TEST(PageBindingTest, AtGivesTheEntryOfAListPosition)
 {
     const PageBindings bindings = Group({{"clock", "IID_DIALOG_CLOCK"},
                                          {"P0", "IID_DIALOG_PORT"},
@@ -100,24 +100,11 @@ TEST(PageBindingTest, FirstIndexTablesCountTheConfigurationsOfOtherTypesBefore)
                                          {"AD", "IID_DIALOG_ADC"},
                                          {"TA1", "IID_DIALOG_TIMERA"}})
                                       .Bind();
-    // Object = configuration - 1 - entry.
-    EXPECT_EQ(bindings.FirstIndex(PageType::Port, 2), 1);
-    EXPECT_EQ(bindings.FirstIndex(PageType::Port, 3), 1);
-    EXPECT_EQ(bindings.FirstIndex(PageType::Port, 5), 2);
-    EXPECT_EQ(bindings.FirstIndex(PageType::TimerA, 4), 3);
-    EXPECT_EQ(bindings.FirstIndex(PageType::TimerA, 7), 5);
-    // Entries of other types, single-object classes and indexes outside are 0.
-    EXPECT_EQ(bindings.FirstIndex(PageType::Port, 4), 0);
-    EXPECT_EQ(bindings.FirstIndex(PageType::Adc, 6), 0);
-    EXPECT_EQ(bindings.FirstIndex(PageType::Sio, 2), 0);
-    EXPECT_EQ(bindings.FirstIndex(PageType::Port, 99), 0);
-    for (const PagePosition& position : bindings.positions) {
-        if (PageObjectCount(*position.type) > 1) {
-            EXPECT_EQ(position.instance,
-                      position.configuration - 1 -
-                          bindings.FirstIndex(*position.type, position.configuration));
-        }
-    }
+    std::vector<int> instances;
+    for (const PagePosition& position : bindings.positions)
+        instances.push_back(position.instance);
+    // Each multi-object type counts its own configurations, whatever stands between them.
+    EXPECT_EQ(instances, (std::vector<int>{0, 1, 0, 2, 0, 1}));
     EXPECT_EQ(bindings.At(-1), nullptr);
     EXPECT_EQ(bindings.At(6), nullptr);
     ASSERT_NE(bindings.At(5), nullptr);

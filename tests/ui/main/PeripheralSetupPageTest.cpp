@@ -10,6 +10,7 @@
 #include "ui/main/MainPagesDatabase.h"
 #include "ui/main/McuSelectPage.h"
 
+#include "pages/PageTypeInfo.h"
 #include "pages/analog/Adc2Page.h"
 #include "pages/analog/Adc4Page.h"
 #include "pages/analog/AdcPage.h"
@@ -27,6 +28,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace {
@@ -105,21 +107,27 @@ TEST_F(PeripheralSetupPageTest, PageObjectsAreMadeWhenFirstNeeded)
         for (int k = 0; k < PageObjectCount(type); ++k)
             EXPECT_EQ(setup.PageObject(type, k), nullptr) << PageTypeLiteral(type) << k;
     }
-    int objects = 0;
-    for (int t = 0; t < kPageTypeCount; ++t) {
-        const auto type = static_cast<PageType>(t);
+    // The multi-object types; the clock types have none here, every other type one.
+    const std::map<PageType, int> counts = {{PageType::Port, 12},  {PageType::Interrupt, 10},
+                                            {PageType::TimerA, 5}, {PageType::TimerX, 3},
+                                            {PageType::Uart2, 3},  {PageType::Sio, 2},
+                                            {PageType::Sci, 2},    {PageType::Dma, 2},
+                                            {PageType::Clock, 0},  {PageType::Clock2, 0}};
+    for (const PageTypeInfo& info : PageTypeInfos()) {
+        const PageType type = info.type;
+        const auto count = counts.find(type);
+        EXPECT_EQ(PageObjectCount(type), count == counts.end() ? 1 : count->second)
+            << PageTypeLiteral(type);
         for (int k = 0; k < PageObjectCount(type); ++k) {
             CPeripheralPage* page = setup.MakePageObject(type, k);
             ASSERT_NE(page, nullptr) << PageTypeLiteral(type) << k;
             EXPECT_EQ(setup.PageObject(type, k), page);
             EXPECT_EQ(setup.MakePageObject(type, k), page);
             EXPECT_EQ(page->m_pParent, &setup);
-            ++objects;
         }
         EXPECT_EQ(setup.MakePageObject(type, PageObjectCount(type)), nullptr);
         EXPECT_EQ(setup.PageObject(type, PageObjectCount(type)), nullptr);
     }
-    EXPECT_EQ(objects, 12 + 10 + 5 + 3 + 3 + 2 + 2 + 2 + 34);
     EXPECT_NE(dynamic_cast<CPortPage*>(setup.PageObject(PageType::Port, 11)), nullptr);
     EXPECT_NE(dynamic_cast<CComparatorBPage*>(setup.PageObject(PageType::ComparatorB, 0)), nullptr);
 
