@@ -49,10 +49,6 @@ struct InitBlockKind {
 inline constexpr int kInitBlockCount = 41;
 using InitBlocks = std::array<std::string, kInitBlockCount>;
 
-// The page kinds in block order, as their rows place them; a block that holds two kinds
-// has them in their turns.
-std::span<const InitBlockKind> InitBlockKinds();
-
 // A page's section: heading, code-rule statements, its parameter lines in the order of
 // its sort text (the page's own slots keep their order), its panel rows and its extra
 // parameters.
@@ -78,5 +74,8 @@ struct InitBodySource {
     std::vector<std::string> listEntries; // the peripheral list's texts, in list order
 };
 
-// The init body and, in `extra`, the clock page's section (empty without a clock page).
-std::string AssembleInitBody(const InitBodySource& source, std::string& extra);
+// The init body of the page kinds, in block order, and, in `extra`, the clock page's
+// section (empty without a clock page). The page types' rows hand in their kinds
+// (AssembleInitBody), so that Generate needs no rows of its own.
+std::string AssembleInitBlocks(std::span<const InitBlockKind> kinds, const InitBodySource& source,
+                               std::string& extra);
