@@ -1,7 +1,6 @@
 #include "definitions/Validation.h"
 
 #include "app/Helpers.h"
-#include "pages/PageTypeInfo.h"
 #include "pages/frame/PeripheralPage.h"
 #include "pages/system/Clock2Page.h"
 #include "pages/system/ClockPage.h"
@@ -87,32 +86,6 @@ std::vector<std::string> ReportLines(const std::string& text)
 
 } // namespace
 
-std::span<const PageValidator> PageValidators()
-{
-    static const std::vector<PageValidator> validators = [] {
-        std::vector<const PageTypeInfo*> rows;
-        for (const PageTypeInfo& info : PageTypeInfos())
-            rows.push_back(&info);
-        std::sort(rows.begin(), rows.end(), [](const PageTypeInfo* a, const PageTypeInfo* b) {
-            return a->validationPlace < b->validationPlace;
-        });
-        std::vector<PageValidator> ordered;
-        for (const PageTypeInfo* info : rows) {
-            ordered.push_back(info->validator);
-            ordered.back().type = info->type;
-        }
-        return ordered;
-    }();
-    return validators;
-}
-
-const PageValidator& ValidatorOf(PageType type)
-{
-    const std::span<const PageValidator> validators = PageValidators();
-    return *std::find_if(validators.begin(), validators.end(),
-                         [type](const PageValidator& validator) { return validator.type == type; });
-}
-
 const MarkerRule* MarkerOf(const PageValidator& validator, const std::string& statement)
 {
     for (const MarkerRule& rule : validator.markers) {
@@ -176,12 +149,13 @@ bool IsKeyInList(std::span<const std::string> list, const std::string& text, int
     return false;
 }
 
-bool ValidatePages(const PagesToValidate& pagesOf, CCellTable& errorTable)
+bool RunValidators(std::span<const PageValidator> validators, const PagesToValidate& pagesOf,
+                   CCellTable& errorTable)
 {
     errorTable.Clear();
     int counter = 0;
     bool valid = true;
-    for (const PageValidator& validator : PageValidators())
+    for (const PageValidator& validator : validators)
         for (const CPeripheralPage* page : pagesOf(validator.type))
             if (page && !CollectPageErrors(validator, *page, errorTable, counter))
                 valid = false;

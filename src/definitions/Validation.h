@@ -86,11 +86,6 @@ constexpr PageValidator WholeMarkersOnly()
     return {{}, {}, RowMatch::NameAndBox, {}, false};
 }
 
-// Every page type, in the order in which validation runs.
-std::span<const PageValidator> PageValidators();
-// The validator of a page type (each type has one).
-const PageValidator& ValidatorOf(PageType type);
-
 // The rule of the first marker in precedence that occurs in the statement after its
 // first character; null for none.
 const MarkerRule* MarkerOf(const PageValidator& validator, const std::string& statement);
@@ -119,7 +114,8 @@ bool IsKeyInList(std::span<const std::string> list, const std::string& text, int
 // The pages a page type's validator examines.
 using PagesToValidate = std::function<std::vector<const CPeripheralPage*>(PageType)>;
 
-// Empties the error table and runs the validator of every page type in the order of
-// PageValidators() over the pages given; true when nothing was reported. The table then
-// holds the errors.
-bool ValidatePages(const PagesToValidate& pagesOf, CCellTable& errorTable);
+// Empties the error table and runs the validators, in their order, over the pages given;
+// true when nothing was reported. The table then holds the errors. The page types' rows
+// hand in their validators (ValidatePages), so that validation needs no rows of its own.
+bool RunValidators(std::span<const PageValidator> validators, const PagesToValidate& pagesOf,
+                   CCellTable& errorTable);

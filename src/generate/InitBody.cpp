@@ -3,7 +3,6 @@
 #include "app/Helpers.h"
 #include "definitions/Validation.h"
 #include "generate/GeneratedFiles.h"
-#include "pages/PageTypeInfo.h"
 #include "pages/frame/PeripheralPage.h"
 #include "platform/Text.h"
 
@@ -60,30 +59,6 @@ void AppendRows(const std::vector<std::vector<std::string>>& statements,
 }
 
 } // namespace
-
-std::span<const InitBlockKind> InitBlockKinds()
-{
-    static const std::vector<InitBlockKind> kinds = [] {
-        std::vector<const PageTypeInfo*> rows;
-        for (const PageTypeInfo& info : PageTypeInfos()) {
-            if (info.init.block >= 0)
-                rows.push_back(&info);
-        }
-        std::sort(rows.begin(), rows.end(), [](const PageTypeInfo* a, const PageTypeInfo* b) {
-            return std::pair(a->init.block, a->init.turn) < std::pair(b->init.block, b->init.turn);
-        });
-        std::vector<InitBlockKind> ordered;
-        for (const PageTypeInfo* info : rows)
-            ordered.push_back({info->init.block, info->type, info->section});
-        return ordered;
-    }();
-    return kinds;
-}
-
-int InitBlockCount()
-{
-    return InitBlockKinds().empty() ? 0 : InitBlockKinds().back().block + 1;
-}
 
 std::string BuildPageSection(CPeripheralPage& page, const SectionParts& parts)
 {
@@ -181,10 +156,12 @@ std::string OrderBlocksByList(InitBlocks blocks, const std::vector<std::string>&
     return body;
 }
 
-std::string AssembleInitBody(const InitBodySource& source, std::string& extra)
+std::string AssembleInitBlocks(std::span<const InitBlockKind> kinds, const InitBodySource& source,
+                               std::string& extra)
 {
-    InitBlocks blocks(static_cast<size_t>(InitBlockCount()));
-    for (const InitBlockKind& kind : InitBlockKinds()) {
+    // One block past the highest the kinds place a section in.
+    InitBlocks blocks(kinds.empty() ? 0 : static_cast<size_t>(kinds.back().block + 1));
+    for (const InitBlockKind& kind : kinds) {
         for (CPeripheralPage* page : source.presentPages(kind.type))
             blocks[size_t(kind.block)] += BuildPageSection(*page, kind.parts);
     }

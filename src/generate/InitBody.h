@@ -49,12 +49,6 @@ struct InitBlockKind {
 // The code blocks of the init body, one text each.
 using InitBlocks = std::vector<std::string>;
 
-// The page kinds in block order, as their rows place them; a block that holds two kinds
-// has them in their turns.
-std::span<const InitBlockKind> InitBlockKinds();
-// How many code blocks the rows place sections in: one past the highest.
-int InitBlockCount();
-
 // A page's section: heading, code-rule statements, its parameter lines in the order of
 // its sort text (the page's own slots keep their order), its panel rows and its extra
 // parameters.
@@ -80,5 +74,8 @@ struct InitBodySource {
     std::vector<std::string> listEntries; // the peripheral list's texts, in list order
 };
 
-// The init body and, in `extra`, the clock page's section (empty without a clock page).
-std::string AssembleInitBody(const InitBodySource& source, std::string& extra);
+// The init body of the page kinds, in block order, and, in `extra`, the clock page's
+// section (empty without a clock page). The page types' rows hand in their kinds
+// (AssembleInitBody), so that Generate needs no rows of its own.
+std::string AssembleInitBlocks(std::span<const InitBlockKind> kinds, const InitBodySource& source,
+                               std::string& extra);

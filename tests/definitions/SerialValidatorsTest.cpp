@@ -7,6 +7,7 @@
 #include "pages/serial/SciPage.h"
 #include "pages/serial/SerialPageFixture.h"
 #include "pages/serial/SioPage.h"
+#include "pagetypes/PageTypeOrders.h"
 
 #include <gtest/gtest.h>
 

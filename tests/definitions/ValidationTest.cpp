@@ -7,6 +7,7 @@
 #include "pages/system/PortPage.h"
 #include "pages/system/WkpPage.h"
 #include "pages/timers/TimerXPage.h"
+#include "pagetypes/PageTypeOrders.h"
 #include "platform/TestDriver.h"
 #include "support/SetupPages.h"
 #include "support/TestProgramFolder.h"

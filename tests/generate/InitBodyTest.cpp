@@ -11,6 +11,7 @@
 #include "pages/system/InterruptPage.h"
 #include "pages/system/PortPage.h"
 #include "pages/system/WkpPage.h"
+#include "pagetypes/PageTypeOrders.h"
 
 #include <gtest/gtest.h>
 

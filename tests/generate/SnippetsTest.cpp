@@ -6,6 +6,8 @@
 #include "pages/system/KeyInputInterruptPage.h"
 #include "pages/system/WkpPage.h"
 #include "pages/timers/TimerCPage.h"
+#include "pagetypes/PageTypeInfo.h"
+#include "pagetypes/PageTypeOrders.h"
 
 #include <gtest/gtest.h>
 

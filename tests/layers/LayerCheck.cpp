@@ -13,10 +13,11 @@
 
 namespace fs = std::filesystem;
 
-const std::vector<LayerRule> kLayerRules = {
-    {{"platform/"}, "", "platform/"},
-    {{"app/", "definitions/", "generate/", "pages/"}, "ui/", ""},
-    {{"pages/frame/"}, "pages/", "pages/frame/"},
+// The page families share one layer: the three-phase motor timer page composes its
+// register bytes as the port and key-input pages do. The page types' rows stand above the
+// builders and Generate, which they name, and below the windows, which read them.
+const std::vector<std::string> kLayers = {
+    "platform/", "app/", "pages/frame/", "pages/", "definitions/", "generate/", "pagetypes/", "ui/",
 };
 
 namespace {
@@ -44,13 +45,16 @@ std::optional<std::string> ResolveInclude(const fs::path& root, const fs::path& 
     return std::nullopt;
 }
 
-bool Breaks(const LayerRule& rule, const std::string& file, const std::string& included)
+// The layer of a file: the place in `layers` of the longest folder that holds it, past the
+// last layer for a file in none.
+size_t LayerOf(const std::string& file, std::span<const std::string> layers)
 {
-    const bool covered =
-        std::any_of(rule.from.begin(), rule.from.end(),
-                    [&](const std::string& from) { return StartsWith(file, from); });
-    return covered && StartsWith(included, rule.forbidden) &&
-           (rule.allowed.empty() || !StartsWith(included, rule.allowed));
+    size_t layer = layers.size();
+    for (size_t i = 0; i < layers.size(); ++i)
+        if (StartsWith(file, layers[i]) &&
+            (layer == layers.size() || layers[i].size() > layers[layer].size()))
+            layer = i;
+    return layer;
 }
 
 // The text with comments, string and character literals blanked out, lines kept.
@@ -128,6 +132,7 @@ bool IsMacroName(const std::string& name)
 // What a file defines where other files can reach it, and the names its code uses.
 struct FileNames {
     std::set<std::string> functions;  // free functions with external linkage
+    std::set<std::string> locals;     // free functions it keeps to itself
     std::vector<std::string> members; // "Class::member" definitions
     std::set<std::string> classes;    // classes and structs defined at namespace scope
     std::set<std::string> used;       // every identifier of its code
@@ -145,16 +150,22 @@ FileNames NamesOf(const std::string& text)
     for (std::sregex_iterator it(code.begin(), code.end(), kIdentifier), end; it != end; ++it)
         names.used.insert(it->str());
 
-    // Each open brace: a named namespace (whose insides count as namespace scope) or not.
-    std::vector<bool> named;
+    // Each open brace: a namespace, named or not (whose insides count as namespace scope),
+    // or another brace.
+    enum class Brace { Named, Unnamed, Other };
+    std::vector<Brace> braces;
     std::string head; // the text since the last ";", "{" or "}"
-    const auto atNamespaceScope = [&named] {
-        return std::all_of(named.begin(), named.end(), [](bool n) { return n; });
+    const auto atNamespaceScope = [&braces] {
+        return std::none_of(braces.begin(), braces.end(),
+                            [](Brace b) { return b == Brace::Other; });
+    };
+    const auto inUnnamed = [&braces] {
+        return std::find(braces.begin(), braces.end(), Brace::Unnamed) != braces.end();
     };
     for (const char c : code) {
         if (c == ';' || c == '}') {
-            if (c == '}' && !named.empty())
-                named.pop_back();
+            if (c == '}' && !braces.empty())
+                braces.pop_back();
             head.clear();
             continue;
         }
@@ -168,10 +179,16 @@ FileNames NamesOf(const std::string& text)
         static const std::regex kNamespace(R"(^\s*(?:inline\s+)?namespace\s*(\w*)\s*$)");
         std::smatch match;
         if (std::regex_match(declaration, match, kNamespace)) {
-            named.push_back(match[1].length() > 0);
+            braces.push_back(match[1].length() > 0 ? Brace::Named : Brace::Unnamed);
             continue;
         }
-        if (atNamespaceScope()) {
+        if (atNamespaceScope() && inUnnamed()) {
+            // Its own step may share a name with another layer's function.
+            const std::string before = declaration.substr(0, declaration.find('('));
+            if (declaration.find('(') != std::string::npos &&
+                std::regex_search(before, match, kFunction))
+                names.locals.insert(match[1]);
+        } else if (atNamespaceScope()) {
             const size_t paren = declaration.find('(');
             const std::string before = declaration.substr(0, paren);
             if (std::regex_search(declaration, match, kClass) &&
@@ -179,23 +196,25 @@ FileNames NamesOf(const std::string& text)
                 names.classes.insert(match[1]);
             } else if (paren != std::string::npos && before.find('=') == std::string::npos &&
                        before.find("operator") == std::string::npos &&
-                       !std::regex_search(before, kStatic) &&
                        std::regex_search(before, match, kFunction) && !IsMacroName(match[1])) {
                 const std::string name = match[1];
-                if (name.find("::") != std::string::npos)
+                if (std::regex_search(before, kStatic))
+                    names.locals.insert(name);
+                else if (name.find("::") != std::string::npos)
                     names.members.push_back(name);
                 else
                     names.functions.insert(name);
             }
         }
-        named.push_back(false);
+        braces.push_back(Brace::Other);
     }
     return names;
 }
 
 } // namespace
 
-std::vector<std::string> LayerViolations(const std::string& root, std::span<const LayerRule> rules)
+std::vector<std::string> LayerViolations(const std::string& root,
+                                         std::span<const std::string> layers)
 {
     const fs::path rootPath(root);
     std::vector<fs::path> files;
@@ -207,9 +226,11 @@ std::vector<std::string> LayerViolations(const std::string& root, std::span<cons
     std::sort(files.begin(), files.end());
 
     std::vector<std::string> paths;
+    std::vector<size_t> layerOf;
     std::vector<std::string> texts;
     for (const fs::path& file : files) {
         paths.push_back(file.generic_string());
+        layerOf.push_back(LayerOf(paths.back(), layers));
         std::ifstream in(rootPath / file);
         texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
@@ -220,11 +241,7 @@ std::vector<std::string> LayerViolations(const std::string& root, std::span<cons
     for (size_t f = 0; f < files.size(); ++f)
         for (const std::string& function : names[f].functions)
             definedIn[function].push_back(f);
-    const auto forbids = [&](size_t file, size_t other) {
-        return std::any_of(rules.begin(), rules.end(), [&](const LayerRule& rule) {
-            return Breaks(rule, paths[file], paths[other]);
-        });
-    };
+    const auto forbids = [&](size_t file, size_t other) { return layerOf[file] < layerOf[other]; };
 
     static const std::regex kInclude(R"(^\s*#\s*include\s*(["<])([^">]+)[">])");
     std::vector<std::string> violations;
@@ -237,14 +254,8 @@ std::vector<std::string> LayerViolations(const std::string& root, std::span<cons
                 !std::regex_search(line, match, kInclude))
                 continue;
             const auto included = ResolveInclude(rootPath, files[f], match[1] == "\"", match[2]);
-            if (!included)
-                continue;
-            for (const LayerRule& rule : rules) {
-                if (Breaks(rule, name, *included)) {
-                    violations.push_back(name + " includes " + *included);
-                    break;
-                }
-            }
+            if (included && layerOf[f] < LayerOf(*included, layers))
+                violations.push_back(name + " includes " + *included);
         }
 
         // A declaration lets a file reach what a layer it may not include defines, without
@@ -260,7 +271,7 @@ std::vector<std::string> LayerViolations(const std::string& root, std::span<cons
                                                 [&](size_t g) { return !forbids(f, g); });
                 // Nothing calls the program's entry.
                 if (function != "main" && names[f].used.contains(function) && !ownToo &&
-                    reached.insert(function).second)
+                    !names[f].locals.contains(function) && reached.insert(function).second)
                     violations.push_back(name + " names " + function + ", defined in " +
                                          paths[other]);
             }

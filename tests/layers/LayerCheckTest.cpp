@@ -19,7 +19,8 @@ const std::string kSources = std::string(VARNETTO_SOURCE_DIR) + "/src";
 
 // A small tree that keeps every rule: the layers include downwards, a page family
 // includes another, a file includes its neighbour by its bare name, and system headers
-// and a commented-out include are not ours.
+// and a commented-out include are not ours. The rows name a page and a builder, and the
+// set-up page reads them.
 const Files kCleanTree = {
     {"main.cpp", "#include \"app/VarnettoApp.h\"\n#include \"ui/main/McuSelectPage.h\"\n"},
     {"platform/Text.h", "#include <string>\n"},
@@ -33,6 +34,9 @@ const Files kCleanTree = {
     {"definitions/ClockBuilders.cpp",
      "#include \"app/Helpers.h\"\n#include \"pages/system/ClockPage.h\"\n"},
     {"generate/NoWorkspaceDlg.cpp", "#include \"platform/Wnd.h\"\n"},
+    {"definitions/TimerBuilders.h", "#include \"pages/timers/TimerAPage.h\"\n"},
+    {"definitions/Validation.h", "#include \"app/Helpers.h\"\n"},
+    {"generate/InitBody.h", "#include \"definitions/Validation.h\"\n"},
     {"generate/InitBody.cpp", "#include \"pages/frame/PeripheralPage.h\"\n"},
     {"pages/frame/PageOwner.h", ""},
     {"pages/frame/PeripheralPage.h",
@@ -42,11 +46,17 @@ const Files kCleanTree = {
     {"pages/system/ClockPage.h", "#include \"pages/frame/PeripheralPage.h\"\n"},
     {"pages/timers/TimerAPage.h",
      "#include \"pages/frame/PeripheralPage.h\"\n#include \"pages/system/ClockPage.h\"\n"},
+    {"pagetypes/PageTypeInfo.h",
+     "#include \"definitions/Validation.h\"\n#include \"generate/InitBody.h\"\n"},
+    {"pagetypes/TimerPageTypes.cpp",
+     "#include \"PageTypeInfo.h\"\n\n#include \"definitions/TimerBuilders.h\"\n"
+     "#include \"pages/timers/TimerAPage.h\"\n"},
     {"ui/Resources.h", "#include <QImage>\n"},
     {"ui/controls/IntLevelPanel.h", "#include \"pages/frame/PageOwner.h\"\n"},
     {"ui/main/McuSelectPage.h",
      "#include \"generate/InitBody.h\"\n#include \"pages/timers/TimerAPage.h\"\n"
-     "#include \"ui/Resources.h\"\n#include \"ui/controls/IntLevelPanel.h\"\n"},
+     "#include \"ui/Resources.h\"\n#include \"ui/controls/IntLevelPanel.h\"\n"
+     "#include \"pagetypes/PageTypeInfo.h\"\n"},
 };
 
 // The tree with the added lines: appended to a file of the tree, or a file of their own.
@@ -98,6 +108,36 @@ TEST(LayerCheckTest, EachRuleCatchesTheIncludeThatBreaksIt)
         {"the frame reaches a family beside it by a relative path",
          {{"pages/frame/PageSlots.cpp", "#include \"../timers/TimerAPage.h\"\n"}},
          {"pages/frame/PageSlots.cpp includes pages/timers/TimerAPage.h"}},
+        {"the application object includes the frame",
+         {{"app/VarnettoApp.cpp", "#include \"pages/frame/PageOwner.h\"\n"}},
+         {"app/VarnettoApp.cpp includes pages/frame/PageOwner.h"}},
+        {"the application object includes a file beside main.cpp",
+         {{"app/Helpers.h", "#include \"Version.h\"\n"}, {"Version.h", ""}},
+         {"app/Helpers.h includes Version.h"}},
+        {"a page family includes a builder",
+         {{"pages/timers/TimerAPage.h", "#include \"definitions/TimerBuilders.h\"\n"}},
+         {"pages/timers/TimerAPage.h includes definitions/TimerBuilders.h"}},
+        {"the frame includes the validator",
+         {{"pages/frame/PeripheralPage.cpp", "#include \"definitions/Validation.h\"\n"}},
+         {"pages/frame/PeripheralPage.cpp includes definitions/Validation.h"}},
+        {"a page family includes a Generate header",
+         {{"pages/system/ClockPage.h", "#include \"generate/InitBody.h\"\n"}},
+         {"pages/system/ClockPage.h includes generate/InitBody.h"}},
+        {"the validator includes a Generate header",
+         {{"definitions/Validation.h", "#include \"generate/InitBody.h\"\n"}},
+         {"definitions/Validation.h includes generate/InitBody.h"}},
+        {"a builder includes the rows",
+         {{"definitions/ClockBuilders.cpp", "#include \"pagetypes/PageTypeInfo.h\"\n"}},
+         {"definitions/ClockBuilders.cpp includes pagetypes/PageTypeInfo.h"}},
+        {"Generate includes the rows",
+         {{"generate/InitBody.cpp", "#include \"pagetypes/PageTypeInfo.h\"\n"}},
+         {"generate/InitBody.cpp includes pagetypes/PageTypeInfo.h"}},
+        {"a page family includes the rows",
+         {{"pages/timers/TimerAPage.h", "#include \"pagetypes/PageTypeInfo.h\"\n"}},
+         {"pages/timers/TimerAPage.h includes pagetypes/PageTypeInfo.h"}},
+        {"the rows include the interrupt-level panel",
+         {{"pagetypes/TimerPageTypes.cpp", "#include \"ui/controls/IntLevelPanel.h\"\n"}},
+         {"pagetypes/TimerPageTypes.cpp includes ui/controls/IntLevelPanel.h"}},
         {"several breaks in path order, each line once",
          {{"pages/frame/PeripheralPage.cpp",
            "#include \"ui/Resources.h\"\n#include \"pages/timers/TimerAPage.h\"\n"},
@@ -141,6 +181,33 @@ TEST(LayerCheckTest, ADeclarationDoesNotLetALayerReachWhatItMayNotInclude)
            "Timers\n"}},
          {"pages/frame/PageSlots.cpp names ComputePeriod, defined in "
           "pages/timers/TimerValues.cpp"}},
+        {"Generate calls the rows' collector",
+         {{"generate/Snippets.cpp", "int Count()\n{\n    return PageTypeInfos().size();\n}\n"},
+          {"pagetypes/PageTypeTable.cpp", "Rows PageTypeInfos()\n{\n    return {};\n}\n"}},
+         {"generate/Snippets.cpp names PageTypeInfos, defined in pagetypes/PageTypeTable.cpp"}},
+        {"a builder calls a step of Generate",
+         {{"definitions/ClockBuilders.cpp",
+           "void Build()\n{\n    BuildPageSection(Page(), {});\n}\n"},
+          {"generate/InitBody.cpp",
+           "std::string BuildPageSection(CPeripheralPage& page, const SectionParts& parts)\n{\n"
+           "    return {};\n}\n"}},
+         {"definitions/ClockBuilders.cpp names BuildPageSection, defined in "
+          "generate/InitBody.cpp"}},
+        {"a page calls a builder word",
+         {{"pages/timers/TimerAPage.cpp", "const Word kWord = Radios(1, 2);\n"},
+          {"definitions/BuilderWords.h",
+           "constexpr Word Radios(int first, int last)\n{\n    return {first, last};\n}\n"}},
+         {"pages/timers/TimerAPage.cpp names Radios, defined in definitions/BuilderWords.h"}},
+        {"pages whose own steps share names with a builder's",
+         {{"pages/timers/TimerAPage.cpp",
+           "namespace {\nconstexpr Control Radios(int n)\n{\n    return {n};\n}\n} // namespace\n"
+           "const Control kControl = Radios(1);\n"},
+          {"pages/system/ClockPage.cpp", "static int Boxes(int n)\n{\n    return n;\n}\nint "
+                                         "Count()\n{\n    return Boxes(2);\n}\n"},
+          {"definitions/BuilderWords.h",
+           "constexpr Word Radios(int first, int last)\n{\n    return {first, last};\n}\n"
+           "constexpr Validator Boxes(Span boxes)\n{\n    return {boxes};\n}\n"}},
+         {}},
         {"main.cpp and the windows may name what they like",
          {{"main.cpp", "int main()\n{\n    return Run(CreateMainWindow);\n}\n"},
           {"ui/main/McuSelectPage.cpp", makeWindow + "void Other()\n{\n    Start();\n}\n"},
@@ -179,6 +246,31 @@ TEST(LayerCheckTest, TheFrameIncludingThePanelFailsTheSources)
         << "#include \"ui/controls/IntLevelPanel.h\"\n";
     EXPECT_EQ(LayerViolations(folder.Path()),
               Texts{"pages/frame/PeripheralPage.cpp includes ui/controls/IntLevelPanel.h"});
+}
+
+TEST(LayerCheckTest, AnIncludeOfTheRowsOrOfAHigherFolderFailsTheSources)
+{
+    struct Case {
+        const char* file;
+        const char* include;
+    };
+    const std::vector<Case> cases = {
+        {"generate/InitBody.cpp", "pagetypes/PageTypeInfo.h"},
+        {"definitions/Validation.cpp", "pagetypes/PageTypeInfo.h"},
+        {"pages/timers/TimerAPage.cpp", "definitions/TimerBuilders.h"},
+        {"pages/serial/SciPage.h", "generate/Snippets.h"},
+        {"definitions/PageBuilder.cpp", "generate/InitBody.h"},
+        {"app/Helpers.cpp", "pages/frame/PeripheralPage.h"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        TempFolder folder;
+        std::filesystem::copy(kSources, folder.Path(), std::filesystem::copy_options::recursive);
+        std::ofstream(folder.Path() + "/" + c.file, std::ios::app)
+            << "#include \"" << c.include << "\"\n";
+        EXPECT_EQ(LayerViolations(folder.Path()),
+                  Texts{std::string(c.file) + " includes " + c.include});
+    }
 }
 
 TEST(LayerCheckTest, TheApplicationDeclaringItsMainWindowFailsTheSources)

@@ -12,6 +12,7 @@
 #include "generate/Snippets.h"
 #include "pages/system/Clock2Page.h"
 #include "pages/system/ClockPage.h"
+#include "pagetypes/PageTypeOrders.h"
 #include "platform/FileDialog.h"
 #include "platform/Files.h"
 #include "platform/ListBox.h"

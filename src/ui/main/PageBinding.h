@@ -2,7 +2,7 @@
 
 #include "app/PageTypes.h"
 #include "app/VarnettoApp.h"
-#include "pages/PageTypeInfo.h"
+#include "pagetypes/PageTypeInfo.h"
 
 #include <array>
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/PageTypeInfo.h"
+#include "pagetypes/PageTypeInfo.h"
 
 #include <span>
 

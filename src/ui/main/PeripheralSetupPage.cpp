@@ -1,9 +1,9 @@
 #include "ui/main/PeripheralSetupPage.h"
 
 #include "app/Helpers.h"
-#include "pages/PageTypeInfo.h"
 #include "pages/system/Clock2Page.h"
 #include "pages/system/ClockPage.h"
+#include "pagetypes/PageTypeInfo.h"
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
 #include "platform/DataExchange.h"

@@ -3,9 +3,9 @@
 
 #include "app/Helpers.h"
 #include "app/VarnettoApp.h"
-#include "pages/PageTypeInfo.h"
 #include "pages/system/Clock2Page.h"
 #include "pages/system/ClockPage.h"
+#include "pagetypes/PageTypeInfo.h"
 #include "platform/ComboBox.h"
 #include "platform/FileDialog.h"
 #include "platform/Files.h"

@@ -4,6 +4,7 @@
 #include "generate/InitBody.h"
 #include "generate/Snippets.h"
 #include "pages/analog/AnalogPageFixture.h"
+#include "pagetypes/PageTypeOrders.h"
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"

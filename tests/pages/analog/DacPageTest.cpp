@@ -3,6 +3,7 @@
 #include "definitions/AnalogBuilders.h"
 #include "definitions/Validation.h"
 #include "pages/analog/AnalogPageFixture.h"
+#include "pagetypes/PageTypeOrders.h"
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"

@@ -5,6 +5,7 @@
 #include "definitions/Validation.h"
 #include "pages/analog/AnalogPageFixture.h"
 #include "pages/frame/ClockValue.h"
+#include "pagetypes/PageTypeOrders.h"
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"

@@ -4,6 +4,7 @@
 #include "definitions/DefinitionParser.h"
 #include "definitions/Validation.h"
 #include "pages/analog/AnalogPageFixture.h"
+#include "pagetypes/PageTypeOrders.h"
 #include "platform/TestDriver.h"
 #include "platform/WndSupport.h"
 #include "support/PageScreenshot.h"

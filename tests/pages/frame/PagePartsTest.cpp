@@ -3,7 +3,8 @@
 #include "app/PageTypes.h"
 #include "definitions/TestBuilderOwner.h"
 #include "generate/Snippets.h"
-#include "pages/PageTypeInfo.h"
+#include "pagetypes/PageTypeInfo.h"
+#include "pagetypes/PageTypeOrders.h"
 #include "support/TestProgramFolder.h"
 #include "ui/main/PeripheralSelection.h"
 

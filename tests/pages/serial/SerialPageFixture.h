@@ -6,6 +6,7 @@
 #include "generate/InitBody.h"
 #include "pages/frame/ClockValue.h"
 #include "pages/frame/PeripheralPage.h"
+#include "pagetypes/PageTypeOrders.h"
 #include "platform/TestDriver.h"
 #include "support/PageSteps.h"
 #include "ui/controls/IntLevelPanel.h"

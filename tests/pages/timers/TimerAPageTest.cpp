@@ -4,6 +4,7 @@
 #include "definitions/TimerBuilders.h"
 #include "definitions/Validation.h"
 #include "pages/timers/TimerPageFixture.h"
+#include "pagetypes/PageTypeOrders.h"
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"

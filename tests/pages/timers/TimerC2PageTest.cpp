@@ -9,6 +9,7 @@
 #include "pages/system/Clock2Page.h"
 #include "pages/system/ClockPage.h"
 #include "pages/timers/TimerPageFixture.h"
+#include "pagetypes/PageTypeOrders.h"
 #include "platform/ComboBox.h"
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"

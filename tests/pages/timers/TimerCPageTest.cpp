@@ -4,6 +4,7 @@
 #include "definitions/Validation.h"
 #include "generate/InitBody.h"
 #include "pages/timers/TimerPageFixture.h"
+#include "pagetypes/PageTypeOrders.h"
 #include "platform/ComboBox.h"
 #include "platform/TestDriver.h"
 #include "platform/WndSupport.h"

@@ -6,6 +6,7 @@
 #include "generate/InitBody.h"
 #include "pages/frame/ClockValue.h"
 #include "pages/timers/TimerPageFixture.h"
+#include "pagetypes/PageTypeOrders.h"
 #include "platform/ComboBox.h"
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"

@@ -5,6 +5,7 @@
 #include "generate/Snippets.h"
 #include "pages/timers/DefinitionTexts.h"
 #include "pages/timers/TimerPageFixture.h"
+#include "pagetypes/PageTypeOrders.h"
 #include "platform/ComboBox.h"
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"

@@ -6,6 +6,7 @@
 #include "pages/frame/PeripheralPage.h"
 #include "pages/system/Clock2Page.h"
 #include "pages/system/ClockPage.h"
+#include "pagetypes/PageTypeOrders.h"
 #include "platform/ComboBox.h"
 #include "platform/TestDriver.h"
 #include "support/PageSteps.h"

@@ -3,6 +3,7 @@
 #include "definitions/TimerBuilders.h"
 #include "generate/InitBody.h"
 #include "pages/timers/TimerPageFixture.h"
+#include "pagetypes/PageTypeOrders.h"
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"

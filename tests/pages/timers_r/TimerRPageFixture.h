@@ -4,6 +4,7 @@
 #include "definitions/Validation.h"
 #include "generate/InitBody.h"
 #include "pages/frame/PeripheralPage.h"
+#include "pagetypes/PageTypeOrders.h"
 #include "platform/TestDriver.h"
 #include "support/PageSteps.h"
 

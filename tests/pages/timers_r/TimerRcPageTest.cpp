@@ -5,6 +5,7 @@
 #include "generate/Snippets.h"
 #include "pages/system/ClockPage.h"
 #include "pages/timers_r/TimerRPageFixture.h"
+#include "pagetypes/PageTypeOrders.h"
 #include "support/PageScreenshot.h"
 
 #include <gtest/gtest.h>

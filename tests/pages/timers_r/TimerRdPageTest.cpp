@@ -4,6 +4,7 @@
 #include "definitions/TimerRBuilders.h"
 #include "pages/system/Clock2Page.h"
 #include "pages/timers_r/TimerRPageFixture.h"
+#include "pagetypes/PageTypeOrders.h"
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
 #include "support/PageScreenshot.h"

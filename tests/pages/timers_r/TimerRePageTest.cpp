@@ -3,6 +3,7 @@
 #include "definitions/TimerRBuilders.h"
 #include "generate/Snippets.h"
 #include "pages/timers_r/TimerRPageFixture.h"
+#include "pagetypes/PageTypeOrders.h"
 #include "support/PageScreenshot.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
-#include "pages/PageTypeInfo.h"
+#include "pagetypes/PageTypeInfo.h"
 
 #include "generate/Snippets.h"
+#include "pagetypes/PageTypeOrders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "pages/PageTypeInfo.h"
+#include "pagetypes/PageTypeInfo.h"
 
 #include "definitions/SerialBuilders.h"
 #include "pages/serial/CanPage.h"

@@ -14,8 +14,9 @@ class CPeripheralPage;
 struct SharedPageState;
 
 // Everything the set-up page, the settings file, the validator and Generate know of a
-// page type, in one row beside the type's pages. Each family lists its rows; PageTypeInfos()
-// collects them.
+// page type, in one row. Each family lists its rows; PageTypeInfos() collects them. The
+// rows stand above the pages, the builders and Generate, which they name; validation and
+// Generate get what they need of them handed down (PageTypeOrders.h).
 
 using PageBuilderFunction = void (*)(CPeripheralPage& page, int configuration,
                                      CBuilderOwner& owner);

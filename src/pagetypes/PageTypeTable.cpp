@@ -1,4 +1,4 @@
-#include "pages/PageTypeInfo.h"
+#include "pagetypes/PageTypeInfo.h"
 
 #include "definitions/BuilderTable.h"
 #include "pages/frame/PageDeclaration.h"

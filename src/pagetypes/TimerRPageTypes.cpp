@@ -1,4 +1,4 @@
-#include "pages/PageTypeInfo.h"
+#include "pagetypes/PageTypeInfo.h"
 
 #include "definitions/TimerRBuilders.h"
 #include "pages/timers_r/ThreePhaseMotorTimerPage.h"

@@ -1,4 +1,4 @@
-#include "pages/PageTypeInfo.h"
+#include "pagetypes/PageTypeInfo.h"
 
 #include "definitions/AnalogBuilders.h"
 #include "pages/analog/Adc2Page.h"

@@ -1,7 +1,6 @@
-#include "pages/PageTypeInfo.h"
+#include "pagetypes/PageTypeInfo.h"
 
 #include "definitions/TimerBuilders.h"
-#include "pages/SharedPageState.h"
 #include "pages/timers/PwmPage.h"
 #include "pages/timers/TimerA2Page.h"
 #include "pages/timers/TimerAPage.h"
@@ -13,6 +12,7 @@
 #include "pages/timers/TimerXPage.h"
 #include "pages/timers/TimerYPage.h"
 #include "pages/timers/TimerZPage.h"
+#include "pagetypes/SharedPageState.h"
 
 namespace {
 
