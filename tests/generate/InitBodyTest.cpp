@@ -1,6 +1,6 @@
 #include "generate/InitBody.h"
 
-#include "pages/PageTypeInfo.h"
+#include "pagetypes/PageTypeInfo.h"
 #include "pages/analog/Adc4Page.h"
 #include "pages/analog/ComparatorVdcPage.h"
 #include "pages/analog/DtcPage.h"

@@ -1,4 +1,4 @@
-#include "pages/PageTypeInfo.h"
+#include "pagetypes/PageTypeInfo.h"
 #include "pages/system/Clock2Page.h"
 #include "pages/system/ClockPage.h"
 

@@ -10,7 +10,7 @@
 #include "ui/main/MainPagesDatabase.h"
 #include "ui/main/McuSelectPage.h"
 
-#include "pages/PageTypeInfo.h"
+#include "pagetypes/PageTypeInfo.h"
 #include "pages/analog/Adc2Page.h"
 #include "pages/analog/Adc4Page.h"
 #include "pages/analog/AdcPage.h"
