@@ -1,6 +1,6 @@
 #include "app/PageTypes.h"
 
-#include "pages/PageTypeInfo.h"
+#include "pagetypes/PageTypeInfo.h"
 #include "support/TestProgramFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "pages/PageTypeInfo.h"
 #include "pages/system/Clock2Page.h"
 #include "pages/system/ClockPage.h"
+#include "pagetypes/PageTypeInfo.h"
 
 #include <gtest/gtest.h>
 

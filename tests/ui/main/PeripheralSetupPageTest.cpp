@@ -10,7 +10,6 @@
 #include "ui/main/MainPagesDatabase.h"
 #include "ui/main/McuSelectPage.h"
 
-#include "pages/PageTypeInfo.h"
 #include "pages/analog/Adc2Page.h"
 #include "pages/analog/Adc4Page.h"
 #include "pages/analog/AdcPage.h"
@@ -22,6 +21,7 @@
 #include "pages/system/PortPage.h"
 #include "pages/timers/TimerAPage.h"
 #include "pages/timers/TimerCPage.h"
+#include "pagetypes/PageTypeInfo.h"
 #include "support/SetupPages.h"
 
 #include <gtest/gtest.h>
