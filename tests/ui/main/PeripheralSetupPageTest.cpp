@@ -117,7 +117,9 @@ TEST_F(PeripheralSetupPageTest, PageObjectsAreMadeWhenFirstNeeded)
         const PageType type = info.type;
         const auto count = counts.find(type);
         EXPECT_EQ(PageObjectCount(type), count == counts.end() ? 1 : count->second)
-            << PageTypeLiteral(type);
+            << PageTypeLiteral(type)
+            << ": a new page type with more than one page object needs its count in `counts` "
+               "of tests/ui/main/PeripheralSetupPageTest.cpp";
         for (int k = 0; k < PageObjectCount(type); ++k) {
             CPeripheralPage* page = setup.MakePageObject(type, k);
             ASSERT_NE(page, nullptr) << PageTypeLiteral(type) << k;
