@@ -59,7 +59,9 @@ TEST_F(PageTypesTest, EveryLiteralMatchesItsOwnPredicateOnly)
         VARNETTO_PAGE_TYPES(PREDICATE_ADDRESS)
 #undef PREDICATE_ADDRESS
     };
-    ASSERT_EQ(std::size(predicates), PageTypeInfos().size());
+    ASSERT_EQ(std::size(predicates), PageTypeInfos().size())
+        << "a new page type of src/app/PageTypes.h needs its row in its family's "
+           "src/pagetypes/<Family>PageTypes.cpp";
     auto& ids = theApp().m_Series[2].szResourceId;
     for (size_t t = 0; t < std::size(predicates); ++t)
         ids[t + 1] = PageTypeLiteral(PageType(t));

@@ -1,6 +1,5 @@
 #include "generate/InitBody.h"
 
-#include "pagetypes/PageTypeInfo.h"
 #include "pages/analog/Adc4Page.h"
 #include "pages/analog/ComparatorVdcPage.h"
 #include "pages/analog/DtcPage.h"
@@ -11,6 +10,7 @@
 #include "pages/system/InterruptPage.h"
 #include "pages/system/PortPage.h"
 #include "pages/system/WkpPage.h"
+#include "pagetypes/PageTypeInfo.h"
 #include "pagetypes/PageTypeOrders.h"
 
 #include <gtest/gtest.h>

@@ -228,7 +228,10 @@ protected:
         UseShippedGroup(c.group);
         ReplayWalk replay(c.steps);
         const RoundTrip trip = WalkSaveAndReload(m_program, Folder("walk"), replay);
-        EXPECT_EQ(trip.steps, c.offered.empty() ? c.steps : c.offered) << WalkStepsText(trip.steps);
+        EXPECT_EQ(trip.steps, c.offered.empty() ? c.steps : c.offered)
+            << WalkStepsText(trip.steps)
+            << "\na block added to a group of data/IO Files goes after its last configuration, "
+               "so that the positions these walks select stay";
         EXPECT_TRUE(trip.Same()) << trip.Difference();
     }
 };

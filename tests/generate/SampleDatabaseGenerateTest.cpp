@@ -585,6 +585,19 @@ const std::map<PageType, std::vector<UserStep>> kUserSteps = {
     // second pin.
     {PageType::Uart3, {{1080, 4}, {1096}, {1101}, {1077}, {1107}, {1302, 1}, {1321, 1}}},
 };
+// The steps of a shipped page's type.
+const std::vector<UserStep>& UserStepsOf(PageType type)
+{
+    static const std::vector<UserStep> none;
+    const auto steps = kUserSteps.find(type);
+    if (steps == kUserSteps.end()) {
+        ADD_FAILURE() << "a new page type needs its user steps in kUserSteps of "
+                         "tests/generate/SampleDatabaseGenerateTest.cpp: "
+                      << ::testing::PrintToString(type);
+        return none;
+    }
+    return steps->second;
+}
 const std::vector<UserStep> kClockSteps = {{1062}, {1080, 1}};
 const std::vector<UserStep> kClock2Steps = {{1020}, {1070}, {1321, 1}, {1231, 1}};
 
@@ -655,7 +668,7 @@ TEST_P(SampleDatabaseGenerateTest, UserSetUpGeneratesCleanC)
                 const std::string entry = TestDriver::ReadControl(setup, 1006).items[size_t(p)];
                 EXPECT_NE(Lower(page->m_strHeading).find(Lower(entry)), std::string::npos)
                     << entry << ": " << page->m_strHeading;
-                EXPECT_GE(TakeSteps(*page, kUserSteps.at(*setup.PageTypeAt(p))), 2) << entry;
+                EXPECT_GE(TakeSteps(*page, UserStepsOf(*setup.PageTypeAt(p))), 2) << entry;
                 SetPanel(setup);
                 titles.push_back(titleOf(page->m_strHeading));
             }
@@ -741,7 +754,7 @@ TEST_P(SampleDatabaseGenerateTest, ASavedSetUpGeneratesTheSameInAFreshRun)
             // current page.
             for (int p = setup.GetPositionCount() - 1; p >= 0; --p) {
                 Select(setup, p);
-                TakeSteps(*setup.PageOf(p), kUserSteps.at(*setup.PageTypeAt(p)));
+                TakeSteps(*setup.PageOf(p), UserStepsOf(*setup.PageTypeAt(p)));
                 SetPanel(setup, false);
             }
             Generate(setup, out + "Config.c");

@@ -2,6 +2,7 @@
 
 #include "app/PageTypes.h"
 #include "pages/frame/PeripheralPage.h"
+#include "pagetypes/PageTypeInfo.h"
 #include "platform/Files.h"
 #include "platform/TestDriver.h"
 #include "platform/Wnd.h"
@@ -15,43 +16,21 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <span>
 
 namespace {
 
 using Texts = std::vector<std::string>;
 
-// The classic timer, Timer R, analog, transfer and display pages.
-const std::set<PageType> kTimerAndAnalogPages = {
-    PageType::TimerA,
-    PageType::TimerA2,
-    PageType::TimerC,
-    PageType::TimerC2,
-    PageType::TimerF,
-    PageType::TimerG,
-    PageType::TimerS,
-    PageType::TimerX,
-    PageType::TimerY,
-    PageType::TimerZ,
-    PageType::Pwm,
-    PageType::TimerRa,
-    PageType::TimerRc,
-    PageType::TimerRd,
-    PageType::TimerRe,
-    PageType::TimerRf,
-    PageType::ThreePhaseMotorTimer,
-    PageType::Adc,
-    PageType::Adc2,
-    PageType::Adc3,
-    PageType::Adc4,
-    PageType::Aec,
-    PageType::Comparator,
-    PageType::ComparatorB,
-    PageType::ComparatorVdc,
-    PageType::Dac,
-    PageType::Dma,
-    PageType::Dtc,
-    PageType::Lcd,
-};
+// The classic timer, Timer R, analog, transfer and display pages: their families' rows.
+const std::set<PageType> kTimerAndAnalogPages = [] {
+    std::set<PageType> types;
+    for (const std::span<const PageTypeInfo> family :
+         {TimerPageTypes(), TimerRPageTypes(), AnalogPageTypes()})
+        for (const PageTypeInfo& info : family)
+            types.insert(info.type);
+    return types;
+}();
 
 // Each page of these families on each shipped group that has it, used and set away from
 // its defaults, generated and saved: a fresh program that loads the file generates the

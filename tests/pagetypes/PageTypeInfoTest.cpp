@@ -14,6 +14,9 @@ namespace {
 
 using enum PageType;
 
+constexpr const char* kNextFreePlace =
+    ": a new page type takes the next free place of each order in its row";
+
 // Every place a row states, by the order it belongs to.
 std::map<std::string, std::vector<int>> PlacesByOrder()
 {
@@ -52,7 +55,8 @@ void ExpectOrderBeginsWith(const std::vector<PageType>& order, const std::vector
               known);
     const std::set<PageType> knownTypes(known.begin(), known.end());
     for (size_t i = known.size(); i < order.size(); ++i)
-        EXPECT_FALSE(knownTypes.contains(order[i])) << ::testing::PrintToString(order[i]);
+        EXPECT_FALSE(knownTypes.contains(order[i]))
+            << ::testing::PrintToString(order[i]) << kNextFreePlace;
 }
 
 TEST(PageTypeInfoTest, EveryPageTypeHasOneRow)
@@ -66,7 +70,9 @@ TEST(PageTypeInfoTest, EveryPageTypeHasOneRow)
         EXPECT_EQ(info.selection.build == nullptr, clock) << PageTypeLiteral(info.type);
         EXPECT_EQ(info.settingsPlace < 0, clock) << PageTypeLiteral(info.type);
     }
-    EXPECT_EQ(types.size(), size_t(kPageTypeCount));
+    EXPECT_EQ(types.size(), size_t(kPageTypeCount))
+        << "a new page type of src/app/PageTypes.h needs its row in its family's "
+           "src/pagetypes/<Family>PageTypes.cpp";
 }
 
 // The places the rows give an order are 0 to one less than their count: none twice, none
@@ -82,7 +88,7 @@ TEST(PageTypeInfoTest, EachOrderIsTotal)
         std::vector<int> expected(taken.size());
         for (size_t i = 0; i < expected.size(); ++i)
             expected[i] = int(i);
-        EXPECT_EQ(sorted, expected) << order;
+        EXPECT_EQ(sorted, expected) << order << kNextFreePlace;
     }
     EXPECT_EQ(orders, (std::vector<std::string>{"declarations", "functions", "pragmas", "settings",
                                                 "validation"}));

@@ -1,6 +1,6 @@
-#include "pagetypes/PageTypeInfo.h"
 #include "pages/system/Clock2Page.h"
 #include "pages/system/ClockPage.h"
+#include "pagetypes/PageTypeInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -137,8 +137,10 @@ TEST(PageClassesTest, TheTagsAndTemplatesAreUnique)
     for (const PageClass& pageClass : PageClasses()) {
         const std::unique_ptr<CPeripheralPage> page = pageClass.make();
         const PagePolicy& policy = page->GetPolicy();
-        EXPECT_TRUE(tags.insert(policy.tag).second) << policy.tag;
-        EXPECT_TRUE(templates.insert(policy.templateId).second) << policy.templateId;
+        EXPECT_TRUE(tags.insert(policy.tag).second)
+            << policy.tag << ": a new page class takes a settings tag no other kPolicy uses";
+        EXPECT_TRUE(templates.insert(policy.templateId).second)
+            << policy.templateId << ": a new page class takes a template id no other kPolicy uses";
     }
 }
 

@@ -151,7 +151,9 @@ TEST(PagePartsTest, EveryPageForgetsThePreviousPartsDefinitionTexts)
         const char* literal = PageTypeLiteral(rule.type);
         SCOPED_TRACE(literal);
         const auto shipped = blocks.find(rule.type);
-        ASSERT_NE(shipped, blocks.end()) << "no shipped block";
+        ASSERT_NE(shipped, blocks.end())
+            << "a new page type needs a block in a group of data/IO Files (its configuration, "
+               "resource id and definition lines), then its sums in data/Varnetto.ini";
         std::string full;
         std::string bare;
         for (const std::string& line : shipped->second.lines) {

@@ -30,54 +30,15 @@ TEST(PeripheralSelectionTest, EveryPageTypeOfTheListHasOneRule)
         if (rule.build)
             built.insert(rule.type);
     }
+    // Every type but the clocks, whose pages belong to the MCU selection page, is listed
+    // and built.
     for (int t = 0; t < kPageTypeCount; ++t) {
         const auto type = static_cast<PageType>(t);
         const bool clock = type == PageType::Clock || type == PageType::Clock2;
         EXPECT_EQ(listed.count(type), clock ? 0u : 1u) << PageTypeLiteral(type);
+        EXPECT_EQ(built.count(type), clock ? 0u : 1u) << PageTypeLiteral(type);
     }
     EXPECT_EQ(FindSelectionRule(PageType::Clock), nullptr);
-    EXPECT_EQ(built, (std::set<PageType>{PageType::Port,
-                                         PageType::Interrupt,
-                                         PageType::KeyInputInterrupt,
-                                         PageType::Wkp,
-                                         PageType::Dma,
-                                         PageType::Dtc,
-                                         PageType::TimerX,
-                                         PageType::TimerA,
-                                         PageType::TimerA2,
-                                         PageType::TimerS,
-                                         PageType::TimerF,
-                                         PageType::TimerC,
-                                         PageType::Pwm,
-                                         PageType::TimerG,
-                                         PageType::TimerC2,
-                                         PageType::TimerY,
-                                         PageType::TimerZ,
-                                         PageType::TimerRf,
-                                         PageType::Comparator,
-                                         PageType::ComparatorB,
-                                         PageType::Adc,
-                                         PageType::Adc3,
-                                         PageType::TimerRe,
-                                         PageType::ComparatorVdc,
-                                         PageType::Dac,
-                                         PageType::Aec,
-                                         PageType::Lcd,
-                                         PageType::Adc2,
-                                         PageType::Adc4,
-                                         PageType::TimerRa,
-                                         PageType::ThreePhaseMotorTimer,
-                                         PageType::Sci1,
-                                         PageType::Sio,
-                                         PageType::Sci,
-                                         PageType::Lin,
-                                         PageType::MultiMasterI2c,
-                                         PageType::Can,
-                                         PageType::TimerRc,
-                                         PageType::TimerRd,
-                                         PageType::Ssu,
-                                         PageType::Uart2,
-                                         PageType::Uart3}));
 }
 
 using PeripheralSelectionProgramTest = SettingsProgramTest;

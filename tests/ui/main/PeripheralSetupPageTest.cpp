@@ -10,7 +10,6 @@
 #include "ui/main/MainPagesDatabase.h"
 #include "ui/main/McuSelectPage.h"
 
-#include "pagetypes/PageTypeInfo.h"
 #include "pages/analog/Adc2Page.h"
 #include "pages/analog/Adc4Page.h"
 #include "pages/analog/AdcPage.h"
@@ -22,6 +21,7 @@
 #include "pages/system/PortPage.h"
 #include "pages/timers/TimerAPage.h"
 #include "pages/timers/TimerCPage.h"
+#include "pagetypes/PageTypeInfo.h"
 #include "support/SetupPages.h"
 
 #include <gtest/gtest.h>
@@ -117,7 +117,9 @@ TEST_F(PeripheralSetupPageTest, PageObjectsAreMadeWhenFirstNeeded)
         const PageType type = info.type;
         const auto count = counts.find(type);
         EXPECT_EQ(PageObjectCount(type), count == counts.end() ? 1 : count->second)
-            << PageTypeLiteral(type);
+            << PageTypeLiteral(type)
+            << ": a new page type with more than one page object needs its count in `counts` "
+               "of tests/ui/main/PeripheralSetupPageTest.cpp";
         for (int k = 0; k < PageObjectCount(type); ++k) {
             CPeripheralPage* page = setup.MakePageObject(type, k);
             ASSERT_NE(page, nullptr) << PageTypeLiteral(type) << k;
