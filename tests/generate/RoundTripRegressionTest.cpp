@@ -216,6 +216,11 @@ const std::map<std::string, WalkCase> kCases = {
      {"Tavrel_26.ini",
       {Walk::Next(), Walk::Select(8), Walk::Pick(1080, "Clock sync"), Walk::Pick(1319, "RTS"),
        Walk::Pick(1319, "Off")}}},
+    // The three-phase timer not used, its dead-time box emptied, then the first pair's
+    // second button: the line's kept bytes after the empty box text were read as absent, so
+    // the reload composed the second byte ("//W positive output inactive").
+    {"ThreePhaseTimerEmptyBoxThenButton",
+     {"Tavrel_35A.ini", {Walk::Next(), Walk::Select(8), Walk::Type(1222, ""), Walk::Click(1096)}}},
 };
 
 class RoundTripRegressionTest : public GenerateProgramTest {
@@ -414,6 +419,11 @@ TEST_F(RoundTripRegressionTest, ThreePhaseTimerInterruptPeriod)
 TEST_F(RoundTripRegressionTest, Uart1FlowControlRtsThenOff)
 {
     ExpectComesBack("Uart1FlowControlRtsThenOff");
+}
+
+TEST_F(RoundTripRegressionTest, ThreePhaseTimerEmptyBoxThenButton)
+{
+    ExpectComesBack("ThreePhaseTimerEmptyBoxThenButton");
 }
 
 } // namespace

@@ -87,16 +87,17 @@ std::vector<std::string> KeptSettingsFields(const std::string& text, const std::
         return {};
     const std::string_view line =
         std::string_view(text).substr(start, text.find('\n', start) - start);
-    // The fields end at the line's end or at its first empty field; only the kept ones
-    // are held.
+    // The kept fields end at the line's end or at their first empty field; only they are
+    // held. A control's field before them may be empty (a box left without text).
     std::vector<std::string> kept;
     std::size_t position = 0;
     for (std::size_t field = 0; kept.size() < count; ++field) {
         std::string token = NextToken(line, position);
+        if (field < from)
+            continue;
         if (token.empty())
             return {};
-        if (field >= from)
-            kept.push_back(std::move(token));
+        kept.push_back(std::move(token));
     }
     return kept;
 }

@@ -123,15 +123,15 @@ TEST(SettingsLineTest, LineBreaksAndNulEndARestoredBoxText)
 // them, a line of an older page without them (or no line) gives none.
 TEST(SettingsLineTest, KeptFieldsFollowTheControlsFieldsOnlyWhenTheLineHoldsThemAll)
 {
-    const std::string text = "Port1:1 0 7 5 \nPort10:1 0 \nPort2:1 0   \n";
+    // Port4's second field is a box left empty: its kept fields still count.
+    const std::string text =
+        "Port1:1 0 7 5 \nPort10:1 0 \nPort2:1 0   \nPort4:1  7 5 \nPort5:1   \n";
     const struct {
         std::string tag;
         std::vector<std::string> kept;
     } cases[] = {
-        {"Port1:", {"7", "5"}},
-        {"Port10:", {}},
-        {"Port2:", {}},
-        {"Port3:", {}},
+        {"Port1:", {"7", "5"}}, {"Port10:", {}},        {"Port2:", {}},
+        {"Port3:", {}},         {"Port4:", {"7", "5"}}, {"Port5:", {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(KeptSettingsFields(text, c.tag, TagOccurrence::First, 2, 2), c.kept) << c.tag;
