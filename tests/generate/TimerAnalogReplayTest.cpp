@@ -22,15 +22,21 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-// The classic timer, Timer R, analog, transfer and display pages: their families' rows.
-const std::set<PageType> kTimerAndAnalogPages = [] {
-    std::set<PageType> types;
-    for (const std::span<const PageTypeInfo> family :
-         {TimerPageTypes(), TimerRPageTypes(), AnalogPageTypes()})
-        for (const PageTypeInfo& info : family)
-            types.insert(info.type);
+// The classic timer, Timer R, analog, transfer and display pages: their families' rows,
+// read on first use (the rows of another file are not yet made while this file's globals
+// are).
+const std::set<PageType>& TimerAndAnalogPages()
+{
+    static const std::set<PageType> types = [] {
+        std::set<PageType> all;
+        for (const std::span<const PageTypeInfo> family :
+             {TimerPageTypes(), TimerRPageTypes(), AnalogPageTypes()})
+            for (const PageTypeInfo& info : family)
+                all.insert(info.type);
+        return all;
+    }();
     return types;
-}();
+}
 
 // Each page of these families on each shipped group that has it, used and set away from
 // its defaults, generated and saved: a fresh program that loads the file generates the
@@ -51,7 +57,7 @@ protected:
             const Texts entries = TestDriver::ReadControl(setup, 1006).items;
             for (int p = 0; p < setup.GetPositionCount(); ++p) {
                 const std::optional<PageType> type = setup.PageTypeAt(p);
-                if (type && kTimerAndAnalogPages.count(*type))
+                if (type && TimerAndAnalogPages().count(*type))
                     pages.push_back({p, entries[size_t(p)]});
             }
         });
