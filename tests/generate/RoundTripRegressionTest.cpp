@@ -13,6 +13,8 @@ namespace {
 // Set-ups that random walks found not coming back from their file, each shrunk to the steps
 // a user takes to see it, on a group of the shipped database.
 constexpr int kUsed = 1009;
+// More digits than any register holds, and more characters than a box computes with.
+constexpr const char* kOverlongNumber = "99999999999999999999";
 
 struct WalkCase {
     std::string group;
@@ -221,6 +223,28 @@ const std::map<std::string, WalkCase> kCases = {
     // the reload composed the second byte ("//W positive output inactive").
     {"ThreePhaseTimerEmptyBoxThenButton",
      {"Tavrel_35A.ini", {Walk::Next(), Walk::Select(8), Walk::Type(1222, ""), Walk::Click(1096)}}},
+    // A number too long for its box, typed on Timer RC: INVALID_MAX and the Error Report before
+    // the reload, the default line and generated files after.
+    {"TimerRcOverlongNumber",
+     {"Morrik_10K.ini", {Walk::Next(), Walk::Select(9), Walk::Type(1305, kOverlongNumber)}}},
+    // The same on the PWM period, whose count the wait and PWM times read: TRCGRA=19999
+    // after the reload.
+    {"TimerRcOverlongPeriod",
+     {"Morrik_10K.ini",
+      {Walk::Next(), Walk::Select(9), Walk::Pick(1080, "PWM"), Walk::Type(1315, kOverlongNumber)}}},
+    // The same on the Timer S divider: g1dv=0 after the reload.
+    {"TimerSOverlongDivider",
+     {"Tavrel_35A.ini",
+      {Walk::Next(), Walk::Select(11), Walk::Click(kUsed), Walk::Type(1222, kOverlongNumber)}}},
+    // The same on the DTC page's vector box: no dtcv0_crb line after the reload.
+    {"DtcOverlongNumber",
+     {"Morrik_10K.ini",
+      {Walk::Next(), Walk::Select(8), Walk::Click(kUsed), Walk::Click(1048),
+       Walk::Type(1224, kOverlongNumber)}}},
+    // The same on the DMA page's destination box: "dar0=0xFE00" after the reload.
+    {"DmaOverlongNumber",
+     {"Tavrel_35A.ini",
+      {Walk::Next(), Walk::Select(10), Walk::Click(kUsed), Walk::Type(1288, kOverlongNumber)}}},
 };
 
 class RoundTripRegressionTest : public GenerateProgramTest {
@@ -424,6 +448,31 @@ TEST_F(RoundTripRegressionTest, Uart1FlowControlRtsThenOff)
 TEST_F(RoundTripRegressionTest, ThreePhaseTimerEmptyBoxThenButton)
 {
     ExpectComesBack("ThreePhaseTimerEmptyBoxThenButton");
+}
+
+TEST_F(RoundTripRegressionTest, TimerRcOverlongNumber)
+{
+    ExpectComesBack("TimerRcOverlongNumber");
+}
+
+TEST_F(RoundTripRegressionTest, TimerRcOverlongPeriod)
+{
+    ExpectComesBack("TimerRcOverlongPeriod");
+}
+
+TEST_F(RoundTripRegressionTest, TimerSOverlongDivider)
+{
+    ExpectComesBack("TimerSOverlongDivider");
+}
+
+TEST_F(RoundTripRegressionTest, DtcOverlongNumber)
+{
+    ExpectComesBack("DtcOverlongNumber");
+}
+
+TEST_F(RoundTripRegressionTest, DmaOverlongNumber)
+{
+    ExpectComesBack("DmaOverlongNumber");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "pages/frame/FrameInternals.h"
 #include "pages/frame/PageDeclaration.h"
 #include "pages/frame/PageValues.h"
+#include "pages/frame/ValueRules.h"
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
 #include "platform/DataExchange.h"
@@ -344,18 +345,25 @@ BOOL CPeripheralPage::OnCmdMsg(UINT message, UINT code, int id, NMHDR* pHeader, 
         if (code == CBN_SELCHANGE)
             RunHandler(*control);
         return code == CBN_SELCHANGE || code == CBN_CLOSEUP;
-    case PageControlKind::ValueBox:
+    case PageControlKind::ValueBox: {
         // No page binds the box's focus loss: leaving a box untouched changes nothing.
         if (code != CBN_SELCHANGE && code != CBN_EDITCHANGE && code != CBN_CLOSEUP)
             return FALSE;
         if (code == CBN_CLOSEUP && !m_policy.boxesCloseUp)
             return TRUE;
+        const struct Notified {
+            int& box;
+            int before;
+            Notified(int& notified, int id) : box(notified), before(notified) { box = id; }
+            ~Notified() { box = before; }
+        } notified(m_notifiedBox, id);
         if (control->handler) {
             m_boxNotification = code;
             (this->*control->handler)();
         } else
             ValueBoxChanged(*control, code);
         return TRUE;
+    }
     case PageControlKind::Label:
         return FALSE;
     }
@@ -371,12 +379,20 @@ void CPeripheralPage::ValueBoxChanged(const PageControl& box, UINT code)
     if ((!box.compute && !box.flaggedCompute) ||
         (m_policy.boxesOnlyEnabled && !combo->IsWindowEnabled()))
         return;
-    const PageValues values = SnapshotFor(box, text);
-    FlaggedStatements result;
-    if (box.flaggedCompute)
-        result = box.flaggedCompute(values);
-    else
-        result.statements = box.compute(values);
+    const auto compute = [&](const std::string& value) {
+        const PageValues values = SnapshotFor(box, value);
+        FlaggedStatements result;
+        if (box.flaggedCompute)
+            result = box.flaggedCompute(values);
+        else
+            result.statements = box.compute(values);
+        return result;
+    };
+    FlaggedStatements result = compute(text);
+    // A step that ignores a text too long for it computes what the typing computed last.
+    if (const std::string judged = JudgedBoxText(box.ids[0], text);
+        result.statements.empty() && judged != text)
+        result = compute(judged);
     if (result.flag && box.flag)
         SetValueFlag(box.flag, *result.flag);
     const RegisterStatements& statements = result.statements;
@@ -405,6 +421,13 @@ std::string CPeripheralPage::BoxValue(int id) const
 {
     const auto* combo = dynamic_cast<const CComboBox*>(GetDlgItem(id));
     return combo ? BoxValueOf(*combo, m_boxNotification) : std::string();
+}
+
+std::string CPeripheralPage::JudgedBoxText(int id, std::string text) const
+{
+    if (IsValueTextIgnored(text) && id != m_notifiedBox)
+        text.resize(kIgnoredValueTextLength - 1);
+    return text;
 }
 
 int CPeripheralPage::ValueBoxRow(const PageControl& box) const
@@ -471,6 +494,7 @@ PageValues CPeripheralPage::SnapshotFor(const PageControl& box, const std::strin
             break;
         case PageControlKind::ValueBox:
             GetDlgItemText(control.ids[0], value);
+            value = JudgedBoxText(control.ids[0], std::move(value));
             values.boxRows[KeyOf(control)] = cellsOf(FindControlRow(control));
             break;
         case PageControlKind::Label:

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,18 @@ const PageControl kFrameControls[] = {
      .saved = Saved::ByText,
      .compute = ComputePeriod},
 };
+
+// As the families' steps do, a text too long to compute leaves the slots as they are.
+RegisterStatements ComputeShortPeriod(const PageValues& values)
+{
+    return IsValueTextIgnored(values.text) ? RegisterStatements{} : ComputePeriod(values);
+}
+
+const PageControl kShortTextControls[] = {kFrameControls[0], kFrameControls[1], [] {
+                                              PageControl box = kFrameControls[2];
+                                              box.compute = ComputeShortPeriod;
+                                              return box;
+                                          }()};
 
 // The same controls whose value box code rules know as list "Combobox_1" only.
 const PageControl kRuleKeyControls[] = {kFrameControls[0], kFrameControls[1], [] {
@@ -555,6 +568,42 @@ TEST_F(FixturePageTest, TheSettingsLineAndTheGeneratedBlockFollowTheChoices)
     EXPECT_EQ(box.text, "0100");
     EXPECT_EQ(box.selection, -1);
     EXPECT_EQ(Slots(restored)[2], (Texts{"TPR=0100", "//Period count"}));
+    m_owner.m_pages[1] = &m_page;
+}
+
+// Typing computes every key. Of a text too long for a step that ignores such texts, the
+// typing computed the first nineteen characters; a step that takes it computes it whole. A
+// page given the saved line lists what the typing listed.
+TEST_F(FixturePageTest, ATextTooLongToComputeComesBackAsItsTypingLeftIt)
+{
+    const std::string typed = "00000000000000003001";
+    const struct {
+        const char* what;
+        std::span<const PageControl> controls;
+        Texts count;
+    } cases[] = {
+        {"a step that ignores it",
+         kShortTextControls,
+         {"TPR=0000000000000000300", "//Period count"}},
+        {"a step that takes it", kFrameControls, {"TPR=" + typed, "//Period count"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPeripheralPage page(kFramePolicy, c.controls);
+        Build(page);
+        for (const UserAction& action : {Click(1009), Type(1222, typed)})
+            ASSERT_TRUE(Perform(page, action));
+        EXPECT_EQ(m_owner.Rows(), (Rows{kCounting, kNoInterrupt, c.count, kPrescaler}));
+        const std::string line = SettingsLine(page);
+        EXPECT_EQ(line, "Frame:0 1 0 " + typed + " \n");
+
+        CPeripheralPage restored(kFramePolicy, c.controls);
+        Build(restored);
+        restored.RestoreSettingsLine(line);
+        EXPECT_EQ(Slots(restored)[2], c.count);
+        EXPECT_EQ(AllSlots(restored), AllSlots(page));
+        EXPECT_EQ(SettingsLine(restored), line);
+    }
     m_owner.m_pages[1] = &m_page;
 }
 
