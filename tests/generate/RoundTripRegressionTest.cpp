@@ -245,6 +245,13 @@ const std::map<std::string, WalkCase> kCases = {
     {"DmaOverlongNumber",
      {"Tavrel_35A.ini",
       {Walk::Next(), Walk::Select(10), Walk::Click(kUsed), Walk::Type(1288, kOverlongNumber)}}},
+    // Timer F as a 16-bit timer on f64 with its counter picked twice, unused and used again,
+    // then 1198: Config.c writes TMRF.TCFL before TMRF.TCFH, the reload the other way round.
+    {"TimerFSixteenBitCounterUsedAgain",
+     {"Quend_3X.ini",
+      {Walk::Next(), Walk::Select(22), Walk::Click(kUsed), Walk::Pick(1080, "Timer(16 bits)"),
+       Walk::Pick(1208, "f64"), Walk::Pick(1082, "26.098"), Walk::Pick(1082, "26.098"),
+       Walk::Click(1008), Walk::Click(kUsed), Walk::Click(1198)}}},
 };
 
 class RoundTripRegressionTest : public GenerateProgramTest {
@@ -473,6 +480,11 @@ TEST_F(RoundTripRegressionTest, DtcOverlongNumber)
 TEST_F(RoundTripRegressionTest, DmaOverlongNumber)
 {
     ExpectComesBack("DmaOverlongNumber");
+}
+
+TEST_F(RoundTripRegressionTest, TimerFSixteenBitCounterUsedAgain)
+{
+    ExpectComesBack("TimerFSixteenBitCounterUsedAgain");
 }
 
 } // namespace
