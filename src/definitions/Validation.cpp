@@ -101,7 +101,12 @@ bool CollectPageErrors(const PageValidator& validator, const CPeripheralPage& pa
 {
     bool valid = true;
     const int count = static_cast<int>(page.m_paramLines.size());
-    for (const std::string& statement : page.m_paramLines) {
+    // In the order Generate writes them: the slots follow the user's clicks, the report
+    // must not.
+    std::vector<std::string> statements = page.m_paramLines;
+    std::vector<std::string> comments(statements.size());
+    SortParameterList(statements, comments, page.m_strParameterSort, count);
+    for (const std::string& statement : statements) {
         if (statement.empty())
             continue;
         if (validator.activeOnly && !IsKeyInList(page.m_activeParamNames, statement, count))

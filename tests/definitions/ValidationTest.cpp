@@ -173,6 +173,22 @@ TEST_F(ValidationTest, MarkersChooseTheTableByPrecedence)
     }
 }
 
+// The slots hold the statements in the order the user set them; the report lists them in
+// the order of the page's sort text, as Generate writes them, the others after them.
+TEST_F(ValidationTest, ErrorsFollowThePagesSortText)
+{
+    m_page.m_strParameterSort = "TXCNT;TXMR;TXPRE;";
+    const Rows sorted = {{"E301", "Count too large", "At most 255"}, {"E102", "Prescaler missing"}};
+    EXPECT_EQ(Validate({"TXPRE=NULL", "TXMR=INVALID_MAX"}), sorted);
+    EXPECT_EQ(Validate({"TXMR=INVALID_MAX", "TXPRE=NULL"}), sorted);
+
+    m_page.m_strParameterSort = "TXPRE;";
+    EXPECT_EQ(Validate({"TXMODE=NULL", "TXMR=INVALID_MAX", "TXPRE=NULL"}),
+              (Rows{{"E102", "Prescaler missing"},
+                    {"E301", "Count too large", "At most 255"},
+                    {"TXMODE", "Value missing or out of range"}}));
+}
+
 TEST_F(ValidationTest, ValueBoxesDecideWhichRowsExplainAMarker)
 {
     // Both TXPRE rows of Error_Min: one names box 1 (1222), one box 2 (1286, 1288).

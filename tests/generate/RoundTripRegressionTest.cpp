@@ -252,6 +252,12 @@ const std::map<std::string, WalkCase> kCases = {
       {Walk::Next(), Walk::Select(22), Walk::Click(kUsed), Walk::Pick(1080, "Timer(16 bits)"),
        Walk::Pick(1208, "f64"), Walk::Pick(1082, "26.098"), Walk::Pick(1082, "26.098"),
        Walk::Click(1008), Walk::Click(kUsed), Walk::Click(1198)}}},
+    // Timer RC in "PWM" with both outputs on and a duty typed: the Error Report lists E748
+    // before E746, the reload E746 before E748.
+    {"TimerRcPwmErrorOrder",
+     {"Morrik_10K.ini",
+      {Walk::Next(), Walk::Select(9), Walk::Pick(1080, "PWM"), Walk::Pick(1089, "On"),
+       Walk::Pick(1091, "On"), Walk::Type(1315, "0.500")}}},
 };
 
 class RoundTripRegressionTest : public GenerateProgramTest {
@@ -485,6 +491,11 @@ TEST_F(RoundTripRegressionTest, DmaOverlongNumber)
 TEST_F(RoundTripRegressionTest, TimerFSixteenBitCounterUsedAgain)
 {
     ExpectComesBack("TimerFSixteenBitCounterUsedAgain");
+}
+
+TEST_F(RoundTripRegressionTest, TimerRcPwmErrorOrder)
+{
+    ExpectComesBack("TimerRcPwmErrorOrder");
 }
 
 } // namespace
