@@ -223,6 +223,15 @@ TEST_F(ClickOrderReplayTest, APageListsWhatItsLastChoiceSays)
          {"U0C0.BIT.CRS", "U0C0.BIT.CRD"},
          {{"U0C0.BIT.CRS=1", "//RTS output"}},
          {"\tU0C0.BIT.CRS=1;                          //RTS output"}},
+        // A mode the user changes to applies its mask: clock sync puts the parity kind
+        // back on its first option.
+        {"UART0 parity chosen in 8 bits, then clock sync",
+         "Tavrel_26.ini",
+         "UART0",
+         {Pick(1080, "UART 8 bits"), Click(1077), Click(1083), Pick(1080, "Clock sync")},
+         {"U0MR.BIT.PRY"},
+         {{"U0MR.BIT.PRY=0", "//Odd parity"}},
+         {"\tU0MR.BIT.PRY=0;                          //Odd parity"}},
         {"UART1 of the 35A group, flow control CTS, then off",
          "Tavrel_35A.ini",
          "UART1",

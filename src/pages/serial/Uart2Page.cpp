@@ -229,18 +229,36 @@ void CUart2Page::OnCombobox1SelChange()
     const std::string name = GetKeyPart(text);
     if (c == 0 || FindSlot(name) < 0)
         return;
+    // The mode's handler runs again after a replay and whenever the page is selected: the
+    // same mode then leaves the page as the user set it; a mode the user changes to applies
+    // its mask whole.
+    const bool again = c == m_appliedModeCell;
+    m_appliedModeCell = c;
     m_useFunctionTexts = mode != 0 ? 1 : 0;
     StoreStatement(text, ModeCellText(c + kModeComment));
     const std::string mask = ModeCellText(c + kModeMask);
     const std::size_t used =
         mask.size() > kModeMaskListsFrom ? kModePositions.size() : kModeMaskWithoutLists;
-    std::vector<std::pair<const PageControl*, int>> chosen;
+    const UserChoices chosen = again ? ChoicesBefore(mask, used) : UserChoices{};
+    ApplyMask({std::span(kModePositions).first(used), kModeReruns, false}, mask);
+    KeepOffered(chosen);
+    RefreshParameterList(name);
+}
+
+void CUart2Page::ClearPageData()
+{
+    CPeripheralPage::ClearPageData();
+    m_appliedModeCell = 0;
+}
+
+CUart2Page::UserChoices CUart2Page::ChoicesBefore(const std::string& mask, std::size_t used) const
+{
+    UserChoices chosen;
     for (const PageControl& control : Controls())
         if (control.kind == RadioGroup && !control.layout)
-            chosen.emplace_back(&control, CheckedOptionOf(control));
-    ApplyMask({std::span(kModePositions).first(used), kModeReruns, false}, mask);
-    // Only an option the mode's own mask took away, and a later mask offered again.
-    std::erase_if(chosen, [&](const auto& entry) {
+            chosen.options.emplace_back(&control, CheckedOptionOf(control));
+    // Only an option the mode's own mask takes away; a later mask may offer it again.
+    std::erase_if(chosen.options, [&](const auto& entry) {
         const auto& [group, option] = entry;
         if (option < 0)
             return true;
@@ -250,18 +268,16 @@ void CUart2Page::OnCombobox1SelChange()
         return at == kModePositions.begin() + used ||
                CharAt(mask, at - kModePositions.begin()) != '0';
     });
-    KeepOffered(chosen);
-    RefreshParameterList(name);
+    return chosen;
 }
 
-// The mode's mask returns a group it disables to its first option, but an option mask that
-// runs after it may offer the group again (parity on offers the parity kind): the group
-// then keeps the option the user chose. So the mode's handler, which runs again after a
-// replay and whenever the page is selected, leaves the page as the user set it.
-void CUart2Page::KeepOffered(const std::vector<std::pair<const PageControl*, int>>& chosen)
+// A mask returns a group it disables to its first option, but a mask that runs after it
+// may offer it again (parity on offers the parity kind): the group then keeps the option
+// the user chose.
+void CUart2Page::KeepOffered(const UserChoices& chosen)
 {
     RefreshLock lock(*this);
-    for (const auto& [group, option] : chosen) {
+    for (const auto& [group, option] : chosen.options) {
         if (option < 0 || CheckedOptionOf(*group) == option ||
             !IsDlgItemEnabled(group->ids[static_cast<std::size_t>(option)]))
             continue;

@@ -30,6 +30,7 @@ public:
     explicit CUart2Page(CPageOwner* pOwner = nullptr);
 
     void RefreshPage() override { OnCombobox1SelChange(); }
+    void ClearPageData() override;
 
 protected:
     BOOL OnInitDialog() override;
@@ -46,9 +47,17 @@ private:
     int ModeCell() const;
     std::string ModeCellText(int column) const;
     void RerunValueBoxes();
-    // Gives back each group's option (as it stood before the mode's mask) that the masks
-    // left offered but unchecked.
-    void KeepOffered(const std::vector<std::pair<const PageControl*, int>>& chosen);
+    // What the user chose before the mode's mask runs again: each group's option the mask
+    // takes away.
+    struct UserChoices {
+        std::vector<std::pair<const PageControl*, int>> options;
+    };
+    UserChoices ChoicesBefore(const std::string& mask, std::size_t used) const;
+    // Gives back each option the masks reset but left offered.
+    void KeepOffered(const UserChoices& chosen);
+
+    // The mode row's cell whose mask the mode's handler applied last; 0 for none.
+    int m_appliedModeCell = 0;
 
     static const PageControl kControls[];
 };

@@ -139,7 +139,8 @@ TEST_F(Uart2PageTest, TheOffModeDisablesEverythingAndTheOptionMasksFollowTheirGr
 
 // The clock-synchronous mode's mask turns the parity kind off, parity on offers it again:
 // the kind the user took there stays when the mode's handler runs again, as it does after a
-// replay and on every selection of the page, and a mode changed back keeps it too.
+// replay and on every selection of the page; a mode the user changes to applies its mask,
+// which puts the kind back on its first option.
 TEST_F(Uart2PageTest, AParityKindTheMasksOfferAgainKeepsTheUsersChoice)
 {
     const Texts even = {"U0MR.BIT.PRY=1", "//Even parity"};
@@ -157,8 +158,11 @@ TEST_F(Uart2PageTest, AParityKindTheMasksOfferAgainKeepsTheUsersChoice)
 
     for (const UserAction& action : {Pick(1080, "UART 8 bits"), Pick(1080, "Clock sync")})
         ASSERT_TRUE(Perform(m_page, action));
-    EXPECT_EQ(m_owner.Rows(), chosen);
-    EXPECT_EQ(SettingsLine(m_page), line);
+    Rows odd = chosen;
+    std::replace(odd.begin(), odd.end(), even, Texts{"U0MR.BIT.PRY=0", "//Odd parity"});
+    EXPECT_EQ(m_owner.Rows(), odd);
+    EXPECT_EQ(Read(1081).check, BST_CHECKED);
+    EXPECT_EQ(Read(1083).check, BST_UNCHECKED);
 
     // Parity off takes the kind away; it comes back on its first radio, as the option mask
     // of parity off left it.
