@@ -149,6 +149,110 @@ TEST_F(ClickOrderReplayTest, AUartPageSelectedAgainKeepsItsParity)
               "\tU0MR.BIT.PRY=1;                          //Even parity");
 }
 
+// A UART page with a preset transmit buffer: what the user typed in the buffer box is
+// generated, still after the page is selected again and after a reload, valid or not.
+TEST_F(ClickOrderReplayTest, AUartTransmitBufferKeepsItsTextSelectedAgainAndLoaded)
+{
+    const struct {
+        const char* what;
+        const char* group;
+        const char* entry;
+        const char* other; // the entry selected in between
+        const char* mode;
+        std::string typed;
+        std::string registers; // the start of the buffer registers' names
+        Texts configLines;
+        Rows report;
+    } cases[] = {
+        {"UART2, nine binary digits",
+         "Tavrel_26.ini",
+         "UART2",
+         "UART1",
+         "UART 9 bits",
+         "100000001",
+         "u2tb",
+         {"\tu2tbh=0B00000001;                        //UART2 transmit buffer",
+          "\tu2tbl=0B00000001;                        //UART2 transmit buffer"},
+         {}},
+        {"UART2, no binary digits",
+         "Tavrel_26.ini",
+         "UART2",
+         "UART1",
+         "UART 9 bits",
+         "0.0001",
+         "u2tb",
+         {},
+         {{"E422", "The UART2 transmit buffer is not binary", "Type 7 to 9 binary digits"},
+          {"", "", ""},
+          {"u2tbl", "Value missing or out of range", ""}}},
+        {"UART1 of the 35A group, no binary digits",
+         "Tavrel_35A.ini",
+         "UART1",
+         "UART2",
+         "UART 8 bits",
+         "0.0001",
+         "u1tb",
+         {},
+         {{"E420", "The UART1 transmit buffer is not binary", "Type 7 to 9 binary digits"},
+          {"", "", ""},
+          {"u1tbl", "Value missing or out of range", ""}}},
+    };
+    for (std::size_t n = 0; n < std::size(cases); ++n) {
+        const auto& c = cases[n];
+        SCOPED_TRACE(c.what);
+        UseShippedGroup(c.group);
+        const std::string name = "buffer" + std::to_string(n);
+        const std::string settings = Folder(name + "Saved") + "setup.vto";
+        // Generate on the page as typed, on the page selected again, after the reload.
+        std::vector<std::string> boxes;
+        std::vector<Texts> written;
+        std::vector<Rows> reports;
+        const auto generate = [&](CPeripheralSetupPage& setup, CPeripheralPage& page) {
+            boxes.push_back(TestDriver::ReadControl(page, 1305).text);
+            const std::string out = Folder(name + "Out" + std::to_string(written.size()));
+            Generate(setup, out + "Config.c");
+            Texts lines;
+            if (Exists(out + "Config.c"))
+                for (const std::string& line : InitBodyLines(Read(out + "Config.c")))
+                    if (line.rfind("\t" + c.registers, 0) == 0)
+                        lines.push_back(line);
+            written.push_back(lines);
+            const ControlState report = TestDriver::ReadControl(setup.m_errorReportDlg, 1284);
+            reports.push_back(report.visible ? report.rows : Rows{});
+            // A failed validation asks for no path.
+            if (report.visible)
+                Host().FileDialog({});
+        };
+        std::string saved;
+        Run([&](CPeripheralSetupPage& setup) {
+            ASSERT_TRUE(TestDriver::PickItem(setup, 1006, c.entry));
+            CPeripheralPage& page = *setup.PageOf(setup.m_curSel);
+            for (const UserAction& action : {Pick(1080, c.mode), Click(1530), Type(1305, c.typed)})
+                ASSERT_TRUE(Perform(page, action)) << action.id << " " << action.text;
+            generate(setup, page);
+            ASSERT_TRUE(TestDriver::PickItem(setup, 1006, c.other));
+            ASSERT_TRUE(TestDriver::PickItem(setup, 1006, c.entry));
+            generate(setup, page);
+            saved = SettingsLine(page);
+            Save(setup, settings);
+        });
+        std::string loaded;
+        RunWithSettingsFile(settings, [&](CPeripheralSetupPage& setup) {
+            ASSERT_TRUE(TestDriver::PickItem(setup, 1006, c.entry));
+            CPeripheralPage& page = *setup.PageOf(setup.m_curSel);
+            loaded = SettingsLine(page);
+            generate(setup, page);
+        });
+        EXPECT_EQ(boxes, std::vector<std::string>(3, c.typed));
+        EXPECT_EQ(written, std::vector<Texts>(3, c.configLines));
+        EXPECT_EQ(reports, std::vector<Rows>(3, c.report));
+        EXPECT_NE(saved.find(" " + c.typed + " "), std::string::npos) << saved;
+        EXPECT_EQ(loaded, saved);
+        EXPECT_EQ(Host().m_messages, Texts{});
+        Host().m_messages.clear();
+    }
+}
+
 // A three-phase page put to use shows, under each list, the button whose operation the
 // byte it lists has taken.
 TEST_F(ClickOrderReplayTest, AFreshThreePhasePageShowsWhatItsBytesSay)

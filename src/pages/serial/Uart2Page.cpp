@@ -268,12 +268,17 @@ CUart2Page::UserChoices CUart2Page::ChoicesBefore(const std::string& mask, std::
         return at == kModePositions.begin() + used ||
                CharAt(mask, at - kModePositions.begin()) != '0';
     });
+    for (int id : {kTimeBox, kRateBox, kBufferBox}) {
+        std::string text;
+        GetDlgItemText(id, text);
+        chosen.texts.emplace_back(id, std::move(text));
+    }
     return chosen;
 }
 
-// A mask returns a group it disables to its first option, but a mask that runs after it
-// may offer it again (parity on offers the parity kind): the group then keeps the option
-// the user chose.
+// A mask returns a group it disables to its first option and a box to its first item, but
+// a mask that runs after it may offer them again (parity on offers the parity kind, a preset
+// transmit buffer its box): they then keep what the user chose.
 void CUart2Page::KeepOffered(const UserChoices& chosen)
 {
     RefreshLock lock(*this);
@@ -283,6 +288,14 @@ void CUart2Page::KeepOffered(const UserChoices& chosen)
             continue;
         CheckOption(*group, option);
         RunHandler(*group);
+    }
+    for (const auto& [id, text] : chosen.texts) {
+        std::string now;
+        GetDlgItemText(id, now);
+        if (now == text || !IsDlgItemEnabled(id))
+            continue;
+        SetValueBoxText(id, text);
+        RunHandlerOf(id);
     }
 }
 
