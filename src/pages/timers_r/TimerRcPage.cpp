@@ -9,9 +9,9 @@
 
 namespace {
 
-// ---- Places: five columns of frames 29 high, 30 apart, and a row of groups below them.
+// ---- Places: five columns of frames 28 high, 30 apart, and a row of groups below them.
 
-constexpr int kFrameHeight = 29;
+constexpr int kFrameHeight = 28;
 constexpr int kRowPitch = 30;
 constexpr int kBottomTop = 150;
 constexpr std::array kColumnLeft = {0, 66, 143, 215, 293};
@@ -225,7 +225,7 @@ constexpr PageControl Group(int g, PageRect frame, int tooltip, int activeEntry,
                             PageHandler handler = nullptr)
 {
     PageControl group =
-        RegisterGroup(Radiobox(g, frame, {frame.x + 5, frame.y + 11, frame.cx - 8, 8}, 9), tooltip,
+        RegisterGroup(Radiobox(g, frame, {frame.x + 5, frame.y + 9, frame.cx - 8, 9}, 9), tooltip,
                       activeEntry, handler);
     group.apply = RadioApply::WhileEnabled;
     const int at = MaskPositionOfGroup(g);
