@@ -1,5 +1,6 @@
 #include "support/FrameLayout.h"
 
+#include "platform/DialogUnits.h"
 #include "platform/GroupBox.h"
 #include "platform/Wnd.h"
 #include "platform/WndSupport.h"
@@ -72,3 +73,24 @@ std::vector<std::string> OverlappingFrames(const CWnd& page)
     return overlapping;
 }
 
+std::vector<std::string> CaptionsCrowdingALineAbove(const CWnd& page)
+{
+    CRect unit(0, 0, 0, 1);
+    MapDialogRect(unit);
+    std::vector<std::string> crowding;
+    const PageParts parts = PartsOf(page);
+    for (const QGroupBox* lower : parts.frames) {
+        const QRect caption = GroupBoxPlacesOf(lower).caption.translated(lower->pos());
+        if (caption.isEmpty())
+            continue;
+        for (const QGroupBox* upper : parts.frames) {
+            const QRect line = GroupBoxPlacesOf(upper).line.translated(upper->pos());
+            const int clear = caption.top() - line.bottom() - 1;
+            if (upper != lower && clear >= 0 && clear <= unit.Height() &&
+                line.left() <= caption.right() && caption.left() <= line.right())
+                crowding.push_back(upper->title().toStdString() + " / " +
+                                   lower->title().toStdString());
+        }
+    }
+    return crowding;
+}

@@ -14,3 +14,6 @@ std::vector<std::string> ControlsCutByFrames(const CWnd& page);
 // lines crossing), as their two titles joined by " / ", in the page's order.
 std::vector<std::string> OverlappingFrames(const CWnd& page);
 
+// The shown frames of the page whose caption stands no more than one dialog unit below the
+// bottom line of another frame above it, as the upper and the lower title joined by " / ".
+std::vector<std::string> CaptionsCrowdingALineAbove(const CWnd& page);
