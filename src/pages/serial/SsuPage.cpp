@@ -68,6 +68,9 @@ constexpr PageRect GridCell(int column, int row, int rows = 1)
 constexpr PageRect kReceiverRect = {2 + 4 * kColumnPitch, 0, kColumnPitch - 2, 60};
 constexpr PageRect kTransmitterRect = {2 + 4 * kColumnPitch, 62, kColumnPitch - 2, 60};
 
+// Below them, where no mode shows anything else, the I2C data box with its unit under it.
+constexpr PageRect kSlaveDataRect = {kReceiverRect.x, 5 * kRowPitch, kColumnPitch - 2, 36};
+
 constexpr PageRect Inner(const PageRect& frame, int n)
 {
     return {frame.x + 3, frame.y + 8 + n * 26, frame.cx - 6, 25};
@@ -113,13 +116,14 @@ constexpr PageControl ListBox(int n, int frameId, PageRect frame, int registerCo
     return list;
 }
 
+// A data box spans its frame, so its eight binary digits show whole beside the list arrow;
+// the I2C box's unit stands under it.
 constexpr PageControl DataBox(int n, PageRect frame, ValueCompute compute)
 {
     const bool withUnit = n == 2;
-    PageControl box =
-        UnitBox(n, n == 1 ? 1285 : 1290, frame, n == 1 ? kTransmitBox : kI2cBox,
-                {frame.x + 4, frame.y + 10, frame.cx - (withUnit ? 24 : 8), 80},
-                withUnit ? 1247 : 0, {frame.x + frame.cx - 18, frame.y + 12, 16, 8}, compute);
+    PageControl box = UnitBox(n, n == 1 ? 1285 : 1290, frame, n == 1 ? kTransmitBox : kI2cBox,
+                              {frame.x + 4, frame.y + 10, frame.cx - 8, 80}, withUnit ? 1247 : 0,
+                              {frame.x + frame.cx - 20, frame.y + 25, 16, 8}, compute);
     box.tooltip = 4 + n;
     box.activeEntry = 24 + 2 * n;
     box.activeCount = 2;
@@ -250,7 +254,7 @@ const PageControl CSsuPage::kControls[] = {
     ListBox(4, 1320, GridCell(2, 6), 4, 3, PageHandlerOf(&CSsuPage::OnCombobox4SelChange)),
     ListBox(5, 1322, GridCell(3, 0), 16, 4),
     ListBox(6, 1158, GridCell(3, 1), 0, 29, PageHandlerOf(&CSsuPage::OnCombobox6SelChange)),
-    DataBox(2, GridCell(3, 2), ComputeSsuI2cData),
+    DataBox(2, kSlaveDataRect, ComputeSsuI2cData),
     Group(21, GridCell(3, 3, 2)),
     Group(22, GridCell(3, 5, 2)),
     LayoutWindow(kReceiverFrame, ControlKind::GroupBox, "Receiver Setting", kReceiverRect),
