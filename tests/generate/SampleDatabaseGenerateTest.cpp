@@ -478,6 +478,18 @@ TEST_P(SampleDatabaseGenerateTest, NoFrameOverlapsAnotherOrCutsAControlInAnyMode
     EXPECT_EQ(Texts(faults.begin(), faults.end()), Texts{});
 }
 
+// No frame of a page runs its line along the page's left edge, where the tab area's border
+// stands: when shown, put to use, and in each item of its mode list.
+TEST_P(SampleDatabaseGenerateTest, NoFrameMeetsThePageLeftEdgeInAnyMode)
+{
+    std::set<std::string> faults;
+    VisitEveryPageMode([&](const std::string& where, const CPeripheralPage& page, PageType) {
+        for (const std::string& frame : FramesAtTheLeftEdge(page))
+            faults.insert(where + frame);
+    });
+    EXPECT_EQ(Texts(faults.begin(), faults.end()), Texts{});
+}
+
 // No list of a page offers an entry without text, whatever empty pieces its definition
 // line holds: when shown, put to use, and in each item of its mode list.
 TEST_P(SampleDatabaseGenerateTest, NoListOffersAnEmptyItemInAnyMode)

@@ -73,6 +73,18 @@ std::vector<std::string> OverlappingFrames(const CWnd& page)
     return overlapping;
 }
 
+std::vector<std::string> FramesAtTheLeftEdge(const CWnd& page)
+{
+    CRect margin(0, 0, 2, 0);
+    MapDialogRect(margin);
+    std::vector<std::string> near;
+    for (const QGroupBox* frame : PartsOf(page).frames) {
+        if (GroupBoxPlacesOf(frame).line.left() + frame->x() < margin.Width())
+            near.push_back(frame->title().toStdString());
+    }
+    return near;
+}
+
 std::vector<std::string> CaptionsCrowdingALineAbove(const CWnd& page)
 {
     CRect unit(0, 0, 0, 1);
