@@ -1,12 +1,12 @@
 #include "platform/Button.h"
 
+#include "platform/GroupBox.h"
 #include "platform/QtText.h"
 #include "platform/WndSupport.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -147,7 +147,7 @@ QWidget* CButton::CreateControl(const ControlTemplate& control, QWidget* parent)
 {
     const QString text = ToQString(control.text);
     if (control.kind == ControlKind::GroupBox) {
-        auto* box = new QGroupBox(text, parent);
+        QWidget* box = CreateGroupBoxWidget(text, parent);
         // A frame drawn behind its controls; it must not catch their clicks.
         box->setAttribute(Qt::WA_TransparentForMouseEvents);
         return box;

@@ -379,6 +379,22 @@ bool IsSerialPage(const CPeripheralPage* page)
            dynamic_cast<const CSsuPage*>(page);
 }
 
+// Appends the items of the list that its edit field has no room to show whole.
+void AppendClippedItems(const QComboBox& list, Texts& texts)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    option.editable = list.isEditable();
+    const int room =
+        list.style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list)
+            .width();
+    for (int i = 0; i < list.count(); ++i) {
+        if (list.fontMetrics().horizontalAdvance(list.itemText(i)) > room)
+            texts.push_back(list.itemText(i).toStdString());
+    }
+}
+
 // Each page of the group shows every check box text and every item of its drop-down lists
 // whole, and each serial and Timer RE page every radio text too: the button's mark and its
 // text, the list's item beside its arrow, need no more room than the control has.
@@ -395,22 +411,28 @@ TEST_P(SampleDatabaseGenerateTest, EveryCheckBoxListItemAndSerialAndTimerReRadio
                 texts.push_back(button->text().toStdString());
         }
         for (const QComboBox* list : page.GetSafeHwnd()->findChildren<QComboBox*>()) {
-            if (!list->isVisible())
-                continue;
-            QStyleOptionComboBox option;
-            option.initFrom(list);
-            option.editable = list->isEditable();
-            const int room = list->style()
-                                 ->subControlRect(QStyle::CC_ComboBox, &option,
-                                                  QStyle::SC_ComboBoxEditField, list)
-                                 .width();
-            for (int i = 0; i < list->count(); ++i) {
-                if (list->fontMetrics().horizontalAdvance(list->itemText(i)) > room)
-                    texts.push_back(list->itemText(i).toStdString());
-            }
+            if (list->isVisible())
+                AppendClippedItems(*list, texts);
         }
     });
     EXPECT_EQ(clipped, Texts{});
+}
+
+// Each list and value box of a page shows each of its items whole beside its arrow, in
+// every mode that shows it (a value box's eight binary digits among them).
+TEST_P(SampleDatabaseGenerateTest, EveryShownListShowsItsItemsWholeInAnyMode)
+{
+    std::set<std::string> faults;
+    VisitEveryPageMode([&](const std::string& where, const CPeripheralPage& page, PageType) {
+        for (const QComboBox* list : page.GetSafeHwnd()->findChildren<QComboBox*>()) {
+            Texts clipped;
+            if (list->isVisible())
+                AppendClippedItems(*list, clipped);
+            for (const std::string& item : clipped)
+                faults.insert(where + std::to_string(ControlIdOf(list)) + " " + item);
+        }
+    });
+    EXPECT_EQ(Texts(faults.begin(), faults.end()), Texts{});
 }
 
 // Each page of the group, its entry selected and the page put to use, shows no control
@@ -452,6 +474,18 @@ TEST_P(SampleDatabaseGenerateTest, NoFrameOverlapsAnotherOrCutsAControlInAnyMode
             faults.insert(where + frames);
         for (const std::string& cut : ControlsCutByFrames(page))
             faults.insert(where + cut);
+    });
+    EXPECT_EQ(Texts(faults.begin(), faults.end()), Texts{});
+}
+
+// No frame of a page runs its line along the page's left edge, where the tab area's border
+// stands: when shown, put to use, and in each item of its mode list.
+TEST_P(SampleDatabaseGenerateTest, NoFrameMeetsThePageLeftEdgeInAnyMode)
+{
+    std::set<std::string> faults;
+    VisitEveryPageMode([&](const std::string& where, const CPeripheralPage& page, PageType) {
+        for (const std::string& frame : FramesAtTheLeftEdge(page))
+            faults.insert(where + frame);
     });
     EXPECT_EQ(Texts(faults.begin(), faults.end()), Texts{});
 }

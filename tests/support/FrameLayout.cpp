@@ -1,26 +1,21 @@
 #include "support/FrameLayout.h"
 
+#include "platform/DialogUnits.h"
+#include "platform/GroupBox.h"
 #include "platform/Wnd.h"
 #include "platform/WndSupport.h"
 
 #include <QGroupBox>
-#include <QStyle>
-#include <QStyleOptionGroupBox>
+#include <QRegion>
 
 namespace {
 
-// Inside the line the frame draws: below its title, within its other three sides.
-QRect InsideOf(const QGroupBox& frame)
+// What the frame draws, in its parent's pixels: its one-pixel line and its caption's box.
+QRegion DrawingOf(const QGroupBox& frame)
 {
-    QStyleOptionGroupBox option;
-    option.initFrom(&frame);
-    option.text = frame.title();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    const QRect title = frame.style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                      QStyle::SC_GroupBoxLabel, &frame);
-    QRect inside = frame.rect().adjusted(1, 0, -1, -1);
-    inside.setTop(title.bottom() + 1);
-    return inside.translated(frame.pos());
+    const GroupBoxPlaces places = GroupBoxPlacesOf(&frame);
+    const QRegion line = QRegion(places.line) - QRegion(places.line.adjusted(1, 1, -1, -1));
+    return (line + QRegion(places.caption)).translated(frame.pos());
 }
 
 // The page's shown frames and its other shown controls, in the page's order.
@@ -53,10 +48,9 @@ std::vector<std::string> ControlsCutByFrames(const CWnd& page)
     std::vector<std::string> cut;
     const PageParts parts = PartsOf(page);
     for (const QGroupBox* frame : parts.frames) {
-        const QRect inside = InsideOf(*frame);
+        const QRegion drawing = DrawingOf(*frame);
         for (const QWidget* control : parts.controls) {
-            if (frame->geometry().intersects(control->geometry()) &&
-                !inside.contains(control->geometry()))
+            if (drawing.intersects(control->geometry()))
                 cut.push_back(frame->title().toStdString() + ": " +
                               std::to_string(ControlIdOf(control)));
         }
@@ -69,13 +63,46 @@ std::vector<std::string> OverlappingFrames(const CWnd& page)
     std::vector<std::string> overlapping;
     const PageParts parts = PartsOf(page);
     for (std::size_t i = 0; i < parts.frames.size(); ++i) {
-        const QRect first = parts.frames[i]->geometry();
+        const QRegion first = DrawingOf(*parts.frames[i]);
         for (std::size_t j = i + 1; j < parts.frames.size(); ++j) {
-            const QRect second = parts.frames[j]->geometry();
-            if (first.intersects(second) && !first.contains(second) && !second.contains(first))
+            if (first.intersects(DrawingOf(*parts.frames[j])))
                 overlapping.push_back(parts.frames[i]->title().toStdString() + " / " +
                                       parts.frames[j]->title().toStdString());
         }
     }
     return overlapping;
+}
+
+std::vector<std::string> FramesAtTheLeftEdge(const CWnd& page)
+{
+    CRect margin(0, 0, 2, 0);
+    MapDialogRect(margin);
+    std::vector<std::string> near;
+    for (const QGroupBox* frame : PartsOf(page).frames) {
+        if (GroupBoxPlacesOf(frame).line.left() + frame->x() < margin.Width())
+            near.push_back(frame->title().toStdString());
+    }
+    return near;
+}
+
+std::vector<std::string> CaptionsCrowdingALineAbove(const CWnd& page)
+{
+    CRect unit(0, 0, 0, 1);
+    MapDialogRect(unit);
+    std::vector<std::string> crowding;
+    const PageParts parts = PartsOf(page);
+    for (const QGroupBox* lower : parts.frames) {
+        const QRect caption = GroupBoxPlacesOf(lower).caption.translated(lower->pos());
+        if (caption.isEmpty())
+            continue;
+        for (const QGroupBox* upper : parts.frames) {
+            const QRect line = GroupBoxPlacesOf(upper).line.translated(upper->pos());
+            const int clear = caption.top() - line.bottom() - 1;
+            if (upper != lower && clear >= 0 && clear <= unit.Height() &&
+                line.left() <= caption.right() && caption.left() <= line.right())
+                crowding.push_back(upper->title().toStdString() + " / " +
+                                   lower->title().toStdString());
+        }
+    }
+    return crowding;
 }

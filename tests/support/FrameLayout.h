@@ -5,12 +5,19 @@
 
 class CWnd;
 
-// The controls of the page that a frame's line cuts: each shown control that a shown frame
-// covers in part or whole but which does not fit inside the line the frame draws (below its
-// title, within its other three sides), as the frame's title, ": " and the control's id. A
-// control drawn across the line from outside counts as one drawn across it from inside.
+// The controls of the page that a frame's drawing cuts: each shown control that lies on a
+// shown frame's line or caption, as the frame's title, ": " and the control's id. A control
+// inside the line, below the caption, is clear of it; so is one wholly outside the line.
 std::vector<std::string> ControlsCutByFrames(const CWnd& page);
 
-// The shown frames of the page that overlap without one holding the other, as their two
-// titles joined by " / ", in the page's order.
+// The shown frames of the page whose drawings meet (a caption on another frame's line, two
+// lines crossing), as their two titles joined by " / ", in the page's order.
 std::vector<std::string> OverlappingFrames(const CWnd& page);
+
+// The shown frames of the page whose line runs less than two dialog units from the page's
+// left edge, where it would meet the border of the tab area, by title.
+std::vector<std::string> FramesAtTheLeftEdge(const CWnd& page);
+
+// The shown frames of the page whose caption stands no more than one dialog unit below the
+// bottom line of another frame above it, as the upper and the lower title joined by " / ".
+std::vector<std::string> CaptionsCrowdingALineAbove(const CWnd& page);

@@ -55,50 +55,25 @@ constexpr int kBoxesRank = 22;
 constexpr int kThreeWayRank = 24;
 constexpr int kLengthRank = 25;
 
-// The page's frames stand one under another in five columns, which the tab area holds
-// whole (about 353 by 181 units). A frame's controls start below its title (10 units); a
-// frame of two radios, of three or of a list is as tall as below.
+// The grid the page's frames stand in: five columns of seven cells, which the tab area
+// holds whole (about 353 by 181 units).
 constexpr int kColumnPitch = 70;
-constexpr int kTitleHeight = 10;
-constexpr int kPairHeight = 27;
-constexpr int kThreeWayHeight = 35;
-constexpr int kListHeight = 24;
-
-// The frame in `column` below `lists` list frames and `pairs` two-radio frames.
-constexpr PageRect CellOf(int column, int lists, int pairs, int height)
+constexpr int kRowPitch = 26;
+constexpr PageRect GridCell(int column, int row, int rows = 1)
 {
-    return {2 + column * kColumnPitch, lists * kListHeight + pairs * kPairHeight, kColumnPitch - 2,
-            height};
-}
-constexpr PageRect PairCell(int column, int lists, int pairs)
-{
-    return CellOf(column, lists, pairs, kPairHeight);
-}
-constexpr PageRect ListCell(int column, int lists, int pairs)
-{
-    return CellOf(column, lists, pairs, kListHeight);
-}
-constexpr PageRect ThreeWayCell(int column, int lists, int threeWays)
-{
-    PageRect cell = CellOf(column, lists, 0, kThreeWayHeight);
-    cell.y += threeWays * kThreeWayHeight;
-    return cell;
+    return {2 + column * kColumnPitch, row * kRowPitch, kColumnPitch - 2, kRowPitch * rows - 1};
 }
 
-// The fifth column holds the receiver and transmitter frames, two frames in each, then two
-// lists.
-constexpr int kOuterHeight = kTitleHeight + 2 * kPairHeight + 1;
-constexpr PageRect kReceiverRect = {2 + 4 * kColumnPitch, 0, kColumnPitch - 2, kOuterHeight};
-constexpr PageRect kTransmitterRect = {2 + 4 * kColumnPitch, kOuterHeight, kColumnPitch - 2,
-                                       kOuterHeight};
-constexpr PageRect FifthColumnList(int n)
-{
-    return {kReceiverRect.x, 2 * kOuterHeight + n * kListHeight, kReceiverRect.cx, kListHeight};
-}
+// The fifth column holds the receiver and transmitter frames, two groups in each.
+constexpr PageRect kReceiverRect = {2 + 4 * kColumnPitch, 0, kColumnPitch - 2, 60};
+constexpr PageRect kTransmitterRect = {2 + 4 * kColumnPitch, 62, kColumnPitch - 2, 60};
+
+// Below them, where no mode shows anything else, the I2C data box with its unit under it.
+constexpr PageRect kSlaveDataRect = {kReceiverRect.x, 5 * kRowPitch, kColumnPitch - 2, 36};
 
 constexpr PageRect Inner(const PageRect& frame, int n)
 {
-    return {frame.x + 3, frame.y + kTitleHeight + n * kPairHeight, frame.cx - 6, kPairHeight};
+    return {frame.x + 3, frame.y + 8 + n * 26, frame.cx - 6, 25};
 }
 
 // Group n: its radios stacked in its frame, option k writing column 3 + k with the comment
@@ -107,7 +82,7 @@ constexpr PageControl Group(int n, PageRect frame)
 {
     const bool threeWay = n >= 21;
     PageControl group =
-        Radiobox(n, frame, {frame.x + 4, frame.y + kTitleHeight, frame.cx - 8, 8}, 8,
+        Radiobox(n, frame, {frame.x + 4, frame.y + 8, frame.cx - 8, 8}, threeWay ? 12 : 8,
                  {n == 21   ? 1506
                   : n == 22 ? 1408
                             : 0});
@@ -129,8 +104,7 @@ constexpr PageControl Group(int n, PageRect frame)
 constexpr PageControl ListBox(int n, int frameId, PageRect frame, int registerColumn, int tooltip,
                               PageHandler handler = nullptr)
 {
-    PageControl list =
-        Combobox(n, {frame.x + 4, frame.y + kTitleHeight, frame.cx - 8, 80}, frameId, frame);
+    PageControl list = Combobox(n, {frame.x + 4, frame.y + 10, frame.cx - 8, 80}, frameId, frame);
     list.registerColumn = registerColumn;
     list.commentColumn = 2 * registerColumn;
     list.tooltip = tooltip;
@@ -142,13 +116,14 @@ constexpr PageControl ListBox(int n, int frameId, PageRect frame, int registerCo
     return list;
 }
 
+// A data box spans its frame, so its eight binary digits show whole beside the list arrow;
+// the I2C box's unit stands under it.
 constexpr PageControl DataBox(int n, PageRect frame, ValueCompute compute)
 {
     const bool withUnit = n == 2;
-    PageControl box =
-        UnitBox(n, n == 1 ? 1285 : 1290, frame, n == 1 ? kTransmitBox : kI2cBox,
-                {frame.x + 4, frame.y + 10, frame.cx - (withUnit ? 24 : 8), 80},
-                withUnit ? 1247 : 0, {frame.x + frame.cx - 18, frame.y + 12, 16, 8}, compute);
+    PageControl box = UnitBox(n, n == 1 ? 1285 : 1290, frame, n == 1 ? kTransmitBox : kI2cBox,
+                              {frame.x + 4, frame.y + 10, frame.cx - 8, 80}, withUnit ? 1247 : 0,
+                              {frame.x + frame.cx - 20, frame.y + 25, 16, 8}, compute);
     box.tooltip = 4 + n;
     box.activeEntry = 24 + 2 * n;
     box.activeCount = 2;
@@ -255,33 +230,33 @@ constexpr SharedMaskWindow kSharedMaskWindows[] = {{1387, 6}, {1388, 6}, {1208, 
 } // namespace
 
 const PageControl CSsuPage::kControls[] = {
-    ListBox(1, kCombobox1Frame, ListCell(0, 0, 0), 0, 0,
+    ListBox(1, kCombobox1Frame, GridCell(0, 0), 0, 0,
             PageHandlerOf(&CSsuPage::OnCombobox1SelChange)),
-    Group(1, PairCell(0, 1, 0)),
-    Group(2, PairCell(0, 1, 1)),
-    Group(3, PairCell(0, 1, 2)),
-    Group(4, PairCell(0, 1, 3)),
-    Group(5, PairCell(0, 1, 4)),
-    Group(6, PairCell(1, 0, 0)),
-    Group(7, PairCell(1, 0, 1)),
-    Group(8, PairCell(1, 0, 2)),
-    Group(9, PairCell(1, 0, 3)),
-    Group(12, PairCell(1, 0, 4)),
-    Group(13, PairCell(1, 0, 5)),
-    Group(14, PairCell(2, 0, 0)),
-    Group(15, PairCell(2, 0, 1)),
-    Group(16, PairCell(2, 0, 2)),
-    Group(17, PairCell(2, 0, 3)),
-    Group(19, PairCell(2, 0, 4)),
-    Group(20, PairCell(2, 0, 5)),
-    ListBox(2, 1183, ListCell(3, 0, 0), 8, 1),
-    ListBox(3, 1209, ListCell(3, 1, 0), 16, 2),
-    ListBox(4, 1320, ListCell(3, 2, 0), 4, 3, PageHandlerOf(&CSsuPage::OnCombobox4SelChange)),
-    ListBox(5, 1322, ListCell(3, 3, 0), 16, 4),
-    ListBox(6, 1158, FifthColumnList(0), 0, 29, PageHandlerOf(&CSsuPage::OnCombobox6SelChange)),
-    DataBox(2, FifthColumnList(1), ComputeSsuI2cData),
-    Group(21, ThreeWayCell(3, 4, 0)),
-    Group(22, ThreeWayCell(3, 4, 1)),
+    Group(1, GridCell(0, 1)),
+    Group(2, GridCell(0, 2)),
+    Group(3, GridCell(0, 3)),
+    Group(4, GridCell(0, 4)),
+    Group(5, GridCell(0, 5)),
+    Group(6, GridCell(0, 6)),
+    Group(7, GridCell(1, 0)),
+    Group(8, GridCell(1, 1)),
+    Group(9, GridCell(1, 2)),
+    Group(12, GridCell(1, 3)),
+    Group(13, GridCell(1, 4)),
+    Group(14, GridCell(1, 5)),
+    Group(15, GridCell(1, 6)),
+    Group(16, GridCell(2, 0)),
+    Group(17, GridCell(2, 1)),
+    Group(19, GridCell(2, 2)),
+    Group(20, GridCell(2, 3)),
+    ListBox(2, 1183, GridCell(2, 4), 8, 1),
+    ListBox(3, 1209, GridCell(2, 5), 16, 2),
+    ListBox(4, 1320, GridCell(2, 6), 4, 3, PageHandlerOf(&CSsuPage::OnCombobox4SelChange)),
+    ListBox(5, 1322, GridCell(3, 0), 16, 4),
+    ListBox(6, 1158, GridCell(3, 1), 0, 29, PageHandlerOf(&CSsuPage::OnCombobox6SelChange)),
+    DataBox(2, kSlaveDataRect, ComputeSsuI2cData),
+    Group(21, GridCell(3, 3, 2)),
+    Group(22, GridCell(3, 5, 2)),
     LayoutWindow(kReceiverFrame, ControlKind::GroupBox, "Receiver Setting", kReceiverRect),
     Group(11, Inner(kReceiverRect, 0)),
     Group(18, Inner(kReceiverRect, 1)),

@@ -36,21 +36,14 @@ constexpr std::size_t kModeMaskListsFrom = 28;
 constexpr int kGeneralFrame = 1540;
 constexpr int kTransmitterFrame = 1541;
 constexpr int kReceiverFrame = 1542;
-// Inside each frame the groups and lists stand in a grid of cells below the frame's title,
-// each cell tall enough for its title and two radios under it.
-constexpr int kCellPitch = 30;
-constexpr int FrameHeight(int rows)
-{
-    return 11 + rows * kCellPitch;
-}
-constexpr PageRect kGeneralPlace = {2, 2, 206, FrameHeight(5)};
-constexpr PageRect kTransmitterPlace = {211, 2, 138, FrameHeight(3)};
-constexpr PageRect kReceiverPlace = {211, 105, 138, FrameHeight(1)};
+constexpr PageRect kGeneralPlace = {2, 2, 206, 153};
+constexpr PageRect kTransmitterPlace = {211, 2, 138, 95};
+constexpr PageRect kReceiverPlace = {211, 99, 138, 39};
 
+// Inside each frame the groups and lists stand in a grid of cells below the frame's title.
 constexpr PageRect CellOf(const PageRect& frame, int column, int row, int rows = 1, int columns = 1)
 {
-    return {frame.x + 4 + column * 66, frame.y + 9 + row * kCellPitch, 66 * columns - 2,
-            kCellPitch * rows - 1};
+    return {frame.x + 4 + column * 66, frame.y + 9 + row * 28, 66 * columns - 2, 28 * rows - 1};
 }
 constexpr PageRect GridCell(int column, int row, int rows = 1, int columns = 1)
 {
@@ -63,7 +56,7 @@ constexpr PageControl Group(int n, PageRect frame, PageHandler handler = nullptr
 {
     const bool four = n == 2;
     PageControl group =
-        Radiobox(n, frame, {frame.x + 4, frame.y + 11, frame.cx - 8, 8}, four ? 11 : 9,
+        Radiobox(n, frame, {frame.x + 4, frame.y + 9, frame.cx - 8, 8}, four ? 11 : 8,
                  four ? std::array<int, 6>{1073, 1074} : std::array<int, 6>{});
     group.registerColumn = 3;
     group.commentColumn = 5;
@@ -108,7 +101,7 @@ constexpr PageControl ListBox(int n, int frameId, PageRect frame, PageHandler ha
 
 // The time box and the rate box share "ComboEditbox_1": its caption on the first one's
 // frame, each its label before it and its unit beside it.
-constexpr PageRect kRateFrame = {6, 101, 130, 46};
+constexpr PageRect kRateFrame = {6, 95, 130, 46};
 constexpr PageControl RateLineBox(bool time)
 {
     const int x = kRateFrame.x;

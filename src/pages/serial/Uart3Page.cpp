@@ -64,10 +64,10 @@ constexpr GroupPlace kGroupPlaces[] = {
     {{151, 38, 76, 36}},
     {{151, 76, 76, 36}},
     {{152, 113, 76, 36}, 12, 24},
-    {{230, 38, 71, 28}, 10, 19},
-    {{230, 66, 71, 28}, 10, 19},
-    {{230, 94, 71, 28}, 10, 19},
-    {{230, 122, 71, 28}, 10, 19},
+    {{230, 38, 71, 28}, 9, 18},
+    {{230, 66, 71, 28}, 9, 18},
+    {{230, 94, 71, 27}, 9, 18},
+    {{230, 121, 71, 28}, 10, 19},
     {{151, 0, 76, 36}},
     {{151, 38, 76, 36}},
     {{151, 76, 76, 36}},
@@ -117,9 +117,9 @@ constexpr PageControl ListBox(int n, int frameId, PageRect frame, PageRect place
 constexpr PageControl RateLineBox(bool time)
 {
     constexpr UartRateBoxPlace kTime = {
-        {7, 52, 57, 77}, 1211, {7, 41, 72, 9}, 1213, {66, 54, 13, 9}};
+        {7, 50, 57, 77}, 1211, {7, 39, 72, 9}, 1213, {66, 52, 13, 9}};
     constexpr UartRateBoxPlace kRate = {
-        {7, 76, 57, 72}, 1216, {6, 67, 70, 8}, 1218, {66, 78, 13, 8}};
+        {7, 74, 57, 72}, 1216, {6, 65, 70, 8}, 1218, {66, 76, 13, 8}};
     PageControl box = UartRateBox(time, {2, 30, 80, 62}, time ? kTime : kRate, time ? 3 : 4, 26,
                                   time ? ComputeUart3Time : ComputeUart3Rate);
     box.flagRank = 1;

@@ -99,17 +99,20 @@ template <int Box> FlaggedStatements ComputeBox(const PageValues& values)
 // the five value boxes, each under a caption of its own.
 constexpr int kColumnX[] = {3, 104, 205};
 constexpr int kColumnWidth = 98;
-// A group's radios start below its frame's title.
-constexpr int kGroupHeight = 30;
-constexpr int kGroupPitch = kGroupHeight + 1;
+// The frames of a column stand two units apart, so a caption keeps clear of the line above.
+constexpr int kFrameHeight = 28;
+constexpr int kFramePitch = 30;
+
+constexpr PageRect FrameAt(int column, int row)
+{
+    return {kColumnX[column], 1 + kFramePitch * row, kColumnWidth, kFrameHeight};
+}
 
 constexpr PageControl Group(int n, PageHandler handler)
 {
-    const int x = kColumnX[n <= 5 ? 0 : 1];
-    const int top = 1 + kGroupPitch * ((n - 1) % 5);
-    return RegisterRadios(n, {x, top, kColumnWidth, kGroupHeight},
-                          {x + 5, top + 11, kColumnWidth - 8, 8}, 9, n - 1, n >= 2 ? n - 2 : -1,
-                          handler);
+    const PageRect frame = FrameAt(n <= 5 ? 0 : 1, (n - 1) % 5);
+    return RegisterRadios(n, frame, {frame.x + 5, frame.y + 9, kColumnWidth - 8, 8}, 9, n - 1,
+                          n >= 2 ? n - 2 : -1, handler);
 }
 
 constexpr PageRect CaptionAt(int place)
@@ -163,9 +166,9 @@ const PageControl CTimerAPage::kControls[] = {
     Group(7, PageHandlerOf(&CTimerAPage::OnRadioboxClicked<7>)),
     Group(8, PageHandlerOf(&CTimerAPage::OnRadioboxClicked<8>)),
     Group(9, PageHandlerOf(&CTimerAPage::OnRadioboxClicked<9>)),
-    TimerList(1, {kColumnX[1] + 5, 4 * kGroupPitch + 12, kColumnWidth - 10, 80}, kCombobox1Frame,
-              {kColumnX[1], 4 * kGroupPitch + 1, kColumnWidth, kGroupHeight}, kListRegister,
-              kListComment, 13, 9, 8, PageHandlerOf(&CTimerAPage::OnCombobox1SelChange)),
+    TimerList(1, {kColumnX[1] + 5, FrameAt(1, 4).y + 10, kColumnWidth - 10, 80}, kCombobox1Frame,
+              FrameAt(1, 4), kListRegister, kListComment, 13, 9, 8,
+              PageHandlerOf(&CTimerAPage::OnCombobox1SelChange)),
     CaptionedList(2, 0, kSourceFirstRegister, kSourceComment, 29,
                   PageHandlerOf(&CTimerAPage::OnCombobox2SelChange)),
     CaptionedList(3, 1, kListRegister, kListComment, 13,

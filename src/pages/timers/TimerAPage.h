@@ -9,7 +9,6 @@ class CTimerAPage : public CPeripheralPage {
 public:
     static constexpr PagePolicy kPolicy = {
         .templateId = 215,
-        .height = 157,
         .tag = "TimerA",
         .numberedTag = true,
         .columns = 70,

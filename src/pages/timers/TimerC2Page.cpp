@@ -59,7 +59,7 @@ constexpr PageControl Group(int n, PageRect frame, int tooltip, PageHandler hand
 // 4, the three lists, then groups 2 and 3.
 const PageControl CTimerC2Page::kControls[] = {
     [] {
-        PageControl head = HeadRadios({5, 10, 88, 35}, {10, 20, 75, 11}, 12,
+        PageControl head = HeadRadios({5, 10, 88, 35}, {10, 18, 75, 11}, 13,
                                       PageHandlerOf(&CTimerC2Page::OnRadiobox1Clicked));
         head.maskColumn = kFirstOptionMask;
         head.saveRank = 0;

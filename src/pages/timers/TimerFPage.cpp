@@ -194,8 +194,8 @@ const PageControl CTimerFPage::kControls[] = {
     }(),
     ValueList(8, {6, 42, 55, 70}, 1170, {0, 30, 76, 30}, 1215, {61, 44, 14, 8},
               PageHandlerOf(&CTimerFPage::OnComboEditbox8SelChange), "Combobox_8"),
-    CounterWidthBox(1, {6, 71, 52, 8}, PageHandlerOf(&CTimerFPage::OnCheckbox1Clicked)),
-    CounterWidthBox(2, {6, 81, 50, 8}, PageHandlerOf(&CTimerFPage::OnCheckbox2Clicked)),
+    CounterWidthBox(1, {6, 69, 52, 8}, PageHandlerOf(&CTimerFPage::OnCheckbox1Clicked)),
+    CounterWidthBox(2, {6, 80, 50, 8}, PageHandlerOf(&CTimerFPage::OnCheckbox2Clicked)),
     ValueList(4, {6, 102, 45, 72}, 1320, {0, 90, 75, 30}, 1337, {52, 105, 14, 8},
               PageHandlerOf(&CTimerFPage::OnComboEditbox4SelChange), "Combobox_4"),
     ValueList(6, {6, 132, 45, 53}, 1158, {0, 120, 75, 30}, 1340, {52, 135, 14, 9},
@@ -209,7 +209,7 @@ const PageControl CTimerFPage::kControls[] = {
     ValueList(7, {83, 132, 50, 70}, 1450, {79, 120, 72, 30}, 1123, {136, 134, 14, 8},
               PageHandlerOf(&CTimerFPage::OnComboEditbox7SelChange), "Combobox_7"),
     [] {
-        PageControl list = List(1, {161, 12, 131, 73}, kModeFrame, {156, 1, 143, 29}, 16,
+        PageControl list = List(1, {161, 10, 131, 73}, kModeFrame, {156, 1, 143, 29}, 16,
                                 PageHandlerOf(&CTimerFPage::OnCombobox1SelChange));
         list.registerColumn = kModeRegister;
         list.commentColumn = kModeComment;

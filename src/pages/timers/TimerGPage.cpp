@@ -21,7 +21,7 @@ constexpr int kList1Comment = 12;
 // group 3, then the lists.
 const PageControl CTimerGPage::kControls[] = {
     [] {
-        PageControl head = HeadRadios({5, 10, 135, 35}, {12, 20, 120, 11}, 12,
+        PageControl head = HeadRadios({5, 10, 135, 35}, {12, 18, 120, 11}, 13,
                                       PageHandlerOf(&CTimerGPage::OnRadiobox1Clicked));
         head.maskColumn = kMaskColumn;
         return head;
@@ -29,7 +29,7 @@ const PageControl CTimerGPage::kControls[] = {
     [] {
         // Its own mask, whose dependents' handlers run also after an empty mask, then its
         // register.
-        PageControl group = RegisterRadios(2, {5, 51, 135, 35}, {12, 61, 120, 11}, 12, 1, 0);
+        PageControl group = RegisterRadios(2, {5, 51, 135, 35}, {12, 59, 120, 11}, 13, 1, 0);
         group.apply = RadioApply::WhileGroupEnabled;
         group.maskColumn = kMaskColumn;
         group.maskIndex = kRadiobox2Mask;
@@ -37,7 +37,7 @@ const PageControl CTimerGPage::kControls[] = {
         return group;
     }(),
     [] {
-        PageControl group = RegisterRadios(3, {5, 92, 135, 35}, {12, 102, 120, 11}, 12, 2, 1);
+        PageControl group = RegisterRadios(3, {5, 92, 135, 35}, {12, 100, 120, 11}, 13, 2, 1);
         group.maskAt[kEnableMask] = 2;
         group.maskAt[kRadiobox2Mask] = 0;
         return group;

@@ -106,7 +106,7 @@ constexpr PageControl PeriodBox(int id, PageRect place, ValueCompute compute, in
 // Dialog units: groups 1 to 4 on the left, the lists and period boxes in the middle, groups
 // 5 and 6 in the "CNTR1 Setting" frame on the right.
 const PageControl CTimerYPage::kControls[] = {
-    SizedRadios(HeadRadios({0, 0, 100, 33}, {2, 11, 93, 8}, 12,
+    SizedRadios(HeadRadios({0, 0, 100, 33}, {2, 9, 93, 8}, 12,
                            PageHandlerOf(&CTimerYPage::OnRadiobox1Clicked)),
                 {{93, 8}, {90, 8}}),
     [] {
@@ -115,7 +115,7 @@ const PageControl CTimerYPage::kControls[] = {
         group.handler = PageHandlerOf(&CTimerYPage::OnRadiobox2Clicked);
         return group;
     }(),
-    SizedRadios(Group(3, {0, 78, 100, 33}, {2, 89, 96, 8}, 12), {{96, 8}, {89, 8}}),
+    SizedRadios(Group(3, {0, 78, 100, 33}, {2, 87, 96, 8}, 13), {{96, 8}, {89, 8}}),
     SizedRadios(Group(4, {0, 117, 100, 33}, {2, 128, 90, 8}, 11), {{90, 8}, {89, 8}}),
     LayoutWindow(kCntr1Frame, ControlKind::GroupBox, "CNTR1 Setting", {194, 0, 106, 150}),
     SizedRadios(Group(5, {196, 22, 101, 43}, {200, 36, 94, 8}, 15), {{93, 8}, {94, 8}}),

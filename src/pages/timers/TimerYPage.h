@@ -12,6 +12,7 @@ public:
     static constexpr PagePolicy kPolicy = {
         .templateId = 148,
         .width = 307,
+        .leftInset = 4,
         .tag = "TimerY",
         .columns = 70,
         .slotCount = 60,

@@ -165,7 +165,7 @@ constexpr PageControl SavedFirst(PageControl control)
 const PageControl CTimerZPage::kControls[] = {
     [] {
         PageControl head =
-            SizedRadios(SavedFirst(HeadRadios({0, 0, 87, 32}, {3, 11, 76, 8}, 11,
+            SizedRadios(SavedFirst(HeadRadios({0, 0, 87, 32}, {3, 9, 76, 8}, 11,
                                               PageHandlerOf(&CTimerZPage::OnRadiobox1Clicked))),
                         {{73, 8}, {76, 8}});
         head.tooltip = kFirstTooltip;
@@ -208,14 +208,14 @@ const PageControl CTimerZPage::kControls[] = {
         return box;
     }(),
     [] {
-        PageControl box = PeriodBox(2, kPeriodBox2A, {6, 114, 60, 64}, 0, ComputePeriod<false>,
-                                    {1247, 1248}, {PageRect{6, 105, 73, 8}, {69, 115, 14, 8}});
+        PageControl box = PeriodBox(2, kPeriodBox2A, {6, 112, 60, 64}, 0, ComputePeriod<false>,
+                                    {1247, 1248}, {PageRect{6, 103, 73, 8}, {69, 113, 14, 8}});
         box.frameId = 1290;
         box.frame = {0, 94, 88, 56};
         return box;
     }(),
-    PeriodBox(2, kPeriodBox2B, {6, 136, 60, 62}, 1, ComputePeriod<true>, {1249, 1250},
-              {PageRect{6, 127, 77, 8}, {70, 138, 12, 8}}),
+    PeriodBox(2, kPeriodBox2B, {6, 134, 60, 62}, 1, ComputePeriod<true>, {1249, 1250},
+              {PageRect{6, 125, 77, 8}, {70, 136, 12, 8}}),
     [] {
         PageControl box = PeriodBox(3, kPeriodBox3A, {95, 110, 79, 66}, 0, ComputePeriod<false>,
                                     {1259, 1242}, {PageRect{96, 102, 90, 8}, {177, 113, 11, 8}});

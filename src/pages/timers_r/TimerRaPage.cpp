@@ -136,7 +136,7 @@ const PageControl kControls[] = {
         list.commentColumn = 10;
         return list;
     }(),
-    List(2, {4, 95, 86, 27}, {7, 106, 79, 76}, 9, 15, 1,
+    List(2, {4, 95, 86, 27}, {7, 104, 79, 76}, 9, 15, 1,
          PageHandlerOf(&CTimerRaPage::OnCombobox2SelChange)),
     Group(2, {97, 1, 94, 40}, {102, 12, 73, 9}, {102, 26, 76, 9}, 0,
           PageHandlerOf(&CTimerRaPage::OnRadiobox2Clicked)),
@@ -144,7 +144,7 @@ const PageControl kControls[] = {
     Group(4, {97, 48, 94, 40}, {102, 59, 85, 9}, {102, 74, 87, 9}, 4),
     Group(5, {97, 48, 94, 40}, {102, 59, 84, 9}, {102, 74, 87, 9}, 6),
     Group(6, {97, 48, 94, 40}, {102, 59, 88, 9}, {102, 74, 87, 9}, 8),
-    List(3, {97, 95, 94, 27}, {102, 106, 84, 60}, 10, 16, 1),
+    List(3, {97, 95, 94, 27}, {102, 104, 84, 60}, 10, 16, 1),
     {.kind = PageControlKind::ValueBox,
      .number = 1,
      .frameId = 1285,
@@ -179,8 +179,8 @@ const PageControl kControls[] = {
     Group(7, {200, 78, 99, 35}, {204, 88, 89, 8}, {204, 101, 89, 8}, 10,
           PageHandlerOf(&CTimerRaPage::OnRadiobox7Clicked)),
     Group(8, {200, 114, 99, 35}, {204, 124, 89, 8}, {204, 137, 89, 9}, 12),
-    List(4, {4, 123, 86, 27}, {7, 134, 79, 60}, 14, 20, 4),
-    List(5, {97, 123, 94, 27}, {102, 134, 84, 60}, 15, 21, 4),
+    List(4, {4, 123, 86, 27}, {7, 132, 79, 60}, 14, 20, 4),
+    List(5, {97, 123, 94, 27}, {102, 132, 84, 60}, 15, 21, 4),
 };
 
 } // namespace

@@ -9,14 +9,16 @@
 
 namespace {
 
-// ---- Places: five columns of frames 29 high, 30 apart, and a row of groups below them.
+// ---- Places: five columns of frames 28 high, 30 apart, and a row of groups below them,
+// two units in from the page's left edge, off the tab area's border.
 
-constexpr int kFrameHeight = 29;
+constexpr int kFrameHeight = 28;
 constexpr int kRowPitch = 30;
 constexpr int kBottomTop = 150;
-constexpr std::array kColumnLeft = {0, 66, 143, 215, 293};
-constexpr std::array kColumnWidth = {64, 75, 70, 76, 59};
-constexpr int kBottomGroupWidth = 57;
+constexpr int kLeft = 2;
+constexpr std::array kColumnLeft = {kLeft, 66, 143, 215, 293};
+constexpr std::array kColumnWidth = {62, 75, 70, 76, 59};
+constexpr int kBottomGroupWidth = 55;
 constexpr int kBottomGroupPitch = 59;
 
 constexpr PageRect FrameAt(int column, int row)
@@ -27,7 +29,7 @@ constexpr PageRect FrameAt(int column, int row)
 
 constexpr PageRect BottomFrame(int index)
 {
-    return {index * kBottomGroupPitch, kBottomTop, kBottomGroupWidth, kFrameHeight};
+    return {kLeft + index * kBottomGroupPitch, kBottomTop, kBottomGroupWidth, kFrameHeight};
 }
 
 // ---- Masks
@@ -225,7 +227,7 @@ constexpr PageControl Group(int g, PageRect frame, int tooltip, int activeEntry,
                             PageHandler handler = nullptr)
 {
     PageControl group =
-        RegisterGroup(Radiobox(g, frame, {frame.x + 5, frame.y + 11, frame.cx - 8, 8}, 9), tooltip,
+        RegisterGroup(Radiobox(g, frame, {frame.x + 5, frame.y + 9, frame.cx - 8, 9}, 9), tooltip,
                       activeEntry, handler);
     group.apply = RadioApply::WhileEnabled;
     const int at = MaskPositionOfGroup(g);

@@ -146,11 +146,12 @@ constexpr std::array<PageRect, 8> Column(int x, int y, int dy, int cx, int cy)
 constexpr CheckBlock kBlocks[] = {
     {1202, kBlock12Frame, {1041, 1198, 1323, 1324, 1325, 1326, 1052, 1049}, kBlock12Places, 8},
     {1182, kBlock12Frame, {1200, 1201, 1327, 1328, 1329, 1330, 1520, 1055}, kBlock12Places, 8},
-    {1186, {199, 0, 101, 73}, {1043, 1203, 1204, 1205, 1206, 1207}, Column(210, 11, 10, 85, 9), 6},
+    // Block 3's boxes are 9 high, so its sixth stays above its frame's bottom line.
+    {1186, {199, 0, 101, 73}, {1043, 1203, 1204, 1205, 1206, 1207}, Column(210, 8, 11, 85, 9), 6},
     {1189,
      {200, 0, 99, 73},
      {1045, 1047, 1059, 1061, 1063, 1065, 1067},
-     Column(210, 10, 9, 85, 8),
+     Column(210, 9, 9, 85, 9),
      7},
     {1191, {198, 0, 102, 73}, {1069, 1071}, Column(213, 19, 28, 85, 10), 2},
     {1187, {134, 147, 108, 25}, {1042, 1044}, Column(7, 107, 52, 70, 10), 2},
@@ -424,17 +425,19 @@ constexpr std::size_t kControlCount = 5 + 10 + 24 + 41;
 const std::array<PageControl, kControlCount> kControls = [] {
     std::array<PageControl, kControlCount> controls{};
     std::size_t i = 0;
-    PageControl head = Radiobox(1, {1, 0, 85, 36}, {7, 10, 66, 11}, 13);
+    // The head and mode frames stand in line with the frames below them, two units in from
+    // the page's left edge and off the tab area's border.
+    PageControl head = Radiobox(1, {2, 0, 85, 36}, {7, 8, 66, 11}, 14);
     head.tooltip = 0;
     head.enableColumn = 7;
     head.saved = Saved::ByState;
     head.handler = PageHandlerOf(&CTimerRdPage::OnRadiobox1Clicked);
     controls[i++] = head;
-    controls[i++] = Group(2, kUpperMiddle, {104, 11, 85, 10}, 12);
+    controls[i++] = Group(2, kUpperMiddle, {104, 9, 85, 10}, 13);
     controls[i++] = Group(3, kLowerMiddle, {104, 46, 85, 10}, 13);
-    controls[i++] = Group(4, kUpperMiddle, {104, 11, 85, 10}, 12);
+    controls[i++] = Group(4, kUpperMiddle, {104, 9, 85, 10}, 13);
     controls[i++] = Group(5, kLowerMiddle, {104, 46, 85, 10}, 13);
-    controls[i++] = DropList(1, {1, 36, 85, 37}, {5, 47, 76, 80},
+    controls[i++] = DropList(1, {2, 36, 85, 37}, {5, 45, 76, 80},
                              PageHandlerOf(&CTimerRdPage::OnCombobox1SelChange));
     controls[i++] = DropList(2, {2, 73, 85, 52}, {6, 84, 76, 80},
                              PageHandlerOf(&CTimerRdPage::OnCombobox2SelChange));

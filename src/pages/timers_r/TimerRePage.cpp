@@ -11,13 +11,11 @@ namespace {
 
 constexpr int kMaskColumn = 8; // the mask of option k stands in column 8 + k
 
-// The two-radio groups of the right column, one under another below the divider list.
-constexpr int kRightTop = 29;
-constexpr int kRightPitch = 30;
-constexpr PageControl RightGroup(int n, int tooltip, PageHandler handler)
+// A two-radio group of the right column.
+constexpr PageControl RightGroup(int n, int y, int height, int firstY, int secondY, int tooltip,
+                                 PageHandler handler)
 {
-    const int y = kRightTop + kRightPitch * (n - 4);
-    PageControl group = Radiobox(n, {210, y, 89, kRightPitch - 1}, {217, y + 11, 76, 8}, 9);
+    PageControl group = Radiobox(n, {210, y, 89, height}, {217, firstY, 76, 8}, secondY - firstY);
     return RegisterGroup(group, tooltip, n - 2, handler);
 }
 
@@ -63,29 +61,32 @@ constexpr PageControl Box(int n, int y, int boxY, int unitY)
 }
 
 const PageControl kControls[] = {
-    RegisterGroup(Radiobox(1, {2, 1, 93, 32}, {5, 12, 80, 8}, 11), 0, -1,
+    RegisterGroup(Radiobox(1, {2, 1, 93, 32}, {5, 10, 80, 8}, 12), 0, -1,
                   PageHandlerOf(&CTimerRePage::OnRadiobox1Clicked)),
-    RegisterGroup(Radiobox(2, {2, 34, 93, 32}, {5, 45, 80, 8}, 11), 1, 0,
+    RegisterGroup(Radiobox(2, {2, 34, 93, 32}, {5, 42, 80, 8}, 12), 1, 0,
                   PageHandlerOf(&CTimerRePage::OnRadiobox2Clicked)),
     [] {
         PageControl group =
-            Radiobox(3, {2, 68, 93, 84}, {5, 79, 80, 8}, 10, {1075, 1088, 1025, 1026, 1027});
+            Radiobox(3, {2, 68, 93, 84}, {5, 76, 80, 8}, 11, {1075, 1088, 1025, 1026, 1027});
+        group.rects[5].y = 130;
+        group.rects[6].y = 141;
         group = RegisterGroup(group, 2, 1, PageHandlerOf(&CTimerRePage::OnRadioboxClicked<3>));
         group.registerColumn = 8;
         group.commentColumn = 15;
         group.enableColumn = 22;
         return group;
     }(),
-    RightGroup(4, 3, PageHandlerOf(&CTimerRePage::OnRadiobox4Clicked)),
-    RightGroup(5, 4, PageHandlerOf(&CTimerRePage::OnRadioboxClicked<5>)),
-    RightGroup(6, 5, PageHandlerOf(&CTimerRePage::OnRadioboxClicked<6>)),
-    RightGroup(7, 6, PageHandlerOf(&CTimerRePage::OnRadioboxClicked<7>)),
-    RightGroup(8, 7, PageHandlerOf(&CTimerRePage::OnRadiobox8Clicked)),
+    RightGroup(4, 25, 25, 33, 41, 3, PageHandlerOf(&CTimerRePage::OnRadiobox4Clicked)),
+    RightGroup(5, 51, 25, 59, 67, 4, PageHandlerOf(&CTimerRePage::OnRadioboxClicked<5>)),
+    RightGroup(6, 76, 26, 84, 92, 5, PageHandlerOf(&CTimerRePage::OnRadioboxClicked<6>)),
+    // Its first radio a caption's row below the frame's top, the second above its bottom.
+    RightGroup(7, 102, 25, 110, 118, 6, PageHandlerOf(&CTimerRePage::OnRadioboxClicked<7>)),
+    RightGroup(8, 127, 25, 135, 143, 7, PageHandlerOf(&CTimerRePage::OnRadiobox8Clicked)),
     TimerReList(1, {104, 115, 97, 37}, {109, 125, 87, 71}, 7, 14, 22),
-    TimerReList(2, {210, 1, 89, 27}, {214, 12, 81, 51}, 4, 8, 13),
+    TimerReList(2, {210, 1, 89, 24}, {214, 10, 81, 51}, 4, 8, 13),
     Box(1, 1, 11, 12),
-    Box(2, 29, 40, 42),
-    Box(3, 57, 68, 70),
+    Box(2, 29, 38, 40),
+    Box(3, 57, 66, 68),
     Box(4, 86, 96, 96),
 };
 

@@ -11,7 +11,7 @@ public:
     static constexpr PagePolicy kPolicy = {
         .templateId = 241,
         .width = 304,
-        .height = 180,
+        .height = 160,
         .tag = "TimerRE",
         .columns = 70,
         .slotCount = 35,

@@ -35,8 +35,8 @@ constexpr PageControl Radios(int n, int column, int y, int tooltip, int activeEn
                              int radioWidth = 90)
 {
     PageControl group = RegisterGroup(
-        Radiobox(n, GroupBox(column, y), {kColumnX[column] + 4, y + 11, radioWidth, 8}, 10),
-        tooltip, activeEntry);
+        Radiobox(n, GroupBox(column, y), {kColumnX[column] + 4, y + 9, radioWidth, 8}, 11), tooltip,
+        activeEntry);
     group.apply = RadioApply::WhileEnabled;
     return group;
 }

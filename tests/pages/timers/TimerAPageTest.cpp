@@ -6,6 +6,7 @@
 #include "pages/timers/TimerPageFixture.h"
 #include "pagetypes/PageTypeOrders.h"
 #include "platform/TestDriver.h"
+#include "support/FrameLayout.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
 
@@ -167,6 +168,13 @@ TEST_F(TimerAPageTest, TheUserSetsUpAPeriodFromTheDividedClock)
     EXPECT_EQ(rules, "RELOAD\n\tTA0_PERIOD()\n\tFC32");
     EXPECT_EQ(SettingsLine(m_page),
               "TimerA0:0 1 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 0 2 0 2 0 10 0 0  \n");
+}
+
+// The groups of a column stand apart far enough that a caption keeps clear of the line of the
+// frame above it.
+TEST_F(TimerAPageTest, EachCaptionStandsClearOfTheFrameAbove)
+{
+    EXPECT_EQ(CaptionsCrowdingALineAbove(m_page), Texts{});
 }
 
 TEST_F(TimerAPageTest, ACounterControlGroupOpensOnItsSecondRadio)

@@ -30,15 +30,18 @@ Places PlacesOf(const CDialog& page, const Places& expected)
 }
 
 // The radios of a group need not share one size: each button has its own width and height.
+// The places are the template's; a page with a left inset stands them that much further right.
 TEST(TimerControlsTest, EveryRadioHasItsOwnPlaceAndSize)
 {
     const struct {
         std::string page;
         std::function<std::unique_ptr<CDialog>()> make;
+        int inset;
         Places radios;
     } cases[] = {
         {"Timer F",
          [] { return std::make_unique<CTimerFPage>(); },
+         CTimerFPage::kPolicy.leftInset,
          {{1008, 13, 15, 48, 8},
           {1009, 70, 14, 54, 10},
           {1062, 240, 40, 47, 8},
@@ -57,6 +60,7 @@ TEST(TimerControlsTest, EveryRadioHasItsOwnPlaceAndSize)
           {1107, 240, 139, 53, 8}}},
         {"Timer S",
          [] { return std::make_unique<CTimerSPage>(); },
+         CTimerSPage::kPolicy.leftInset,
          {{1008, 11, 12, 67, 8},
           {1009, 11, 24, 69, 8},
           {1062, 17, 90, 78, 11},
@@ -69,12 +73,13 @@ TEST(TimerControlsTest, EveryRadioHasItsOwnPlaceAndSize)
           {1083, 217, 62, 72, 8}}},
         {"Timer Y",
          [] { return std::make_unique<CTimerYPage>(); },
-         {{1008, 2, 11, 93, 8},
-          {1009, 2, 23, 90, 8},
+         CTimerYPage::kPolicy.leftInset,
+         {{1008, 2, 9, 93, 8},
+          {1009, 2, 21, 90, 8},
           {1062, 2, 50, 89, 8},
           {1064, 2, 62, 96, 8},
-          {1068, 2, 89, 96, 8},
-          {1070, 2, 101, 89, 8},
+          {1068, 2, 87, 96, 8},
+          {1070, 2, 100, 89, 8},
           {1076, 2, 128, 90, 8},
           {1077, 2, 139, 89, 8},
           {1081, 200, 36, 93, 8},
@@ -83,8 +88,9 @@ TEST(TimerControlsTest, EveryRadioHasItsOwnPlaceAndSize)
           {1096, 199, 107, 95, 8}}},
         {"Timer Z",
          [] { return std::make_unique<CTimerZPage>(); },
-         {{1008, 3, 11, 73, 8},
-          {1009, 3, 22, 76, 8},
+         CTimerZPage::kPolicy.leftInset,
+         {{1008, 3, 9, 73, 8},
+          {1009, 3, 20, 76, 8},
           {1062, 94, 56, 97, 8},
           {1064, 94, 69, 97, 8},
           {1068, 201, 10, 92, 10},
@@ -99,7 +105,10 @@ TEST(TimerControlsTest, EveryRadioHasItsOwnPlaceAndSize)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page);
-        EXPECT_EQ(PlacesOf(*c.make(), c.radios), c.radios);
+        Places expected = c.radios;
+        for (std::vector<int>& radio : expected)
+            radio[1] += c.inset;
+        EXPECT_EQ(PlacesOf(*c.make(), expected), expected);
     }
 }
 
