@@ -35,12 +35,26 @@ std::vector<std::uint32_t> Seeds(const std::vector<std::uint32_t>& suiteSeeds)
     return seeds;
 }
 
+// A walk everywhere may leave its group at its first step: the same seed number on each
+// group would walk much the same. Its draws start from the seed mixed with the group (FNV-1a).
+std::uint32_t DrawSeed(std::uint32_t seed, const WalkPlan& plan)
+{
+    if (plan.reach != WalkReach::Everywhere)
+        return seed;
+    std::uint32_t hash = 2166136261u;
+    for (const unsigned char c : plan.group) {
+        hash ^= c;
+        hash *= 16777619u;
+    }
+    return hash ^ seed;
+}
+
 class RoundTripPropertyTest : public ShippedGroupTest {
 protected:
     void WalkSeed(std::uint32_t seed, const WalkPlan& plan)
     {
         const std::string folder = Folder("walk");
-        RandomWalk walk(seed, plan.reach);
+        RandomWalk walk(DrawSeed(seed, plan), plan.reach);
         const RoundTrip trip = WalkSaveAndReload(m_program, folder, walk, plan);
         if (trip.Same())
             return;

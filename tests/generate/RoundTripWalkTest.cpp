@@ -214,8 +214,9 @@ TEST_P(RoundTripWalkTest, ReplayingAWalksStepsShowsWhatTheWalkShowed)
 
 // A walk that reaches everywhere, in one program that holds every shipped group: it works
 // the panel, saves, goes back to another group, loads its file there, and reloads it in a
-// fresh program where it walks on. Each run reads the panel, Generates before and after the
-// pages are selected again, and saves a set-up it loaded, before anything else, again.
+// fresh program where it walks on. Each run reads the panel, Generates and reads the panel of
+// the page shown before and after the pages are selected again, and saves a set-up it loaded,
+// before anything else, again.
 TEST_P(RoundTripWalkTest, AWalkEverywhereComparesEveryUse)
 {
     m_program.WriteShippedDatabase();
@@ -238,6 +239,7 @@ TEST_P(RoundTripWalkTest, AWalkEverywhereComparesEveryUse)
         Walk::Select(6),
         Walk::Reload(),
         Walk::Select(5),
+        Walk::Select(5),
         Walk::PanelPick(1221, "Level 5"),
     };
     ReplayWalk replay(steps);
@@ -249,26 +251,34 @@ TEST_P(RoundTripWalkTest, AWalkEverywhereComparesEveryUse)
         made.push_back(comparison.what);
     const std::string savedAgain = "the loaded set-up saved unchanged";
     const std::string generated = "Generate after every visited page was selected again";
+    const std::string shown = "the page shown, selected again";
     const std::string reloaded = "the reloaded set-up";
-    EXPECT_EQ(made,
-              (std::vector<std::string>{savedAgain, generated, savedAgain, generated, generated,
-                                        reloaded, savedAgain, generated, reloaded}));
-    // The panel as the runs left it on the key input page.
-    const auto panelOfKeyInput = [](const Texts& view) {
-        const auto page = std::find(view.begin(), view.end(), "[page 5 KI]");
-        const auto panel = std::find_if(
-            page, view.end(), [](const std::string& line) { return line.starts_with("panel: "); });
-        return panel == view.end() ? Texts{} : Texts{panel, std::min(panel + 3, view.end())};
+    EXPECT_EQ(made, (std::vector<std::string>{savedAgain, generated, shown, savedAgain, generated,
+                                              shown, shown, generated, shown, reloaded, savedAgain,
+                                              generated, shown, reloaded}));
+    ASSERT_EQ(trip.comparisons.size(), 14u);
+    // The key input page with its panel: as each reading shows it, as the second run's walk
+    // selects it again and as that walk leaves it.
+    const auto keyInput = [](const std::string& level) {
+        return Texts{"[page 5 KI]",
+                     "kifr=0x00 | //Key input filter off",
+                     "kien=0x00 | //KI0 to KI3 disabled, falling edges",
+                     "KUPIC.BIT.ILVL=" + level + " | //Key input interrupt priority level " + level,
+                     "WKPSR.BIT.KIW=1 | //Key input wakes up from stop mode",
+                     "panel: open",
+                     "level 1 Key Input Priority Level: Level " + level,
+                     "source 1 Wake-up from stop mode: checked"};
     };
-    ASSERT_EQ(trip.comparisons.size(), 9u);
-    EXPECT_EQ(panelOfKeyInput(trip.comparisons[5].first),
-              (Texts{"panel: open", "level 1 Key Input Priority Level: Level 3",
-                     "source 1 Wake-up from stop mode: checked"}));
-    EXPECT_EQ(panelOfKeyInput(trip.comparisons[8].first),
-              (Texts{"panel: open", "level 1 Key Input Priority Level: Level 5",
-                     "source 1 Wake-up from stop mode: checked"}));
+    const auto keyInputIn = [](const Texts& view) {
+        const auto page = std::find(view.begin(), view.end(), "[page 5 KI]");
+        return Texts(page, page + std::min<std::ptrdiff_t>(view.end() - page, 8));
+    };
+    EXPECT_EQ(keyInputIn(trip.comparisons[9].first), keyInput("3"));
+    EXPECT_EQ(keyInputIn(trip.comparisons[13].first), keyInput("5"));
+    EXPECT_EQ(trip.comparisons[6].first, keyInput("3"));
+    EXPECT_EQ(trip.comparisons[8].first, keyInput("5"));
     // The Generate runs read the files.
-    for (const std::size_t k : {1u, 3u, 4u, 7u}) {
+    for (const std::size_t k : {1u, 4u, 7u, 11u}) {
         const Texts& before = trip.comparisons[k].first;
         EXPECT_EQ(Texts(before.begin(), before.begin() + std::min<std::size_t>(before.size(), 1)),
                   Texts{"[file Config.c]"})

@@ -365,9 +365,16 @@ private:
             if (!step || step->kind == WalkStep::Reload) {
                 EndLegAtNext(step);
             } else if (step->kind == WalkStep::Select) {
+                const bool again = step->value == setup.m_curSel;
+                Texts before;
+                if (again && Everywhere())
+                    before = PageShown(setup);
                 if (step->value < setup.GetPositionCount() &&
-                    TestDriver::PickItem(setup, kPeripheralList, step->value))
+                    TestDriver::PickItem(setup, kPeripheralList, step->value)) {
                     m_done.push_back(*step);
+                    if (again && Everywhere())
+                        AddPageShownComparison(std::move(before), PageShown(setup));
+                }
             } else if (step->kind == WalkStep::Back) {
                 m_done.push_back(*step);
                 Back(setup, static_cast<Walk::BackAnswer>(step->value));
@@ -447,20 +454,50 @@ private:
                       afterChecksum(FileLines(loaded)), std::move(saved));
     }
 
-    // Reads what the user sees; with the reach Everywhere Generate runs first, before any page
-    // is selected again, and must write what the Generate after the reading writes.
+    // Reads what the user sees. With the reach Everywhere the page shown and Generate are
+    // taken first, before any page is selected again: Generate must write what the Generate
+    // after the reading writes, and the page shown, selected again, must show the same list
+    // and panel.
     void ReadWithGenerate(CPeripheralSetupPage& setup, Texts& view)
     {
+        const int shown = setup.m_curSel;
+        Texts shownBefore;
         Texts before;
         if (Everywhere()) {
+            shownBefore = PageShown(setup);
             SkipMessages();
             before = Generated(setup);
         }
         const Texts after = Read(setup, view);
-        if (Everywhere())
-            AddComparison("Generate after every visited page was selected again",
-                          "before selecting again", "after selecting again", std::move(before),
-                          after);
+        if (!Everywhere())
+            return;
+        AddComparison("Generate after every visited page was selected again",
+                      "before selecting again", "after selecting again", std::move(before), after);
+        if (shown >= 0 && shown < setup.GetPositionCount()) {
+            TestDriver::PickItem(setup, kPeripheralList, shown);
+            AddPageShownComparison(std::move(shownBefore), PageShown(setup));
+        }
+    }
+
+    void AddPageShownComparison(Texts before, Texts after)
+    {
+        AddComparison("the page shown, selected again", "before selecting again",
+                      "after selecting again", std::move(before), std::move(after));
+    }
+
+    // The current page as the user sees it: its parameter list and the panel.
+    static Texts PageShown(CPeripheralSetupPage& setup)
+    {
+        const int position = setup.m_curSel;
+        const Texts entries = TestDriver::ReadControl(setup, kPeripheralList).items;
+        Texts lines = {"[page " + std::to_string(position) + " " +
+                       (position >= 0 && position < int(entries.size()) ? entries[size_t(position)]
+                                                                        : std::string()) +
+                       "]"};
+        for (const Texts& row : TestDriver::ReadControl(setup, kParameterList).rows)
+            lines.push_back(Joined(row));
+        ReadPanel(setup, lines);
+        return lines;
     }
 
     // What the user sees: the clock summary, each visited page's parameter list (and the
@@ -749,6 +786,8 @@ std::optional<WalkStep> RandomWalk::OnSetupPage(CPeripheralSetupPage& setup)
             m_saved = true;
             return Walk::Save();
         }
+        if (setup.m_curSel >= 0 && m_random.Chance(8))
+            return Walk::Select(setup.m_curSel);
         if (CIntLevelPanel* panel = OpenPanel(setup); panel && m_random.Chance(20)) {
             const std::vector<Offer> offers = OfferedControls(*panel);
             if (!offers.empty()) {

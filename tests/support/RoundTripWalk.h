@@ -57,8 +57,9 @@ void PrintTo(const WalkStep& step, std::ostream* out);
 // saved at the end and loaded once; the reload shows what the saved run showed. Everywhere:
 // besides, the interrupt-level panel, other groups and parts, Save and Load in the running
 // program, reloads that walk on, and over-long, negative and garbage texts; each Generate
-// before the pages are selected again writes what the one after writes, and a loaded
-// set-up saved unchanged writes its file's bytes.
+// before the pages are selected again writes what the one after writes, the page shown
+// selected again shows the same parameter list and panel, and a loaded set-up saved
+// unchanged writes its file's bytes.
 enum class WalkReach { WithinGroup, Everywhere };
 
 // Random numbers that are the same under every standard library: the engine's raw output,
@@ -86,8 +87,8 @@ public:
 // Steps drawn from what is shown and enabled at each moment: list positions,
 // the "Used" box, radios and check boxes, list items, value-box presets and typed texts
 // (valid, out of range, empty, garbage, texts a settings field cannot hold), Back with each
-// answer and Next; with the reach Everywhere also the panel's level lists and source boxes,
-// the series, group and part lists, Save, Load and Reload.
+// answer and Next; with the reach Everywhere also the page shown selected again, the panel's
+// level lists and source boxes, the series, group and part lists, Save, Load and Reload.
 class RandomWalk final : public WalkSource {
 public:
     // The seed draws the walk's length too: 15 to 60 steps, and with the reach Everywhere
@@ -138,13 +139,14 @@ struct WalkComparison {
 // set-up, then reads what the user sees: the clock summary, the parameter list of every
 // visited page, and after Generate the Error Report or every generated file. A fresh program
 // object loads the file from its command line, presses Next and reads the same. With the
-// reach Everywhere a run also reads the panel on every visited page and Generates before
-// the pages are selected again, the loading run first saves the set-up unchanged, and after
-// a Reload the loading run walks on, saves and is loaded in turn.
+// reach Everywhere a run also reads the panel on every visited page, and the page shown and
+// Generate before the pages are selected again; the loading run first saves the set-up
+// unchanged, and after a Reload it walks on, saves and is loaded in turn. A set-up the walk
+// loads directly before Next is saved unchanged too, and a page the walk selects while it is
+// shown must show what it showed before.
 struct RoundTrip {
     WalkSteps steps; // the steps done, each one the user could do
-    // In the order they were made; the first compares the walk's first save with its
-    // reload.
+    // In the order they were made.
     std::vector<WalkComparison> comparisons;
     bool Same() const;
     // What differs first and the first lines that differ, with the section (page, report,
