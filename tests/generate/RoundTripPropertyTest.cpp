@@ -95,9 +95,7 @@ TEST_P(RoundTripPropertyTest, AWalkSavedComesBackFromItsFile)
 // writes what the pages show without their being selected again, a loaded set-up saved
 // unchanged writes its file's bytes, and every set-up saved comes back in a fresh program,
 // the panel as it was.
-// Disabled until the faults these walks find on the shipped pages are mended; then it runs
-// with the suite. The walk of many seeds runs it already (--gtest_also_run_disabled_tests).
-TEST_P(RoundTripPropertyTest, DISABLED_AWalkAnywhereGeneratesWhatItShowsAndComesBack)
+TEST_P(RoundTripPropertyTest, AWalkAnywhereGeneratesWhatItShowsAndComesBack)
 {
     m_program.WriteShippedDatabase();
     const WalkPlan plan = {WalkReach::Everywhere, ShippedGroupOf(GetParam())};
