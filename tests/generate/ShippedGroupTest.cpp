@@ -24,6 +24,14 @@ std::string FirstDifference(const std::string& first, const std::string& again)
     return {};
 }
 
+std::string ShippedFileBytes(const std::string& file)
+{
+    std::string bytes;
+    EXPECT_TRUE(ReadFileBytes(std::string(VARNETTO_SOURCE_DIR) + "/data/IO Files/" + file, bytes))
+        << file;
+    return bytes;
+}
+
 } // namespace
 
 void ShippedGroupTest::SetUp()
@@ -40,6 +48,18 @@ std::vector<std::string> ShippedGroupFiles()
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+std::string ShippedGroupOf(const std::string& file)
+{
+    for (std::string line : LinesOf(ShippedFileBytes(file))) {
+        if (line.ends_with('\r'))
+            line.pop_back();
+        if (line.starts_with("Group="))
+            return line.substr(6);
+    }
+    ADD_FAILURE() << file << " names no group";
+    return {};
 }
 
 std::string ShippedGroupName(const ::testing::TestParamInfo<std::string>& info)

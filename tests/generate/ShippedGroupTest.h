@@ -19,6 +19,9 @@ protected:
 // The group files of the shipped database, sorted.
 std::vector<std::string> ShippedGroupFiles();
 
+// The group a shipped group file holds, as the MCU selection page lists it.
+std::string ShippedGroupOf(const std::string& file);
+
 // The test name of a group file: its name without extension, blanks as "_".
 std::string ShippedGroupName(const ::testing::TestParamInfo<std::string>& info);
 

@@ -1,7 +1,12 @@
 #include "support/TestProgramFolder.h"
 
 #include "app/DatabaseFiles.h"
+#include "platform/Files.h"
 #include "ui/main/McuSelectPage.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
 
 TestProgramFolder::TestProgramFolder() = default;
 
@@ -26,6 +31,19 @@ void TestProgramFolder::ListFiles(const std::vector<std::string>& names) const
             "File" + n + "=" + names[i] + "\nFile" + n + "_Checksum=" + std::to_string(sum) + "\n";
     }
     WriteIni(ini);
+}
+
+void TestProgramFolder::WriteShippedDatabase() const
+{
+    const std::filesystem::path shipped = std::string(VARNETTO_SOURCE_DIR) + "/data";
+    const auto copy = [&](const std::filesystem::path& from, const std::string& to) {
+        std::string bytes;
+        EXPECT_TRUE(ReadFileBytes(from.string(), bytes)) << from;
+        m_folder.Write(to, bytes);
+    };
+    copy(shipped / "Varnetto.ini", "Varnetto.ini");
+    for (const auto& entry : std::filesystem::directory_iterator(shipped / "IO Files"))
+        copy(entry.path(), "IO Files/" + entry.path().filename().string());
 }
 
 CVarnettoApp& TestProgramFolder::MakeApp(std::vector<std::string> arguments)

@@ -20,6 +20,9 @@ public:
     std::string WriteDatabaseFile(const std::string& name, const std::string& bytes) const;
     // Lists the files in the INI with the sums they have now.
     void ListFiles(const std::vector<std::string>& names) const;
+    // Writes the shipped sample database as the program ships it: its INI and every group
+    // file.
+    void WriteShippedDatabase() const;
 
     // A new application object with the program's main window (the previous one is
     // dropped).
