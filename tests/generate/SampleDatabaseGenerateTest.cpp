@@ -1291,7 +1291,7 @@ TEST_F(GenerateProgramTest, AnInvalidBoxTextStaysInvalidThroughSaveAndLoad)
          {{1080, 1}},
          1305,
          {"u0brg=NULL",
-          "//Bit rate must lie between 1200 and 19200 bps; this clock reaches 7812 bps at most"}},
+          "//Bit rate between 1200 and 19200 bps; at this clock up to 7812 bps"}},
         {"Tavrel_35A.ini",
          "DAC",
          {{1009}, {1064}},

@@ -1,6 +1,7 @@
 #include "generate/GenerateProgram.h"
 
 #include "platform/TestDriver.h"
+#include "support/PageScreenshot.h"
 #include "ui/main/PeripheralSetupPage.h"
 
 #include <gtest/gtest.h>
@@ -39,8 +40,7 @@ protected:
 // reaches, and the Error Report names the page and what a slow clock means.
 TEST_F(ShippedLinPageTest, AtTheShippedClockTheRatesBeyondItsReachSaySo)
 {
-    const std::string reach =
-        "//Bit rate must lie between 1200 and 19200 bps; this clock reaches 7812 bps at most";
+    const std::string reach = "//Bit rate between 1200 and 19200 bps; at this clock up to 7812 bps";
     Rows offered;
     Rows report;
     Run([&](CPeripheralSetupPage& setup) {
@@ -52,6 +52,7 @@ TEST_F(ShippedLinPageTest, AtTheShippedClockTheRatesBeyondItsReachSaySo)
             offered.push_back(RateRow(setup));
         }
         TestDriver::PickItem(page, 1305, "9600");
+        EXPECT_FALSE(SaveControlScreenshot(setup, "shipped", "lin-master-9600bps").isNull());
         TestDriver::Click(setup, CPeripheralSetupPage::kGenerateButton);
         report = TestDriver::ReadControl(setup.m_errorReportDlg, 1284).rows;
     });

@@ -450,9 +450,9 @@ std::optional<RegisterStatement> ComputeLinBitRate(DefinitionRow row, const std:
     std::string rejected = row[7];
     if (beyond <= static_cast<double>(high)) {
         const std::string unit = row[1].empty() ? std::string() : " " + row[1];
-        const std::string reached = FormatCount(std::ceil(beyond) - 1) + unit + " at most";
+        const std::string reached = "up to " + FormatCount(std::ceil(beyond) - 1) + unit;
         rejected += beyond <= static_cast<double>(low) ? "; this clock is too slow: " + reached
-                                                       : "; this clock reaches " + reached;
+                                                       : "; at this clock " + reached;
     }
     if (!IsDigitText(rateText))
         return MakeStatement(name, kNullMarker, rejected);

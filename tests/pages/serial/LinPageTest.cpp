@@ -166,7 +166,7 @@ TEST_F(LinPageTest, AtASlowClockTheOfferedRatesBeyondItsReachAreTooHigh)
     CLinPage page;
     Build(page);
     ASSERT_TRUE(TestDriver::PickItem(page, 1080, "Master"));
-    const std::string reach = "//Bit rate out of range; this clock reaches 7812 bps at most";
+    const std::string reach = "//Bit rate out of range; at this clock up to 7812 bps";
     Rows rates;
     // The three offered, then three typed.
     for (const char* rate : {"9600", "19200", "1200"}) {

@@ -392,12 +392,12 @@ TEST(SerialValuesTest, LinBitRateGivesTheBaudRateRegister)
         RegisterStatement expected;
     };
     const RegisterStatement rejected = {"U0BRG=NULL", "//Rate out of range"};
-    const std::string kAt125kHz = "//Rate out of range; this clock reaches 7812 bps at most";
+    const std::string kAt125kHz = "//Rate out of range; at this clock up to 7812 bps";
     const std::string kAt125kHzDividedBy2 =
-        "//Rate out of range; this clock reaches 3906 bps at most";
-    const std::string kAt160kHz = "//Rate out of range; this clock reaches 9999 bps at most";
-    const std::string kAt16kHz = "//Rate out of range; this clock is too slow: 999 bps at most";
-    const std::string kAt20MHz = "//Rate out of range; this clock reaches 1249999 bps at most";
+        "//Rate out of range; at this clock up to 3906 bps";
+    const std::string kAt160kHz = "//Rate out of range; at this clock up to 9999 bps";
+    const std::string kAt16kHz = "//Rate out of range; this clock is too slow: up to 999 bps";
+    const std::string kAt20MHz = "//Rate out of range; at this clock up to 1249999 bps";
     const Case cases[] = {
         {"19200", {}, "19200", 20e6, {"U0BRG=64", "//Bit rate"}},
         {"19200", {}, "9600", 20e6, {"U0BRG=129", "//Bit rate"}},
@@ -450,7 +450,7 @@ TEST(SerialValuesTest, LinBitRateGivesTheBaudRateRegister)
     noUnit[1] = "";
     EXPECT_EQ(ComputeLinBitRate(Row(noUnit), "9600", {}, 125e3),
               (RegisterStatement{"U0BRG=INVALID_MAX",
-                                 "//Rate out of range; this clock reaches 7812 at most"}));
+                                 "//Rate out of range; at this clock up to 7812"}));
     Cells noName = LinRateRow("19200");
     noName[9] = "u1brg";
     EXPECT_EQ(ComputeLinBitRate(Row(noName), "9600", {}, 20e6), std::nullopt);
