@@ -25,6 +25,15 @@ protected:
         UseShippedGroup("Tavrel_35A.ini");
     }
 
+    // The LIN page selected, in the operation mode picked.
+    static CPeripheralPage& LinPage(CPeripheralSetupPage& setup, const std::string& mode)
+    {
+        TestDriver::PickItem(setup, 1006, "LIN");
+        CPeripheralPage& page = *setup.PageOf(setup.m_curSel);
+        TestDriver::PickItem(page, 1080, mode);
+        return page;
+    }
+
     // The parameter list's row of the bit-rate register.
     static Texts RateRow(CPeripheralSetupPage& setup)
     {
@@ -45,9 +54,7 @@ TEST_F(ShippedLinPageTest, AtTheShippedClockTheRatesBeyondItsReachSaySo)
     Rows offered;
     Rows report;
     Run([&](CPeripheralSetupPage& setup) {
-        TestDriver::PickItem(setup, 1006, "LIN");
-        CPeripheralPage& page = *setup.PageOf(setup.m_curSel);
-        TestDriver::PickItem(page, 1080, "Master");
+        CPeripheralPage& page = LinPage(setup, "Master");
         for (const std::string& rate : TestDriver::ReadControl(page, 1305).items) {
             TestDriver::PickItem(page, 1305, rate);
             offered.push_back(RateRow(setup));
@@ -78,9 +85,7 @@ TEST_F(ShippedLinPageTest, TheModeDecidesTheNode)
     Rows master;
     ControlState detectionOn;
     Run([&](CPeripheralSetupPage& setup) {
-        TestDriver::PickItem(setup, 1006, "LIN");
-        CPeripheralPage& page = *setup.PageOf(setup.m_curSel);
-        TestDriver::PickItem(page, 1080, "Slave");
+        CPeripheralPage& page = LinPage(setup, "Slave");
         slave = TestDriver::ReadControl(setup, 1054).rows;
         TestDriver::Click(page, 1009);
         EXPECT_FALSE(SaveControlScreenshot(setup, "shipped", "lin-slave").isNull());
