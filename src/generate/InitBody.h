@@ -28,10 +28,9 @@ struct SectionParts {
     bool levelCommas = false;   // "," between assignments of the level rows becomes ";"
 };
 
-// The section shapes of the page kinds: every part; every line, active or not; no code
-// rules; the lines alone, the sort over the first 20 slots; no panel rows; the level rows
-// with their commas turned into statements.
-inline constexpr SectionParts kFullSection = {};
+// The section shapes of the page kinds that differ from every part (a row's default):
+// every line, active or not; no code rules; the lines alone, the sort over the first 20
+// slots; no panel rows; the level rows with their commas turned into statements.
 inline constexpr SectionParts kUnfilteredSection = {.filter = false};
 inline constexpr SectionParts kNoRulesSection = {.extraComment = false};
 inline constexpr SectionParts kLinesOnlySection = {

@@ -19,12 +19,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <new>
+#include <utility>
 
 namespace {
-
-// How long Generate waits for the opener to tell whether it found a program.
-constexpr int kOpenerSettleMs = 1500;
 
 QMessageBox::Icon IconOf(UINT type)
 {
@@ -107,26 +106,46 @@ void QtUiHost::RunTimedSteps(unsigned milliseconds, const std::function<bool()>&
     RunStepsFromTimer(milliseconds, step);
 }
 
-bool QtUiHost::OpenInTextEditor(const std::string& path)
+void QtUiHost::OpenInTextEditor(const std::vector<std::string>& paths,
+                                std::function<void()> notOpened)
 {
-    // The desktop's opener, with the path as its one argument. It reports a failure (no
-    // program for the file) by its exit code within moments; one still running by then
-    // has handed the file on, and finishes on its own.
+    // However many openers fail, the user is told once.
+    auto report = std::make_shared<std::function<void()>>(std::move(notOpened));
+    const auto fail = [report] {
+        if (const std::function<void()> once = std::exchange(*report, nullptr))
+            once();
+    };
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (opener.isEmpty())
-        return false;
-    auto* process = new QProcess(QCoreApplication::instance());
-    process->setProgram(opener);
-    process->setArguments({ToQString(path)});
-    process->setProcessChannelMode(QProcess::ForwardedChannels);
-    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
-    QObject::connect(process, &QProcess::errorOccurred, process, &QObject::deleteLater);
-    process->start();
-    if (!process->waitForStarted())
-        return false;
-    if (!process->waitForFinished(kOpenerSettleMs))
-        return true;
-    return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+    if (opener.isEmpty()) {
+        fail();
+        return;
+    }
+    for (const std::string& path : paths) {
+        // The desktop's opener, with the path as its one argument, tells by its exit code
+        // whether it found a program for the file; that may take seconds (a terminal
+        // looked for), or as long as the editor it runs stays open. No object of the
+        // program owns it, whose end would kill it, and it holds no pipe of ours: such an
+        // editor outlives the program.
+        auto* process = new QProcess;
+        process->setProgram(opener);
+        process->setArguments({ToQString(path)});
+        process->setProcessChannelMode(QProcess::ForwardedChannels);
+        process->setInputChannelMode(QProcess::ForwardedInputChannel);
+        QObject::connect(process, &QProcess::finished, process,
+                         [process, fail](int code, QProcess::ExitStatus status) {
+                             process->deleteLater();
+                             if (status != QProcess::NormalExit || code != 0)
+                                 fail();
+                         });
+        QObject::connect(process, &QProcess::errorOccurred, process,
+                         [process, fail](QProcess::ProcessError error) {
+                             if (error != QProcess::FailedToStart)
+                                 return;
+                             process->deleteLater();
+                             fail();
+                         });
+        process->start();
+    }
 }
 
 bool QtUiHost::InitializeOle()

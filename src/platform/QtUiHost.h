@@ -17,7 +17,8 @@ public:
     int MessageBox(const std::string& text, UINT type) override;
     [[noreturn]] void ExitProcess(int code) override;
     void RunTimedSteps(unsigned milliseconds, const std::function<bool()>& step) override;
-    bool OpenInTextEditor(const std::string& path) override;
+    void OpenInTextEditor(const std::vector<std::string>& paths,
+                          std::function<void()> notOpened) override;
     bool InitializeOle() override;
     int RunModal(CDialog& dialog) override;
     void EndModal(CDialog& dialog) override;

@@ -60,10 +60,20 @@ void TestUiHost::RunTimedSteps(unsigned milliseconds, const std::function<bool()
     });
 }
 
-bool TestUiHost::OpenInTextEditor(const std::string& path)
+void TestUiHost::OpenInTextEditor(const std::vector<std::string>& paths,
+                                  std::function<void()> notOpened)
 {
-    m_openedInEditor.push_back(path);
-    return m_editorOpens;
+    m_openedInEditor.insert(m_openedInEditor.end(), paths.begin(), paths.end());
+    m_runningOpeners.push_back(std::move(notOpened));
+}
+
+void TestUiHost::EndOpeners()
+{
+    std::vector<std::function<void()>> ending = std::exchange(m_runningOpeners, {});
+    if (m_editorOpens)
+        return;
+    for (const std::function<void()>& notOpened : ending)
+        notOpened();
 }
 
 bool TestUiHost::InitializeOle()

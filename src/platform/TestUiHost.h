@@ -36,7 +36,9 @@ public:
     // The steps follow each other at once, through the event loop as in the program; the
     // waits count as slept.
     void RunTimedSteps(unsigned milliseconds, const std::function<bool()>& step) override;
-    bool OpenInTextEditor(const std::string& path) override;
+    // Records the paths; the openers run until EndOpeners.
+    void OpenInTextEditor(const std::vector<std::string>& paths,
+                          std::function<void()> notOpened) override;
     bool InitializeOle() override;
     int RunModal(CDialog& dialog) override;
     void EndModal(CDialog& dialog) override;
@@ -48,6 +50,9 @@ public:
     void ScriptModal(std::function<void(CDialog&)> script);
     // Appends a run that the user ends at once with the code.
     void ScriptModal(int result);
+    // The editor's openers still running end: with m_editorOpens false each reports its
+    // failure, in the order they began.
+    void EndOpeners();
     // Appends the answer of the next file dialog: a full path, or nothing for Cancel.
     void ScriptFileDialog(std::optional<std::string> answer);
 
@@ -61,7 +66,7 @@ public:
     std::vector<std::string> m_messages;
     std::vector<UINT> m_messageTypes;
     std::vector<std::string> m_openedInEditor;
-    bool m_editorOpens = true; // what OpenInTextEditor answers
+    bool m_editorOpens = true; // whether the openers succeed
     unsigned long long m_sleptMilliseconds = 0;
     bool m_oleSucceeds = true;
     std::vector<int> m_modalRuns; // template ids, in the order the runs began
@@ -72,5 +77,6 @@ private:
     std::deque<int> m_answers;
     std::deque<std::function<void(CDialog&)>> m_modalScripts;
     std::deque<std::optional<std::string>> m_fileAnswers;
+    std::vector<std::function<void()>> m_runningOpeners; // what each reports on failure
     UiHost* m_previous;
 };

@@ -27,7 +27,10 @@ public:
         while (step()) {
         }
     }
-    bool OpenInTextEditor(const std::string&) override { return false; }
+    void OpenInTextEditor(const std::vector<std::string>&, std::function<void()> notOpened) override
+    {
+        notOpened();
+    }
     bool InitializeOle() override { return true; }
     int RunModal(CDialog& dialog) override
     {

@@ -49,9 +49,12 @@ public:
     // and posted key-downs wait until the steps are done.
     virtual void RunTimedSteps(unsigned milliseconds, const std::function<bool()>& step) = 0;
 
-    // Opens the file in the desktop's default text editor; the path is passed as
-    // one argument, never through a shell.
-    virtual bool OpenInTextEditor(const std::string& path) = 0;
+    // Opens each file in the desktop's default text editor, its path passed as one argument,
+    // never through a shell. Returns at once, the window going on while the desktop's opener
+    // works; `notOpened` runs once when a file cannot be opened: at once without an opener,
+    // else from the event loop when an opener ends with a failure.
+    virtual void OpenInTextEditor(const std::vector<std::string>& paths,
+                                  std::function<void()> notOpened) = 0;
 
     // Runs the dialog, created and initialised, until EndDialog; returns its code.
     virtual int RunModal(CDialog& dialog) = 0;

@@ -1,27 +1,49 @@
 #include "app/PageTypes.h"
 #include "app/VarnettoApp.h"
+#include "platform/Files.h"
 #include "platform/TestUiHost.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 namespace {
 
-// The shipped database: every listed file is there and matches its stored sum, and
-// every group loads.
-TEST(SampleDatabaseTest, VerifiesAndLoads)
+const std::string kShippedFolder = std::string(VARNETTO_SOURCE_DIR) + "/data";
+
+// Verifies and loads every listed group as start-up does: nothing when all went well, else
+// what ended it and, for a file whose sum no longer matches, how to mend the shipped
+// database.
+std::string LoadFailure(CVarnettoApp& app, const TestUiHost& host, int& listed)
 {
-    TestUiHost host;
-    CVarnettoApp app(std::string(VARNETTO_SOURCE_DIR) + "/data/Varnetto");
-    int listed = 0;
     try {
         listed = app.VerifyDatabaseFiles();
         app.LoadSeriesIndex();
         for (int group = 1; group < listed; ++group)
             app.LoadSeriesConfiguration(group);
     } catch (const CProcessExit& exit) {
-        FAIL() << "ended with " << exit.code << ": "
-               << (host.m_messages.empty() ? "" : host.m_messages.back());
+        std::string failure = "ended with " + std::to_string(exit.code);
+        if (host.m_messages.empty())
+            return failure;
+        failure += ": " + host.m_messages.back();
+        if (host.m_messages.back().find("is being altered") != std::string::npos)
+            failure += "\nA file of data/IO Files changed after its sum was written: run "
+                       "scripts/checksums to write the new sums into data/Varnetto.ini.";
+        return failure;
     }
+    return {};
+}
+
+// The shipped database: every listed file is there and matches its stored sum, and
+// every group loads.
+TEST(SampleDatabaseTest, VerifiesAndLoads)
+{
+    TestUiHost host;
+    CVarnettoApp app(kShippedFolder + "/Varnetto");
+    int listed = 0;
+    ASSERT_EQ(LoadFailure(app, host, listed), "");
     EXPECT_EQ(host.m_messages, std::vector<std::string>{});
     ASSERT_GE(listed, 4);
 
@@ -44,6 +66,23 @@ TEST(SampleDatabaseTest, VerifiesAndLoads)
         EXPECT_EQ(clocks, 1) << record.szGroup;
     }
     EXPECT_TRUE(families[0] && families[1] && families[2]);
+}
+
+// A group file changed without its new sum: the failure says how to write the sums.
+TEST(SampleDatabaseTest, AStaleSumNamesItsFix)
+{
+    TestUiHost host;
+    TempFolder copy;
+    std::filesystem::copy(kShippedFolder, copy.Path(), std::filesystem::copy_options::recursive);
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(copy.Path() + "/IO Files/Tavrel_35A.ini", bytes));
+    copy.Write("IO Files/Tavrel_35A.ini", bytes + "; changed\n");
+    CVarnettoApp app(copy.Path() + "/Varnetto");
+    int listed = 0;
+    EXPECT_EQ(LoadFailure(app, host, listed),
+              "ended with 1: IO Files: \"/IO Files/Tavrel_35A.ini\" is being altered!\n\n"
+              "Application will now exit!\nA file of data/IO Files changed after its sum was "
+              "written: run scripts/checksums to write the new sums into data/Varnetto.ini.");
 }
 
 } // namespace

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -36,6 +38,17 @@ std::map<std::string, std::vector<int>> PlacesByOrder()
         add("validation", info.validationPlace);
     }
     return places;
+}
+
+// The place a new page type takes in each order, and its init-body block: one past the
+// highest taken, as "functions 39, pragmas 38, ...".
+std::string NextFreePlaces()
+{
+    std::string text;
+    for (const auto& [order, taken] : PlacesByOrder())
+        text +=
+            order + " " + std::to_string(*std::max_element(taken.begin(), taken.end()) + 1) + ", ";
+    return text + "init block " + std::to_string(InitBlockCount());
 }
 
 std::vector<PageType> TypesOf(std::span<const SnippetKind> order)
@@ -88,10 +101,18 @@ TEST(PageTypeInfoTest, EachOrderIsTotal)
         std::vector<int> expected(taken.size());
         for (size_t i = 0; i < expected.size(); ++i)
             expected[i] = int(i);
-        EXPECT_EQ(sorted, expected) << order << kNextFreePlace;
+        EXPECT_EQ(sorted, expected)
+            << order << kNextFreePlace << " (next free: " << NextFreePlaces() << ")";
     }
     EXPECT_EQ(orders, (std::vector<std::string>{"declarations", "functions", "pragmas", "settings",
                                                 "validation"}));
+}
+
+// Not a check: prints the places a new page type's row takes, for the one adding it:
+//   tests/varnetto_tests --gtest_also_run_disabled_tests --gtest_filter='*NextFreePlaces'
+TEST(PageTypeInfoTest, DISABLED_NextFreePlaces)
+{
+    std::printf("next free: %s\n", NextFreePlaces().c_str());
 }
 
 TEST(PageTypeInfoTest, SnippetOrdersAreThoseOfTheGeneratedFiles)

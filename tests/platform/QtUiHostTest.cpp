@@ -3,6 +3,8 @@
 #include "support/TempFolder.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,7 +14,11 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,31 +36,81 @@ public:
     }
     ~OpenerOnPath() { setenv("PATH", m_oldPath.c_str(), 1); }
 
-    // An opener that notes its arguments, one a line, and ends as the script says.
+    // An opener that notes its process id and its arguments, one a line, and ends as the
+    // script says, finding its own commands on the PATH the test began with.
     void Install(const std::string& ending)
     {
+        const std::string& folder = m_folder.Path();
         const std::string script = m_folder.Write(
-            "bin/xdg-open", "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done >> \"" +
-                                m_folder.Path() + "/args\"\n" + ending + "\n");
+            "bin/xdg-open", "#!/bin/sh\nPATH='" + m_oldPath + "'\necho $$ >> '" + folder +
+                                "/pids'\nfor a in \"$@\"; do echo \"$a\"; done >> '" + folder +
+                                "/args'\n" + ending + "\n");
         chmod(script.c_str(), 0755);
     }
 
+    // How many openers began, and whether all of them have ended.
+    size_t Began() const { return Lines("pids").size(); }
+    bool AllEnded() const
+    {
+        const std::vector<std::string> pids = Lines("pids");
+        return std::none_of(pids.begin(), pids.end(), [](const std::string& pid) {
+            return std::filesystem::exists("/proc/" + pid);
+        });
+    }
+    // The arguments the openers were given, sorted (they run side by side).
+    std::vector<std::string> Arguments() const
+    {
+        std::vector<std::string> lines = Lines("args");
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    }
+
 private:
+    std::vector<std::string> Lines(const std::string& name) const
+    {
+        std::vector<std::string> lines;
+        std::ifstream file(m_folder.Path() + "/" + name);
+        for (std::string line; std::getline(file, line);)
+            lines.push_back(line);
+        return lines;
+    }
+
     const TempFolder& m_folder;
     std::string m_oldPath;
 };
 
-TEST(QtUiHostTest, TheOpenersExitCodeTellsWhetherTheFileWasOpened)
+// Runs the event loop until `done` holds; false when it still does not after a wait far
+// longer than any opener here takes, so that a fault fails rather than hangs.
+bool RunEventsUntil(const std::function<bool()>& done)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > 30000)
+            return false;
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+// An opener that ends at once: the one that fails, or none on PATH, is reported once
+// whatever the number of files; the path goes as one argument, never through a shell.
+TEST(QtUiHostTest, AFailingOrMissingOpenerIsReportedOnce)
 {
     struct Case {
         const char* what;
         const char* ending; // nullptr: no opener on PATH
-        bool opened;
+        std::vector<std::string> files;
+        int reported;
     };
     const std::vector<Case> cases = {
-        {"the opener found a program", "exit 0", true},
-        {"no program for the file", "exit 4", false},
-        {"no opener at all", nullptr, false},
+        {"the opener found a program", "exit 0", {"out dir/Config.c"}, 0},
+        {"no program for the file", "exit 4", {"out dir/Config.c"}, 1},
+        {"no program for either file", "exit 4", {"out dir/Config.h", "out dir/Config.c"}, 1},
+        {"an opener killed", "kill -9 $$", {"out dir/Config.c"}, 1},
+        {"no opener at all", nullptr, {"out dir/Config.h", "out dir/Config.c"}, 1},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -62,14 +118,51 @@ TEST(QtUiHostTest, TheOpenersExitCodeTellsWhetherTheFileWasOpened)
         OpenerOnPath opener(folder);
         if (test.ending)
             opener.Install(test.ending);
-        const std::string file = folder.Write("out dir/Config.c", "int x;\n");
+        std::vector<std::string> paths;
+        for (const std::string& file : test.files)
+            paths.push_back(folder.Write(file, "int x;\n"));
+        int reported = 0;
         QtUiHost host;
-        EXPECT_EQ(host.OpenInTextEditor(file), test.opened);
-        // The path goes as one argument, never through a shell.
+        host.OpenInTextEditor(paths, [&reported] { ++reported; });
         if (test.ending) {
-            EXPECT_EQ(folder.Read("args"), file + "\n");
+            ASSERT_TRUE(RunEventsUntil([&] {
+                return opener.Began() == paths.size() && opener.AllEnded() &&
+                       (test.reported == 0 || reported > 0);
+            }));
+            // What the last opener's end left to report, and the openers' objects.
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            std::sort(paths.begin(), paths.end());
+            EXPECT_EQ(opener.Arguments(), paths);
         }
+        EXPECT_EQ(reported, test.reported);
     }
+}
+
+// Generate goes on at once: while the opener still works (here until the test lets it
+// end), the window's events run; its failure is reported when it ends.
+TEST(QtUiHostTest, TheWindowGoesOnWhileTheOpenerWorks)
+{
+    TempFolder folder;
+    OpenerOnPath opener(folder);
+    // Waits for the test's word, ten seconds at most, then finds no program.
+    opener.Install("i=0; while [ ! -e '" + folder.Path() +
+                   "/release' ] && [ $i -lt 500 ]; do sleep 0.02; i=$((i+1)); done; exit 4");
+    const std::string file = folder.Write("Config.c", "int x;\n");
+    int reported = 0;
+    bool ticked = false;
+    QtUiHost host;
+    host.OpenInTextEditor({file}, [&] { ++reported; });
+    QTimer::singleShot(0, [&] {
+        ticked = reported == 0;
+        folder.Write("release", "");
+    });
+    EXPECT_EQ(reported, 0);
+    ASSERT_TRUE(RunEventsUntil([&] { return reported > 0 && opener.AllEnded(); }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(ticked);
+    EXPECT_EQ(reported, 1);
+    EXPECT_EQ(opener.Arguments(), std::vector<std::string>{file});
 }
 
 // A message box, however short its text, is as wide as a title bar needs to show the

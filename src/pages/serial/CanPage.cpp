@@ -31,7 +31,7 @@ constexpr PageControl Group(int n, PageHandler handler = nullptr)
     const int y = 2 + 38 * ((n - 1) / 3);
     PageControl group = TwoWayGroup(n, {x, y, 100, 34}, {x + 6, y + 11, 88, 9}, 11);
     group.maskColumn = n == 1 ? 8 : -1;
-    // Both radios of group 6 take one mask position (see ApplyCanMask).
+    // Both radios of group 6 take one mask position (OnRadiobox1Clicked repeats it).
     group.maskAt[kEnableMask] = n == 1 ? -1 : 2 * (n - 2);
     group.apply = n == 1 ? RadioApply::Checked : RadioApply::WhileEnabled;
     group.handler = handler;

@@ -436,24 +436,37 @@ std::optional<RegisterStatement> ComputeLinBitRate(DefinitionRow row, const std:
     if (c < 0)
         return std::nullopt;
     const std::string& name = row[c];
-    const std::string& rejected = row[7];
     const std::string rateText = TrimSpace(text);
     const double div =
         FindLineNumber(paramLines, "div", LineMatch::PrefixNoCaseContaining).value_or(1.0);
-    if (!IsDigitText(rateText) || !IsUsableFactor(clockHz) || !IsUsableFactor(div))
+    if (!IsUsableFactor(clockHz) || !IsUsableFactor(div))
+        return MakeStatement(name, kNullMarker, row[7]);
+    const std::uint64_t low = WholeLimit(row[5]);
+    const std::uint64_t high = WholeLimit(row[6]);
+    // The register counts down a sixteenth of the clock: a rate reaches no count above 0
+    // from that figure on. Where that cuts the range, the comment of a refused rate says
+    // how far this clock goes.
+    const double beyond = clockHz / div * 0.0625;
+    std::string rejected = row[7];
+    if (beyond <= static_cast<double>(high)) {
+        const std::string unit = row[1].empty() ? std::string() : " " + row[1];
+        const std::string reached = "up to " + FormatCount(std::ceil(beyond) - 1) + unit;
+        rejected += beyond <= static_cast<double>(low) ? "; this clock is too slow: " + reached
+                                                       : "; at this clock " + reached;
+    }
+    if (!IsDigitText(rateText))
         return MakeStatement(name, kNullMarker, rejected);
     const std::uint64_t rate = ReadLeadingNumber(rateText, 10);
-    const std::string marker = ExactRangeMarker(rate, WholeLimit(row[5]), WholeLimit(row[6]));
+    const std::string marker = ExactRangeMarker(rate, low, high);
     // A rate of 0 divides by zero: below the range it is too low, inside it gives no value.
     if (rate == 0)
         return MakeStatement(name, marker.empty() ? kNullMarker : marker, rejected);
-    const double value = clockHz / div * 0.0625 / static_cast<double>(rate) - 1.0;
-    // A rate so high that the register would hold 0 or less gives no value, whatever the
-    // range.
-    if (!std::isfinite(value) || value <= 0)
-        return MakeStatement(name, kNullMarker, rejected);
     if (!marker.empty())
         return MakeStatement(name, marker, rejected);
+    const double value = beyond / static_cast<double>(rate) - 1.0;
+    // A rate the range allows but the clock cannot reach is too high.
+    if (!std::isfinite(value) || value <= 0)
+        return MakeStatement(name, kMaxMarker, rejected);
     return MakeStatement(name, FormatCount(value), row[3]);
 }
 

@@ -145,7 +145,9 @@ std::string FitDataLength(const std::string& text, int bits);
 std::optional<std::array<RegisterStatement, 2>>
 ComputeLinPrescalers(DefinitionRow row, const std::string& text, double clockHz);
 
-// The "u0brg" value for a bit rate.
+// The "u0brg" value for a bit rate. A rate inside the row's range that the clock cannot
+// reach is too high, and where the clock cuts the range, the comment of a refused rate
+// names the highest rate it reaches, or that it is too slow for the range.
 std::optional<RegisterStatement> ComputeLinBitRate(DefinitionRow row, const std::string& text,
                                                    std::span<const std::string> paramLines,
                                                    double clockHz);

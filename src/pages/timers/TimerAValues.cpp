@@ -46,11 +46,6 @@ std::optional<std::string> RootPair(double count)
     return "0x" + TwoHexDigits(high) + TwoHexDigits(low);
 }
 
-struct TimerAText {
-    bool valid = false;
-    double t = 0;
-};
-
 // The statement of a value inside the limits.
 std::string TimerAValueText(const TimerAInput& in, double t, double count)
 {

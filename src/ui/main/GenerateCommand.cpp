@@ -196,15 +196,7 @@ void CPeripheralSetupPage::OnGenerate()
     m_outputDir = OutputFolderOf(m_outputPath);
     if (!CanGenerateAs(m_outputPath, m_outputFileName))
         return;
-    m_notOpened = false;
-    const std::optional<std::vector<std::string>> written = GenerateFiles();
-    // Without an opener the user would not learn where the files went.
-    if (written && m_notOpened) {
-        std::vector<std::string> names;
-        for (const std::string& path : *written)
-            names.push_back(FileNameOf(path));
-        AfxMessageBox(NotOpenedMessage(m_outputDir, names));
-    }
+    GenerateFiles();
 }
 
 std::optional<std::vector<std::string>> CPeripheralSetupPage::GenerateFiles()
@@ -236,9 +228,16 @@ std::optional<std::vector<std::string>> CPeripheralSetupPage::GenerateFiles()
         written.emplace();
         for (const FileToWrite& file : m_generatedFiles)
             written->push_back(file.path);
-        for (const std::string& path : m_filesToOpen)
-            if (!GetUiHost().OpenInTextEditor(path))
-                m_notOpened = true;
+        if (!m_filesToOpen.empty()) {
+            std::vector<std::string> names;
+            for (const std::string& path : *written)
+                names.push_back(FileNameOf(path));
+            // The desktop answers later; where it opens nothing, the user still learns
+            // where the files went.
+            GetUiHost().OpenInTextEditor(
+                m_filesToOpen,
+                [message = NotOpenedMessage(m_outputDir, names)] { AfxMessageBox(message); });
+        }
     }
     m_generatedFiles.clear();
     m_filesToOpen.clear();

@@ -143,7 +143,7 @@ public:
     // message for the first that failed. The paths written, in the writers' order.
     std::optional<std::vector<std::string>> GenerateFiles();
     // Shows a file in the desktop's editor, once all files are written, unless the files
-    // go to the IDE; notes a failure in m_notOpened.
+    // go to the IDE; a message names the folder and the files when the desktop cannot.
     void OpenGeneratedFile(const std::string& path);
     // The init body (the attached clock page's section goes to `extra`), the function
     // bodies of Config.c, and the pragmas and declarations of Config.h.
@@ -184,8 +184,6 @@ public:
     std::string m_outputDir;
     std::string m_outputFileName;
     std::string m_sfrHeaderName;
-    // The desktop failed to open a file of the current Generate.
-    bool m_notOpened = false;
     // The files of the Generate under way, and those to show in the editor once written.
     std::vector<FileToWrite> m_generatedFiles;
     std::vector<std::string> m_filesToOpen;

@@ -102,6 +102,7 @@ TEST_F(LinPageTest, TheUserSetsUpTheInterface)
     };
     const Texts pre249 = {"tlin0pre=249", "//Break prescalers"};
     const Texts rejected = {"u0brg=INVALID_MIN", "//Bit rate out of range"};
+    const Texts tooHigh = {"u0brg=INVALID_MAX", "//Bit rate out of range"};
     const std::vector<Step> steps = {
         {"the master mode enables every control and computes both boxes", Pick(1080, "Master"),
          master(pre249, {"tlin1pre=79", "//Break prescalers"}, {"u0brg=129", "//Bit rate"})},
@@ -110,21 +111,19 @@ TEST_F(LinPageTest, TheUserSetsUpTheInterface)
         {"below the lowest rate", Type(1305, "1200"),
          master(pre249, {"tlin1pre=79", "//Break prescalers"}, rejected)},
         {"a rate so high the register would go below 0", Type(1305, "2000000"),
-         master(pre249, {"tlin1pre=79", "//Break prescalers"},
-                {"u0brg=NULL", "//Bit rate out of range"})},
+         master(pre249, {"tlin1pre=79", "//Break prescalers"}, tooHigh)},
         {"a break time of 2", Pick(1222, "2"),
-         master(pre249, {"tlin1pre=159", "//Break prescalers"},
-                {"u0brg=NULL", "//Bit rate out of range"})},
+         master(pre249, {"tlin1pre=159", "//Break prescalers"}, tooHigh)},
         {"a break time beyond 256 x 256 counts", Pick(1222, "5"),
          master({"tlin0pre=255", "//Break prescalers"}, {"tlin1pre=0", "//Break prescalers"},
-                {"u0brg=NULL", "//Bit rate out of range"})},
+                tooHigh)},
         {"the slave role writes cells 4 and 5", Click(1009),
          Concat({{{"LINCR.MST=0", "//Slave"}, {"LINCR.SBE=0", "//Sync break off"}},
                  {kBreak13, kNoWake, kNoParity, kNoResponse, kNoTimeout},
                  kMasterMode,
                  {{"tlin0pre=255", "//Break prescalers"},
                   {"tlin1pre=0", "//Break prescalers"},
-                  {"u0brg=NULL", "//Bit rate out of range"}}})},
+                  tooHigh}})},
     };
     RunSteps<Step>(m_page, steps,
                    [&](const Step& step) { EXPECT_EQ(m_owner.Rows(), step.listed); });
@@ -157,6 +156,33 @@ TEST_F(LinPageTest, TheBitRateLimitsReadAsDatabaseNumbers)
                             {c.statement, valid ? "//Bit rate" : "//Bit rate out of range"}}));
         }
     }
+}
+
+// At 125 kHz no count reaches 7812.5 bps or more: the offered rates beyond are too high,
+// and the comment of each refused rate names the highest this clock reaches.
+TEST_F(LinPageTest, AtASlowClockTheOfferedRatesBeyondItsReachAreTooHigh)
+{
+    m_clock2.m_paramLines[0] = "clk=125000";
+    CLinPage page;
+    Build(page);
+    ASSERT_TRUE(TestDriver::PickItem(page, 1080, "Master"));
+    const std::string reach = "//Bit rate out of range; at this clock up to 7812 bps";
+    Rows rates;
+    // The three offered, then three typed.
+    for (const char* rate : {"9600", "19200", "1200"}) {
+        EXPECT_TRUE(TestDriver::PickItem(page, 1305, rate));
+        rates.push_back(m_owner.Rows().back());
+    }
+    for (const char* rate : {"2400", "7812", "7813"}) {
+        EXPECT_TRUE(TestDriver::TypeText(page, 1305, rate));
+        rates.push_back(m_owner.Rows().back());
+    }
+    EXPECT_EQ(rates, (Rows{{"u0brg=INVALID_MAX", reach},
+                           {"u0brg=INVALID_MAX", reach},
+                           {"u0brg=INVALID_MIN", reach},
+                           {"u0brg=2", "//Bit rate"},
+                           {"u0brg=0", "//Bit rate"},
+                           {"u0brg=INVALID_MAX", reach}}));
 }
 
 TEST_F(LinPageTest, TheSlaveModeDisablesTheBreakTimeAndTheLongBreakDividesTheRate)

@@ -392,6 +392,12 @@ TEST(SerialValuesTest, LinBitRateGivesTheBaudRateRegister)
         RegisterStatement expected;
     };
     const RegisterStatement rejected = {"U0BRG=NULL", "//Rate out of range"};
+    const std::string kAt125kHz = "//Rate out of range; at this clock up to 7812 bps";
+    const std::string kAt125kHzDividedBy2 =
+        "//Rate out of range; at this clock up to 3906 bps";
+    const std::string kAt160kHz = "//Rate out of range; at this clock up to 9999 bps";
+    const std::string kAt16kHz = "//Rate out of range; this clock is too slow: up to 999 bps";
+    const std::string kAt20MHz = "//Rate out of range; at this clock up to 1249999 bps";
     const Case cases[] = {
         {"19200", {}, "19200", 20e6, {"U0BRG=64", "//Bit rate"}},
         {"19200", {}, "9600", 20e6, {"U0BRG=129", "//Bit rate"}},
@@ -402,15 +408,31 @@ TEST(SerialValuesTest, LinBitRateGivesTheBaudRateRegister)
         {"19200", {"DIV=2"}, "9600", 20e6, {"U0BRG=129", "//Bit rate"}},
         {"19200", {}, "1200", 20e6, {"U0BRG=INVALID_MIN", "//Rate out of range"}},
         {"19200", {}, "38400", 20e6, {"U0BRG=INVALID_MAX", "//Rate out of range"}},
-        {"19200", {}, "2000000", 20e6, rejected},
+        {"19200", {}, "2000000", 20e6, {"U0BRG=INVALID_MAX", "//Rate out of range"}},
         {"19200", {}, "96 00", 20e6, rejected},
         {"19200", {}, "9600.0", 20e6, rejected},
         {"19200", {}, "", 20e6, rejected},
-        // A rate of 0 below the range is too low; one the range lets through (below), a
-        // register value of 0, no clock or a divider of 0 give no value.
-        {"4294967295", {}, "0", 20e6, {"U0BRG=INVALID_MIN", "//Rate out of range"}},
-        {"4294967295", {}, "0000", 20e6, {"U0BRG=INVALID_MIN", "//Rate out of range"}},
-        {"4294967295", {}, "1250000", 20e6, rejected},
+        // A clock that cuts the range: its sixteenth, 7812.5 at 125 kHz, is the first rate
+        // that counts no more; the comment of a refused rate names the last one it reaches.
+        {"19200", {}, "7812", 125e3, {"U0BRG=0", "//Bit rate"}},
+        {"19200", {}, "4800", 125e3, {"U0BRG=1", "//Bit rate"}},
+        {"19200", {}, "7813", 125e3, {"U0BRG=INVALID_MAX", kAt125kHz}},
+        {"19200", {}, "9600", 125e3, {"U0BRG=INVALID_MAX", kAt125kHz}},
+        {"19200", {}, "19200", 125e3, {"U0BRG=INVALID_MAX", kAt125kHz}},
+        {"19200", {}, "1200", 125e3, {"U0BRG=INVALID_MIN", kAt125kHz}},
+        {"19200", {}, "", 125e3, {"U0BRG=NULL", kAt125kHz}},
+        {"19200", {"div=2"}, "4800", 125e3, {"U0BRG=INVALID_MAX", kAt125kHzDividedBy2}},
+        // A whole sixteenth is itself out of reach.
+        {"19200", {}, "10000", 160e3, {"U0BRG=INVALID_MAX", kAt160kHz}},
+        {"19200", {}, "9999", 160e3, {"U0BRG=0", "//Bit rate"}},
+        // A clock too slow for the whole range says so.
+        {"19200", {}, "2400", 16e3, {"U0BRG=INVALID_MAX", kAt16kHz}},
+        {"19200", {}, "999", 16e3, {"U0BRG=INVALID_MIN", kAt16kHz}},
+        // A rate of 0 below the range is too low; one the range lets through (below), no
+        // clock or a divider of 0 give no value; a register value of 0 is too high a rate.
+        {"4294967295", {}, "0", 20e6, {"U0BRG=INVALID_MIN", kAt20MHz}},
+        {"4294967295", {}, "0000", 20e6, {"U0BRG=INVALID_MIN", kAt20MHz}},
+        {"4294967295", {}, "1250000", 20e6, {"U0BRG=INVALID_MAX", kAt20MHz}},
         {"19200", {}, "9600", 0, rejected},
         {"19200", {"div=0"}, "9600", 20e6, rejected},
         // Digit texts compare in 64 bits, not wrapped or saturated at 32.
@@ -423,6 +445,12 @@ TEST(SerialValuesTest, LinBitRateGivesTheBaudRateRegister)
     Cells fromZero = LinRateRow("19200");
     fromZero[5] = "0";
     EXPECT_EQ(ComputeLinBitRate(Row(fromZero), "0", {}, 20e6), rejected);
+    // A row without a unit names the figure alone.
+    Cells noUnit = LinRateRow("19200");
+    noUnit[1] = "";
+    EXPECT_EQ(ComputeLinBitRate(Row(noUnit), "9600", {}, 125e3),
+              (RegisterStatement{"U0BRG=INVALID_MAX",
+                                 "//Rate out of range; at this clock up to 7812"}));
     Cells noName = LinRateRow("19200");
     noName[9] = "u1brg";
     EXPECT_EQ(ComputeLinBitRate(Row(noName), "9600", {}, 20e6), std::nullopt);

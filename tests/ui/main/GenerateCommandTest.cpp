@@ -415,13 +415,21 @@ TEST_F(GenerateCommandTest, TheNextGenerateRemovesTheTemporariesOfAKilledOne)
     EXPECT_EQ(Read(out + "Config.c"), ExpectedConfigC("Config.c", kProtectOff));
 }
 
+// Generate does not wait for the desktop's opener: the window goes on, and when the
+// opener ends without opening the files, a message names the folder and the files.
 TEST_F(GenerateCommandTest, WhenTheDesktopCannotOpenTheFilesTheMessageNamesFolderAndFiles)
 {
     WriteTavrel();
     const std::string out = Folder("out");
     Host().m_editorOpens = false;
-    Run([&](CPeripheralSetupPage& setup) { Generate(setup, out + "Main.c"); });
+    Texts whileOpening;
+    Run([&](CPeripheralSetupPage& setup) {
+        Generate(setup, out + "Main.c");
+        whileOpening = Host().m_messages;
+        Host().EndOpeners();
+    });
     EXPECT_EQ(Host().m_openedInEditor, (Texts{out + "Main.h", out + "Main.c"}));
+    EXPECT_EQ(whileOpening, Texts{});
     EXPECT_EQ(Host().m_messages,
               Texts{"The generated files could not be opened: the desktop has no program for "
                     "them.\nThey were written to the folder \"" +
@@ -437,6 +445,7 @@ TEST_F(GenerateCommandTest, AFailedGenerateNamesNoFileAsWritten)
     std::filesystem::create_directory(out + "intprg.c");
     Host().m_editorOpens = false;
     Run([&](CPeripheralSetupPage& setup) { Generate(setup, out + "Config.c"); });
+    Host().EndOpeners();
     EXPECT_EQ(Host().m_openedInEditor, Texts{});
     EXPECT_EQ(Host().m_messages, (Texts{"Error opening file: \"" + out + "intprg.c\""}));
     EXPECT_EQ(SortedFileNames(out), Texts{"intprg.c"});
