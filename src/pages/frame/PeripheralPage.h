@@ -257,12 +257,6 @@ protected:
     // The value of a value box whose page handler runs now: the picked item's text after a
     // pick, else its text (also when a mask or a restored line re-runs the handler).
     std::string BoxValue(int id) const;
-    // The text of box `id` as a step that ignores a text too long for it judges it. Typing
-    // computes every key, so such a text stands for what its keys computed last: its
-    // characters up to the limit. Only the key that makes it too long, in the box itself,
-    // computes nothing; a mask, another box or a restored line computes that part, so a
-    // loaded set-up reaches what the typing did.
-    std::string JudgedBoxText(int id, std::string text) const;
     // From a value box's page handler: the box's value through its compute step, as the
     // notification that ran the handler gives it.
     void ComputeHandledBox(const PageControl& box) { ValueBoxChanged(box, m_boxNotification); }
@@ -436,6 +430,4 @@ private:
     std::array<std::vector<int>, kPageMasks> m_maskDependents;
     // The notification that runs a value box's page handler.
     UINT m_boxNotification = CBN_EDITCHANGE;
-    // The value box whose own notification (the user's key or pick) runs now; 0 for none.
-    int m_notifiedBox = 0;
 };

@@ -347,7 +347,7 @@ void CTimerSPage::OnComboEditbox1Changed()
     if (!GetDlgItem(kDividerBox)->IsWindowEnabled())
         return;
     const auto statement = ComputeTimerSDivider(DefinitionRow(m_dbTable, FindControlRow(box, 0)),
-                                                JudgedBoxText(kDividerBox, BoxValue(kDividerBox)));
+                                                JudgedBoxText(BoxValue(kDividerBox)));
     if (!statement || StoreRegisterStatement(*statement) < 0)
         return;
     RecomputeTimes();
