@@ -6,6 +6,7 @@
 #include "platform/WndSupport.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -285,13 +286,22 @@ void QueueDelivery()
         QMetaObject::invokeMethod(application, &DeliverPostedMessages, Qt::QueuedConnection);
 }
 
-class KeyboardHook final : public QObject {
+class KeyboardHook final : public QObject, public QAccessible::ActivationObserver {
 public:
+    KeyboardHook() { QAccessible::installActivationObserver(this); }
+    ~KeyboardHook() override { QAccessible::removeActivationObserver(this); }
+
+    void accessibilityActiveChanged(bool active) override { m_accessibilityActive = active; }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         // Only the keyboard's own events, once, at the widget that has the focus; Qt
-        // hands them on to parents and inner widgets as well.
-        if (event->type() != QEvent::KeyPress || !event->spontaneous() || !watched->isWidgetType())
+        // hands them on to parents and inner widgets as well. While assistive technology
+        // is active, the desktop's accessibility bridge may hold each key until its
+        // listeners have heard it and deliver a copy that is no longer marked as the
+        // keyboard's: then the copy is the key.
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
+            !(event->spontaneous() || m_accessibilityActive))
             return false;
         auto* widget = static_cast<QWidget*>(watched);
         QWidget* focus = QApplication::focusWidget();
@@ -306,6 +316,9 @@ public:
         return DispatchKeyDown(
             widget, vk, key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier));
     }
+
+private:
+    bool m_accessibilityActive = QAccessible::isActive();
 };
 
 } // namespace

@@ -1,0 +1,103 @@
+#include "generate/GenerateProgram.h"
+
+#include "platform/TestDriver.h"
+#include "platform/Wnd.h"
+#include "support/AccessibleActions.h"
+#include "support/KeyboardKeys.h"
+#include "ui/main/McuSelectPage.h"
+#include "ui/main/PeripheralSetupPage.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+constexpr int kPeripheralList = 1006;
+
+// The control that has the focus by its id, "page " before the id of a control of the
+// page shown in the window's tab area.
+std::string FocusedControl(CWnd& window)
+{
+    CWnd* focus = CWnd::GetFocus();
+    if (!focus)
+        return "nothing";
+    const std::string id = std::to_string(focus->GetDlgCtrlID());
+    return focus->GetParent() == &window ? id : "page " + id;
+}
+
+// Types Tab (Shift+Tab when `backwards`) until the focus is back where it started, and
+// gives each control it went to; at most 40 keys, when the focus never comes back.
+Texts FocusCycle(CWnd& window, bool backwards)
+{
+    const std::string start = FocusedControl(window);
+    Texts visited;
+    for (int key = 0; key < 40; ++key) {
+        if (backwards)
+            TypeKeyAtFocus(Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            TypeKeyAtFocus(Qt::Key_Tab);
+        visited.push_back(FocusedControl(window));
+        if (visited.back() == start)
+            break;
+    }
+    return visited;
+}
+
+Texts Reversed(const Texts& cycle)
+{
+    // The way back passes the same controls the other way round, to the same start.
+    Texts back(cycle.rbegin() + 1, cycle.rend());
+    back.push_back(cycle.back());
+    return back;
+}
+
+// The shipped Tavrel/2A group with the interrupt-level panel, as a user who works with the
+// keyboard and perhaps a screen reader meets it.
+class AssistiveTechnologyTest : public GenerateProgramTest {
+protected:
+    void SetUp() override
+    {
+        GenerateProgramTest::SetUp();
+        UseShippedGroup("Tavrel_2A.ini");
+    }
+};
+
+TEST_F(AssistiveTechnologyTest, TabWalksEveryControlOfBothMainWindowsWithAndWithoutAScreenReader)
+{
+    // From the series list: group, part, the clock page's source, drive and division and
+    // its clock list, the parameter list, Load, Next.
+    const Texts selectionCycle = {"1001",      "1002", "page 1008", "page 1064", "page 1080",
+                                  "page 1086", "1054", "1004",      "1003",      "1000"};
+    // From the peripheral list, with the A/D converter page used: its "Used" radio and its
+    // lists, the parameter list, Back, Save, Generate.
+    const Texts setupCycle = {"page 1009", "page 1062", "page 1068", "page 1076",
+                              "page 1081", "page 1080", "1054",      "1004",
+                              "1008",      "1005",      "1006"};
+    for (const bool screenReader : {false, true}) {
+        SCOPED_TRACE(screenReader ? "a screen reader listens" : "no screen reader");
+        std::optional<ListeningScreenReader> listening;
+        Run(
+            [&](CMcuSelectPage& page) {
+                // Once the program's windows are there: a screen reader that starts
+                // listening puts its bridge before the program in the keys' way.
+                if (screenReader)
+                    listening.emplace();
+                ASSERT_TRUE(TestDriver::SetFocus(page, CMcuSelectPage::kSeriesList));
+                EXPECT_EQ(FocusCycle(page, false), selectionCycle);
+                EXPECT_EQ(FocusCycle(page, true), Reversed(selectionCycle));
+            },
+            [&](CPeripheralSetupPage& setup) {
+                PageInUse(setup, "ADC");
+                ASSERT_TRUE(TestDriver::SetFocus(setup, kPeripheralList));
+                EXPECT_EQ(FocusCycle(setup, false), setupCycle);
+                EXPECT_EQ(FocusCycle(setup, true), Reversed(setupCycle));
+            });
+    }
+}
+
+} // namespace
