@@ -58,6 +58,38 @@ bool DoAccessibleItemAction(QWidget* widget, int item, const QString& action)
     return false;
 }
 
+std::string AccessibleRoleName(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Window:
+        return "frame";
+    case QAccessible::Dialog:
+        return "dialog";
+    case QAccessible::Client:
+        return "filler";
+    case QAccessible::ComboBox:
+        return "combo box";
+    case QAccessible::RadioButton:
+        return "radio button";
+    case QAccessible::PushButton:
+        return "push button";
+    case QAccessible::Table:
+        return "table";
+    case QAccessible::Cell:
+        return "table cell";
+    case QAccessible::List:
+        return "list";
+    case QAccessible::ListItem:
+        return "list item";
+    case QAccessible::PageTabList:
+        return "page tab list";
+    case QAccessible::PageTab:
+        return "page tab";
+    default:
+        return "role " + std::to_string(int(role));
+    }
+}
+
 void ProcessEventsUntil(const std::function<bool()>& done)
 {
     const QDeadlineTimer deadline(2000);

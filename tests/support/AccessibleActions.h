@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QAccessible>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class QObject;
 class QWidget;
@@ -19,6 +21,9 @@ bool DoAccessibleAction(QWidget* widget, const QString& action);
 // a drop-down list are the children of its list); false when there is no such item
 // or action.
 bool DoAccessibleItemAction(QWidget* widget, int item, const QString& action);
+
+// The role as a screen reader names it ("frame", "push button", ...).
+std::string AccessibleRoleName(QAccessible::Role role);
 
 // Delivers the queued work until `done` holds or two seconds have passed: an
 // accessible press clicks only after a short animation.

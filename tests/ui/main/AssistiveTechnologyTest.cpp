@@ -1,11 +1,16 @@
 #include "generate/GenerateProgram.h"
 
+#include "platform/ComboBox.h"
 #include "platform/TestDriver.h"
 #include "platform/Wnd.h"
 #include "support/AccessibleActions.h"
 #include "support/KeyboardKeys.h"
+#include "ui/controls/IntLevelPanel.h"
 #include "ui/main/McuSelectPage.h"
 #include "ui/main/PeripheralSetupPage.h"
+
+#include <QAccessible>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +103,46 @@ TEST_F(AssistiveTechnologyTest, TabWalksEveryControlOfBothMainWindowsWithAndWith
                 EXPECT_EQ(FocusCycle(setup, true), Reversed(setupCycle));
             });
     }
+}
+
+std::string AccessibleName(QWidget* widget)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Name).toStdString() : "nothing";
+}
+
+// The name of what labels the control for assistive technology.
+std::string LabelOf(QWidget* control)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    const auto labels = accessible ? accessible->relations(QAccessible::Label)
+                                   : decltype(accessible->relations())();
+    return labels.isEmpty() ? "no label"
+                            : labels.front().first->text(QAccessible::Name).toStdString();
+}
+
+TEST_F(AssistiveTechnologyTest, BothWindowsTheirListsAndThePanelsLevelListsAreNamed)
+{
+    Texts names;
+    Run(
+        [&](CMcuSelectPage& page) {
+            names.push_back(AccessibleName(page.GetSafeHwnd()));
+            names.push_back(AccessibleName(page.GetDlgItem(1054)->GetSafeHwnd()));
+        },
+        [&](CPeripheralSetupPage& setup) {
+            names.push_back(AccessibleName(setup.GetSafeHwnd()));
+            names.push_back(AccessibleName(setup.GetDlgItem(kPeripheralList)->GetSafeHwnd()));
+            names.push_back(AccessibleName(setup.GetDlgItem(1054)->GetSafeHwnd()));
+            PageInUse(setup, "ADC");
+            ASSERT_NE(setup.m_pIntLevelPanel, nullptr);
+            // The filling gives the first list the page's caption; the hidden ones keep
+            // the template's.
+            for (int n = 1; n <= CIntLevelPanel::kLevelCount; ++n)
+                names.push_back(LabelOf(setup.m_pIntLevelPanel->GetLevelCombo(n)->GetSafeHwnd()));
+        });
+    EXPECT_EQ(names,
+              (Texts{"Varnetto", "Parameters", "Peripheral Setup - Varnetto", "Peripherals",
+                     "Parameters", "A/D Interrupt Level", "Interrupt", "Interrupt", "Interrupt"}));
 }
 
 } // namespace
