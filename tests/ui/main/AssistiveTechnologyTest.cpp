@@ -10,6 +10,7 @@
 #include "ui/main/PeripheralSetupPage.h"
 
 #include <QAccessible>
+#include <QTabBar>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -103,6 +104,88 @@ TEST_F(AssistiveTechnologyTest, TabWalksEveryControlOfBothMainWindowsWithAndWith
                 EXPECT_EQ(FocusCycle(setup, true), Reversed(setupCycle));
             });
     }
+}
+
+// "role: name" of every node below the accessible node that reports itself focused.
+void CollectFocused(QAccessibleInterface* node, Texts& focused)
+{
+    if (!node)
+        return;
+    if (node->state().focused)
+        focused.push_back(AccessibleRoleName(node->role()) + ": " +
+                          node->text(QAccessible::Name).toStdString());
+    for (int i = 0; i < node->childCount(); ++i)
+        CollectFocused(node->child(i), focused);
+}
+
+Texts FocusedNodes(CWnd& window)
+{
+    Texts focused;
+    CollectFocused(QAccessible::queryAccessibleInterface(window.GetSafeHwnd()), focused);
+    return focused;
+}
+
+// The nodes reporting themselves focused at each control Tab goes to, from the start
+// control round to it again.
+std::vector<Texts> FocusedNodesOnTheWay(CWnd& window)
+{
+    const std::string start = FocusedControl(window);
+    std::vector<Texts> seen;
+    for (int key = 0; key < 40; ++key) {
+        TypeKeyAtFocus(Qt::Key_Tab);
+        seen.push_back(FocusedNodes(window));
+        if (FocusedControl(window) == start)
+            break;
+    }
+    return seen;
+}
+
+TEST_F(AssistiveTechnologyTest, OnlyTheControlWithTheFocusAndItsCurrentItemReportFocus)
+{
+    // A list reports itself and its current item focused while it has the focus; no tab
+    // and no item of a list without the focus does.
+    const std::vector<Texts> onSelection = {
+        {"combo box: Tavrel/2A Group"},
+        {"combo box: VT2A10AFP"},
+        {"radio button: Main clock"},
+        {"radio button: High"},
+        {"combo box: No division"},
+        {"combo box: 20"},
+        {"table: Parameters", "table cell: CKSEL.BIT.SRC=0"},
+        {"push button: Load"},
+        {"push button: Next"},
+        {"combo box: Tavrel/Tiny Series"},
+    };
+    const std::vector<Texts> onSetup = {
+        {"radio button: Used"},
+        {"radio button: 10 bits"},
+        {"radio button: fAD/4"},
+        {"radio button: One-shot"},
+        {"radio button: Software"},
+        {"combo box: AN0"},
+        {"table: Parameters", "table cell: ADCON1.BIT.BITS=1"},
+        {"push button: Back"},
+        {"push button: Save"},
+        {"push button: Generate"},
+        {"list: Peripherals", "list item: ADC"},
+    };
+    std::optional<ListeningScreenReader> listening;
+    Run(
+        [&](CMcuSelectPage& page) {
+            listening.emplace();
+            ASSERT_TRUE(TestDriver::SetFocus(page, CMcuSelectPage::kSeriesList));
+            EXPECT_EQ(FocusedNodesOnTheWay(page), onSelection);
+        },
+        [&](CPeripheralSetupPage& setup) {
+            PageInUse(setup, "ADC");
+            ASSERT_TRUE(TestDriver::SetFocus(setup, kPeripheralList));
+            EXPECT_EQ(FocusedNodesOnTheWay(setup), onSetup);
+            // The tabs take the focus on a click: then the current one reports it.
+            auto* tabs = setup.GetDlgItem(1021)->GetSafeHwnd()->findChild<QTabBar*>();
+            ASSERT_NE(tabs, nullptr);
+            tabs->setFocus(Qt::MouseFocusReason);
+            EXPECT_EQ(FocusedNodes(setup), (Texts{"page tab list: ADC", "page tab: ADC"}));
+        });
 }
 
 std::string AccessibleName(QWidget* widget)
