@@ -10,11 +10,17 @@
 #include "ui/main/PeripheralSetupPage.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
 #include <QTabBar>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -226,6 +232,86 @@ TEST_F(AssistiveTechnologyTest, BothWindowsTheirListsAndThePanelsLevelListsAreNa
     EXPECT_EQ(names,
               (Texts{"Varnetto", "Parameters", "Peripheral Setup - Varnetto", "Peripherals",
                      "Parameters", "A/D Interrupt Level", "Interrupt", "Interrupt", "Interrupt"}));
+}
+
+// What a menu that the key opens offers, the item chosen by the keyboard, and what
+// choosing it opened; "no menu" when the key opens none.
+class KeyboardMenu {
+public:
+    // Types the key at the focus; a menu that opens is read and its first item chosen
+    // with Down and Enter, as the user would.
+    Texts Open(Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        m_seen = {};
+        QTimer watch;
+        int polls = 0;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu && ++polls < 20)
+                return;
+            watch.stop();
+            if (menu)
+                ChooseFirst(*menu);
+        });
+        watch.start(10);
+        TypeKeyAtFocus(key, modifiers);
+        ProcessEventsUntil([&] { return !watch.isActive(); });
+        return m_seen.empty() ? Texts{"no menu"} : m_seen;
+    }
+
+    // What the chosen item opened, told by the test's modal script.
+    void Opened(const std::string& what) { m_seen.push_back(what); }
+
+private:
+    void ChooseFirst(QMenu& menu)
+    {
+        for (const QAction* action : menu.actions())
+            m_seen.push_back(action->text().toStdString());
+        QTest::keyClick(&menu, Qt::Key_Down);
+        QTest::keyClick(&menu, Qt::Key_Return);
+    }
+
+    Texts m_seen;
+};
+
+TEST_F(AssistiveTechnologyTest, ShiftF10AndTheMenuKeyOpenTheMenuARightClickOpens)
+{
+    struct Key {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const std::vector<Key> keys = {{"Shift+F10", Qt::Key_F10, Qt::ShiftModifier},
+                                   {"the Menu key", Qt::Key_Menu, Qt::NoModifier}};
+    KeyboardMenu menu;
+    Run(
+        [&](CMcuSelectPage& page) {
+            // A drop-down list, the parameter list and a button: the window's menu, as a
+            // right click on them opens it.
+            for (const int control :
+                 {CMcuSelectPage::kPartList, 1054, CMcuSelectPage::kNextButton}) {
+                for (const Key& key : keys) {
+                    SCOPED_TRACE(std::string(key.what) + " on " + std::to_string(control));
+                    ASSERT_TRUE(TestDriver::SetFocus(page, control));
+                    Host().ScriptModal([&](CDialog& about) {
+                        menu.Opened(about.GetWindowText());
+                        TestDriver::Click(about, IDOK);
+                    });
+                    EXPECT_EQ(menu.Open(key.key, key.modifiers),
+                              (Texts{"&About Varnetto...", "About Varnetto"}));
+                }
+                // F10 alone is no menu key.
+                EXPECT_EQ(menu.Open(Qt::Key_F10, Qt::NoModifier), Texts{"no menu"});
+            }
+        },
+        [&](CPeripheralSetupPage& setup) {
+            // The set-up window has no menu, by mouse or by keyboard.
+            for (const Key& key : keys) {
+                SCOPED_TRACE(key.what);
+                ASSERT_TRUE(TestDriver::SetFocus(setup, kPeripheralList));
+                EXPECT_EQ(menu.Open(key.key, key.modifiers), Texts{"no menu"});
+            }
+        });
 }
 
 } // namespace
