@@ -194,6 +194,28 @@ TEST_F(AssistiveTechnologyTest, OnlyTheControlWithTheFocusAndItsCurrentItemRepor
         });
 }
 
+TEST_F(AssistiveTechnologyTest, EscapeAndEnterAnswerTheResetWarningWhileAScreenReaderListens)
+{
+    std::optional<ListeningScreenReader> listening;
+    Texts seen;
+    Run([&](CMcuSelectPage&) { listening.emplace(); },
+        [&](CPeripheralSetupPage& setup) {
+            // Escape cancels: the user stays on the set-up page. Enter presses OK, where
+            // the focus starts, and Back goes on to the selection page.
+            for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+                Host().ScriptModal([&](CDialog& warning) {
+                    seen.push_back(warning.GetWindowText() + " on " +
+                                   std::to_string(TestDriver::FocusedControlId()));
+                    TypeKeyAtFocus(key);
+                });
+                ASSERT_TRUE(TestDriver::Click(setup, 1004));
+                seen.push_back(setup.IsModalRunning() ? "set-up page runs" : "set-up page ends");
+            }
+        });
+    EXPECT_EQ(seen, (Texts{"Warning Dialog on 1", "set-up page runs", "Warning Dialog on 1",
+                           "set-up page ends"}));
+}
+
 std::string AccessibleName(QWidget* widget)
 {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
