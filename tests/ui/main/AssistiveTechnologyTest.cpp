@@ -10,6 +10,7 @@
 #include "ui/main/PeripheralSetupPage.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -192,6 +193,28 @@ TEST_F(AssistiveTechnologyTest, OnlyTheControlWithTheFocusAndItsCurrentItemRepor
             tabs->setFocus(Qt::MouseFocusReason);
             EXPECT_EQ(FocusedNodes(setup), (Texts{"page tab list: ADC", "page tab: ADC"}));
         });
+}
+
+TEST_F(AssistiveTechnologyTest, ATabPressedByAssistiveTechnologyShowsItsPeripheralAsAClickDoes)
+{
+    Texts seen;
+    Run([&](CPeripheralSetupPage& setup) {
+        QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(
+            setup.GetDlgItem(1021)->GetSafeHwnd()->findChild<QTabBar*>());
+        ASSERT_NE(tabs, nullptr);
+        QAccessibleInterface* tab = tabs->child(6);
+        ASSERT_NE(tab, nullptr);
+        ASSERT_NE(tab->actionInterface(), nullptr);
+        seen.push_back(std::to_string(tabs->childCount()) + " tabs");
+        seen.push_back(AccessibleRoleName(tab->role()) + ": " +
+                       tab->text(QAccessible::Name).toStdString());
+        tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        TestDriver::ProcessEvents();
+        const ControlState list = TestDriver::ReadControl(setup, kPeripheralList);
+        seen.push_back("list on " + list.items.at(size_t(list.selection)));
+        seen.push_back(std::string("tab ") + (tab->state().selected ? "selected" : "not selected"));
+    });
+    EXPECT_EQ(seen, (Texts{"13 tabs", "page tab: ADC", "list on ADC", "tab selected"}));
 }
 
 TEST_F(AssistiveTechnologyTest, EscapeAndEnterAnswerTheResetWarningWhileAScreenReaderListens)
