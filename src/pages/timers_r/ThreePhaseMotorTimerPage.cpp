@@ -392,8 +392,7 @@ void CThreePhaseMotorTimerPage::OnCombobox2SelChange()
 // A picked item shows the button last applied to it; the byte does not change.
 void CThreePhaseMotorTimerPage::ItemPicked(const IdbPair& pair, std::array<int, 10>& memory)
 {
-    const auto* list = dynamic_cast<const CComboBox*>(GetDlgItem(pair.list));
-    const int item = list ? list->GetCurSel() : CB_ERR;
+    const int item = SelectedItemPlace(pair.list);
     if (item < 0 || item >= static_cast<int>(memory.size()))
         return;
     const int button = memory[static_cast<std::size_t>(item)];
@@ -428,8 +427,7 @@ void CThreePhaseMotorTimerPage::ComposeIdb(const IdbPair& pair, int button,
 {
     const int buttonRow = IdbButtonRow(pair, button);
     const int registerRow = IdbRegisterRow(pair);
-    const auto* list = dynamic_cast<const CComboBox*>(GetDlgItem(pair.list));
-    const int item = list ? list->GetCurSel() : CB_ERR;
+    const int item = SelectedItemPlace(pair.list);
     if (buttonRow < 0 || registerRow < 0 || item < 0 || item >= static_cast<int>(memory.size()))
         return;
     const std::string& which = m_dbTable.Get(buttonRow, kIdbButton);
