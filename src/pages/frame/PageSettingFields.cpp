@@ -28,7 +28,7 @@ void CPeripheralPage::WriteSettingFields(std::string& text, std::span<const Sett
             fields += std::to_string(IsDlgButtonChecked(field.id) == BST_CHECKED ? 1 : 0);
             break;
         case SettingKind::Selection:
-            fields += std::to_string(SelectedItemPlace(field.id));
+            fields += std::to_string(SavedItemPlace(field));
             break;
         case SettingKind::Text: {
             std::string box;
@@ -176,4 +176,30 @@ void CPeripheralPage::SelectItemPlace(int id, int place)
         return;
     }
     box->SetCurSel(place);
+}
+
+int CPeripheralPage::EntryOfText(int id) const
+{
+    const auto* box = dynamic_cast<const CComboBox*>(GetDlgItem(id));
+    if (!box)
+        return CB_ERR;
+    const std::string text = box->GetWindowText();
+    const int selected = box->GetCurSel();
+    if (selected >= 0 && box->GetLBText(selected) == text)
+        return selected;
+    for (int i = 0; i < box->GetCount(); ++i)
+        if (box->GetLBText(i) == text)
+            return i;
+    return CB_ERR;
+}
+
+int CPeripheralPage::SavedItemPlace(const SettingField& field) const
+{
+    const PageControl* control = FindControlOf(field.id);
+    std::string text;
+    GetDlgItemText(field.id, text);
+    if (!control || control->kind != PageControlKind::ValueBox || text.empty())
+        return SelectedItemPlace(field.id);
+    // A value box's value is its text: a typed text equal to an entry is that entry.
+    return PlaceOfEntry(field.id, EntryOfText(field.id));
 }

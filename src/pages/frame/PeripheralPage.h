@@ -256,6 +256,8 @@ protected:
     int SelectedItemPlace(int id) const;
     // The box's entry at the place; -1 when no entry stands there.
     int EntryAtPlace(int id, int place) const;
+    // The box's entry whose text is the box's text, the selected one first; -1 for none.
+    int EntryOfText(int id) const;
     // Selects the box's entry at the place. A place of an empty item the box does not show
     // leaves it without a selection and text, and stays its selected place until the user
     // picks or types; any other place without an entry clears the selection.
@@ -448,6 +450,9 @@ private:
     const ItemEntries* CurrentItemEntries(int id) const;
     // The place of the box's entry in its item list.
     int PlaceOfEntry(int id, int entry) const;
+    // The place a value box's or list's settings field saves: a value box's value is its
+    // text, so its entry is the one equal to the text.
+    int SavedItemPlace(const SettingField& field) const;
 
     const PagePolicy& m_policy;
     std::span<const PageControl> m_controls;
