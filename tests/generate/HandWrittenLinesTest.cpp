@@ -847,4 +847,22 @@ TEST_F(HandWrittenLinesTest, TheUsersEntryReplacesAnEmptyPresetALineSelected)
     }
 }
 
+// A documented line loads; the line saved then, with the fields this program keeps, loads as
+// it did and is saved again the same. The three-phase timer's second pair, clicked after the
+// first composed, composes nothing in a documented line's replay.
+TEST_F(HandWrittenLinesTest, ADocumentedLineSavedAgainLoadsAsItDid)
+{
+    const HandWrittenCase c = {"",
+                               "Tavrel_35A.ini",
+                               "Three-phase timer",
+                               {},
+                               "3PMotorCtrlTimer:0 1 1 0 1 0 0 1 1 0 0 0 0 1 0 1 0 0 0 0 0 10 ",
+                               {},
+                               {}};
+    const Loaded documented = Load(c, {false, c.line, {}});
+    const Loaded saved = Load(c, {false, documented.saved, {}});
+    EXPECT_EQ(saved.listed, documented.listed);
+    EXPECT_EQ(saved.saved, documented.saved);
+}
+
 } // namespace

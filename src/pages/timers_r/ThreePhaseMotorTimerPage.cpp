@@ -361,6 +361,8 @@ void CThreePhaseMotorTimerPage::OnRadiobox7Clicked()
 // A click composes only when it changes the pair's applied button.
 void CThreePhaseMotorTimerPage::PairClicked(const IdbPair& pair)
 {
+    if (m_keptBytesReplay)
+        return;
     const int applied = m_lastIdbButton[PairIndex(pair)];
     if (IsDlgButtonChecked(pair.first) == BST_CHECKED && applied == 1) {
         ComposeIdb(pair, pair.first, MemoryOf(pair));
@@ -503,8 +505,10 @@ void CThreePhaseMotorTimerPage::RestoreSettingsLine(std::string text, int instan
     // A line saved before the bytes were kept replays as it always did: one applied button
     // for both pairs, so that it composes the bytes it composed then.
     m_oneAppliedButton = kept.empty();
+    m_keptBytesReplay = !kept.empty();
     CPeripheralPage::RestoreSettingsLine(std::move(text), instance);
     m_oneAppliedButton = false;
+    m_keptBytesReplay = false;
     if (kept.empty()) {
         // From here on each pair goes on from the button it shows.
         for (const IdbPair& pair : kPairs)
