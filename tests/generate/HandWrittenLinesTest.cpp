@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -374,6 +375,15 @@ const std::vector<HandWrittenCase> kCases = {
      "TimerG:0 1 1 0 1 0 1 0 ",
      {{1080, ""}},
      NothingSelected("TimerG:0 1 1 0 1 0 -1 0 ")},
+    // The duty box on an empty preset has an empty text, below the lower count 5.
+    {"three-phase timer: the empty duty preset",
+     "Tavrel_35A.ini",
+     "Three-phase timer",
+     {{";1;65535;1;65535;1;65535;//Duty out of range;0.2|0.4|;",
+       ";5;65535;5;65535;5;65535;//Duty out of range;0.2||0.4|;"}},
+     "3PMotorCtrlTimer:0 1 1 0 1 0 1 0 1 0 0 0 1 0 1 0 0 1 0 0 0 10 ",
+     {{1297, ""}},
+     NothingSelected("3PMotorCtrlTimer:0 1 1 0 1 0 1 0 1 0 0 0 1 0 1 0 0 -1 0 0 0 10 ")},
     {"Timer X: the empty period",
      "Tavrel_35A.ini",
      "Timer B1",
@@ -863,6 +873,22 @@ TEST_F(HandWrittenLinesTest, ADocumentedLineSavedAgainLoadsAsItDid)
     const Loaded saved = Load(c, {false, documented.saved, {}});
     EXPECT_EQ(saved.listed, documented.listed);
     EXPECT_EQ(saved.saved, documented.saved);
+}
+
+// The empty duty preset a line selects is an empty text: below the lower count 5, both
+// of its registers carry INVALID_MIN, as the typed empty text does.
+TEST_F(HandWrittenLinesTest, AnEmptyDutyPresetIsBelowItsLowerCount)
+{
+    const auto c = std::find_if(kCases.begin(), kCases.end(), [](const HandWrittenCase& k) {
+        return k.what == "three-phase timer: the empty duty preset";
+    });
+    ASSERT_NE(c, kCases.end());
+    Rows duty;
+    for (const Texts& row : Load(*c, {true, c->line, {}}).listed)
+        if (!row.empty() && row[0].starts_with("tmcu"))
+            duty.push_back(row);
+    EXPECT_EQ(duty, (Rows{{"tmcu0=INVALID_MIN", "//Duty out of range"},
+                          {"tmcu1=INVALID_MIN", "//Duty out of range"}}));
 }
 
 } // namespace
