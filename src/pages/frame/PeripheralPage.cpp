@@ -322,6 +322,11 @@ void CPeripheralPage::RunOwnHandler(const PageControl& control, int set)
 
 BOOL CPeripheralPage::OnCmdMsg(UINT message, UINT code, int id, NMHDR* pHeader, LRESULT* pResult)
 {
+    // The user's pick or text replaces the empty item a restored line selected.
+    if (const auto record = m_itemEntries.find(id);
+        message == WM_COMMAND && (code == CBN_SELCHANGE || code == CBN_EDITCHANGE) &&
+        record != m_itemEntries.end())
+        record->second.unshown = -1;
     if (CDialog::OnCmdMsg(message, code, id, pHeader, pResult))
         return TRUE;
     const PageControl* control = message == WM_COMMAND ? FindControlOf(id) : nullptr;
@@ -469,7 +474,8 @@ PageValues CPeripheralPage::SnapshotFor(const PageControl& box, const std::strin
             break;
         case PageControlKind::List:
             if (const auto* list = dynamic_cast<const CComboBox*>(GetDlgItem(control.ids[0]))) {
-                values.selections[KeyOf(control)] = list->GetCurSel();
+                // The item's place in its line, as the steps read the line's columns.
+                values.selections[KeyOf(control)] = SelectedItemPlace(control.ids[0]);
                 if (list->GetCurSel() >= 0)
                     value = list->GetLBText(list->GetCurSel());
             }

@@ -80,6 +80,11 @@ public:
     void BuildExtraParameter(std::string& out) const;
     virtual void SaveSettingsLine(std::string& text);
     virtual void RestoreSettingsLine(std::string text, int instance = 0);
+    // For a box just filled from an item list whose empty items it leaves out while the
+    // list's positions count them: the entry that shows each item, -1 for an empty one.
+    // The settings line saves and restores a list's item by its place in the item list.
+    // Without them (or once the box holds other entries) an entry's place is its index.
+    void SetItemEntries(int id, std::vector<int> entries);
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnKillFocus(CWnd* pNewWnd) override;
@@ -246,6 +251,17 @@ protected:
     void ReadControlFieldsAgain(const std::string& text, int instance, const PageControl& control);
     // Whether a settings line is being replayed: its handlers run from ReadSettingFields.
     bool IsRestoring() const { return m_restoreDepth > 0; }
+    // The place of a box's selected entry in its item list (SetItemEntries); the place of
+    // an empty item a restored line selected, which the box does not show; -1 for none.
+    int SelectedItemPlace(int id) const;
+    // The box's entry at the place; -1 when no entry stands there.
+    int EntryAtPlace(int id, int place) const;
+    // The box's entry whose text is the box's text, the selected one first; -1 for none.
+    int EntryOfText(int id) const;
+    // Selects the box's entry at the place. A place of an empty item the box does not show
+    // leaves it without a selection and text, and stays its selected place until the user
+    // picks or types; any other place without an entry clears the selection.
+    void SelectItemPlace(int id, int place);
 
     // The shared handlers of radio group, list and check box n.
     void RadioboxClicked(int n);
@@ -423,8 +439,24 @@ private:
     // The statement's own comment, else the one its register's slot has.
     std::string CommentOf(const RegisterStatement& statement) const;
 
+    // A box's entries as it was filled, the entry of each item of its item list, and an
+    // empty item a restored line selected.
+    struct ItemEntries {
+        std::vector<std::string> texts;
+        std::vector<int> entries;
+        int unshown = -1;
+    };
+    // The box's item entries while it holds the entries they were set for.
+    const ItemEntries* CurrentItemEntries(int id) const;
+    // The place of the box's entry in its item list.
+    int PlaceOfEntry(int id, int entry) const;
+    // The place a value box's or list's settings field saves: a value box's value is its
+    // text, so its entry is the one equal to the text.
+    int SavedItemPlace(const SettingField& field) const;
+
     const PagePolicy& m_policy;
     std::span<const PageControl> m_controls;
+    std::map<int, ItemEntries> m_itemEntries;
     std::vector<SettingField> m_settings;
     std::vector<const PageControl*> m_flagOrder;
     std::array<std::vector<int>, kPageMasks> m_maskDependents;

@@ -200,8 +200,7 @@ bool CTimerSPage::IsActiveControl(const PageControl& control) const
 
 int CTimerSPage::Channel() const
 {
-    const auto* list = dynamic_cast<const CComboBox*>(GetDlgItem(kChannelList));
-    return list ? list->GetCurSel() : -1;
+    return SelectedItemPlace(kChannelList);
 }
 
 std::string CTimerSPage::TextOf(int id) const
