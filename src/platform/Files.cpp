@@ -111,6 +111,38 @@ size_t NameLimitOf(const std::string& folder)
     return limit > 0 ? size_t(limit) : kDefaultNameLimit;
 }
 
+// The test's hook on the steps of a write.
+FileStepHook g_stepHook;
+
+// A step of a write: fails with the hook's error when it asks for one, else is done by
+// the call; 0 when done, else -1 with errno set.
+int TakeStep(FileStep step, const std::string& from, const std::string& to,
+             const std::function<int()>& call)
+{
+    if (g_stepHook) {
+        if (const int error = g_stepHook(step, from, to)) {
+            errno = error;
+            return -1;
+        }
+    }
+    return call();
+}
+
+int RenameStep(FileStep step, const std::string& from, const std::string& to)
+{
+    return TakeStep(step, from, to, [&] { return ::rename(from.c_str(), to.c_str()); });
+}
+
+int RemoveStep(const std::string& path)
+{
+    return TakeStep(FileStep::Remove, path, {}, [&] { return ::unlink(path.c_str()); });
+}
+
+bool IsSameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 // Every name of our temporaries is made and locked under a shared lock of its folder,
 // and leftovers are looked for under an exclusive one: the search sees a temporary
 // either locked by the process writing it, or as a leftover.
@@ -179,7 +211,7 @@ void RemoveLeftoverTemporariesOf(const std::string& target)
         if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
             ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
             ::fstatat(lock.Fd(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-            named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+            IsSameFile(named, held))
             ::unlinkat(lock.Fd(), name.c_str(), 0);
         ::close(fd);
     }
@@ -213,11 +245,22 @@ public:
             ::close(m_fd);
         m_fd = -1;
     }
-    void Remove()
+    // Takes the name away while it still stands for this file: another process may have
+    // removed it and made a file of its own under it since. False when the name of this
+    // file stays.
+    bool Remove()
     {
-        if (m_fd >= 0)
-            ::unlink(m_path.c_str());
+        if (m_fd < 0)
+            return true;
+        bool removed = true;
+        struct stat held {
+        }, named{};
+        if (::lstat(m_path.c_str(), &named) != 0)
+            removed = errno == ENOENT;
+        else if (::fstat(m_fd, &held) == 0 && IsSameFile(held, named))
+            removed = RemoveStep(m_path) == 0;
         Close();
+        return removed;
     }
 
 private:
@@ -225,37 +268,55 @@ private:
     int m_fd = -1;
 };
 
+// The random part of a temporary's name, from a generator seeded in each process: a
+// process forked after its parent drew names would otherwise draw the very names its
+// parent and each of its siblings draw.
+std::string RandomTemporaryPart()
+{
+    thread_local std::mt19937 random;
+    thread_local pid_t seededIn = 0;
+    if (seededIn != ::getpid()) {
+        seededIn = ::getpid();
+        std::random_device device;
+        std::seed_seq seed{device(), device(), device(), device()};
+        random.seed(seed);
+    }
+    std::uniform_int_distribution<size_t> letter(0, sizeof kTemporaryLetters - 2);
+    std::string part;
+    for (size_t i = 0; i < kTemporaryRandomLength; ++i)
+        part += kTemporaryLetters[letter(random)];
+    return part;
+}
+
 // A new name beside the target, made by make(path) (0 when made, else an errno) and
 // opened by open(path), both under the folder's shared lock, and locked before that
-// lock is let go.
+// lock is let go. A name whose file is locked already (an old file's second name, when
+// another process keeps the same file) is given up: a search would take it for a
+// leftover once that process lets go, while this write still counts on it.
 OwnFile MakeOwnFileBeside(const std::string& target, const std::function<int(const char*)>& make,
                           const std::function<int(const char*)>& open)
 {
-    thread_local std::mt19937 random{std::random_device{}()};
-    std::uniform_int_distribution<size_t> letter(0, sizeof kTemporaryLetters - 2);
     const std::string folder = ParentFolder(target);
     const size_t nameLimit = NameLimitOf(folder);
     const FolderLock lock(folder, LOCK_SH);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string randomPart;
-        for (size_t i = 0; i < kTemporaryRandomLength; ++i)
-            randomPart += kTemporaryLetters[letter(random)];
         const std::string path =
-            folder + "/" + TemporaryNameFor(FileNameOf(target), randomPart, nameLimit);
+            folder + "/" + TemporaryNameFor(FileNameOf(target), RandomTemporaryPart(), nameLimit);
         const int made = make(path.c_str());
         if (made == EEXIST)
             continue;
         if (made != 0)
             return {};
-        const int fd = open(path.c_str());
-        if (fd < 0) {
-            ::unlink(path.c_str());
+        OwnFile file(path, open(path.c_str()));
+        if (!file) {
+            RemoveStep(path);
             return {};
         }
-        // An old file's second name may stand for a file another program holds locked:
-        // that holder then keeps it from a search as well.
-        ::flock(fd, LOCK_EX | LOCK_NB);
-        return OwnFile(path, fd);
+        if (::flock(file.Fd(), LOCK_EX | LOCK_NB) != 0) {
+            file.Remove();
+            return {};
+        }
+        return file;
     }
     return {};
 }
@@ -299,7 +360,8 @@ OwnFile WriteTemporaryFor(const std::string& target, const std::string& bytes)
 }
 
 // The old file under a second name until the set is written: a hard link, or a copy
-// where the file system has none. None when neither can be made.
+// where the file system has none or the file is locked already. None when neither can
+// be made.
 OwnFile KeepOldFile(const std::string& target)
 {
     OwnFile kept = MakeOwnFileBeside(
@@ -312,19 +374,6 @@ OwnFile KeepOldFile(const std::string& target)
     if (ReadFile(target, bytes) != FileReadResult::Read)
         return {};
     return WriteTemporaryFor(target, bytes);
-}
-
-// The rename a test fails: how many renames onto a target until then, and its error.
-std::optional<std::pair<size_t, int>> g_failingRename;
-
-int RenameOntoTarget(const std::string& from, const std::string& to)
-{
-    if (g_failingRename && --g_failingRename->first == 0) {
-        errno = g_failingRename->second;
-        g_failingRename.reset();
-        return -1;
-    }
-    return ::rename(from.c_str(), to.c_str());
 }
 
 // FNV-1a, 64 bits.
@@ -525,7 +574,7 @@ std::optional<size_t> WriteFilesAtomically(const std::vector<FileToWrite>& files
     // Back to back: only a kill among them leaves a set part new, part old.
     size_t renamed = 0;
     while (renamed < files.size() &&
-           RenameOntoTarget(temporaries[renamed].Path(), targets[renamed]) == 0)
+           RenameStep(FileStep::Rename, temporaries[renamed].Path(), targets[renamed]) == 0)
         ++renamed;
     // The files renamed are the targets' now.
     for (size_t k = 0; k < renamed; ++k)
@@ -535,9 +584,9 @@ std::optional<size_t> WriteFilesAtomically(const std::vector<FileToWrite>& files
             if (!first[k])
                 continue;
             if (kept[k])
-                ::rename(kept[k].Path().c_str(), targets[k].c_str());
+                RenameStep(FileStep::PutBack, kept[k].Path(), targets[k]);
             else
-                ::unlink(targets[k].c_str());
+                RemoveStep(targets[k]);
             kept[k].Close();
         }
     }
@@ -551,11 +600,21 @@ bool MayFollowLink(mode_t folderMode, uid_t folderOwner, uid_t linkOwner, uid_t 
     return !stickyShared || linkOwner == user || linkOwner == folderOwner;
 }
 
+void SetFileStepHookForTest(FileStepHook hook)
+{
+    g_stepHook = std::move(hook);
+}
+
 void FailRenameForTest(size_t nth, int error)
 {
-    g_failingRename.reset();
-    if (nth > 0)
-        g_failingRename.emplace(nth, error);
+    if (nth == 0) {
+        SetFileStepHookForTest({});
+        return;
+    }
+    SetFileStepHookForTest(
+        [left = nth, error](FileStep step, const std::string&, const std::string&) mutable {
+            return step == FileStep::Rename && left > 0 && --left == 0 ? error : 0;
+        });
 }
 
 std::string TemporaryNameFor(const std::string& fileName, const std::string& randomPart,

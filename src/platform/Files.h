@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -99,6 +100,19 @@ std::optional<size_t> WriteFilesAtomically(const std::vector<FileToWrite>& files
 // in a sticky folder that every user may write to is followed only when it belongs to
 // the user or to the folder's owner, since anyone else may have planted it there.
 bool MayFollowLink(mode_t folderMode, uid_t folderOwner, uid_t linkOwner, uid_t user);
+
+// The steps of a write that change names in a folder.
+enum class FileStep {
+    Rename,  // a written temporary onto its target
+    PutBack, // a kept old file back onto its target, after a failed rename
+    Remove,  // a temporary, a kept old file or a new file that had no old one taken away
+};
+
+// For tests: called before each step of a write with the paths it names (`to` empty for
+// a removal); a result other than 0 fails the step with that error. None when empty.
+using FileStepHook =
+    std::function<int(FileStep step, const std::string& from, const std::string& to)>;
+void SetFileStepHookForTest(FileStepHook hook);
 
 // For tests: the n-th rename of a written file onto its target from now on (1 for the
 // next) fails with the error, once; 0 for none.

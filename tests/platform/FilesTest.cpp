@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -341,27 +342,36 @@ TEST(WriteFileAtomicallyTest, ATemporaryAnotherProcessHoldsIsLeftUntilItIsLetGo)
     EXPECT_EQ(folder.Read("a.ini"), "newer");
 }
 
+// How many times each process of a test of writers at once writes:
+// VARNETTO_WRITE_ROUNDS, else the suite's count.
+int WriteRounds(int otherwise)
+{
+    const char* text = std::getenv("VARNETTO_WRITE_ROUNDS");
+    return text && *text ? std::atoi(text) : otherwise;
+}
+
 // Two running instances write the same files many times at once, as two saves of one
 // settings file or two Generates into one folder do: no write takes the other's
-// temporary for a leftover, so every write succeeds and none leaves a temporary.
+// temporary for a leftover, so every write succeeds and none leaves a temporary. The
+// test process writes first: the instances go on from a program that wrote already.
 TEST(WriteFileAtomicallyTest, TwoProcessesWritingTheSameFilesAtOnceAllSucceed)
 {
-    constexpr int kWrites = 100;
+    const int writes = WriteRounds(100);
     TempFolder folder;
     const std::string at = folder.Path() + "/";
-    folder.Write("a.vto", "old");
+    ASSERT_TRUE(WriteFileAtomically(at + "a.vto", "old"));
     const std::string saved[] = {std::string(8192, 'A'), std::string(8192, 'B')};
     std::vector<std::function<void()>> saves, generates;
     for (const std::string& bytes : saved) {
-        saves.push_back([&at, bytes] {
+        saves.push_back([&at, bytes, writes] {
             int failed = 0;
-            for (int i = 0; i < kWrites; ++i)
+            for (int i = 0; i < writes; ++i)
                 failed += WriteFileAtomically(at + "a.vto", bytes) ? 0 : 1;
             EXPECT_EQ(failed, 0);
         });
-        generates.push_back([&at, bytes] {
+        generates.push_back([&at, bytes, writes] {
             int failed = 0;
-            for (int i = 0; i < kWrites; ++i)
+            for (int i = 0; i < writes; ++i)
                 failed +=
                     WriteFilesAtomically(
                         {{at + "Config.h", bytes}, {at + "Config.c", bytes}, {at + "sfr.h", bytes}})
@@ -377,6 +387,116 @@ TEST(WriteFileAtomicallyTest, TwoProcessesWritingTheSameFilesAtOnceAllSucceed)
         const std::string bytes = folder.Read(name);
         EXPECT_TRUE(bytes == saved[0] || bytes == saved[1]) << name;
     }
+}
+
+// Runs the call in a child process; what it hands back, or how the child ended when it
+// ended otherwise than with "exit 0".
+std::string RunInChildAndHearBack(const std::function<std::string()>& call)
+{
+    int told[2];
+    if (::pipe(told) != 0)
+        return "pipe failed";
+    const std::string ended = RunInChild([&] {
+        const std::string text = call();
+        ASSERT_EQ(::write(told[1], text.data(), text.size()), ssize_t(text.size()));
+    });
+    ::close(told[1]);
+    std::string text;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(told[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, size_t(n));
+    ::close(told[0]);
+    return ended == "exit 0" ? text : ended;
+}
+
+// The hidden files of a folder: the temporaries and kept old files of a write.
+Names HiddenFileNames(const std::string& folder)
+{
+    Names hidden;
+    for (const std::string& name : SortedFileNames(folder))
+        if (name.starts_with('.'))
+            hidden.push_back(name);
+    return hidden;
+}
+
+// Processes forked from one that wrote already draw names for their temporaries of their
+// own, not the ones their parent would have drawn next.
+TEST(WriteFileAtomicallyTest, ProcessesForkedAfterAWriteDrawNamesOfTheirOwn)
+{
+    TempFolder folder;
+    ASSERT_TRUE(WriteFileAtomically(folder.Path() + "/parent.vto", "parent's"));
+    Names drawn;
+    for (const char* child : {"first", "second"}) {
+        std::filesystem::create_directory(folder.Path() + "/" + child);
+        drawn.push_back(RunInChildAndHearBack([&] {
+            std::string temporary;
+            SetFileStepHookForTest([&](FileStep step, const std::string& from, const std::string&) {
+                if (step == FileStep::Rename)
+                    temporary = FileNameOf(from);
+                return 0;
+            });
+            EXPECT_TRUE(WriteFileAtomically(folder.Path() + "/" + child + "/a.vto", child));
+            return temporary.substr(TemporaryNameFor("a.vto", "").size());
+        }));
+        EXPECT_EQ(drawn.back().size(), kTemporaryRandomLength) << drawn.back();
+    }
+    EXPECT_NE(drawn[0], drawn[1]);
+}
+
+// Another instance keeps the same old file under a second name of its own, and so holds
+// it locked: this write's second name for it would not be locked, and a search for
+// leftovers would remove it once that instance lets go. It keeps a copy of its own
+// instead: while the write renames, every file of it stays locked.
+TEST(WriteFileAtomicallyTest, EveryFileOfAWriteStaysLockedWhenAnotherProcessHoldsTheOldFile)
+{
+    TempFolder folder;
+    const std::string path = folder.Write("a.vto", "old");
+    int other = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    Names held;
+    SetFileStepHookForTest([&](FileStep step, const std::string&, const std::string&) {
+        if (step != FileStep::Rename)
+            return 0;
+        ::close(std::exchange(other, -1));
+        for (const std::string& name : HiddenFileNames(folder.Path())) {
+            const int fd = ::open((folder.Path() + "/" + name).c_str(), O_RDONLY | O_CLOEXEC);
+            held.push_back(::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK ? "held"
+                                                                                       : "free");
+            ::close(fd);
+        }
+        return 0;
+    });
+    EXPECT_TRUE(WriteFileAtomically(path, "new"));
+    SetFileStepHookForTest({});
+    EXPECT_EQ(held, (Names{"held", "held"}));
+    EXPECT_EQ(folder.Read("a.vto"), "new");
+    EXPECT_EQ(SortedFileNames(folder.Path()), Names{"a.vto"});
+}
+
+// A write takes away only the files it made: when another process has put a file of its
+// own under the name of this write's temporary or kept old file, that file stays.
+TEST(WriteFileAtomicallyTest, AFailedWriteRemovesOnlyTheFilesItMade)
+{
+    TempFolder folder;
+    const std::string path = folder.Write("a.vto", "old");
+    Names hidden;
+    SetFileStepHookForTest([&](FileStep step, const std::string&, const std::string&) {
+        if (step != FileStep::Rename)
+            return 0;
+        hidden = HiddenFileNames(folder.Path());
+        for (const std::string& name : hidden) {
+            std::filesystem::remove(folder.Path() + "/" + name);
+            folder.Write(name, "another process's");
+        }
+        return EIO;
+    });
+    EXPECT_FALSE(WriteFileAtomically(path, "new"));
+    SetFileStepHookForTest({});
+    ASSERT_EQ(hidden.size(), 2u);
+    EXPECT_EQ(HiddenFileNames(folder.Path()), hidden);
+    for (const std::string& name : hidden)
+        EXPECT_EQ(folder.Read(name), "another process's") << name;
+    EXPECT_EQ(folder.Read("a.vto"), "old");
 }
 
 struct FollowCase {
