@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <new>
 #include <random>
 #include <string_view>
@@ -143,18 +144,22 @@ bool IsSameFile(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Every name of our temporaries is made and locked under a shared lock of its folder,
-// and leftovers are looked for under an exclusive one: the search sees a temporary
-// either locked by the process writing it, or as a leftover.
+// A folder's lock, held by a write from its first temporary to its last rename: no two
+// writes in one folder overlap, so that a set of files is never renamed among another
+// set's renames (which would leave the folder with files of both), and a search for
+// leftovers never meets a temporary that a write still uses. A folder that cannot be
+// locked (one without read permission, a file system without locks) is written without:
+// each temporary stays locked by itself until its rename, so that the search of a write
+// holding the folder passes it by.
 class FolderLock {
 public:
-    FolderLock(const std::string& folder, int operation)
+    explicit FolderLock(const std::string& folder)
         : m_fd(::open(FolderForCalls(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
     {
-        int locked = -1;
-        while (m_fd >= 0 && (locked = ::flock(m_fd, operation)) != 0 && errno == EINTR) {
+        if (m_fd >= 0 && ::fstat(m_fd, &m_folder) != 0) {
+            ::close(m_fd);
+            m_fd = -1;
         }
-        m_held = locked == 0;
     }
     ~FolderLock()
     {
@@ -164,12 +169,62 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
+    // Waits while another write holds the folder.
+    void Take()
+    {
+        int locked = -1;
+        while (m_fd >= 0 && (locked = ::flock(m_fd, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        m_held = locked == 0;
+    }
+    bool IsOf(const FolderLock& other) const
+    {
+        return m_fd >= 0 && other.m_fd >= 0 && IsSameFile(m_folder, other.m_folder);
+    }
+    bool operator<(const FolderLock& other) const
+    {
+        return std::pair(m_folder.st_dev, m_folder.st_ino) <
+               std::pair(other.m_folder.st_dev, other.m_folder.st_ino);
+    }
     int Fd() const { return m_fd; }
     bool Held() const { return m_held; }
 
 private:
     int m_fd;
+    struct stat m_folder {};
     bool m_held = false;
+};
+
+// The locks of the folders a write's targets lie in: one for each folder however its
+// path is written, taken in the order of the folders' device and inode numbers, so that
+// two writes of sets that share folders never wait for each other.
+class FolderLocks {
+public:
+    explicit FolderLocks(const std::vector<std::string>& targets)
+    {
+        for (const std::string& target : targets) {
+            auto lock = std::make_unique<FolderLock>(ParentFolder(target));
+            const auto same =
+                std::find_if(m_locks.begin(), m_locks.end(),
+                             [&lock](const auto& other) { return lock->IsOf(*other); });
+            m_lockOf.push_back(size_t(same - m_locks.begin()));
+            if (same == m_locks.end())
+                m_locks.push_back(std::move(lock));
+        }
+        std::vector<FolderLock*> order;
+        for (const auto& lock : m_locks)
+            order.push_back(lock.get());
+        std::sort(order.begin(), order.end(),
+                  [](const FolderLock* a, const FolderLock* b) { return *a < *b; });
+        for (FolderLock* lock : order)
+            lock->Take();
+    }
+
+    const FolderLock& Of(size_t target) const { return *m_locks[m_lockOf[target]]; }
+
+private:
+    std::vector<std::unique_ptr<FolderLock>> m_locks;
+    std::vector<size_t> m_lockOf; // a target's lock
 };
 
 // Opens a file of ours beside a target to lock it, for reading or else for writing
@@ -183,11 +238,11 @@ int OpenToLock(int folderFd, const char* name)
 
 // Our own temporaries of the target left by a write killed before its rename: regular
 // files named exactly as TemporaryNameFor names them, that no process holds locked.
-void RemoveLeftoverTemporariesOf(const std::string& target)
+// Looked for only while the folder is locked.
+void RemoveLeftoverTemporariesOf(const std::string& target, const FolderLock& lock)
 {
     const std::string folder = ParentFolder(target);
     const std::string prefix = TemporaryNameFor(FileNameOf(target), "", NameLimitOf(folder));
-    const FolderLock lock(folder, LOCK_EX);
     if (!lock.Held())
         return;
     DIR* dir = ::opendir(FolderForCalls(folder));
@@ -288,17 +343,15 @@ std::string RandomTemporaryPart()
     return part;
 }
 
-// A new name beside the target, made by make(path) (0 when made, else an errno) and
-// opened by open(path), both under the folder's shared lock, and locked before that
-// lock is let go. A name whose file is locked already (an old file's second name, when
-// another process keeps the same file) is given up: a search would take it for a
-// leftover once that process lets go, while this write still counts on it.
+// A new name beside the target, made by make(path) (0 when made, else an errno),
+// opened by open(path) and locked. A name whose file is locked already (an old file's
+// second name, when another process keeps the same file) is given up: a search would
+// take it for a leftover once that process lets go, while this write still counts on it.
 OwnFile MakeOwnFileBeside(const std::string& target, const std::function<int(const char*)>& make,
                           const std::function<int(const char*)>& open)
 {
     const std::string folder = ParentFolder(target);
     const size_t nameLimit = NameLimitOf(folder);
-    const FolderLock lock(folder, LOCK_SH);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string path =
             folder + "/" + TemporaryNameFor(FileNameOf(target), RandomTemporaryPart(), nameLimit);
@@ -535,6 +588,25 @@ std::optional<size_t> WriteFilesAtomically(const std::vector<FileToWrite>& files
     if (failure)
         *failure = FileWriteFailure::NotWritten;
     std::vector<std::string> targets;
+    for (size_t i = 0; i < files.size(); ++i) {
+        bool refused = false;
+        const std::optional<std::string> target = FinalTargetOf(files[i].path, refused);
+        if (!target) {
+            if (refused && failure)
+                *failure = FileWriteFailure::RefusedLink;
+            return i;
+        }
+        targets.push_back(*target);
+    }
+    // A target named twice has one temporary for leftovers to be looked for, and one
+    // old file to keep.
+    std::vector<bool> first(files.size());
+    for (size_t i = 0; i < files.size(); ++i) {
+        const auto earlier = targets.begin() + std::ptrdiff_t(i);
+        first[i] = std::find(targets.begin(), earlier, targets[i]) == earlier;
+    }
+
+    const FolderLocks locks(targets);
     std::vector<OwnFile> temporaries, kept(files.size());
     const auto removeAll = [&temporaries, &kept] {
         for (OwnFile& file : temporaries)
@@ -543,28 +615,19 @@ std::optional<size_t> WriteFilesAtomically(const std::vector<FileToWrite>& files
             file.Remove();
     };
     for (size_t i = 0; i < files.size(); ++i) {
-        bool refused = false;
-        const std::optional<std::string> target = FinalTargetOf(files[i].path, refused);
-        if (refused && failure)
-            *failure = FileWriteFailure::RefusedLink;
-        // A target named twice keeps the temporary already written for it.
-        if (target && std::find(targets.begin(), targets.end(), *target) == targets.end())
-            RemoveLeftoverTemporariesOf(*target);
-        OwnFile temporary = target ? WriteTemporaryFor(*target, files[i].bytes) : OwnFile();
+        if (first[i])
+            RemoveLeftoverTemporariesOf(targets[i], locks.Of(i));
+        OwnFile temporary = WriteTemporaryFor(targets[i], files[i].bytes);
         if (!temporary) {
             removeAll();
             return i;
         }
-        targets.push_back(*target);
         temporaries.push_back(std::move(temporary));
     }
 
     // Each old file under a second name, so that a failing rename can put back those
-    // already replaced; a target named twice is kept once.
-    std::vector<bool> first(files.size());
+    // already replaced.
     for (size_t i = 0; i < files.size(); ++i) {
-        const auto earlier = targets.begin() + std::ptrdiff_t(i);
-        first[i] = std::find(targets.begin(), earlier, targets[i]) == earlier;
         if (first[i] && PathExists(targets[i]) && !(kept[i] = KeepOldFile(targets[i]))) {
             removeAll();
             return i;

@@ -78,7 +78,9 @@ enum class FileWriteFailure {
 // gets 0666 less the umask. The temporary is named TemporaryNameFor's way and stays
 // locked until its rename; a leftover of a write that was killed before its rename is
 // removed by the next write of the same target, a temporary another running process
-// still holds never. `failure`, when given, receives why a write failed.
+// still holds never. A write holds its folder locked from its first temporary to its
+// last rename: a write of another process into the same folder waits meanwhile.
+// `failure`, when given, receives why a write failed.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes,
                          FileWriteFailure* failure = nullptr);
 
@@ -91,8 +93,10 @@ struct FileToWrite {
 // Writes the files as WriteFileAtomically does, but all to their temporaries first; the
 // renames follow back to back only once every temporary is written and on the disk,
 // and each old file is kept under a second name until all renames are done. A failure,
-// among the renames too, leaves every old file as it was and no temporary behind. The
-// index of the first file that failed, or nothing when all were written.
+// among the renames too, leaves every old file as it was and no temporary behind. Two
+// processes writing sets into one folder at once write one after the other, so the
+// folder holds one whole set. The index of the first file that failed, or nothing when
+// all were written.
 std::optional<size_t> WriteFilesAtomically(const std::vector<FileToWrite>& files,
                                            FileWriteFailure* failure = nullptr);
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -387,6 +388,55 @@ TEST(WriteFileAtomicallyTest, TwoProcessesWritingTheSameFilesAtOnceAllSucceed)
         const std::string bytes = folder.Read(name);
         EXPECT_TRUE(bytes == saved[0] || bytes == saved[1]) << name;
     }
+    // The set is one instance's.
+    EXPECT_EQ(folder.Read("Config.c"), folder.Read("Config.h"));
+    EXPECT_EQ(folder.Read("Config.c"), folder.Read("sfr.h"));
+}
+
+// Two instances generate into one folder at once, the second while the first is between
+// its renames: the second waits until the first has renamed its last file, so the folder
+// holds one instance's set, never a header of one and a C file of the other.
+TEST(WriteFilesAtomicallyTest, TwoGeneratesIntoOneFolderNeverLeaveAMixedSet)
+{
+    TempFolder folder;
+    const std::string at = folder.Path() + "/";
+    const auto setOf = [&at](const std::string& bytes) {
+        return std::vector<FileToWrite>{
+            {at + "Config.h", bytes}, {at + "Config.c", bytes}, {at + "sfr.h", bytes}};
+    };
+    ASSERT_EQ(WriteFilesAtomically(setOf("old")), std::nullopt);
+    int go[2], done[2];
+    ASSERT_EQ(::pipe(go), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    const std::vector<std::function<void()>> generates = {
+        [&] {
+            size_t renames = 0;
+            // Between its first and second rename, the other instance is given time for
+            // a whole Generate.
+            SetFileStepHookForTest([&](FileStep step, const std::string&, const std::string&) {
+                if (step == FileStep::Rename && ++renames == 2) {
+                    EXPECT_EQ(::write(go[1], "g", 1), 1);
+                    pollfd other = {done[0], POLLIN, 0};
+                    ::poll(&other, 1, 500);
+                }
+                return 0;
+            });
+            EXPECT_EQ(WriteFilesAtomically(setOf("first")), std::nullopt);
+        },
+        [&] {
+            char byte = 0;
+            ASSERT_EQ(::read(go[0], &byte, 1), 1);
+            EXPECT_EQ(WriteFilesAtomically(setOf("second")), std::nullopt);
+            EXPECT_EQ(::write(done[1], "d", 1), 1);
+        },
+    };
+    EXPECT_EQ(RunInChildrenAtOnce(generates, 20), (Names{"exit 0", "exit 0"}));
+    for (const int fd : {go[0], go[1], done[0], done[1]})
+        ::close(fd);
+    EXPECT_EQ(SortedFileNames(folder.Path()), (Names{"Config.c", "Config.h", "sfr.h"}));
+    const std::string set =
+        folder.Read("Config.h") + ", " + folder.Read("Config.c") + ", " + folder.Read("sfr.h");
+    EXPECT_EQ(set, "second, second, second");
 }
 
 // Runs the call in a child process; what it hands back, or how the child ended when it
