@@ -27,14 +27,25 @@ std::string HeaderNameOf(const std::string& cFile)
 
 bool IsNameFitForGeneratedC(std::string_view fileName)
 {
-    return fileName.find_first_of("\"\\\n\r") == std::string_view::npos;
+    if (fileName.find_first_of("\"\\\n\r") != std::string_view::npos)
+        return false;
+    // A compiler that reads trigraphs would take "??=" for "#" and so on: the include
+    // line would name another header.
+    constexpr std::string_view kTrigraphEnds = "=(/)'<!>-";
+    for (size_t at = fileName.find("??"); at != std::string_view::npos;
+         at = fileName.find("??", at + 1))
+        if (at + 2 < fileName.size() &&
+            kTrigraphEnds.find(fileName[at + 2]) != std::string_view::npos)
+            return false;
+    return true;
 }
 
 std::string NameUnfitForGeneratedCMessage(const std::string& cPath)
 {
     return "Cannot generate \"" + cPath +
-           "\":\nits name holds a double quote, a backslash or a line break, which the "
-           "generated C cannot hold.\n\nPlease choose a C file name such as \"Config.c\".";
+           "\":\nits name holds a double quote, a backslash, a line break or a trigraph such "
+           "as \"?\?=\", which the generated C cannot hold.\n\nPlease choose a C file name "
+           "such as \"Config.c\".";
 }
 
 std::string OutputFolderOf(const std::string& path)

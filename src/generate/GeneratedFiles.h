@@ -16,7 +16,7 @@ std::string HeaderNameOf(const std::string& cFile);
 
 // Whether a C file's name can stand in the generated C, where Config.c includes its
 // header between double quotes and names itself in a comment line: not with a double
-// quote, a backslash or a line break.
+// quote, a backslash, a line break or a trigraph ("??" and one of "=(/)'<!>-").
 bool IsNameFitForGeneratedC(std::string_view fileName);
 
 // What Generate says when the chosen C file's name is not fit for the generated C.

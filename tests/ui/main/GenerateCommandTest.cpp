@@ -140,14 +140,17 @@ TEST_F(GenerateCommandTest, HeaderNameForTheCFileWritesNothing)
 }
 
 // Config.c includes its header by name between double quotes and names itself in a
-// comment line: a name with a double quote, a backslash or a line break is refused before
-// anything is written, whether it comes from Save As or is typed in the Generate dialog.
+// comment line: a name with a double quote, a backslash, a line break or a trigraph is
+// refused before anything is written, whether it comes from Save As or is typed in the
+// Generate dialog.
 TEST_F(GenerateCommandTest, ANameTheGeneratedCCannotHoldWritesNothing)
 {
     // The Generate dialog's path list refuses line breaks as a path no folder takes.
     const std::vector<std::pair<std::string, Texts>> cases = {
-        {"0", {"Say\"hi\".c", "Back\\slash.c", "Two\nlines.c", "Carriage\rreturn.c"}},
-        {"1", {"Say\"hi\".c", "Back\\slash.c"}}};
+        {"0",
+         {"Say\"hi\".c", "Back\\slash.c", "Two\nlines.c", "Carriage\rreturn.c", "Con?\?=fig.c",
+          "Tom?\?'s.c"}},
+        {"1", {"Say\"hi\".c", "Back\\slash.c", "Con?\?=fig.c", "Not?\?!.c"}}};
     for (const auto& [enhancedGenerate, names] : cases) {
         WriteTavrel(Sections(kProtectOff), enhancedGenerate);
         const bool typed = enhancedGenerate == "1";
@@ -169,9 +172,9 @@ TEST_F(GenerateCommandTest, ANameTheGeneratedCCannotHoldWritesNothing)
             });
             EXPECT_EQ(Host().m_messages,
                       Texts{"Cannot generate \"" + path +
-                            "\":\nits name holds a double quote, a backslash or a line break, "
-                            "which the generated C cannot hold.\n\nPlease choose a C file name "
-                            "such as \"Config.c\"."})
+                            "\":\nits name holds a double quote, a backslash, a line break or a "
+                            "trigraph such as \"?\?=\", which the generated C cannot hold.\n\n"
+                            "Please choose a C file name such as \"Config.c\"."})
                 << name;
             EXPECT_TRUE(std::filesystem::is_empty(out)) << name;
             EXPECT_FALSE(Exists(m_program.m_folder.Path() + "/Generate.ini")) << name;
