@@ -1,5 +1,7 @@
 #include "generate/GeneratedFiles.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr size_t kCodeColumn = 40;
@@ -136,6 +138,30 @@ std::string WithFinalLineFeed(std::string text)
 {
     if (!text.empty() && text.back() != '\n')
         text += '\n';
+    return text;
+}
+
+std::string WriteFailedMessage(const std::vector<std::string>& paths, size_t failed,
+                               const std::vector<size_t>& leftNew,
+                               const std::vector<std::string>& notRemoved)
+{
+    const auto quoted = [](const std::string& path) { return "\n\"" + path + "\""; };
+    std::string text = "Error opening file: \"" + paths[failed] + "\"";
+    if (!leftNew.empty()) {
+        std::string newFiles, oldFiles;
+        for (size_t i = 0; i < paths.size(); ++i) {
+            const bool isNew = std::find(leftNew.begin(), leftNew.end(), i) != leftNew.end();
+            (isNew ? newFiles : oldFiles) += quoted(paths[i]);
+        }
+        text += "\n\nThe old files could not all be put back.\nNew files:" + newFiles +
+                "\nOld files, as they were:" + oldFiles;
+    }
+    if (!notRemoved.empty()) {
+        text += "\n\nThese temporary files could not be removed; the next Generate into the "
+                "folder removes them:";
+        for (const std::string& path : notRemoved)
+            text += quoted(path);
+    }
     return text;
 }
 

@@ -387,9 +387,10 @@ OwnFile CreateTemporaryBeside(const std::string& target)
         [&fd](const char*) { return fd; });
 }
 
-// The file the path names, written to a new temporary beside it; the temporary, still
-// locked, when every byte is on the disk, none (and no temporary) otherwise.
-OwnFile WriteTemporaryFor(const std::string& target, const std::string& bytes)
+// The bytes for the target, written to a new temporary beside it, which stays locked
+// until it is closed: true when every byte is on the disk. A temporary whose bytes were
+// not all written is handed over all the same, for the caller to remove.
+bool WriteTemporaryFor(const std::string& target, const std::string& bytes, OwnFile& temporary)
 {
     // Only a regular file this process may write is replaced: the rename would
     // otherwise get past a write protection or swap a device or FIFO for a file.
@@ -397,36 +398,29 @@ OwnFile WriteTemporaryFor(const std::string& target, const std::string& bytes)
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode) || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
-            return {};
+            return false;
         keptMode = st.st_mode & 07777;
     }
-    OwnFile temporary = CreateTemporaryBeside(target);
-    if (!temporary)
-        return {};
+    temporary = CreateTemporaryBeside(target);
     // The kept mode last: a write killed before leaves a leftover its owner can open.
-    if (!WriteAll(temporary.Fd(), bytes) ||
-        (keptMode && ::fchmod(temporary.Fd(), *keptMode) != 0) || ::fsync(temporary.Fd()) != 0) {
-        temporary.Remove();
-        return {};
-    }
-    return temporary;
+    return temporary && WriteAll(temporary.Fd(), bytes) &&
+           (!keptMode || ::fchmod(temporary.Fd(), *keptMode) == 0) && ::fsync(temporary.Fd()) == 0;
 }
 
 // The old file under a second name until the set is written: a hard link, or a copy
-// where the file system has none or the file is locked already. None when neither can
-// be made.
-OwnFile KeepOldFile(const std::string& target)
+// where the file system has none or the file is locked already. False when neither can
+// be made; a copy made in part is handed over all the same, for the caller to remove.
+bool KeepOldFile(const std::string& target, OwnFile& kept)
 {
-    OwnFile kept = MakeOwnFileBeside(
+    kept = MakeOwnFileBeside(
         target,
         [&target](const char* path) { return ::link(target.c_str(), path) == 0 ? 0 : errno; },
         [](const char* path) { return OpenToLock(AT_FDCWD, path); });
     if (kept)
-        return kept;
+        return true;
     std::string bytes;
-    if (ReadFile(target, bytes) != FileReadResult::Read)
-        return {};
-    return WriteTemporaryFor(target, bytes);
+    return ReadFile(target, bytes) == FileReadResult::Read &&
+           WriteTemporaryFor(target, bytes, kept);
 }
 
 // FNV-1a, 64 bits.
@@ -583,10 +577,12 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes,
 }
 
 std::optional<size_t> WriteFilesAtomically(const std::vector<FileToWrite>& files,
-                                           FileWriteFailure* failure)
+                                           FileWriteFailure* failure, FileWriteLeftovers* leftovers)
 {
     if (failure)
         *failure = FileWriteFailure::NotWritten;
+    if (leftovers)
+        *leftovers = {};
     std::vector<std::string> targets;
     for (size_t i = 0; i < files.size(); ++i) {
         bool refused = false;
@@ -607,32 +603,27 @@ std::optional<size_t> WriteFilesAtomically(const std::vector<FileToWrite>& files
     }
 
     const FolderLocks locks(targets);
-    std::vector<OwnFile> temporaries, kept(files.size());
-    const auto removeAll = [&temporaries, &kept] {
-        for (OwnFile& file : temporaries)
-            file.Remove();
-        for (OwnFile& file : kept)
-            file.Remove();
+    std::vector<OwnFile> temporaries(files.size()), kept(files.size());
+    // Every file of this write that is still ours is removed; those that stay are told.
+    const auto finish = [&](std::optional<size_t> result) {
+        for (std::vector<OwnFile>* own : {&temporaries, &kept})
+            for (OwnFile& file : *own)
+                if (!file.Remove() && leftovers)
+                    leftovers->notRemoved.push_back(file.Path());
+        return result;
     };
     for (size_t i = 0; i < files.size(); ++i) {
         if (first[i])
             RemoveLeftoverTemporariesOf(targets[i], locks.Of(i));
-        OwnFile temporary = WriteTemporaryFor(targets[i], files[i].bytes);
-        if (!temporary) {
-            removeAll();
-            return i;
-        }
-        temporaries.push_back(std::move(temporary));
+        if (!WriteTemporaryFor(targets[i], files[i].bytes, temporaries[i]))
+            return finish(i);
     }
 
     // Each old file under a second name, so that a failing rename can put back those
     // already replaced.
-    for (size_t i = 0; i < files.size(); ++i) {
-        if (first[i] && PathExists(targets[i]) && !(kept[i] = KeepOldFile(targets[i]))) {
-            removeAll();
-            return i;
-        }
-    }
+    for (size_t i = 0; i < files.size(); ++i)
+        if (first[i] && PathExists(targets[i]) && !KeepOldFile(targets[i], kept[i]))
+            return finish(i);
 
     // Back to back: only a kill among them leaves a set part new, part old.
     size_t renamed = 0;
@@ -642,19 +633,22 @@ std::optional<size_t> WriteFilesAtomically(const std::vector<FileToWrite>& files
     // The files renamed are the targets' now.
     for (size_t k = 0; k < renamed; ++k)
         temporaries[k].Close();
-    if (renamed < files.size()) {
-        for (size_t k = renamed; k-- > 0;) {
-            if (!first[k])
-                continue;
-            if (kept[k])
-                RenameStep(FileStep::PutBack, kept[k].Path(), targets[k]);
-            else
-                RemoveStep(targets[k]);
+    if (renamed == files.size())
+        return finish(std::nullopt);
+    // The old file, or none where there was none, back in each place already replaced;
+    // where that fails too the new file stays, and the caller is told which.
+    for (size_t k = renamed; k-- > 0;) {
+        if (!first[k])
+            continue;
+        const bool putBack = kept[k]
+                                 ? RenameStep(FileStep::PutBack, kept[k].Path(), targets[k]) == 0
+                                 : RemoveStep(targets[k]) == 0;
+        if (putBack)
             kept[k].Close();
-        }
+        else if (leftovers)
+            leftovers->leftNew.insert(leftovers->leftNew.begin(), k);
     }
-    removeAll();
-    return renamed < files.size() ? std::optional<size_t>(renamed) : std::nullopt;
+    return finish(renamed);
 }
 
 bool MayFollowLink(mode_t folderMode, uid_t folderOwner, uid_t linkOwner, uid_t user)

@@ -90,15 +90,27 @@ struct FileToWrite {
     std::string bytes;
 };
 
+// What a write of a set leaves that it should not, when taking a file away or putting an
+// old file back fails.
+struct FileWriteLeftovers {
+    // The files (by index) renamed into place whose old file could not be put back, nor
+    // the new one removed where there was none: they stay new.
+    std::vector<size_t> leftNew;
+    // Temporaries and kept old files of the write that could not be removed; the next
+    // write of their target removes them. Told after a write that succeeded too.
+    std::vector<std::string> notRemoved;
+};
+
 // Writes the files as WriteFileAtomically does, but all to their temporaries first; the
 // renames follow back to back only once every temporary is written and on the disk,
 // and each old file is kept under a second name until all renames are done. A failure,
 // among the renames too, leaves every old file as it was and no temporary behind. Two
 // processes writing sets into one folder at once write one after the other, so the
 // folder holds one whole set. The index of the first file that failed, or nothing when
-// all were written.
+// all were written; `leftovers`, when given, receives what the write could not take back.
 std::optional<size_t> WriteFilesAtomically(const std::vector<FileToWrite>& files,
-                                           FileWriteFailure* failure = nullptr);
+                                           FileWriteFailure* failure = nullptr,
+                                           FileWriteLeftovers* leftovers = nullptr);
 
 // Whether a symbolic link is followed, by the rule the kernel protects links with: one
 // in a sticky folder that every user may write to is followed only when it belongs to

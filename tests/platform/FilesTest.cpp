@@ -676,6 +676,87 @@ TEST(WriteFilesAtomicallyTest, AFailingRenamePutsBackEveryFileAlreadyReplaced)
     }
 }
 
+struct DoubleFaultCase {
+    const char* what;
+    size_t failingRename;        // 1 for the first rename onto a target
+    Names failingPutBacks;       // the targets whose old file does not go back
+    bool removalsFail;           // every removal of a file of the write fails
+    std::vector<size_t> leftNew; // what the write tells
+    Names newFiles;              // the files that hold the new bytes afterwards
+};
+
+// A rename fails, and taking back what the write did fails as well: the write tells which
+// files stay new and which of its files could not be removed; every other file is as it
+// was. The next write removes what was left.
+TEST(WriteFilesAtomicallyTest, ADoubleFaultTellsWhichFilesStayNewAndWhatStays)
+{
+    const DoubleFaultCase cases[] = {
+        {"an old file does not go back", 3, {"Config.h"}, false, {0}, {"Config.h"}},
+        {"two old files do not go back",
+         4,
+         {"Config.h", "Config.c"},
+         false,
+         {0, 1},
+         {"Config.h", "Config.c"}},
+        {"a file that was not there is not removed", 4, {}, true, {2}, {"new.h"}},
+        {"every removal fails", 2, {}, true, {}, {}},
+    };
+    for (const DoubleFaultCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const std::string at = folder.Path() + "/";
+        const std::vector<std::pair<std::string, std::string>> old = {
+            {"Config.h", "old h\n"}, {"Config.c", "old c\n"}, {"sfr.h", "old sfr\n"}};
+        for (const auto& [name, bytes] : old)
+            folder.Write(name, bytes);
+        size_t renames = 0;
+        Names refused;
+        SetFileStepHookForTest([&](FileStep step, const std::string& from, const std::string& to) {
+            if (step == FileStep::Rename)
+                return ++renames == c.failingRename ? EIO : 0;
+            if (step == FileStep::PutBack)
+                return std::count(c.failingPutBacks.begin(), c.failingPutBacks.end(),
+                                  FileNameOf(to)) > 0
+                           ? EIO
+                           : 0;
+            if (!c.removalsFail)
+                return 0;
+            refused.push_back(from);
+            return EACCES;
+        });
+        const auto setOf = [&at](const std::string& bytes) {
+            return std::vector<FileToWrite>{{at + "Config.h", bytes},
+                                            {at + "Config.c", bytes},
+                                            {at + "new.h", bytes},
+                                            {at + "sfr.h", bytes}};
+        };
+        FileWriteLeftovers leftovers;
+        EXPECT_EQ(WriteFilesAtomically(setOf("new\n"), nullptr, &leftovers),
+                  std::optional<size_t>(c.failingRename - 1));
+        SetFileStepHookForTest({});
+        EXPECT_EQ(leftovers.leftNew, c.leftNew);
+        // The new file that could not be removed is no file of the write's own.
+        std::erase(refused, at + "new.h");
+        EXPECT_EQ(leftovers.notRemoved, refused);
+        Names hidden;
+        for (const std::string& path : refused)
+            hidden.push_back(FileNameOf(path));
+        std::sort(hidden.begin(), hidden.end());
+        EXPECT_EQ(HiddenFileNames(folder.Path()), hidden);
+        for (const auto& [name, bytes] : old) {
+            const bool isNew = std::count(c.newFiles.begin(), c.newFiles.end(), name) > 0;
+            EXPECT_EQ(folder.Read(name), isNew ? "new\n" : bytes) << name;
+        }
+        EXPECT_EQ(PathExists(at + "new.h"),
+                  std::count(c.newFiles.begin(), c.newFiles.end(), "new.h") > 0);
+
+        ASSERT_EQ(WriteFilesAtomically(setOf("newer\n"), nullptr, &leftovers), std::nullopt);
+        EXPECT_EQ(HiddenFileNames(folder.Path()), Names{});
+        EXPECT_EQ(leftovers.leftNew, std::vector<size_t>{});
+        EXPECT_EQ(leftovers.notRemoved, Names{});
+    }
+}
+
 // A temporary's name stays within the folder's limit of 255 bytes for every name that
 // fits it, so a file whose name has up to 255 bytes is written; its leftovers are still
 // told from those of another long name that begins alike.

@@ -354,6 +354,59 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const std::string&) { FailRenameForTest(3, EACCES); }}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// The last rename fails, and putting the old Config.h back fails as well: the message
+// names the file that failed, which files are new and which old, and, when removals fail
+// too, the temporary files left behind, which the next Generate removes.
+TEST_F(GenerateCommandTest, ADoubleFaultNamesTheNewAndOldFilesAndWhatCouldNotBeRemoved)
+{
+    WriteTavrel();
+    const std::string out = Folder("out");
+    for (const bool removalsFail : {false, true}) {
+        SCOPED_TRACE(removalsFail ? "removals fail too" : "removals work");
+        for (const auto& [name, bytes] : kOldFiles)
+            m_program.m_folder.Write("out/" + name, bytes);
+        Host().m_messages.clear();
+        size_t renames = 0;
+        Texts notRemoved;
+        SetFileStepHookForTest([&](FileStep step, const std::string& from, const std::string& to) {
+            if (step == FileStep::Rename)
+                return ++renames == 3 ? EIO : 0;
+            if (step == FileStep::PutBack)
+                return to == out + "Config.h" ? EIO : 0;
+            if (!removalsFail)
+                return 0;
+            notRemoved.push_back(from);
+            return EACCES;
+        });
+        Run([&](CPeripheralSetupPage& setup) { Generate(setup, out + "Config.c"); });
+        SetFileStepHookForTest({});
+        std::string message = "Error opening file: \"" + out +
+                              "sfr_Tavrel1Aconfig.h\"\n\nThe old files could not all be put "
+                              "back.\nNew files:\n\"" +
+                              out + "Config.h\"\nOld files, as they were:\n\"" + out +
+                              "Config.c\"\n\"" + out + "sfr_Tavrel1Aconfig.h\"";
+        if (removalsFail) {
+            ASSERT_EQ(notRemoved.size(), 3u);
+            message += "\n\nThese temporary files could not be removed; the next Generate into "
+                       "the folder removes them:";
+            for (const std::string& path : notRemoved)
+                message += "\n\"" + path + "\"";
+        }
+        EXPECT_EQ(Host().m_messages, Texts{message});
+        EXPECT_EQ(Host().m_openedInEditor, Texts{});
+        EXPECT_EQ(Read(out + "Config.h"), "/* Config.h */\nvoid init(void);\n");
+        EXPECT_EQ(Read(out + "Config.c"), "/* old Config.c */\n");
+        EXPECT_EQ(Read(out + "sfr_Tavrel1Aconfig.h"), "/* old registers */\n");
+        EXPECT_EQ(SortedFileNames(out).size(), 3u + notRemoved.size());
+    }
+
+    Host().m_messages.clear();
+    Run([&](CPeripheralSetupPage& setup) { Generate(setup, out + "Config.c"); });
+    EXPECT_EQ(Host().m_messages, Texts{});
+    EXPECT_EQ(SortedFileNames(out), (Texts{"Config.c", "Config.h", "sfr_Tavrel1Aconfig.h"}));
+    EXPECT_EQ(Read(out + "Config.c"), ExpectedConfigC("Config.c", kProtectOff));
+}
+
 // A write that stops part of the way, as on a full disk, leaves the old files too.
 TEST_F(GenerateCommandTest, AWriteStoppedPartOfTheWayLeavesEveryOldFileAsItWas)
 {
