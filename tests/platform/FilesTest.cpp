@@ -625,6 +625,10 @@ TEST(WriteFileAtomicallyTest, ALinkAnotherUserPlantedInAStickySharedFolderIsNotF
     EXPECT_EQ(failure, FileWriteFailure::NotWritten);
 }
 
+// The files of a set as a folder holds them before the set is written again.
+const std::vector<std::pair<std::string, std::string>> kOldSet = {
+    {"Config.h", "old h\n"}, {"Config.c", "old c\n"}, {"sfr.h", "old sfr\n"}};
+
 struct FailedRenameCase {
     const char* what;
     size_t nth;
@@ -646,9 +650,7 @@ TEST(WriteFilesAtomicallyTest, AFailingRenamePutsBackEveryFileAlreadyReplaced)
         SCOPED_TRACE(c.what);
         TempFolder folder;
         const std::string at = folder.Path() + "/";
-        const std::vector<std::pair<std::string, std::string>> old = {
-            {"Config.h", "old h\n"}, {"Config.c", "old c\n"}, {"sfr.h", "old sfr\n"}};
-        for (const auto& [name, bytes] : old)
+        for (const auto& [name, bytes] : kOldSet)
             folder.Write(name, bytes);
         ::chmod((at + "Config.c").c_str(), 0640);
         std::filesystem::create_hard_link(at + "Config.c", at + "also.c");
@@ -662,7 +664,7 @@ TEST(WriteFilesAtomicallyTest, AFailingRenamePutsBackEveryFileAlreadyReplaced)
                                         {at + "sfr.h", "new sfr\n"}}),
                   std::optional<size_t>(c.nth - 1));
         EXPECT_EQ(SortedFileNames(folder.Path()), names);
-        for (const auto& [name, bytes] : old)
+        for (const auto& [name, bytes] : kOldSet)
             EXPECT_EQ(folder.Read(name), bytes) << name;
         EXPECT_EQ(IdentityOf(at + "Config.c")->inode, before);
         EXPECT_EQ(ModeOf(at + "Config.c"), 0640u);
@@ -705,9 +707,7 @@ TEST(WriteFilesAtomicallyTest, ADoubleFaultTellsWhichFilesStayNewAndWhatStays)
         SCOPED_TRACE(c.what);
         TempFolder folder;
         const std::string at = folder.Path() + "/";
-        const std::vector<std::pair<std::string, std::string>> old = {
-            {"Config.h", "old h\n"}, {"Config.c", "old c\n"}, {"sfr.h", "old sfr\n"}};
-        for (const auto& [name, bytes] : old)
+        for (const auto& [name, bytes] : kOldSet)
             folder.Write(name, bytes);
         size_t renames = 0;
         Names refused;
@@ -743,7 +743,7 @@ TEST(WriteFilesAtomicallyTest, ADoubleFaultTellsWhichFilesStayNewAndWhatStays)
             hidden.push_back(FileNameOf(path));
         std::sort(hidden.begin(), hidden.end());
         EXPECT_EQ(HiddenFileNames(folder.Path()), hidden);
-        for (const auto& [name, bytes] : old) {
+        for (const auto& [name, bytes] : kOldSet) {
             const bool isNew = std::count(c.newFiles.begin(), c.newFiles.end(), name) > 0;
             EXPECT_EQ(folder.Read(name), isNew ? "new\n" : bytes) << name;
         }
