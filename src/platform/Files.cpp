@@ -197,7 +197,7 @@ private:
 
 // The locks of the folders a write's targets lie in: one for each folder however its
 // path is written, taken in the order of the folders' device and inode numbers, so that
-// two writes of sets that share folders never wait for each other.
+// two writes of sets that share folders never each wait for a folder the other holds.
 class FolderLocks {
 public:
     explicit FolderLocks(const std::vector<std::string>& targets)
