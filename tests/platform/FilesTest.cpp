@@ -549,6 +549,31 @@ TEST(WriteFileAtomicallyTest, AFailedWriteRemovesOnlyTheFilesItMade)
     EXPECT_EQ(folder.Read("a.vto"), "old");
 }
 
+// Two instances write sets across the same two folders, one naming them in the other
+// order: each write locks the folders in one order, so neither waits for ever for a
+// folder the other holds, and each set stays whole.
+TEST(WriteFilesAtomicallyTest, SetsAcrossTwoFoldersInEitherOrderAreWrittenWhole)
+{
+    TempFolder folder;
+    const std::string x = folder.Path() + "/x/", y = folder.Path() + "/y/";
+    std::filesystem::create_directory(x);
+    std::filesystem::create_directory(y);
+    std::vector<std::function<void()>> writes;
+    for (const bool yFirst : {false, true})
+        writes.push_back([&, yFirst] {
+            const std::string bytes = yFirst ? "y first" : "x first";
+            std::vector<FileToWrite> set = {{x + "Config.c", bytes}, {y + "Config.h", bytes}};
+            if (yFirst)
+                std::swap(set[0], set[1]);
+            int failed = 0;
+            for (int i = 0; i < 50; ++i)
+                failed += WriteFilesAtomically(set) ? 1 : 0;
+            EXPECT_EQ(failed, 0);
+        });
+    EXPECT_EQ(RunInChildrenAtOnce(writes, 20), (Names{"exit 0", "exit 0"}));
+    EXPECT_EQ(folder.Read("x/Config.c"), folder.Read("y/Config.h"));
+}
+
 struct FollowCase {
     const char* what;
     mode_t folderMode;
