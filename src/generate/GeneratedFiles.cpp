@@ -157,8 +157,8 @@ std::string WriteFailedMessage(const std::vector<std::string>& paths, size_t fai
                 "\nOld files, as they were:" + oldFiles;
     }
     if (!notRemoved.empty()) {
-        text += "\n\nThese temporary files could not be removed; the next Generate into the "
-                "folder removes them:";
+        text += "\n\nThese temporary files could not be removed; the next Generate of the "
+                "same files removes them:";
         for (const std::string& path : notRemoved)
             text += quoted(path);
     }

@@ -59,7 +59,7 @@ std::string WithFinalLineFeed(std::string text);
 // What Generate says when writing its files (their paths, in the order written) failed
 // at the file `failed`: its path; when the old files could not all be put back, which
 // files are new (`leftNew`) and which old; and the files of the write that could not be
-// removed, which the next Generate into the folder removes.
+// removed, which the next Generate of the same files removes.
 std::string WriteFailedMessage(const std::vector<std::string>& paths, size_t failed,
                                const std::vector<size_t>& leftNew,
                                const std::vector<std::string>& notRemoved);

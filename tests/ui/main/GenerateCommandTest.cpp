@@ -387,8 +387,8 @@ TEST_F(GenerateCommandTest, ADoubleFaultNamesTheNewAndOldFilesAndWhatCouldNotBeR
                               "Config.c\"\n\"" + out + "sfr_Tavrel1Aconfig.h\"";
         if (removalsFail) {
             ASSERT_EQ(notRemoved.size(), 3u);
-            message += "\n\nThese temporary files could not be removed; the next Generate into "
-                       "the folder removes them:";
+            message += "\n\nThese temporary files could not be removed; the next Generate of "
+                       "the same files removes them:";
             for (const std::string& path : notRemoved)
                 message += "\n\"" + path + "\"";
         }
