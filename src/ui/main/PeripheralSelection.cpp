@@ -54,7 +54,10 @@ void CPeripheralSetupPage::OnSelchangePeripheralList()
     CPeripheralPage* page = PageOf(m_curSel);
     const std::optional<PageType> type = PageTypeAt(m_curSel);
     const SelectionRule* rule = type ? FindSelectionRule(*type) : nullptr;
-    if (HasWindow(page)) {
+    const bool reselected = HasWindow(page);
+    const CPeripheralPage::UserChoices choices =
+        reselected ? page->TakeUserChoices() : CPeripheralPage::UserChoices();
+    if (reselected) {
         if (rule && rule->panelOnSelect) {
             m_panelForPage = 1;
             if (rule->beforeReselect)
@@ -73,6 +76,8 @@ void CPeripheralSetupPage::OnSelchangePeripheralList()
         page->FollowPanelRule();
     if (rule && rule->refreshPage && HasWindow(page))
         page->RefreshPage();
+    if (reselected)
+        page->KeepUserChoices(choices);
     if (list)
         list->SetFocus();
 }
