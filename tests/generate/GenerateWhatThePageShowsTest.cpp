@@ -526,4 +526,38 @@ TEST_F(GenerateWhatThePageShowsTest, GenerateLeavesThePageShownAndThePanelAsThey
     EXPECT_TRUE(Exists(out + "Config.c"));
 }
 
+// On a list position whose configuration has no page, the parameter list keeps what it
+// showed: the rows of the page selected before, not those of the pages Generate read.
+TEST_F(GenerateWhatThePageShowsTest, APositionWithoutAPageKeepsTheListItShowed)
+{
+    const TestConfiguration port = {"P0", "IID_DIALOG_PORT",
+                                    "Dialog=port\n"
+                                    "Peripheral_Heading=//P0 set-up\n"
+                                    "initial_value=pd0=0x00//Port P0 direction\n"};
+    const TestConfiguration unknown = {"X", "IID_DIALOG_NO_SUCH_PAGE", "Dialog=X\n"};
+    const TestConfiguration interrupt = {"INT0", "IID_DIALOG_INTERRUPT",
+                                         "Dialog=INT\n"
+                                         "Peripheral_Heading=//INT0 set-up\n"
+                                         "initial_value=int0ic=0x00//INT0 disabled\n"};
+    const CodeSections sections = {"/* Config.c */\n",
+                                   "void init(void)\n{\n\tprc0=1;" + std::string(34, ' ') +
+                                       "//Protect off\n}\n",
+                                   "/* Config.h */\n", "", "/* registers */\n"};
+    WriteDatabase({{"1a.ini", MakeGeneratedGroupFile("Tavrel/1A Group", {port, unknown, interrupt},
+                                                     sections)}});
+    const std::string out = Folder("out");
+    Run([&](CPeripheralSetupPage& setup) {
+        Select(setup, 2);
+        Select(setup, 0);
+        Select(setup, 1);
+        const Rows listed = TestDriver::ReadControl(setup, kParameterList).rows;
+        EXPECT_EQ(listed, (Rows{{"pd0=0x00", "//Port P0 direction"}}));
+        Generate(setup, out + "Config.c");
+        EXPECT_EQ(TestDriver::ReadControl(setup, kParameterList).rows, listed);
+        EXPECT_EQ(TestDriver::ReadControl(setup, kPeripheralList).selection, 1);
+    });
+    EXPECT_EQ(Host().m_messages, Texts{});
+    EXPECT_TRUE(Exists(out + "Config.c"));
+}
+
 } // namespace
