@@ -53,6 +53,21 @@ public:
     // Runs the page's head handler, so that masks, statements and the list follow the
     // controls.
     virtual void RefreshPage();
+    // The states of the page's saved controls, each with whether the user can set it now
+    // (shown and enabled).
+    struct UserChoice {
+        int state = 0;    // a button's check state, a list's selected item
+        std::string text; // the selected item's text, a value box's text
+        bool settable = false;
+    };
+    using UserChoices = std::vector<UserChoice>;
+    UserChoices TakeUserChoices() const;
+    // After the page ran its handlers again (a selection of it): each control whose choice
+    // they changed, although the user had made it and can still make it, takes it back and
+    // runs its handler, as a replayed settings line does. A head handler re-applies its
+    // masks in its own order, not in the order of the user's clicks.
+    void KeepUserChoices(const UserChoices& before);
+
     // Opens or closes the interrupt-level panel as the page's panel rule asks in its
     // present state (PagePolicy panelGroup, panelAlways); a page without one leaves the
     // panel to its handlers.

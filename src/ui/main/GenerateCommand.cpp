@@ -159,6 +159,7 @@ BOOL CPeripheralSetupPage::ValidateAllPages()
 void CPeripheralSetupPage::OnGenerate()
 {
     GetWindowRect(&m_rectPage);
+    BringPagesUpToDate();
     if (!ValidateAllPages()) {
         ShowErrorReport(m_errorReportDlg, m_errorTable);
         return;

@@ -465,6 +465,10 @@ void CPeripheralSetupPage::OnBack()
         ClearExtraSettings();
         m_pIntLevelPanel.reset();
     }
+    // The kinds the serial pages chose for the panel go with their pages: the next part
+    // builds its pages anew, in their first modes.
+    m_panelVariant.clear();
+    m_uart3PanelVariant.clear();
     m_panelInUse = false;
     ClearLoadedState();
     if (m_errorReportDlg.GetSafeHwnd())
