@@ -40,6 +40,13 @@ const std::vector<SavedSetUp> kSetUps = {
      "SCI3_2",
      {Pick(1080, "Asynchronous"), Pick(1223, "9600"), Type(1223, "4800")},
      "SCI1:1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 "},
+    // The refresh after the line's replay puts the pulse period back on its first preset;
+    // the loaded page keeps the one its line gave it.
+    {"a Timer A pulse period preset",
+     "Quend_3X.ini",
+     "Timer A1",
+     {Click(1009), Pick(1312, "0.01")},
+     "TimerA1:0 1 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 0 10 1 0  "},
 };
 
 class LoadThenSaveTest : public GenerateProgramTest {};

@@ -41,12 +41,16 @@ void CPeripheralPage::WriteSettingFields(std::string& text, std::span<const Sett
     text += fields + m_policy.lineEnd;
 }
 
+std::size_t CPeripheralPage::SettingsFieldsIn(const std::string& text, int instance) const
+{
+    return FindSettingsFields(text, GetSettingsTag(instance),
+                              m_policy.numberedTag ? TagOccurrence::First : TagOccurrence::Last);
+}
+
 void CPeripheralPage::ReadSettingFields(std::string text, int instance,
                                         std::span<const SettingField> settings)
 {
-    const std::size_t fields =
-        FindSettingsFields(text, GetSettingsTag(instance),
-                           m_policy.numberedTag ? TagOccurrence::First : TagOccurrence::Last);
+    const std::size_t fields = SettingsFieldsIn(text, instance);
     if (fields == std::string::npos)
         return;
     std::size_t position = fields;
@@ -76,14 +80,12 @@ void CPeripheralPage::ReadSettingFields(std::string text, int instance,
 void CPeripheralPage::ReadControlFieldsAgain(const std::string& text, int instance,
                                              const PageControl& control)
 {
-    const std::string tag = GetSettingsTag(instance);
-    std::size_t position = FindSettingsFields(
-        text, tag, m_policy.numberedTag ? TagOccurrence::First : TagOccurrence::Last);
+    std::size_t position = SettingsFieldsIn(text, instance);
     if (position == std::string::npos)
         return;
     const auto ids = std::span(control.ids).first(static_cast<std::size_t>(OptionCount(control)));
     std::vector<SettingField> fields;
-    std::string line = tag;
+    std::string line = GetSettingsTag(instance);
     bool differs = false;
     for (const SettingField& field : m_settings) {
         const std::string token = NextToken(text, position);

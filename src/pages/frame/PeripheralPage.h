@@ -95,6 +95,8 @@ public:
     void BuildExtraParameter(std::string& out) const;
     virtual void SaveSettingsLine(std::string& text);
     virtual void RestoreSettingsLine(std::string text, int instance = 0);
+    // Where the fields of the page's line begin in a settings text; npos when it holds none.
+    std::size_t SettingsFieldsIn(const std::string& text, int instance = 0) const;
     // For a box just filled from an item list whose empty items it leaves out while the
     // list's positions count them: the entry that shows each item, -1 for an empty one.
     // The settings line saves and restores a list's item by its place in the item list.

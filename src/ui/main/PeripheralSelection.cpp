@@ -97,8 +97,11 @@ void CPeripheralSetupPage::SelectCurrentPage(SelectionView view)
     const std::optional<PageType> type = PageTypeAt(m_curSel);
     const SelectionRule* rule = type ? FindSelectionRule(*type) : nullptr;
     const bool reselected = HasWindow(page);
-    const CPeripheralPage::UserChoices choices =
+    CPeripheralPage::UserChoices choices =
         reselected ? page->TakeUserChoices() : CPeripheralPage::UserChoices();
+    // A page built from a loaded line keeps the choices the line gave it, as the page saved
+    // them kept them through its refreshes.
+    bool replayed = false;
     if (reselected) {
         if (rule && rule->panelOnSelect) {
             if (onScreen)
@@ -114,6 +117,10 @@ void CPeripheralSetupPage::SelectCurrentPage(SelectionView view)
     } else if (onScreen) {
         BuildSelectedPage(m_curSel);
         page = PageOf(m_curSel);
+        replayed = HasWindow(page) &&
+                   page->SettingsFieldsIn(m_loadedText, InstanceOf(m_curSel)) != std::string::npos;
+        if (replayed)
+            choices = page->TakeUserChoices();
     }
     if (onScreen) {
         FillIntLevelPanel(ConfigurationOf(m_curSel), m_panelVariant);
@@ -122,7 +129,7 @@ void CPeripheralSetupPage::SelectCurrentPage(SelectionView view)
     }
     if (rule && rule->refreshPage && HasWindow(page))
         page->RefreshPage();
-    if (reselected)
+    if (reselected || replayed)
         page->KeepUserChoices(choices);
 }
 
