@@ -104,7 +104,8 @@ struct StaleCase {
 
 // What Generate writes is what the pages show: Generate before any page is selected again
 // writes the same files as Generate after every page was selected again, and neither
-// Generate nor a selection changes what a page shows and lists.
+// Generate nor a selection changes what a page shows and lists: the list shown after the
+// user's last step is already the page's own.
 class GenerateWhatThePageShowsTest : public GenerateProgramTest {
 protected:
     void ExpectWrittenAsShown(const StaleCase& c)
@@ -118,11 +119,13 @@ protected:
         const std::string again = Folder(c.what + " again");
         std::string line;
         std::string lineAgain;
+        Rows shown;
         Rows listed;
         Rows listedAgain;
         Run([&](CPeripheralSetupPage& setup) {
             for (const Step& step : c.steps)
                 Do(setup, step);
+            shown = TestDriver::ReadControl(setup, kParameterList).rows;
             Generate(setup, first + "Config.c");
             line = SettingsLine(*setup.PageOf(c.position), setup.InstanceOf(c.position));
             listed = TestDriver::ReadControl(setup, kParameterList).rows;
@@ -139,6 +142,7 @@ protected:
         ExpectSameFiles(first, again, c.what);
         EXPECT_EQ(lineAgain, line);
         EXPECT_EQ(listedAgain, listed);
+        EXPECT_EQ(listed, shown) << "the list shown before Generate was not the page's own";
         EXPECT_EQ(line, c.line);
         const std::string configC = Read(first + "Config.c");
         EXPECT_EQ(SectionLines(configC, c.heading), c.section);

@@ -35,6 +35,9 @@ public:
     // Resets the interrupt-level choices of the page's position: each level list to its
     // first item, each source box unchecked.
     virtual void ResetPanelChoices(const CPeripheralPage&) {}
+    // After the user changed a control of the page: the page shown is brought up to date as
+    // selecting it again would, so that it shows what Generate writes.
+    virtual void OnPageChangedByUser(CPeripheralPage&) {}
 
     // What a page asks of the interrupt-level panel; an owner without the panel keeps
     // these answers. The panel control whose handler runs now (1 to 4 a level list, 5 to

@@ -322,6 +322,19 @@ void CPeripheralPage::RunOwnHandler(const PageControl& control, int set)
 
 BOOL CPeripheralPage::OnCmdMsg(UINT message, UINT code, int id, NMHDR* pHeader, LRESULT* pResult)
 {
+    const BOOL handled = DispatchCommand(message, code, id, pHeader, pResult);
+    // A user's change leaves the page as selecting it again would: its handlers alone may
+    // leave statements, list rows or panel rows as an earlier step had them.
+    const bool changing = code == BN_CLICKED || code == CBN_SELCHANGE || code == CBN_EDITCHANGE;
+    if (handled && changing && message == WM_COMMAND && id != IDOK && id != IDCANCEL && m_pParent &&
+        !IsRestoring() && GetSafeHwnd())
+        m_pParent->OnPageChangedByUser(*this);
+    return handled;
+}
+
+BOOL CPeripheralPage::DispatchCommand(UINT message, UINT code, int id, NMHDR* pHeader,
+                                      LRESULT* pResult)
+{
     // The user's pick or text replaces the empty item a restored line selected.
     if (const auto record = m_itemEntries.find(id);
         message == WM_COMMAND && (code == CBN_SELCHANGE || code == CBN_EDITCHANGE) &&

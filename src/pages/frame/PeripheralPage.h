@@ -438,6 +438,8 @@ protected:
                                   int firstMaskColumn);
 
 private:
+    // The notification to the page's own message map, else to its declared control.
+    BOOL DispatchCommand(UINT message, UINT code, int id, NMHDR* pHeader, LRESULT* pResult);
     void RunOwnHandler(const PageControl& control, int set);
     // The owner's panel control whose handler runs now; -1 for none or without owner.
     int PanelActiveControl() const;

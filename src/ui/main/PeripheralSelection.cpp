@@ -1,5 +1,6 @@
 #include "ui/main/PeripheralSelection.h"
 
+#include "app/Helpers.h"
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
 #include "platform/ListBox.h"
@@ -151,15 +152,42 @@ void CPeripheralSetupPage::BringPagesUpToDate()
     }
     m_curSel = shown;
     if (HasWindow(PageOf(shown))) {
-        SelectCurrentPage(SelectionView::OnScreen);
+        BringShownPageUpToDate(currentText);
     } else {
         m_panelForPage = panelForPage;
         SetParamListRows(m_paramList, rows);
+        m_paramList.SetCurrentText(currentText);
     }
-    m_paramList.SetCurrentText(currentText);
-    if (const int row = CurrentRowOf(m_paramList); row >= 0)
-        m_paramList.EnsureVisible(row, FALSE);
     UnlockWindowUpdate();
+}
+
+void CPeripheralSetupPage::BringShownPageUpToDate(std::string currentText)
+{
+    SelectCurrentPage(SelectionView::OnScreen);
+    m_paramList.SetCurrentText(currentText);
+    int row = CurrentRowOf(m_paramList);
+    if (row < 0 && !currentText.empty()) {
+        // The row's register now has another value: that row stays the current one.
+        const std::string key = GetKeyPart(currentText);
+        for (int i = 0; i < m_paramList.GetItemCount() && row < 0; ++i)
+            if (EqualsNoCase(GetKeyPart(m_paramList.GetItemText(i, 0)), key))
+                row = i;
+        m_paramList.SetCurrentText(row >= 0 ? m_paramList.GetItemText(row, 0) : currentText);
+    }
+    if (row >= 0)
+        m_paramList.EnsureVisible(row, FALSE);
+}
+
+void CPeripheralSetupPage::OnPageChangedByUser(CPeripheralPage& page)
+{
+    if (m_curSel < 0 || PageOf(m_curSel) != &page || m_bringingUpToDate)
+        return;
+    m_bringingUpToDate = true;
+    const BOOL locked = LockWindowUpdate();
+    BringShownPageUpToDate(m_paramList.m_strCurrentText);
+    if (locked)
+        UnlockWindowUpdate();
+    m_bringingUpToDate = false;
 }
 
 void CPeripheralSetupPage::RestorePanelFromRow()

@@ -100,6 +100,7 @@ public:
     bool IsPanelForPage() const override { return m_panelForPage != 0; }
     void FillPanelFor(const CPeripheralPage& page, const std::string& kind) override;
     void ResetPanelChoices(const CPeripheralPage& page) override;
+    void OnPageChangedByUser(CPeripheralPage& page) override;
 
     // What the builders use of the set-up page: page windows are children of the tab
     // control, and the page being built is the one of the current position.
@@ -203,6 +204,8 @@ public:
     int m_useIde = 0;
     WINDOWPLACEMENT m_checkPlacement;
     int m_panelForPage = 0;
+    // Set while a user's change brings the shown page up to date.
+    bool m_bringingUpToDate = false;
     std::string m_panelVariant;
     std::string m_uart3PanelVariant;
     // The loaded settings text without its checksum line.
@@ -249,6 +252,10 @@ private:
     // would show. The shown page goes last and keeps its list's current row; the panel and
     // the focus stay as they are.
     void BringPagesUpToDate();
+    // The shown page brought up to date as a selection of it leaves it, its list keeping
+    // the row of `currentText` as its current one (by its register when the row's value
+    // changed); the panel and the focus stay as they are.
+    void BringShownPageUpToDate(std::string currentText);
     // The group the set-up page is showing.
     const SeriesRecord& CurrentGroup() const;
 
