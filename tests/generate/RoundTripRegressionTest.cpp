@@ -258,6 +258,12 @@ const std::map<std::string, WalkCase> kCases = {
      {"Morrik_10K.ini",
       {Walk::Next(), Walk::Select(9), Walk::Pick(1080, "PWM"), Walk::Pick(1089, "On"),
        Walk::Pick(1091, "On"), Walk::Type(1315, "0.500")}}},
+    // Timer RD used, CH0 counting "fOCO40M", then mode "PWM3", whose mask puts the CH0 count
+    // source back on f1: TRDGRA0=1999 (40 MHz) before the reload, TRDGRA0=5 (f1) after.
+    {"TimerRdPwm3AfterFixedSource",
+     {"Tavrel_35A.ini",
+      {Walk::Next(), Walk::Select(14), Walk::Click(kUsed), Walk::Pick(1086, "fOCO40M"),
+       Walk::Pick(1080, "PWM3")}}},
 };
 
 class RoundTripRegressionTest : public GenerateProgramTest {
@@ -496,6 +502,11 @@ TEST_F(RoundTripRegressionTest, TimerFSixteenBitCounterUsedAgain)
 TEST_F(RoundTripRegressionTest, TimerRcPwmErrorOrder)
 {
     ExpectComesBack("TimerRcPwmErrorOrder");
+}
+
+TEST_F(RoundTripRegressionTest, TimerRdPwm3AfterFixedSource)
+{
+    ExpectComesBack("TimerRdPwm3AfterFixedSource");
 }
 
 } // namespace
