@@ -1,4 +1,5 @@
 #include "generate/GenerateProgram.h"
+#include "generate/ShippedGroupTest.h"
 
 #include "platform/Files.h"
 #include "support/RoundTripWalk.h"
@@ -21,6 +22,9 @@ struct WalkCase {
     WalkSteps steps;
     // The steps the page offers of them, where it no longer offers them all; none: every one.
     WalkSteps offered = {};
+    // Everywhere: in one program whose database holds every shipped group, every use compared
+    // (Generate before the pages are selected again, a reload that walks on).
+    WalkReach reach = WalkReach::WithinGroup;
 };
 
 const std::map<std::string, WalkCase> kCases = {
@@ -264,6 +268,14 @@ const std::map<std::string, WalkCase> kCases = {
      {"Tavrel_35A.ini",
       {Walk::Next(), Walk::Select(14), Walk::Click(kUsed), Walk::Pick(1086, "fOCO40M"),
        Walk::Pick(1080, "PWM3")}}},
+    // Timer B0 (a Timer X page) edited after a reload, used in "Event counter": Config.c writes
+    // TB0MR.BIT.EDG last, the reload of that set-up first.
+    {"TimerB0EditedAfterReload",
+     {"Tavrel_2A.ini",
+      {Walk::Next(), Walk::Select(9), Walk::Reload(), Walk::Select(9), Walk::Click(kUsed),
+       Walk::Pick(1080, "Event counter")},
+      {},
+      WalkReach::Everywhere}},
 };
 
 class RoundTripRegressionTest : public GenerateProgramTest {
@@ -273,9 +285,15 @@ protected:
     void ExpectComesBack(const std::string& name)
     {
         const WalkCase& c = kCases.at(name);
-        UseShippedGroup(c.group);
+        WalkPlan plan;
+        if (c.reach == WalkReach::Everywhere) {
+            m_program.WriteShippedDatabase();
+            plan = {c.reach, ShippedGroupOf(c.group)};
+        } else {
+            UseShippedGroup(c.group);
+        }
         ReplayWalk replay(c.steps);
-        const RoundTrip trip = WalkSaveAndReload(m_program, Folder("walk"), replay);
+        const RoundTrip trip = WalkSaveAndReload(m_program, Folder("walk"), replay, plan);
         EXPECT_EQ(trip.steps, c.offered.empty() ? c.steps : c.offered)
             << WalkStepsText(trip.steps)
             << "\na block added to a group of data/IO Files goes after its last configuration, "
@@ -507,6 +525,11 @@ TEST_F(RoundTripRegressionTest, TimerRcPwmErrorOrder)
 TEST_F(RoundTripRegressionTest, TimerRdPwm3AfterFixedSource)
 {
     ExpectComesBack("TimerRdPwm3AfterFixedSource");
+}
+
+TEST_F(RoundTripRegressionTest, TimerB0EditedAfterReload)
+{
+    ExpectComesBack("TimerB0EditedAfterReload");
 }
 
 } // namespace
