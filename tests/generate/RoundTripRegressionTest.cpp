@@ -276,6 +276,14 @@ const std::map<std::string, WalkCase> kCases = {
        Walk::Pick(1080, "Event counter")},
       {},
       WalkReach::Everywhere}},
+    // Timer S edited after a reload, used with 1070 clicked: Config.c writes inv0 before ivl0,
+    // the reload of that set-up the other way round.
+    {"TimerSEditedAfterReload",
+     {"Tavrel_35A.ini",
+      {Walk::Next(), Walk::Select(11), Walk::Reload(), Walk::Select(11), Walk::Click(kUsed),
+       Walk::Click(1070)},
+      {},
+      WalkReach::Everywhere}},
 };
 
 class RoundTripRegressionTest : public GenerateProgramTest {
@@ -530,6 +538,11 @@ TEST_F(RoundTripRegressionTest, TimerRdPwm3AfterFixedSource)
 TEST_F(RoundTripRegressionTest, TimerB0EditedAfterReload)
 {
     ExpectComesBack("TimerB0EditedAfterReload");
+}
+
+TEST_F(RoundTripRegressionTest, TimerSEditedAfterReload)
+{
+    ExpectComesBack("TimerSEditedAfterReload");
 }
 
 } // namespace
