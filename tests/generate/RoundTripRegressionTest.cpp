@@ -284,6 +284,12 @@ const std::map<std::string, WalkCase> kCases = {
        Walk::Click(1070)},
       {},
       WalkReach::Everywhere}},
+    // Timer A2 used in "PWM", 1064 clicked: Config.c writes the PWM.PWDRL duty before
+    // TA2MR.BIT.LVL, the reload the other way round.
+    {"TimerA2PwmOutputLevel",
+     {"Quend_3X.ini",
+      {Walk::Next(), Walk::Select(10), Walk::Click(kUsed), Walk::Pick(1080, "PWM"),
+       Walk::Click(1064)}}},
 };
 
 class RoundTripRegressionTest : public GenerateProgramTest {
@@ -543,6 +549,11 @@ TEST_F(RoundTripRegressionTest, TimerB0EditedAfterReload)
 TEST_F(RoundTripRegressionTest, TimerSEditedAfterReload)
 {
     ExpectComesBack("TimerSEditedAfterReload");
+}
+
+TEST_F(RoundTripRegressionTest, TimerA2PwmOutputLevel)
+{
+    ExpectComesBack("TimerA2PwmOutputLevel");
 }
 
 } // namespace
