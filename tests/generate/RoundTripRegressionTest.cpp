@@ -290,6 +290,11 @@ const std::map<std::string, WalkCase> kCases = {
      {"Quend_3X.ini",
       {Walk::Next(), Walk::Select(10), Walk::Click(kUsed), Walk::Pick(1080, "PWM"),
        Walk::Click(1064)}}},
+    // Timer RC with its filter "On", whose mask checks "Stop" and leaves "Start" to the user,
+    // then "Start": TRCMR.BIT.CTS=1 (counting) before the reload, 0 (stopped) after.
+    {"TimerRcStartAfterFilter",
+     {"Morrik_10K.ini",
+      {Walk::Next(), Walk::Select(9), Walk::Pick(1321, "On"), Walk::Click(1064)}}},
 };
 
 class RoundTripRegressionTest : public GenerateProgramTest {
@@ -554,6 +559,11 @@ TEST_F(RoundTripRegressionTest, TimerSEditedAfterReload)
 TEST_F(RoundTripRegressionTest, TimerA2PwmOutputLevel)
 {
     ExpectComesBack("TimerA2PwmOutputLevel");
+}
+
+TEST_F(RoundTripRegressionTest, TimerRcStartAfterFilter)
+{
+    ExpectComesBack("TimerRcStartAfterFilter");
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "platform/Text.h"
 
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -176,6 +178,10 @@ constexpr ListRule kListRules[] = {
     {6},
     {6},
 };
+
+// The groups whose radios a list's mask checks: each stands before its lists in the settings
+// line.
+constexpr int kListSteeredGroups[] = {2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 14};
 
 // The option number is one of the first seven columns.
 constexpr int kLastOptionColumn = 7;
@@ -392,6 +398,34 @@ const PageControl kControls[] = {
 } // namespace
 
 CTimerRcPage::CTimerRcPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, pOwner) {}
+
+void CTimerRcPage::RestoreSettingsLine(std::string text, int instance)
+{
+    CPeripheralPage::RestoreSettingsLine(text, instance);
+    // The line holds the lists after the groups they steer.
+    for (int group : kListSteeredGroups)
+        ReadControlFieldsAgain(text, instance, *FindControl(PageControlKind::RadioGroup, group));
+}
+
+void CTimerRcPage::RefreshPage()
+{
+    std::vector<std::pair<const PageControl*, int>> chosen;
+    for (int number : kListSteeredGroups) {
+        const PageControl& group = *FindControl(PageControlKind::RadioGroup, number);
+        chosen.emplace_back(&group, CheckedOptionOf(group));
+    }
+    CPeripheralPage::RefreshPage();
+    {
+        RefreshLock lock(*this);
+        for (const auto& [group, option] : chosen)
+            if (option >= 0 && CheckedOptionOf(*group) != option &&
+                IsDlgItemEnabled(group->ids[std::size_t(option)])) {
+                CheckOption(*group, option);
+                RunHandler(*group);
+            }
+    }
+    RefreshParameterList("");
+}
 
 std::string CTimerRcPage::Cell(PageControlKind kind, int number, int column) const
 {
