@@ -34,10 +34,14 @@ void Fail(benchmark::State& state, const TestUiHost& host)
         state.SkipWithError(host.m_failures.front().c_str());
 }
 
+// How an iteration generates: by the validation and the writers alone, or by the user's
+// Generate button, which first brings every page with a window up to date.
+enum class GenerateBy { Writers, Button };
+
 // Runs the program on the folder's database; the script acts on the set-up page of
 // the group after its first `visited` positions were shown, then closes it.
 void RunGenerate(benchmark::State& state, const std::string& folder, const std::string& series,
-                 const std::string& group, int visited)
+                 const std::string& group, int visited, GenerateBy by = GenerateBy::Writers)
 {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "varnetto-generate-XXXXXX").string();
@@ -57,6 +61,11 @@ void RunGenerate(benchmark::State& state, const std::string& folder, const std::
             setup.m_outputFileName = "Config.c";
             setup.m_outputDir = out;
             for (auto _ : state) {
+                if (by == GenerateBy::Button) {
+                    host.ScriptFileDialog(out + "Config.c");
+                    TestDriver::Click(setup, CPeripheralSetupPage::kGenerateButton);
+                    continue;
+                }
                 benchmark::DoNotOptimize(setup.ValidateAllPages());
                 benchmark::DoNotOptimize(setup.GenerateConfigH() + setup.GenerateConfigC() +
                                          setup.GenerateSfrHeader());
@@ -82,6 +91,14 @@ void BM_ValidateAndGenerate(benchmark::State& state)
 }
 BENCHMARK(BM_ValidateAndGenerate)->Unit(benchmark::kMillisecond);
 
+// The same through the Generate button: every visited page is brought up to date first.
+void BM_GenerateButton(benchmark::State& state)
+{
+    RunGenerate(state, kSampleFolder, "Tavrel/Tiny Series", "Tavrel/2A Group", 0,
+                GenerateBy::Button);
+}
+BENCHMARK(BM_GenerateButton)->Unit(benchmark::kMillisecond);
+
 // Argument: the number of system pages visited; "per_page" (seconds) should stay flat.
 void BM_GenerateFullCapacityGroup(benchmark::State& state)
 {
@@ -100,6 +117,16 @@ BENCHMARK(BM_GenerateFullCapacityGroup)
     ->Arg(CFullCapacityDatabase::kSystemPositions)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
+
+// The button on the full-capacity group, every system page visited.
+void BM_GenerateButtonFullCapacityGroup(benchmark::State& state)
+{
+    static const CFullCapacityDatabase database(kSampleFolder);
+    RunGenerate(state, database.Folder(), CFullCapacityDatabase::kSeries,
+                CFullCapacityDatabase::kSystemGroup, CFullCapacityDatabase::kSystemPositions,
+                GenerateBy::Button);
+}
+BENCHMARK(BM_GenerateButtonFullCapacityGroup)->Unit(benchmark::kMillisecond);
 
 // One session that shows every page of every shipped group, group after group through
 // Back, and last a Timer RD page built from a block at the builder's full capacity (129

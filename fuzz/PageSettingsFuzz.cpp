@@ -61,7 +61,10 @@ const std::vector<std::string>& ProgramFolders()
         static int argc = 1;
         static char name[] = "PageSettingsFuzz";
         static char* argv[] = {name, nullptr};
-        static QApplication application(argc, argv);
+        // Never destroyed: it would be at exit, after Qt's own globals that its clean-up
+        // routines still use (the accessibility observers' list among them).
+        static auto* application = new QApplication(argc, argv);
+        (void)application;
         std::setlocale(LC_NUMERIC, "C");
         // A control a text hides or disables is a step the user could not take, not a
         // finding.

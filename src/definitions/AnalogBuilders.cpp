@@ -63,7 +63,7 @@ constexpr ControlWord kAdcWords[] = {
      .items = {.first = 1, .count = 12, .list = 1},
      .defaults = DefaultsOf({13, 14})},
 };
-constexpr BoxFill kAdcBoxes[] = {{.id = 1080, .list = 1}};
+constexpr BoxFill kAdcBoxes[] = {{.id = 1080, .list = 1, .emptyItemsCounted = false}};
 
 // Lists 1080, 1086 and 1435 are refilled later by the page's own item masks, from the
 // items the page keeps.
@@ -115,13 +115,18 @@ constexpr ControlWord kAdc4Words[] = {
     CheckBoxes(1, 1, 4, DefaultsOf({5, 7, 9, 11})),
     CheckBoxes(2, 5, 8, DefaultsOf({9, 11, 13, 15, 17, 19, 21, 23})),
 };
+// Positions of these boxes count only their entries.
+constexpr BoxFill Adc4Box(int id, int list, ItemStore store = ItemStore::Run)
+{
+    return {.id = id,
+            .list = list,
+            .store = store,
+            .whenEmpty = WhenEmpty::SelectFirst,
+            .emptyItemsCounted = false};
+}
 constexpr BoxFill kAdc4Boxes[] = {
-    {.id = 1080, .list = 1, .whenEmpty = WhenEmpty::SelectFirst},
-    {.id = 1086, .list = 2, .whenEmpty = WhenEmpty::SelectFirst},
-    {.id = 1208, .list = 3, .store = ItemStore::Page, .whenEmpty = WhenEmpty::SelectFirst},
-    {.id = 1319, .list = 4, .whenEmpty = WhenEmpty::SelectFirst},
-    {.id = 1321, .list = 5, .whenEmpty = WhenEmpty::SelectFirst},
-    {.id = 1231, .list = 6, .whenEmpty = WhenEmpty::SelectFirst},
+    Adc4Box(1080, 1), Adc4Box(1086, 2), Adc4Box(1208, 3, ItemStore::Page),
+    Adc4Box(1319, 4), Adc4Box(1321, 5), Adc4Box(1231, 6),
 };
 
 constexpr ControlWord kAecWords[] = {
@@ -173,10 +178,10 @@ constexpr ControlWord kLcdWords[] = {
     ItemsOf(3, 11, 12), ItemsOf(4, 10, 11),
 };
 constexpr BoxFill kLcdBoxes[] = {
-    {.id = 1080, .list = 1},
-    {.id = 1086, .list = 2},
-    {.id = 1208, .list = 3},
-    {.id = 1319, .list = 4},
+    {.id = 1080, .list = 1, .emptyItemsCounted = false},
+    {.id = 1086, .list = 2, .emptyItemsCounted = false},
+    {.id = 1208, .list = 3, .emptyItemsCounted = false},
+    {.id = 1319, .list = 4, .emptyItemsCounted = false},
 };
 
 // A build fills the items the page keeps afresh, also for a list no line names.

@@ -151,6 +151,10 @@ struct BoxFill {
     int countOf = -1;
     ItemStore store = ItemStore::Run;
     WhenEmpty whenEmpty = WhenEmpty::Untouched;
+    // Whether a position of the box in a settings line counts the empty texts it leaves
+    // out, as it does on most pages (All and Masked), so that a saved position names the
+    // same text of the line whatever empty pieces stand before it.
+    bool emptyItemsCounted = true;
 };
 
 // Where the rows of an error line ("Error_Null", "Error_Min", "Error_Max") go.

@@ -53,8 +53,14 @@ void FillBoxes(const BuilderTable& table, CPeripheralPage& page, const BuildRun&
             fill.count = count == list.counts.end() ? 0 : count->second;
             next->second += fill.count;
         }
-        if (auto* box = dynamic_cast<CComboBox*>(page.GetDlgItem(fill.id)))
-            FillBox(*box, &list, fill);
+        if (auto* box = dynamic_cast<CComboBox*>(page.GetDlgItem(fill.id))) {
+            std::vector<int> entries = FillBox(*box, &list, fill);
+            // A box whose positions count only its entries has no places of its own.
+            const bool placed =
+                fill.emptyItemsCounted &&
+                std::any_of(entries.begin(), entries.end(), [](int entry) { return entry < 0; });
+            page.SetItemEntries(fill.id, placed ? std::move(entries) : std::vector<int>());
+        }
     }
 }
 
@@ -80,7 +86,7 @@ std::vector<std::string> ReadDefinitionLines(const SeriesRecord& group, int c, i
     return lines;
 }
 
-void FillBox(CComboBox& box, const ItemList* list, const BoxFill& fill)
+std::vector<int> FillBox(CComboBox& box, const ItemList* list, const BoxFill& fill)
 {
     static const std::vector<std::string> none;
     const std::vector<std::string>& texts = list ? list->texts : none;
@@ -100,17 +106,20 @@ void FillBox(CComboBox& box, const ItemList* list, const BoxFill& fill)
         for (const std::string& text : MaskedItems(stretch, mask, kRefillLimit, EmptyItems::End))
             box.AddString(text);
         box.SetCurSel(masked && list ? list->selection : 0);
-        return;
+        return {};
     }
     if (texts.empty()) {
         if (fill.whenEmpty == WhenEmpty::SelectFirst)
             box.SetCurSel(0);
-        return;
+        return {};
     }
-    // An empty piece of a line is no item: a list never offers an entry without text.
-    for (const std::string& text : MaskedItems(stretch, mask, SIZE_MAX, EmptyItems::Skip))
-        box.AddString(text);
+    // An empty piece of a line is no item: a list never offers an entry without text. It
+    // keeps its place among the items all the same.
+    std::vector<int> entries;
+    for (const std::string& text : MaskedItems(stretch, mask, SIZE_MAX, EmptyItems::Keep))
+        entries.push_back(text.empty() ? -1 : box.AddString(text));
     box.SetCurSel(0);
+    return entries;
 }
 
 void BuildParamList(const BuilderTable& table, CPeripheralPage& page, int c, CBuilderOwner& owner)

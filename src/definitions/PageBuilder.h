@@ -17,5 +17,6 @@ std::vector<std::string> ReadDefinitionLines(const SeriesRecord& group, int c, i
 void BuildParamList(const BuilderTable& table, CPeripheralPage& page, int c, CBuilderOwner& owner);
 
 // Fills one box from its list by the box's fill mode (the closing step Items empties the
-// table's boxes first).
-void FillBox(CComboBox& box, const ItemList* list, const BoxFill& fill);
+// table's boxes first). For the modes All and Masked: the entry of each text the box
+// admits, -1 for an empty one, which it leaves out.
+std::vector<int> FillBox(CComboBox& box, const ItemList* list, const BoxFill& fill);

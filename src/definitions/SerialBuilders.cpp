@@ -255,10 +255,10 @@ constexpr ControlWord kUart2Words[] = {
     ValueBoxLine(2, 1, 9, 7, {{{0, 2}, {0, 3}}}),
 };
 constexpr BoxFill kUart2Boxes[] = {
-    {.id = 1080, .list = 1},
-    {.id = 1086, .list = 2},
-    {.id = 1208, .list = 3},
-    {.id = 1319, .list = 4},
+    {.id = 1080, .list = 1, .emptyItemsCounted = false},
+    {.id = 1086, .list = 2, .emptyItemsCounted = false},
+    {.id = 1208, .list = 3, .emptyItemsCounted = false},
+    {.id = 1319, .list = 4, .emptyItemsCounted = false},
     // Each box its own presets, whichever line comes first.
     {.id = 1223, .list = 5},
     {.id = 1302, .list = 6},
@@ -282,7 +282,11 @@ constexpr ControlWord kUart3Words[] = {
 };
 constexpr BoxFill Uart3List(int id, int list, int count)
 {
-    return {.id = id, .list = list, .count = count, .whenEmpty = WhenEmpty::SelectFirst};
+    return {.id = id,
+            .list = list,
+            .count = count,
+            .whenEmpty = WhenEmpty::SelectFirst,
+            .emptyItemsCounted = false};
 }
 constexpr BoxFill kUart3Boxes[] = {
     Uart3List(1080, 1, 10),

@@ -68,9 +68,14 @@ constexpr ControlWord kTimerA2Words[] = {
     OwnItemsList(5, 5, {{{0, 6}}}),
     ValueBoxLine(1, 1, 8, 6),
 };
+// Positions of these boxes count only their entries.
+constexpr BoxFill EntriesCounted(int id, int list)
+{
+    return {.id = id, .list = list, .emptyItemsCounted = false};
+}
 constexpr BoxFill kTimerA2Boxes[] = {
-    {.id = 1080, .list = 1}, {.id = 1086, .list = 2}, {.id = 1208, .list = 3},
-    {.id = 1319, .list = 4}, {.id = 1321, .list = 5}, {.id = 1222, .list = 6},
+    EntriesCounted(1080, 1), EntriesCounted(1086, 2), EntriesCounted(1208, 3),
+    EntriesCounted(1319, 4), EntriesCounted(1321, 5), EntriesCounted(1222, 6),
 };
 
 constexpr ControlWord kPwmWords[] = {
@@ -105,9 +110,9 @@ constexpr ControlWord kTimerC2Words[] = {
     ValueBoxLine(1, 1, 8, 3),
 };
 constexpr BoxFill kTimerC2Boxes[] = {
-    {.id = 1080, .list = 1},
-    {.id = 1086, .list = 2},
-    {.id = 1222, .list = 3},
+    EntriesCounted(1080, 1),
+    EntriesCounted(1086, 2),
+    EntriesCounted(1222, 3),
 };
 
 // Timer Y and Z: one list of every list's texts in line order, the presets counted per

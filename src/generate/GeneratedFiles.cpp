@@ -1,5 +1,7 @@
 #include "generate/GeneratedFiles.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr size_t kCodeColumn = 40;
@@ -27,14 +29,25 @@ std::string HeaderNameOf(const std::string& cFile)
 
 bool IsNameFitForGeneratedC(std::string_view fileName)
 {
-    return fileName.find_first_of("\"\\\n\r") == std::string_view::npos;
+    if (fileName.find_first_of("\"\\\n\r") != std::string_view::npos)
+        return false;
+    // A compiler that reads trigraphs would take "??=" for "#" and so on: the include
+    // line would name another header.
+    constexpr std::string_view kTrigraphEnds = "=(/)'<!>-";
+    for (size_t at = fileName.find("??"); at != std::string_view::npos;
+         at = fileName.find("??", at + 1))
+        if (at + 2 < fileName.size() &&
+            kTrigraphEnds.find(fileName[at + 2]) != std::string_view::npos)
+            return false;
+    return true;
 }
 
 std::string NameUnfitForGeneratedCMessage(const std::string& cPath)
 {
     return "Cannot generate \"" + cPath +
-           "\":\nits name holds a double quote, a backslash or a line break, which the "
-           "generated C cannot hold.\n\nPlease choose a C file name such as \"Config.c\".";
+           "\":\nits name holds a double quote, a backslash, a line break or a trigraph such "
+           "as \"?\?=\", which the generated C cannot hold.\n\nPlease choose a C file name "
+           "such as \"Config.c\".";
 }
 
 std::string OutputFolderOf(const std::string& path)
@@ -125,6 +138,30 @@ std::string WithFinalLineFeed(std::string text)
 {
     if (!text.empty() && text.back() != '\n')
         text += '\n';
+    return text;
+}
+
+std::string WriteFailedMessage(const std::vector<std::string>& paths, size_t failed,
+                               const std::vector<size_t>& leftNew,
+                               const std::vector<std::string>& notRemoved)
+{
+    const auto quoted = [](const std::string& path) { return "\n\"" + path + "\""; };
+    std::string text = "Error opening file: \"" + paths[failed] + "\"";
+    if (!leftNew.empty()) {
+        std::string newFiles, oldFiles;
+        for (size_t i = 0; i < paths.size(); ++i) {
+            const bool isNew = std::find(leftNew.begin(), leftNew.end(), i) != leftNew.end();
+            (isNew ? newFiles : oldFiles) += quoted(paths[i]);
+        }
+        text += "\n\nThe old files could not all be put back.\nNew files:" + newFiles +
+                "\nOld files, as they were:" + oldFiles;
+    }
+    if (!notRemoved.empty()) {
+        text += "\n\nThese temporary files could not be removed; the next Generate of the "
+                "same files removes them:";
+        for (const std::string& path : notRemoved)
+            text += quoted(path);
+    }
     return text;
 }
 

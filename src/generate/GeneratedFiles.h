@@ -16,7 +16,7 @@ std::string HeaderNameOf(const std::string& cFile);
 
 // Whether a C file's name can stand in the generated C, where Config.c includes its
 // header between double quotes and names itself in a comment line: not with a double
-// quote, a backslash or a line break.
+// quote, a backslash, a line break or a trigraph ("??" and one of "=(/)'<!>-").
 bool IsNameFitForGeneratedC(std::string_view fileName);
 
 // What Generate says when the chosen C file's name is not fit for the generated C.
@@ -55,6 +55,14 @@ std::string ComposeConfigH(const std::string& header2, const std::string& header
 
 // A source file ends in a line feed, as C asks of every source file.
 std::string WithFinalLineFeed(std::string text);
+
+// What Generate says when writing its files (their paths, in the order written) failed
+// at the file `failed`: its path; when the old files could not all be put back, which
+// files are new (`leftNew`) and which old; and the files of the write that could not be
+// removed, which the next Generate of the same files removes.
+std::string WriteFailedMessage(const std::vector<std::string>& paths, size_t failed,
+                               const std::vector<size_t>& leftNew,
+                               const std::vector<std::string>& notRemoved);
 
 // What Generate says when the desktop could open none of the files it shows: the folder
 // and the names of the files written there, in the order they were written.

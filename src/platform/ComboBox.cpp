@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -83,6 +84,17 @@ public:
         // After the pick's CBN_SELCHANGE, which Qt raises once the list has closed.
         QMetaObject::invokeMethod(
             this, [this] { NotifyParent(this, WM_COMMAND, CBN_CLOSEUP); }, Qt::QueuedConnection);
+    }
+
+protected:
+    // A drop-down list has no menu of its own: a right click or a menu key on it opens its
+    // window's menu, as Windows hands the request on to the list's parent.
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        if (isEditable())
+            QComboBox::contextMenuEvent(event);
+        else
+            event->ignore();
     }
 
 private:

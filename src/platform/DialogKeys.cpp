@@ -6,7 +6,9 @@
 #include "platform/WndSupport.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -30,7 +32,7 @@ const KeyName kKeys[] = {
     {Qt::Key_Space, VK_SPACE},     {Qt::Key_PageUp, VK_PRIOR}, {Qt::Key_PageDown, VK_NEXT},
     {Qt::Key_End, VK_END},         {Qt::Key_Home, VK_HOME},    {Qt::Key_Left, VK_LEFT},
     {Qt::Key_Up, VK_UP},           {Qt::Key_Right, VK_RIGHT},  {Qt::Key_Down, VK_DOWN},
-    {Qt::Key_Delete, VK_DELETE},
+    {Qt::Key_Delete, VK_DELETE},   {Qt::Key_Menu, VK_APPS},
 };
 
 UINT VirtualKeyOf(int qtKey)
@@ -214,6 +216,17 @@ void ConfirmDialog(QWidget* window)
         dialog->OnCmdMsg(WM_COMMAND, BN_CLICKED, IDOK, nullptr, nullptr);
 }
 
+// Shift+F10 and the Menu key ask the control with the focus for its context menu, as a
+// right click on it does: a control without one hands the request on to its parents.
+bool OpenContextMenu(QWidget* focus)
+{
+    const QPoint centre = focus->rect().center();
+    // Once the key has been handled, as a right click's menu follows the click.
+    QCoreApplication::postEvent(focus, new QContextMenuEvent(QContextMenuEvent::Keyboard, centre,
+                                                             focus->mapToGlobal(centre)));
+    return true;
+}
+
 bool DefaultDialogKey(QWidget* target, UINT vk, bool shift)
 {
     QWidget* window = target->window();
@@ -242,6 +255,10 @@ bool DefaultDialogKey(QWidget* target, UINT vk, bool shift)
     case VK_DOWN:
     case VK_RIGHT:
         return MoveWithinGroup(window, focus, false);
+    case VK_APPS:
+        return OpenContextMenu(focus ? focus : window);
+    case VK_F10:
+        return shift && OpenContextMenu(focus ? focus : window);
     default:
         return false;
     }
@@ -285,13 +302,22 @@ void QueueDelivery()
         QMetaObject::invokeMethod(application, &DeliverPostedMessages, Qt::QueuedConnection);
 }
 
-class KeyboardHook final : public QObject {
+class KeyboardHook final : public QObject, public QAccessible::ActivationObserver {
 public:
+    KeyboardHook() { QAccessible::installActivationObserver(this); }
+    ~KeyboardHook() override { QAccessible::removeActivationObserver(this); }
+
+    void accessibilityActiveChanged(bool active) override { m_accessibilityActive = active; }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         // Only the keyboard's own events, once, at the widget that has the focus; Qt
-        // hands them on to parents and inner widgets as well.
-        if (event->type() != QEvent::KeyPress || !event->spontaneous() || !watched->isWidgetType())
+        // hands them on to parents and inner widgets as well. While assistive technology
+        // is active, the desktop's accessibility bridge may hold each key until its
+        // listeners have heard it and deliver a copy that is no longer marked as the
+        // keyboard's: then the copy is the key.
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
+            !(event->spontaneous() || m_accessibilityActive))
             return false;
         auto* widget = static_cast<QWidget*>(watched);
         QWidget* focus = QApplication::focusWidget();
@@ -306,6 +332,9 @@ public:
         return DispatchKeyDown(
             widget, vk, key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier));
     }
+
+private:
+    bool m_accessibilityActive = QAccessible::isActive();
 };
 
 } // namespace

@@ -19,7 +19,8 @@ class QWidget;
 // Enter and Escape act on a top-level dialog in its modal run, or on a modeless one that
 // is shown, which OK and Cancel hide. The arrow keys on a button move to the next or
 // previous control of its group that can take the focus, around, and a radio that takes
-// it is clicked. A window that must keep Enter or Escape eats them in
+// it is clicked. Shift+F10 and the Menu key open the context menu that a right click on
+// the focused control opens. A window that must keep Enter or Escape eats them in
 // PreTranslateMessage.
 // Returns true when the key was eaten or used.
 bool DispatchKeyDown(QWidget* target, UINT vk, bool shift = false);

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <new>
 #include <random>
 #include <string_view>
@@ -111,18 +112,54 @@ size_t NameLimitOf(const std::string& folder)
     return limit > 0 ? size_t(limit) : kDefaultNameLimit;
 }
 
-// Every name of our temporaries is made and locked under a shared lock of its folder,
-// and leftovers are looked for under an exclusive one: the search sees a temporary
-// either locked by the process writing it, or as a leftover.
+// The test's hook on the steps of a write.
+FileStepHook g_stepHook;
+
+// A step of a write: fails with the hook's error when it asks for one, else is done by
+// the call; 0 when done, else -1 with errno set.
+int TakeStep(FileStep step, const std::string& from, const std::string& to,
+             const std::function<int()>& call)
+{
+    if (g_stepHook) {
+        if (const int error = g_stepHook(step, from, to)) {
+            errno = error;
+            return -1;
+        }
+    }
+    return call();
+}
+
+int RenameStep(FileStep step, const std::string& from, const std::string& to)
+{
+    return TakeStep(step, from, to, [&] { return ::rename(from.c_str(), to.c_str()); });
+}
+
+int RemoveStep(const std::string& path)
+{
+    return TakeStep(FileStep::Remove, path, {}, [&] { return ::unlink(path.c_str()); });
+}
+
+bool IsSameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// A folder's lock, held by a write from its first temporary to its last rename: no two
+// writes in one folder overlap, so that a set of files is never renamed among another
+// set's renames (which would leave the folder with files of both), and a search for
+// leftovers never meets a temporary that a write still uses. A folder that cannot be
+// locked (one without read permission, a file system without locks) is written without:
+// each temporary stays locked by itself until its rename, so that the search of a write
+// holding the folder passes it by.
 class FolderLock {
 public:
-    FolderLock(const std::string& folder, int operation)
+    explicit FolderLock(const std::string& folder)
         : m_fd(::open(FolderForCalls(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
     {
-        int locked = -1;
-        while (m_fd >= 0 && (locked = ::flock(m_fd, operation)) != 0 && errno == EINTR) {
+        if (m_fd >= 0 && ::fstat(m_fd, &m_folder) != 0) {
+            ::close(m_fd);
+            m_fd = -1;
         }
-        m_held = locked == 0;
     }
     ~FolderLock()
     {
@@ -132,12 +169,62 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
+    // Waits while another write holds the folder.
+    void Take()
+    {
+        int locked = -1;
+        while (m_fd >= 0 && (locked = ::flock(m_fd, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        m_held = locked == 0;
+    }
+    bool IsOf(const FolderLock& other) const
+    {
+        return m_fd >= 0 && other.m_fd >= 0 && IsSameFile(m_folder, other.m_folder);
+    }
+    bool operator<(const FolderLock& other) const
+    {
+        return std::pair(m_folder.st_dev, m_folder.st_ino) <
+               std::pair(other.m_folder.st_dev, other.m_folder.st_ino);
+    }
     int Fd() const { return m_fd; }
     bool Held() const { return m_held; }
 
 private:
     int m_fd;
+    struct stat m_folder {};
     bool m_held = false;
+};
+
+// The locks of the folders a write's targets lie in: one for each folder however its
+// path is written, taken in the order of the folders' device and inode numbers, so that
+// two writes of sets that share folders never each wait for a folder the other holds.
+class FolderLocks {
+public:
+    explicit FolderLocks(const std::vector<std::string>& targets)
+    {
+        for (const std::string& target : targets) {
+            auto lock = std::make_unique<FolderLock>(ParentFolder(target));
+            const auto same =
+                std::find_if(m_locks.begin(), m_locks.end(),
+                             [&lock](const auto& other) { return lock->IsOf(*other); });
+            m_lockOf.push_back(size_t(same - m_locks.begin()));
+            if (same == m_locks.end())
+                m_locks.push_back(std::move(lock));
+        }
+        std::vector<FolderLock*> order;
+        for (const auto& lock : m_locks)
+            order.push_back(lock.get());
+        std::sort(order.begin(), order.end(),
+                  [](const FolderLock* a, const FolderLock* b) { return *a < *b; });
+        for (FolderLock* lock : order)
+            lock->Take();
+    }
+
+    const FolderLock& Of(size_t target) const { return *m_locks[m_lockOf[target]]; }
+
+private:
+    std::vector<std::unique_ptr<FolderLock>> m_locks;
+    std::vector<size_t> m_lockOf; // a target's lock
 };
 
 // Opens a file of ours beside a target to lock it, for reading or else for writing
@@ -151,11 +238,11 @@ int OpenToLock(int folderFd, const char* name)
 
 // Our own temporaries of the target left by a write killed before its rename: regular
 // files named exactly as TemporaryNameFor names them, that no process holds locked.
-void RemoveLeftoverTemporariesOf(const std::string& target)
+// Looked for only while the folder is locked.
+void RemoveLeftoverTemporariesOf(const std::string& target, const FolderLock& lock)
 {
     const std::string folder = ParentFolder(target);
     const std::string prefix = TemporaryNameFor(FileNameOf(target), "", NameLimitOf(folder));
-    const FolderLock lock(folder, LOCK_EX);
     if (!lock.Held())
         return;
     DIR* dir = ::opendir(FolderForCalls(folder));
@@ -179,7 +266,7 @@ void RemoveLeftoverTemporariesOf(const std::string& target)
         if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
             ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
             ::fstatat(lock.Fd(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-            named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+            IsSameFile(named, held))
             ::unlinkat(lock.Fd(), name.c_str(), 0);
         ::close(fd);
     }
@@ -213,11 +300,22 @@ public:
             ::close(m_fd);
         m_fd = -1;
     }
-    void Remove()
+    // Takes the name away while it still stands for this file: another process may have
+    // removed it and made a file of its own under it since. False when the name of this
+    // file stays.
+    bool Remove()
     {
-        if (m_fd >= 0)
-            ::unlink(m_path.c_str());
+        if (m_fd < 0)
+            return true;
+        bool removed = true;
+        struct stat held {
+        }, named{};
+        if (::lstat(m_path.c_str(), &named) != 0)
+            removed = errno == ENOENT;
+        else if (::fstat(m_fd, &held) == 0 && IsSameFile(held, named))
+            removed = RemoveStep(m_path) == 0;
         Close();
+        return removed;
     }
 
 private:
@@ -225,37 +323,53 @@ private:
     int m_fd = -1;
 };
 
-// A new name beside the target, made by make(path) (0 when made, else an errno) and
-// opened by open(path), both under the folder's shared lock, and locked before that
-// lock is let go.
+// The random part of a temporary's name, from a generator seeded in each process: a
+// process forked after its parent drew names would otherwise draw the very names its
+// parent and each of its siblings draw.
+std::string RandomTemporaryPart()
+{
+    thread_local std::mt19937 random;
+    thread_local pid_t seededIn = 0;
+    if (seededIn != ::getpid()) {
+        seededIn = ::getpid();
+        std::random_device device;
+        std::seed_seq seed{device(), device(), device(), device()};
+        random.seed(seed);
+    }
+    std::uniform_int_distribution<size_t> letter(0, sizeof kTemporaryLetters - 2);
+    std::string part;
+    for (size_t i = 0; i < kTemporaryRandomLength; ++i)
+        part += kTemporaryLetters[letter(random)];
+    return part;
+}
+
+// A new name beside the target, made by make(path) (0 when made, else an errno),
+// opened by open(path) and locked. A name whose file is locked already (an old file's
+// second name, when another process keeps the same file) is given up: a search would
+// take it for a leftover once that process lets go, while this write still counts on it.
 OwnFile MakeOwnFileBeside(const std::string& target, const std::function<int(const char*)>& make,
                           const std::function<int(const char*)>& open)
 {
-    thread_local std::mt19937 random{std::random_device{}()};
-    std::uniform_int_distribution<size_t> letter(0, sizeof kTemporaryLetters - 2);
     const std::string folder = ParentFolder(target);
     const size_t nameLimit = NameLimitOf(folder);
-    const FolderLock lock(folder, LOCK_SH);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string randomPart;
-        for (size_t i = 0; i < kTemporaryRandomLength; ++i)
-            randomPart += kTemporaryLetters[letter(random)];
         const std::string path =
-            folder + "/" + TemporaryNameFor(FileNameOf(target), randomPart, nameLimit);
+            folder + "/" + TemporaryNameFor(FileNameOf(target), RandomTemporaryPart(), nameLimit);
         const int made = make(path.c_str());
         if (made == EEXIST)
             continue;
         if (made != 0)
             return {};
-        const int fd = open(path.c_str());
-        if (fd < 0) {
-            ::unlink(path.c_str());
+        OwnFile file(path, open(path.c_str()));
+        if (!file) {
+            RemoveStep(path);
             return {};
         }
-        // An old file's second name may stand for a file another program holds locked:
-        // that holder then keeps it from a search as well.
-        ::flock(fd, LOCK_EX | LOCK_NB);
-        return OwnFile(path, fd);
+        if (::flock(file.Fd(), LOCK_EX | LOCK_NB) != 0) {
+            file.Remove();
+            return {};
+        }
+        return file;
     }
     return {};
 }
@@ -273,9 +387,10 @@ OwnFile CreateTemporaryBeside(const std::string& target)
         [&fd](const char*) { return fd; });
 }
 
-// The file the path names, written to a new temporary beside it; the temporary, still
-// locked, when every byte is on the disk, none (and no temporary) otherwise.
-OwnFile WriteTemporaryFor(const std::string& target, const std::string& bytes)
+// The bytes for the target, written to a new temporary beside it, which stays locked
+// until it is closed: true when every byte is on the disk. A temporary whose bytes were
+// not all written is handed over all the same, for the caller to remove.
+bool WriteTemporaryFor(const std::string& target, const std::string& bytes, OwnFile& temporary)
 {
     // Only a regular file this process may write is replaced: the rename would
     // otherwise get past a write protection or swap a device or FIFO for a file.
@@ -283,48 +398,29 @@ OwnFile WriteTemporaryFor(const std::string& target, const std::string& bytes)
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode) || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
-            return {};
+            return false;
         keptMode = st.st_mode & 07777;
     }
-    OwnFile temporary = CreateTemporaryBeside(target);
-    if (!temporary)
-        return {};
+    temporary = CreateTemporaryBeside(target);
     // The kept mode last: a write killed before leaves a leftover its owner can open.
-    if (!WriteAll(temporary.Fd(), bytes) ||
-        (keptMode && ::fchmod(temporary.Fd(), *keptMode) != 0) || ::fsync(temporary.Fd()) != 0) {
-        temporary.Remove();
-        return {};
-    }
-    return temporary;
+    return temporary && WriteAll(temporary.Fd(), bytes) &&
+           (!keptMode || ::fchmod(temporary.Fd(), *keptMode) == 0) && ::fsync(temporary.Fd()) == 0;
 }
 
 // The old file under a second name until the set is written: a hard link, or a copy
-// where the file system has none. None when neither can be made.
-OwnFile KeepOldFile(const std::string& target)
+// where the file system has none or the file is locked already. False when neither can
+// be made; a copy made in part is handed over all the same, for the caller to remove.
+bool KeepOldFile(const std::string& target, OwnFile& kept)
 {
-    OwnFile kept = MakeOwnFileBeside(
+    kept = MakeOwnFileBeside(
         target,
         [&target](const char* path) { return ::link(target.c_str(), path) == 0 ? 0 : errno; },
         [](const char* path) { return OpenToLock(AT_FDCWD, path); });
     if (kept)
-        return kept;
+        return true;
     std::string bytes;
-    if (ReadFile(target, bytes) != FileReadResult::Read)
-        return {};
-    return WriteTemporaryFor(target, bytes);
-}
-
-// The rename a test fails: how many renames onto a target until then, and its error.
-std::optional<std::pair<size_t, int>> g_failingRename;
-
-int RenameOntoTarget(const std::string& from, const std::string& to)
-{
-    if (g_failingRename && --g_failingRename->first == 0) {
-        errno = g_failingRename->second;
-        g_failingRename.reset();
-        return -1;
-    }
-    return ::rename(from.c_str(), to.c_str());
+    return ReadFile(target, bytes) == FileReadResult::Read &&
+           WriteTemporaryFor(target, bytes, kept);
 }
 
 // FNV-1a, 64 bits.
@@ -481,68 +577,78 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes,
 }
 
 std::optional<size_t> WriteFilesAtomically(const std::vector<FileToWrite>& files,
-                                           FileWriteFailure* failure)
+                                           FileWriteFailure* failure, FileWriteLeftovers* leftovers)
 {
     if (failure)
         *failure = FileWriteFailure::NotWritten;
+    if (leftovers)
+        *leftovers = {};
     std::vector<std::string> targets;
-    std::vector<OwnFile> temporaries, kept(files.size());
-    const auto removeAll = [&temporaries, &kept] {
-        for (OwnFile& file : temporaries)
-            file.Remove();
-        for (OwnFile& file : kept)
-            file.Remove();
-    };
     for (size_t i = 0; i < files.size(); ++i) {
         bool refused = false;
         const std::optional<std::string> target = FinalTargetOf(files[i].path, refused);
-        if (refused && failure)
-            *failure = FileWriteFailure::RefusedLink;
-        // A target named twice keeps the temporary already written for it.
-        if (target && std::find(targets.begin(), targets.end(), *target) == targets.end())
-            RemoveLeftoverTemporariesOf(*target);
-        OwnFile temporary = target ? WriteTemporaryFor(*target, files[i].bytes) : OwnFile();
-        if (!temporary) {
-            removeAll();
+        if (!target) {
+            if (refused && failure)
+                *failure = FileWriteFailure::RefusedLink;
             return i;
         }
         targets.push_back(*target);
-        temporaries.push_back(std::move(temporary));
     }
-
-    // Each old file under a second name, so that a failing rename can put back those
-    // already replaced; a target named twice is kept once.
+    // A target named twice has one temporary for leftovers to be looked for, and one
+    // old file to keep.
     std::vector<bool> first(files.size());
     for (size_t i = 0; i < files.size(); ++i) {
         const auto earlier = targets.begin() + std::ptrdiff_t(i);
         first[i] = std::find(targets.begin(), earlier, targets[i]) == earlier;
-        if (first[i] && PathExists(targets[i]) && !(kept[i] = KeepOldFile(targets[i]))) {
-            removeAll();
-            return i;
-        }
     }
+
+    const FolderLocks locks(targets);
+    std::vector<OwnFile> temporaries(files.size()), kept(files.size());
+    // Every file of this write that is still ours is removed; those that stay are told.
+    const auto finish = [&](std::optional<size_t> result) {
+        for (std::vector<OwnFile>* own : {&temporaries, &kept})
+            for (OwnFile& file : *own)
+                if (!file.Remove() && leftovers)
+                    leftovers->notRemoved.push_back(file.Path());
+        return result;
+    };
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (first[i])
+            RemoveLeftoverTemporariesOf(targets[i], locks.Of(i));
+        if (!WriteTemporaryFor(targets[i], files[i].bytes, temporaries[i]))
+            return finish(i);
+    }
+
+    // Each old file under a second name, so that a failing rename can put back those
+    // already replaced.
+    for (size_t i = 0; i < files.size(); ++i)
+        if (first[i] && PathExists(targets[i]) && !KeepOldFile(targets[i], kept[i]))
+            return finish(i);
 
     // Back to back: only a kill among them leaves a set part new, part old.
     size_t renamed = 0;
     while (renamed < files.size() &&
-           RenameOntoTarget(temporaries[renamed].Path(), targets[renamed]) == 0)
+           RenameStep(FileStep::Rename, temporaries[renamed].Path(), targets[renamed]) == 0)
         ++renamed;
     // The files renamed are the targets' now.
     for (size_t k = 0; k < renamed; ++k)
         temporaries[k].Close();
-    if (renamed < files.size()) {
-        for (size_t k = renamed; k-- > 0;) {
-            if (!first[k])
-                continue;
-            if (kept[k])
-                ::rename(kept[k].Path().c_str(), targets[k].c_str());
-            else
-                ::unlink(targets[k].c_str());
+    if (renamed == files.size())
+        return finish(std::nullopt);
+    // The old file, or none where there was none, back in each place already replaced;
+    // where that fails too the new file stays, and the caller is told which.
+    for (size_t k = renamed; k-- > 0;) {
+        if (!first[k])
+            continue;
+        const bool putBack = kept[k]
+                                 ? RenameStep(FileStep::PutBack, kept[k].Path(), targets[k]) == 0
+                                 : RemoveStep(targets[k]) == 0;
+        if (putBack)
             kept[k].Close();
-        }
+        else if (leftovers)
+            leftovers->leftNew.insert(leftovers->leftNew.begin(), k);
     }
-    removeAll();
-    return renamed < files.size() ? std::optional<size_t>(renamed) : std::nullopt;
+    return finish(renamed);
 }
 
 bool MayFollowLink(mode_t folderMode, uid_t folderOwner, uid_t linkOwner, uid_t user)
@@ -551,11 +657,21 @@ bool MayFollowLink(mode_t folderMode, uid_t folderOwner, uid_t linkOwner, uid_t 
     return !stickyShared || linkOwner == user || linkOwner == folderOwner;
 }
 
+void SetFileStepHookForTest(FileStepHook hook)
+{
+    g_stepHook = std::move(hook);
+}
+
 void FailRenameForTest(size_t nth, int error)
 {
-    g_failingRename.reset();
-    if (nth > 0)
-        g_failingRename.emplace(nth, error);
+    if (nth == 0) {
+        SetFileStepHookForTest({});
+        return;
+    }
+    SetFileStepHookForTest(
+        [left = nth, error](FileStep step, const std::string&, const std::string&) mutable {
+            return step == FileStep::Rename && left > 0 && --left == 0 ? error : 0;
+        });
 }
 
 std::string TemporaryNameFor(const std::string& fileName, const std::string& randomPart,

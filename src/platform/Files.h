@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,7 +78,9 @@ enum class FileWriteFailure {
 // gets 0666 less the umask. The temporary is named TemporaryNameFor's way and stays
 // locked until its rename; a leftover of a write that was killed before its rename is
 // removed by the next write of the same target, a temporary another running process
-// still holds never. `failure`, when given, receives why a write failed.
+// still holds never. A write holds its folder locked from its first temporary to its
+// last rename: a write of another process into the same folder waits meanwhile.
+// `failure`, when given, receives why a write failed.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes,
                          FileWriteFailure* failure = nullptr);
 
@@ -87,18 +90,45 @@ struct FileToWrite {
     std::string bytes;
 };
 
+// What a write of a set leaves that it should not, when taking a file away or putting an
+// old file back fails.
+struct FileWriteLeftovers {
+    // The files (by index) renamed into place whose old file could not be put back, nor
+    // the new one removed where there was none: they stay new.
+    std::vector<size_t> leftNew;
+    // Temporaries and kept old files of the write that could not be removed; the next
+    // write of their target removes them. Told after a write that succeeded too.
+    std::vector<std::string> notRemoved;
+};
+
 // Writes the files as WriteFileAtomically does, but all to their temporaries first; the
 // renames follow back to back only once every temporary is written and on the disk,
 // and each old file is kept under a second name until all renames are done. A failure,
-// among the renames too, leaves every old file as it was and no temporary behind. The
-// index of the first file that failed, or nothing when all were written.
+// among the renames too, leaves every old file as it was and no temporary behind. Two
+// processes writing sets into one folder at once write one after the other, so the
+// folder holds one whole set. The index of the first file that failed, or nothing when
+// all were written; `leftovers`, when given, receives what the write could not take back.
 std::optional<size_t> WriteFilesAtomically(const std::vector<FileToWrite>& files,
-                                           FileWriteFailure* failure = nullptr);
+                                           FileWriteFailure* failure = nullptr,
+                                           FileWriteLeftovers* leftovers = nullptr);
 
 // Whether a symbolic link is followed, by the rule the kernel protects links with: one
 // in a sticky folder that every user may write to is followed only when it belongs to
 // the user or to the folder's owner, since anyone else may have planted it there.
 bool MayFollowLink(mode_t folderMode, uid_t folderOwner, uid_t linkOwner, uid_t user);
+
+// The steps of a write that change names in a folder.
+enum class FileStep {
+    Rename,  // a written temporary onto its target
+    PutBack, // a kept old file back onto its target, after a failed rename
+    Remove,  // a temporary, a kept old file or a new file that had no old one taken away
+};
+
+// For tests: called before each step of a write with the paths it names (`to` empty for
+// a removal); a result other than 0 fails the step with that error. None when empty.
+using FileStepHook =
+    std::function<int(FileStep step, const std::string& from, const std::string& to)>;
+void SetFileStepHookForTest(FileStepHook hook);
 
 // For tests: the n-th rename of a written file onto its target from now on (1 for the
 // next) fails with the error, once; 0 for none.

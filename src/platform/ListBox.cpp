@@ -1,5 +1,6 @@
 #include "platform/ListBox.h"
 
+#include "platform/CurrentItem.h"
 #include "platform/QtText.h"
 #include "platform/Text.h"
 #include "platform/WndSupport.h"
@@ -105,7 +106,7 @@ int CListBox::SetCurSel(int nSelect)
         list->clearSelection();
         return nSelect == -1 ? -1 : LB_ERR;
     }
-    list->setCurrentRow(nSelect, QItemSelectionModel::ClearAndSelect);
+    SelectOnlyRow(list, nSelect);
     list->scrollToItem(list->item(nSelect));
     return nSelect;
 }
@@ -142,6 +143,7 @@ QWidget* CListBox::CreateControl(const ControlTemplate&, QWidget* parent)
 {
     auto* list = new ListWidget(parent);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    KeepCurrentItemWithFocus(list);
     // The selection, not Qt's current row: focusing a list makes a row current
     // without selecting it.
     QObject::connect(list, &QListWidget::itemSelectionChanged, list,

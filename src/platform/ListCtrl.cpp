@@ -1,5 +1,6 @@
 #include "platform/ListCtrl.h"
 
+#include "platform/CurrentItem.h"
 #include "platform/QtText.h"
 #include "platform/Text.h"
 #include "platform/WndSupport.h"
@@ -225,12 +226,10 @@ BOOL CListCtrl::SetItemState(int nItem, UINT nState, UINT nMask)
     QTableWidget* table = TableOf(this);
     if (!table || !(nMask & LVIS_SELECTED) || nItem < 0 || nItem >= table->rowCount())
         return FALSE;
-    const QModelIndex index = table->model()->index(nItem, 0);
     if (nState & LVIS_SELECTED)
-        table->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
-                                                            QItemSelectionModel::Rows);
+        SelectOnlyRow(table, nItem);
     else
-        table->selectionModel()->select(index,
+        table->selectionModel()->select(table->model()->index(nItem, 0),
                                         QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
     return TRUE;
 }
@@ -280,6 +279,7 @@ QWidget* CListCtrl::CreateControl(const ControlTemplate&, QWidget* parent)
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     table->horizontalHeader()->setHighlightSections(false);
     table->setItemDelegate(new RowColorDelegate(table));
+    KeepCurrentItemWithFocus(table);
     static auto* clickFilter = new ClickFilter;
     table->viewport()->installEventFilter(clickFilter);
     return table;

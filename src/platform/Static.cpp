@@ -67,6 +67,12 @@ void CStatic::BreakLinesAtBlankRuns()
     }
 }
 
+void CStatic::SetBuddy(CWnd& control)
+{
+    if (auto* label = qobject_cast<QLabel*>(GetSafeHwnd()))
+        label->setBuddy(control.GetSafeHwnd());
+}
+
 QWidget* CStatic::CreateControl(const ControlTemplate& control, QWidget* parent)
 {
     auto* label = new QLabel(parent);

@@ -3,7 +3,11 @@
 #include "platform/QtText.h"
 #include "platform/WndSupport.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QHash>
 #include <QPainter>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
@@ -49,6 +53,131 @@ private:
     QTabBar* m_bar;
     bool m_tabsAtBottom;
 };
+
+// A tab as assistive technology reads it. Qt reports the current tab as focused whatever
+// control has the focus; here it is focused only while its tab control has the focus.
+class AccessibleTab final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    AccessibleTab(QTabBar* bar, int index) : m_bar(bar), m_index(index) {}
+
+    bool isValid() const override { return m_bar && m_index < m_bar->count(); }
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(m_bar);
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid() || t != QAccessible::Name)
+            return {};
+        return QString(m_bar->tabText(m_index)).remove(u'&');
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect tab = m_bar->tabRect(m_index);
+        return {m_bar->mapToGlobal(tab.topLeft()), tab.size()};
+    }
+
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid()) {
+            state.invalid = true;
+            return state;
+        }
+        const bool current = m_index == m_bar->currentIndex();
+        state.selectable = true;
+        state.selected = current;
+        state.focusable = m_bar->focusPolicy() != Qt::NoFocus;
+        state.focused = current && m_bar->hasFocus();
+        state.invisible = !m_bar->isVisible();
+        state.disabled = !m_bar->isEnabled();
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    void doAction(const QString& actionName) override
+    {
+        // Choosing a tab is the user's choice: the owner hears it as a click.
+        if (actionName == pressAction() && isValid())
+            m_bar->setCurrentIndex(m_index);
+    }
+
+private:
+    QPointer<QTabBar> m_bar;
+    int m_index;
+};
+
+// The tabs of a tab control, made when assistive technology first asks for them.
+class AccessibleTabBar final : public QAccessibleWidget {
+public:
+    explicit AccessibleTabBar(QTabBar* bar) : QAccessibleWidget(bar, QAccessible::PageTabList) {}
+    ~AccessibleTabBar() override
+    {
+        for (const QAccessible::Id id : std::as_const(m_tabs))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    // Named after its current tab, as Qt's own tab list is.
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        return QString(Bar()->tabText(Bar()->currentIndex())).remove(u'&');
+    }
+
+    int childCount() const override { return Bar()->count(); }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= Bar()->count())
+            return nullptr;
+        if (!m_tabs.contains(index))
+            m_tabs.insert(
+                index, QAccessible::registerAccessibleInterface(new AccessibleTab(Bar(), index)));
+        return QAccessible::accessibleInterface(m_tabs.value(index));
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (auto tab = m_tabs.cbegin(); tab != m_tabs.cend(); ++tab) {
+            if (QAccessible::accessibleInterface(tab.value()) == child)
+                return tab.key();
+        }
+        return -1;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        return Bar()->hasFocus() ? child(Bar()->currentIndex()) : nullptr;
+    }
+
+private:
+    QTabBar* Bar() const { return static_cast<QTabBar*>(widget()); }
+
+    mutable QHash<int, QAccessible::Id> m_tabs;
+};
+
+QAccessibleInterface* LayerTabBarAccessible(const QString&, QObject* object)
+{
+    auto* bar = qobject_cast<QTabBar*>(object);
+    return bar && dynamic_cast<TabCtrlWidget*>(bar->parentWidget()) ? new AccessibleTabBar(bar)
+                                                                    : nullptr;
+}
 
 TabCtrlWidget* TabsOf(const CWnd* object)
 {
@@ -129,6 +258,8 @@ std::string CTabCtrl::GetItemText(int nItem) const
 
 QWidget* CTabCtrl::CreateControl(const ControlTemplate& control, QWidget* parent)
 {
+    static const bool accessibleTabs = (QAccessible::installFactory(LayerTabBarAccessible), true);
+    (void)accessibleTabs;
     auto* tabs = new TabCtrlWidget(parent, (control.style & kTabsAtBottom) != 0);
     QTabBar* bar = tabs->Bar();
     bar->setFocusPolicy((control.style & kTabStop) ? Qt::StrongFocus : Qt::ClickFocus);

@@ -179,6 +179,22 @@ bool TypeText(CWnd& window, int id, const std::string& text)
     return true;
 }
 
+bool PasteText(CWnd& window, int id, const std::string& text)
+{
+    ProcessEvents();
+    CWnd* control = ControlIn(window, id, "PasteText");
+    QWidget* widget = control ? Reachable(*control, "PasteText") : nullptr;
+    auto* combo = qobject_cast<QComboBox*>(widget);
+    if (!combo || !combo->isEditable())
+        return widget ? Fail("PasteText: " + Describe(widget) + " has no edit field") : false;
+    TakeFocus(*control, widget);
+    QLineEdit* edit = combo->lineEdit();
+    edit->selectAll();
+    edit->insert(ToQString(text));
+    ProcessEvents();
+    return true;
+}
+
 bool SelectTab(CWnd& window, int id, int index)
 {
     ProcessEvents();

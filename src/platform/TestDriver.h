@@ -40,6 +40,9 @@ bool PickItem(CWnd& window, int id, const std::string& itemText);
 // Replaces the edit text of an editable combo box, one CBN_EDITCHANGE per character;
 // a character no key types (a line feed) goes in as a paste puts it.
 bool TypeText(CWnd& window, int id, const std::string& text);
+// Replaces the edit text of an editable combo box in one go, as a paste over the selected
+// text does: one CBN_EDITCHANGE.
+bool PasteText(CWnd& window, int id, const std::string& text);
 // TCN_SELCHANGE when another tab is chosen.
 bool SelectTab(CWnd& window, int id, int index);
 // A click on a row of a list view (-1: below the last row): the list control's

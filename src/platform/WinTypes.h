@@ -106,7 +106,9 @@ constexpr UINT VK_UP = 0x26;
 constexpr UINT VK_RIGHT = 0x27;
 constexpr UINT VK_DOWN = 0x28;
 constexpr UINT VK_DELETE = 0x2E;
+constexpr UINT VK_APPS = 0x5D; // the Menu key
 constexpr UINT VK_F1 = 0x70;
+constexpr UINT VK_F10 = 0x79;
 
 // ShowWindow commands.
 constexpr int SW_HIDE = 0;

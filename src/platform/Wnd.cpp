@@ -414,6 +414,12 @@ void CWnd::SetIcon(const QIcon& icon, BOOL)
         m_hWnd->setWindowIcon(icon);
 }
 
+void CWnd::SetAccessibleName(const std::string& name)
+{
+    if (m_hWnd)
+        m_hWnd->setAccessibleName(ToQString(name));
+}
+
 void CWnd::Invalidate(BOOL)
 {
     if (!m_hWnd)

@@ -81,6 +81,9 @@ public:
     static CWnd* GetFocus();
     CWnd* GetParent() const;
     void SetIcon(const QIcon& icon, BOOL bBigIcon);
+    // The name assistive technology announces for the window, where its text or title
+    // does not say what it is.
+    void SetAccessibleName(const std::string& name);
     void Invalidate(BOOL bErase = TRUE);
     // Stops repainting the window until UnlockWindowUpdate (one window at a time).
     BOOL LockWindowUpdate();

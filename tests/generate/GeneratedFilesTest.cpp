@@ -48,6 +48,29 @@ TEST(GeneratedFilesTest, OutputFolderIsTheDirectoryOfThePath)
     EXPECT_EQ(OutputFolderOf("Config.c"), "");
 }
 
+// Config.c includes its header between double quotes: a name that would end the quote,
+// escape a character, break the line, or turn into another character where a compiler
+// reads trigraphs is unfit; a lone "?" or "??" before another character is not.
+TEST(GeneratedFilesTest, ANameWithAQuoteABackslashALineBreakOrATrigraphIsUnfit)
+{
+    struct Case {
+        std::string name;
+        bool fit;
+    };
+    const std::vector<Case> cases = {
+        {"Config.c", true},      {"Tom's board.c", true}, {"Why?.c", true},
+        {"Why??.c", true},       {"a??b.c", true},        {"a?=b.c", true},
+        {"a???.c", true},        {"Say\"hi\".c", false},  {"Back\\slash.c", false},
+        {"Two\nlines.c", false}, {"Cr\rlf.c", false},     {"Con?\?=fig.c", false},
+        {"a?\?(b.c", false},     {"a?\?/b.c", false},     {"a?\?)b.c", false},
+        {"a?\?'b.c", false},     {"a?\?<b.c", false},     {"a?\?!b.c", false},
+        {"a?\?>b.c", false},     {"a?\?-b.c", false},     {"a??\?=b.c", false},
+        {"Config.c?\?=", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsNameFitForGeneratedC(c.name), c.fit) << c.name;
+}
+
 TEST(GeneratedFilesTest, RegisterHeaderNameFollowsTheGroup)
 {
     EXPECT_EQ(SfrHeaderName("Tavrel/2A Group", false), "sfr_Tavrel2Aconfig.h");

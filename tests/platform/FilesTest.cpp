@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -341,27 +343,36 @@ TEST(WriteFileAtomicallyTest, ATemporaryAnotherProcessHoldsIsLeftUntilItIsLetGo)
     EXPECT_EQ(folder.Read("a.ini"), "newer");
 }
 
+// How many times each process of a test of writers at once writes:
+// VARNETTO_WRITE_ROUNDS, else the suite's count.
+int WriteRounds(int otherwise)
+{
+    const char* text = std::getenv("VARNETTO_WRITE_ROUNDS");
+    return text && *text ? std::atoi(text) : otherwise;
+}
+
 // Two running instances write the same files many times at once, as two saves of one
 // settings file or two Generates into one folder do: no write takes the other's
-// temporary for a leftover, so every write succeeds and none leaves a temporary.
+// temporary for a leftover, so every write succeeds and none leaves a temporary. The
+// test process writes first: the instances go on from a program that wrote already.
 TEST(WriteFileAtomicallyTest, TwoProcessesWritingTheSameFilesAtOnceAllSucceed)
 {
-    constexpr int kWrites = 100;
+    const int writes = WriteRounds(100);
     TempFolder folder;
     const std::string at = folder.Path() + "/";
-    folder.Write("a.vto", "old");
+    ASSERT_TRUE(WriteFileAtomically(at + "a.vto", "old"));
     const std::string saved[] = {std::string(8192, 'A'), std::string(8192, 'B')};
     std::vector<std::function<void()>> saves, generates;
     for (const std::string& bytes : saved) {
-        saves.push_back([&at, bytes] {
+        saves.push_back([&at, bytes, writes] {
             int failed = 0;
-            for (int i = 0; i < kWrites; ++i)
+            for (int i = 0; i < writes; ++i)
                 failed += WriteFileAtomically(at + "a.vto", bytes) ? 0 : 1;
             EXPECT_EQ(failed, 0);
         });
-        generates.push_back([&at, bytes] {
+        generates.push_back([&at, bytes, writes] {
             int failed = 0;
-            for (int i = 0; i < kWrites; ++i)
+            for (int i = 0; i < writes; ++i)
                 failed +=
                     WriteFilesAtomically(
                         {{at + "Config.h", bytes}, {at + "Config.c", bytes}, {at + "sfr.h", bytes}})
@@ -377,6 +388,190 @@ TEST(WriteFileAtomicallyTest, TwoProcessesWritingTheSameFilesAtOnceAllSucceed)
         const std::string bytes = folder.Read(name);
         EXPECT_TRUE(bytes == saved[0] || bytes == saved[1]) << name;
     }
+    // The set is one instance's.
+    EXPECT_EQ(folder.Read("Config.c"), folder.Read("Config.h"));
+    EXPECT_EQ(folder.Read("Config.c"), folder.Read("sfr.h"));
+}
+
+// Two instances generate into one folder at once, the second while the first is between
+// its renames: the second waits until the first has renamed its last file, so the folder
+// holds one instance's set, never a header of one and a C file of the other.
+TEST(WriteFilesAtomicallyTest, TwoGeneratesIntoOneFolderNeverLeaveAMixedSet)
+{
+    TempFolder folder;
+    const std::string at = folder.Path() + "/";
+    const auto setOf = [&at](const std::string& bytes) {
+        return std::vector<FileToWrite>{
+            {at + "Config.h", bytes}, {at + "Config.c", bytes}, {at + "sfr.h", bytes}};
+    };
+    ASSERT_EQ(WriteFilesAtomically(setOf("old")), std::nullopt);
+    int go[2], done[2];
+    ASSERT_EQ(::pipe(go), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    const std::vector<std::function<void()>> generates = {
+        [&] {
+            size_t renames = 0;
+            // Between its first and second rename, the other instance is given time for
+            // a whole Generate.
+            SetFileStepHookForTest([&](FileStep step, const std::string&, const std::string&) {
+                if (step == FileStep::Rename && ++renames == 2) {
+                    EXPECT_EQ(::write(go[1], "g", 1), 1);
+                    pollfd other = {done[0], POLLIN, 0};
+                    ::poll(&other, 1, 500);
+                }
+                return 0;
+            });
+            EXPECT_EQ(WriteFilesAtomically(setOf("first")), std::nullopt);
+        },
+        [&] {
+            char byte = 0;
+            ASSERT_EQ(::read(go[0], &byte, 1), 1);
+            EXPECT_EQ(WriteFilesAtomically(setOf("second")), std::nullopt);
+            EXPECT_EQ(::write(done[1], "d", 1), 1);
+        },
+    };
+    EXPECT_EQ(RunInChildrenAtOnce(generates, 20), (Names{"exit 0", "exit 0"}));
+    for (const int fd : {go[0], go[1], done[0], done[1]})
+        ::close(fd);
+    EXPECT_EQ(SortedFileNames(folder.Path()), (Names{"Config.c", "Config.h", "sfr.h"}));
+    const std::string set =
+        folder.Read("Config.h") + ", " + folder.Read("Config.c") + ", " + folder.Read("sfr.h");
+    EXPECT_EQ(set, "second, second, second");
+}
+
+// Runs the call in a child process; what it hands back, or how the child ended when it
+// ended otherwise than with "exit 0".
+std::string RunInChildAndHearBack(const std::function<std::string()>& call)
+{
+    int told[2];
+    if (::pipe(told) != 0)
+        return "pipe failed";
+    const std::string ended = RunInChild([&] {
+        const std::string text = call();
+        ASSERT_EQ(::write(told[1], text.data(), text.size()), ssize_t(text.size()));
+    });
+    ::close(told[1]);
+    std::string text;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(told[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, size_t(n));
+    ::close(told[0]);
+    return ended == "exit 0" ? text : ended;
+}
+
+// The hidden files of a folder: the temporaries and kept old files of a write.
+Names HiddenFileNames(const std::string& folder)
+{
+    Names hidden;
+    for (const std::string& name : SortedFileNames(folder))
+        if (name.starts_with('.'))
+            hidden.push_back(name);
+    return hidden;
+}
+
+// Processes forked from one that wrote already draw names for their temporaries of their
+// own, not the ones their parent would have drawn next.
+TEST(WriteFileAtomicallyTest, ProcessesForkedAfterAWriteDrawNamesOfTheirOwn)
+{
+    TempFolder folder;
+    ASSERT_TRUE(WriteFileAtomically(folder.Path() + "/parent.vto", "parent's"));
+    Names drawn;
+    for (const char* child : {"first", "second"}) {
+        std::filesystem::create_directory(folder.Path() + "/" + child);
+        drawn.push_back(RunInChildAndHearBack([&] {
+            std::string temporary;
+            SetFileStepHookForTest([&](FileStep step, const std::string& from, const std::string&) {
+                if (step == FileStep::Rename)
+                    temporary = FileNameOf(from);
+                return 0;
+            });
+            EXPECT_TRUE(WriteFileAtomically(folder.Path() + "/" + child + "/a.vto", child));
+            return temporary.substr(TemporaryNameFor("a.vto", "").size());
+        }));
+        EXPECT_EQ(drawn.back().size(), kTemporaryRandomLength) << drawn.back();
+    }
+    EXPECT_NE(drawn[0], drawn[1]);
+}
+
+// Another instance keeps the same old file under a second name of its own, and so holds
+// it locked: this write's second name for it would not be locked, and a search for
+// leftovers would remove it once that instance lets go. It keeps a copy of its own
+// instead: while the write renames, every file of it stays locked.
+TEST(WriteFileAtomicallyTest, EveryFileOfAWriteStaysLockedWhenAnotherProcessHoldsTheOldFile)
+{
+    TempFolder folder;
+    const std::string path = folder.Write("a.vto", "old");
+    int other = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    Names held;
+    SetFileStepHookForTest([&](FileStep step, const std::string&, const std::string&) {
+        if (step != FileStep::Rename)
+            return 0;
+        ::close(std::exchange(other, -1));
+        for (const std::string& name : HiddenFileNames(folder.Path())) {
+            const int fd = ::open((folder.Path() + "/" + name).c_str(), O_RDONLY | O_CLOEXEC);
+            held.push_back(::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK ? "held"
+                                                                                       : "free");
+            ::close(fd);
+        }
+        return 0;
+    });
+    EXPECT_TRUE(WriteFileAtomically(path, "new"));
+    SetFileStepHookForTest({});
+    EXPECT_EQ(held, (Names{"held", "held"}));
+    EXPECT_EQ(folder.Read("a.vto"), "new");
+    EXPECT_EQ(SortedFileNames(folder.Path()), Names{"a.vto"});
+}
+
+// A write takes away only the files it made: when another process has put a file of its
+// own under the name of this write's temporary or kept old file, that file stays.
+TEST(WriteFileAtomicallyTest, AFailedWriteRemovesOnlyTheFilesItMade)
+{
+    TempFolder folder;
+    const std::string path = folder.Write("a.vto", "old");
+    Names hidden;
+    SetFileStepHookForTest([&](FileStep step, const std::string&, const std::string&) {
+        if (step != FileStep::Rename)
+            return 0;
+        hidden = HiddenFileNames(folder.Path());
+        for (const std::string& name : hidden) {
+            std::filesystem::remove(folder.Path() + "/" + name);
+            folder.Write(name, "another process's");
+        }
+        return EIO;
+    });
+    EXPECT_FALSE(WriteFileAtomically(path, "new"));
+    SetFileStepHookForTest({});
+    ASSERT_EQ(hidden.size(), 2u);
+    EXPECT_EQ(HiddenFileNames(folder.Path()), hidden);
+    for (const std::string& name : hidden)
+        EXPECT_EQ(folder.Read(name), "another process's") << name;
+    EXPECT_EQ(folder.Read("a.vto"), "old");
+}
+
+// Two instances write sets across the same two folders, one naming them in the other
+// order: each write locks the folders in one order, so neither waits for ever for a
+// folder the other holds, and each set stays whole.
+TEST(WriteFilesAtomicallyTest, SetsAcrossTwoFoldersInEitherOrderAreWrittenWhole)
+{
+    TempFolder folder;
+    const std::string x = folder.Path() + "/x/", y = folder.Path() + "/y/";
+    std::filesystem::create_directory(x);
+    std::filesystem::create_directory(y);
+    std::vector<std::function<void()>> writes;
+    for (const bool yFirst : {false, true})
+        writes.push_back([&, yFirst] {
+            const std::string bytes = yFirst ? "y first" : "x first";
+            std::vector<FileToWrite> set = {{x + "Config.c", bytes}, {y + "Config.h", bytes}};
+            if (yFirst)
+                std::swap(set[0], set[1]);
+            int failed = 0;
+            for (int i = 0; i < 50; ++i)
+                failed += WriteFilesAtomically(set) ? 1 : 0;
+            EXPECT_EQ(failed, 0);
+        });
+    EXPECT_EQ(RunInChildrenAtOnce(writes, 20), (Names{"exit 0", "exit 0"}));
+    EXPECT_EQ(folder.Read("x/Config.c"), folder.Read("y/Config.h"));
 }
 
 struct FollowCase {
@@ -455,6 +650,10 @@ TEST(WriteFileAtomicallyTest, ALinkAnotherUserPlantedInAStickySharedFolderIsNotF
     EXPECT_EQ(failure, FileWriteFailure::NotWritten);
 }
 
+// The files of a set as a folder holds them before the set is written again.
+const std::vector<std::pair<std::string, std::string>> kOldSet = {
+    {"Config.h", "old h\n"}, {"Config.c", "old c\n"}, {"sfr.h", "old sfr\n"}};
+
 struct FailedRenameCase {
     const char* what;
     size_t nth;
@@ -476,9 +675,7 @@ TEST(WriteFilesAtomicallyTest, AFailingRenamePutsBackEveryFileAlreadyReplaced)
         SCOPED_TRACE(c.what);
         TempFolder folder;
         const std::string at = folder.Path() + "/";
-        const std::vector<std::pair<std::string, std::string>> old = {
-            {"Config.h", "old h\n"}, {"Config.c", "old c\n"}, {"sfr.h", "old sfr\n"}};
-        for (const auto& [name, bytes] : old)
+        for (const auto& [name, bytes] : kOldSet)
             folder.Write(name, bytes);
         ::chmod((at + "Config.c").c_str(), 0640);
         std::filesystem::create_hard_link(at + "Config.c", at + "also.c");
@@ -492,7 +689,7 @@ TEST(WriteFilesAtomicallyTest, AFailingRenamePutsBackEveryFileAlreadyReplaced)
                                         {at + "sfr.h", "new sfr\n"}}),
                   std::optional<size_t>(c.nth - 1));
         EXPECT_EQ(SortedFileNames(folder.Path()), names);
-        for (const auto& [name, bytes] : old)
+        for (const auto& [name, bytes] : kOldSet)
             EXPECT_EQ(folder.Read(name), bytes) << name;
         EXPECT_EQ(IdentityOf(at + "Config.c")->inode, before);
         EXPECT_EQ(ModeOf(at + "Config.c"), 0640u);
@@ -503,6 +700,85 @@ TEST(WriteFilesAtomicallyTest, AFailingRenamePutsBackEveryFileAlreadyReplaced)
                   std::nullopt);
         EXPECT_EQ(folder.Read("Config.h"), "new h\n");
         EXPECT_EQ(folder.Read("new.h"), "new\n");
+    }
+}
+
+struct DoubleFaultCase {
+    const char* what;
+    size_t failingRename;        // 1 for the first rename onto a target
+    Names failingPutBacks;       // the targets whose old file does not go back
+    bool removalsFail;           // every removal of a file of the write fails
+    std::vector<size_t> leftNew; // what the write tells
+    Names newFiles;              // the files that hold the new bytes afterwards
+};
+
+// A rename fails, and taking back what the write did fails as well: the write tells which
+// files stay new and which of its files could not be removed; every other file is as it
+// was. The next write removes what was left.
+TEST(WriteFilesAtomicallyTest, ADoubleFaultTellsWhichFilesStayNewAndWhatStays)
+{
+    const DoubleFaultCase cases[] = {
+        {"an old file does not go back", 3, {"Config.h"}, false, {0}, {"Config.h"}},
+        {"two old files do not go back",
+         4,
+         {"Config.h", "Config.c"},
+         false,
+         {0, 1},
+         {"Config.h", "Config.c"}},
+        {"a file that was not there is not removed", 4, {}, true, {2}, {"new.h"}},
+        {"every removal fails", 2, {}, true, {}, {}},
+    };
+    for (const DoubleFaultCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const std::string at = folder.Path() + "/";
+        for (const auto& [name, bytes] : kOldSet)
+            folder.Write(name, bytes);
+        size_t renames = 0;
+        Names refused;
+        SetFileStepHookForTest([&](FileStep step, const std::string& from, const std::string& to) {
+            if (step == FileStep::Rename)
+                return ++renames == c.failingRename ? EIO : 0;
+            if (step == FileStep::PutBack)
+                return std::count(c.failingPutBacks.begin(), c.failingPutBacks.end(),
+                                  FileNameOf(to)) > 0
+                           ? EIO
+                           : 0;
+            if (!c.removalsFail)
+                return 0;
+            refused.push_back(from);
+            return EACCES;
+        });
+        const auto setOf = [&at](const std::string& bytes) {
+            return std::vector<FileToWrite>{{at + "Config.h", bytes},
+                                            {at + "Config.c", bytes},
+                                            {at + "new.h", bytes},
+                                            {at + "sfr.h", bytes}};
+        };
+        FileWriteLeftovers leftovers;
+        EXPECT_EQ(WriteFilesAtomically(setOf("new\n"), nullptr, &leftovers),
+                  std::optional<size_t>(c.failingRename - 1));
+        SetFileStepHookForTest({});
+        EXPECT_EQ(leftovers.leftNew, c.leftNew);
+        // The new file that could not be removed is no file of the write's own.
+        std::erase(refused, at + "new.h");
+        EXPECT_EQ(leftovers.notRemoved, refused);
+        Names hidden;
+        for (const std::string& path : refused)
+            hidden.push_back(FileNameOf(path));
+        std::sort(hidden.begin(), hidden.end());
+        EXPECT_EQ(HiddenFileNames(folder.Path()), hidden);
+        for (const auto& [name, bytes] : kOldSet) {
+            const bool isNew = std::count(c.newFiles.begin(), c.newFiles.end(), name) > 0;
+            EXPECT_EQ(folder.Read(name), isNew ? "new\n" : bytes) << name;
+        }
+        EXPECT_EQ(PathExists(at + "new.h"),
+                  std::count(c.newFiles.begin(), c.newFiles.end(), "new.h") > 0);
+
+        ASSERT_EQ(WriteFilesAtomically(setOf("newer\n"), nullptr, &leftovers), std::nullopt);
+        EXPECT_EQ(HiddenFileNames(folder.Path()), Names{});
+        EXPECT_EQ(leftovers.leftNew, std::vector<size_t>{});
+        EXPECT_EQ(leftovers.notRemoved, Names{});
     }
 }
 

@@ -4,7 +4,9 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QKeyEvent>
 #include <QThread>
 #include <QWidget>
 
@@ -18,6 +20,25 @@ bool DoAction(QAccessibleInterface* accessible, const QString& action)
     actions->doAction(action);
     return true;
 }
+
+// Takes the keyboard's key events before every other filter of the application and posts
+// a copy of each to its target, as the desktop's accessibility bridge does while clients
+// listen.
+class KeyRelayingBridge final : public QObject {
+public:
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) ||
+            !event->spontaneous())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        QCoreApplication::postEvent(
+            target, new QKeyEvent(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
+                                  key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
+                                  key->isAutoRepeat(), key->count()));
+        return true;
+    }
+};
 
 } // namespace
 
@@ -37,6 +58,38 @@ bool DoAccessibleItemAction(QWidget* widget, int item, const QString& action)
     return false;
 }
 
+std::string AccessibleRoleName(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Window:
+        return "frame";
+    case QAccessible::Dialog:
+        return "dialog";
+    case QAccessible::Client:
+        return "filler";
+    case QAccessible::ComboBox:
+        return "combo box";
+    case QAccessible::RadioButton:
+        return "radio button";
+    case QAccessible::PushButton:
+        return "push button";
+    case QAccessible::Table:
+        return "table";
+    case QAccessible::Cell:
+        return "table cell";
+    case QAccessible::List:
+        return "list";
+    case QAccessible::ListItem:
+        return "list item";
+    case QAccessible::PageTabList:
+        return "page tab list";
+    case QAccessible::PageTab:
+        return "page tab";
+    default:
+        return "role " + std::to_string(int(role));
+    }
+}
+
 void ProcessEventsUntil(const std::function<bool()>& done)
 {
     const QDeadlineTimer deadline(2000);
@@ -45,4 +98,17 @@ void ProcessEventsUntil(const std::function<bool()>& done)
         QThread::msleep(5);
     }
     TestDriver::ProcessEvents();
+}
+
+ListeningScreenReader::ListeningScreenReader() : m_bridge(std::make_unique<KeyRelayingBridge>())
+{
+    QAccessible::setActive(true);
+    // The filter installed last runs first.
+    QCoreApplication::instance()->installEventFilter(m_bridge.get());
+}
+
+ListeningScreenReader::~ListeningScreenReader()
+{
+    QCoreApplication::instance()->removeEventFilter(m_bridge.get());
+    QAccessible::setActive(false);
 }

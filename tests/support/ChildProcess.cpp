@@ -12,10 +12,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -47,13 +51,58 @@ bool SwitchToUser(const passwd& user)
 
 namespace {
 
+// A thread of Qt's pool, by the name the pool gives its threads.
+bool IsPoolThread(const std::filesystem::path& task)
+{
+    std::FILE* file = std::fopen((task / "comm").c_str(), "r");
+    if (!file)
+        return false;
+    char name[32] = {};
+    const bool read = std::fgets(name, sizeof name, file) != nullptr;
+    std::fclose(file);
+    return read && std::string_view(name) == "Thread (pooled)\n";
+}
+
+bool PoolThreadsLeft()
+{
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error))
+        if (IsPoolThread(task.path()))
+            return true;
+    return false;
+}
+
+// A forked child has only the calling thread: the pool's threads must be gone, or the
+// child would wait for ever on work handed to threads it does not have (Qt scales and
+// converts pictures on them), or on a lock a thread held at the fork. The pool hands a
+// thread back once its work is done, but the thread still runs its exit (destructors of
+// its thread-local objects, the C library's own clean-up) a while after that, under
+// locks of its own: wait until the system has let it go too.
+void LetThePoolThreadsGo()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    constexpr auto kPatience = std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (PoolThreadsLeft() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+// The failures the running test has had so far.
+int FailuresSoFar()
+{
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (!test)
+        return 0;
+    int failures = 0;
+    for (int i = 0; i < test->result()->total_part_count(); ++i)
+        failures += test->result()->GetTestPartResult(i).failed() ? 1 : 0;
+    return failures;
+}
+
 // Forks a child that runs the call as RunInChild tells; its process id, or -1.
 pid_t StartChild(const std::function<void()>& call, unsigned guardSeconds)
 {
-    // A forked child has only the calling thread: the pool's threads must be gone, or
-    // the child would wait for ever on work handed to threads it does not have (Qt
-    // scales and converts pictures on them).
-    QThreadPool::globalInstance()->waitForDone();
+    LetThePoolThreadsGo();
     // Output waiting in the buffers would otherwise be written twice.
     std::fflush(stdout);
     std::fflush(stderr);
@@ -65,6 +114,9 @@ pid_t StartChild(const std::function<void()>& call, unsigned guardSeconds)
         const rlimit limit = {kChildAddressSpace, kChildAddressSpace};
         ::setrlimit(RLIMIT_AS, &limit);
     }
+    // The child tells of its own failures only: the test's earlier ones were reported
+    // already, by the parent.
+    const int inherited = FailuresSoFar();
     // An exception must not reach the test framework: the child would run the rest
     // of the tests.
     try {
@@ -77,10 +129,10 @@ pid_t StartChild(const std::function<void()>& call, unsigned guardSeconds)
     std::fflush(stdout);
     std::fflush(stderr);
     // No destructors and no exit handlers: they belong to the parent's objects.
-    std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+    std::_Exit(FailuresSoFar() > inherited ? 1 : 0);
 }
 
-std::string WaitForChild(pid_t child)
+std::string WaitForChild(pid_t child, unsigned guardSeconds)
 {
     if (child < 0)
         return "fork failed";
@@ -91,8 +143,12 @@ std::string WaitForChild(pid_t child)
     }
     if (WIFEXITED(status))
         return "exit " + std::to_string(WEXITSTATUS(status));
-    if (WIFSIGNALED(status))
-        return "signal " + std::to_string(WTERMSIG(status));
+    if (WIFSIGNALED(status)) {
+        std::string ended = "signal " + std::to_string(WTERMSIG(status));
+        if (WTERMSIG(status) == SIGALRM)
+            ended += " (the " + std::to_string(guardSeconds) + "-second guard)";
+        return ended;
+    }
     return "ended otherwise";
 }
 
@@ -100,7 +156,7 @@ std::string WaitForChild(pid_t child)
 
 std::string RunInChild(const std::function<void()>& call, unsigned guardSeconds)
 {
-    return WaitForChild(StartChild(call, guardSeconds));
+    return WaitForChild(StartChild(call, guardSeconds), guardSeconds);
 }
 
 std::vector<std::string> RunInChildrenAtOnce(const std::vector<std::function<void()>>& calls,
@@ -125,7 +181,7 @@ std::vector<std::string> RunInChildrenAtOnce(const std::vector<std::function<voi
     ::close(ready[1]); // every child reads the end of the pipe: they start at once
     std::vector<std::string> ended;
     for (const pid_t child : children)
-        ended.push_back(WaitForChild(child));
+        ended.push_back(WaitForChild(child, guardSeconds));
     return ended;
 }
 

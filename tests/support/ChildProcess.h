@@ -7,10 +7,11 @@
 #include <vector>
 
 // Runs the call in a forked child process and tells how the child ended: "exit 0" when
-// the call returned and the test had no failure, "exit 1" when it had one, "signal N"
-// when signal N ended it. The child ends by SIGALRM after the guard's seconds and has a
-// few gigabytes of memory, so a call that would block or read for ever fails instead of
-// hanging the test run or exhausting the machine.
+// the call returned without a failure, "exit 1" when it had one (the test's failures
+// before the call are the parent's to tell and do not count), "signal N" when signal N
+// ended it. The child ends by SIGALRM after the guard's seconds ("signal 14 (the
+// 60-second guard)") and has a few gigabytes of memory, so a call that would block or
+// read for ever fails instead of hanging the test run or exhausting the machine.
 std::string RunInChild(const std::function<void()>& call, unsigned guardSeconds = 60);
 
 // Runs each call in a child process of its own, all of them at the same time, and tells

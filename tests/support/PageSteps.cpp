@@ -12,6 +12,8 @@ bool Perform(CWnd& page, const UserAction& action)
         return TestDriver::PickItem(page, action.id, action.text);
     case UserAction::Type:
         return TestDriver::TypeText(page, action.id, action.text);
+    case UserAction::Paste:
+        return TestDriver::PasteText(page, action.id, action.text);
     }
     return false;
 }

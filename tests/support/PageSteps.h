@@ -16,9 +16,9 @@ using Texts = std::vector<std::string>;
 using Rows = std::vector<Texts>;
 
 // One user action on a control of a page: a click, a pick of an item by its text, or a
-// typed text that replaces the box's text.
+// typed or pasted text that replaces the box's text.
 struct UserAction {
-    enum Kind { Click, Pick, Type };
+    enum Kind { Click, Pick, Type, Paste };
     Kind kind = Click;
     int id = 0;
     std::string text;
@@ -35,6 +35,11 @@ inline UserAction Pick(int id, std::string item)
 inline UserAction Type(int id, std::string text)
 {
     return {UserAction::Type, id, std::move(text)};
+}
+
+inline UserAction Paste(int id, std::string text)
+{
+    return {UserAction::Paste, id, std::move(text)};
 }
 
 // Does the action through the platform's test driver; false when the user could not.

@@ -66,12 +66,6 @@ PageControl List(int n, int items, PageHandler handler = nullptr)
     return list;
 }
 
-int SelectionOf(const CWnd& page, int id)
-{
-    const auto* list = dynamic_cast<const CComboBox*>(page.GetDlgItem(id));
-    return list ? list->GetCurSel() : CB_ERR;
-}
-
 } // namespace
 
 const PageControl CAdc2Page::kControls[] = {
@@ -133,7 +127,7 @@ void CAdc2Page::OnCombobox1SelChange()
     const int row = StoreListItem(1, name);
     if (row < 0)
         return;
-    const int s = SelectionOf(*this, kComboboxIds[1]);
+    const int s = SelectedItemPlace(kComboboxIds[1]);
     if (s >= 0 && s < kList2Masks)
         FillComboboxFromMask(2, m_dbTable.Get(row, kList2MaskColumn + s));
     RefreshParameterList(name);
@@ -156,7 +150,7 @@ void CAdc2Page::OnCombobox3SelChange()
         ParkFocoItem();
         RunHandlerOf(kFocoList);
     }
-    const int s = SelectionOf(*this, kSteeringList);
+    const int s = SelectedItemPlace(kSteeringList);
     if (s >= 0 && s < kList3Masks) {
         ApplyCombobox3OptionMask(m_dbTable.Get(row, kOptionMaskColumn + s));
         FillComboboxFromMask(7, m_dbTable.Get(row, kList7MaskColumn + s));
@@ -174,7 +168,7 @@ void CAdc2Page::ParkFocoItem()
     std::vector<std::string> items;
     for (int i = 0; i < list->GetCount(); ++i)
         items.push_back(list->GetLBText(i));
-    const ParkingMove move = PlanFocoParking(items, SelectionOf(*this, kSteeringList), m_parked);
+    const ParkingMove move = PlanFocoParking(items, SelectedItemPlace(kSteeringList), m_parked);
     switch (move.kind) {
     case ParkingMove::TakeOut:
         m_parked = {items[static_cast<std::size_t>(move.index)], move.index};

@@ -193,23 +193,21 @@ void CDtcPage::ResetStateTables()
 
 int CDtcPage::SelectedVector() const
 {
-    const auto* list = dynamic_cast<const CComboBox*>(GetDlgItem(kVectorList));
-    const int position = list ? list->GetCurSel() : -1;
+    const int position = SelectedItemPlace(kVectorList);
     return position < kVectors ? position : -1;
 }
 
 int CDtcPage::SelectedRegister() const
 {
-    const auto* list = dynamic_cast<const CComboBox*>(GetDlgItem(kRegisterList));
-    const int position = list ? list->GetCurSel() : -1;
+    const int position = SelectedItemPlace(kRegisterList);
     return position < kRegisters ? position : -1;
 }
 
 std::string CDtcPage::ItemText(int listId, int position) const
 {
     const auto* list = dynamic_cast<const CComboBox*>(GetDlgItem(listId));
-    return list && position >= 0 && position < list->GetCount() ? list->GetLBText(position)
-                                                                : std::string();
+    const int entry = EntryAtPlace(listId, position);
+    return list && entry >= 0 ? list->GetLBText(entry) : std::string();
 }
 
 bool CDtcPage::IsChecked(int id) const
@@ -502,21 +500,22 @@ void CDtcPage::RestoreSettingsLine(std::string text, int)
     for (auto& vector : m_vectorSettings)
         for (int& value : vector)
             value = number();
-    auto* vectors = dynamic_cast<CComboBox*>(GetDlgItem(kVectorList));
+    // The blocks stand by the places of the lists' items.
+    const bool vectors = GetDlgItem(kVectorList) != nullptr;
     for (int v = 0; v < kVectors; ++v) {
         for (std::string& value : m_vectorValues[v])
             value = CutToken(text);
         if (m_vectorSettings[v][0] == 1 && vectors) {
-            vectors->SetCurSel(v);
+            SelectItemPlace(kVectorList, v);
             OnCombobox1SelChange();
         }
     }
-    auto* registers = dynamic_cast<CComboBox*>(GetDlgItem(kRegisterList));
+    const bool registers = GetDlgItem(kRegisterList) != nullptr;
     for (int r = 0; r < kRegisters; ++r) {
         for (int& value : m_enableRegisters[r])
             value = number();
         if (m_enableRegisters[r][0] == 1 && registers) {
-            registers->SetCurSel(r);
+            SelectItemPlace(kRegisterList, r);
             OnCombobox2SelChange();
         }
     }

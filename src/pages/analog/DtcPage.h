@@ -106,9 +106,11 @@ private:
     void ApplyBitShowMask(const std::string& mask);
     void ResetStateTables();
 
-    // The selected position of the vector list, or of the register list; -1 for none.
+    // The place of the vector list's selected item, or of the register list's, in the
+    // list's items; -1 for none.
     int SelectedVector() const;
     int SelectedRegister() const;
+    // The text of the list's item at the place.
     std::string ItemText(int listId, int position) const;
     bool IsChecked(int id) const;
     bool IsEnabled(int id) const;

@@ -26,7 +26,8 @@ struct PageValues {
     ClockPages clocks;
     double mainClockHz = 0.0;
     double subClockHz = 0.0;
-    // The page's window title, and the lists' selected item index by key (-1 for none).
+    // The page's window title, and by key the place of each list's selected item among
+    // its line's items, empty ones counted (-1 for none).
     std::string title;
     std::map<std::string, int> selections;
     bool enabled = true; // the box itself

@@ -322,6 +322,11 @@ void CPeripheralPage::RunOwnHandler(const PageControl& control, int set)
 
 BOOL CPeripheralPage::OnCmdMsg(UINT message, UINT code, int id, NMHDR* pHeader, LRESULT* pResult)
 {
+    // The user's pick or text replaces the empty item a restored line selected.
+    if (const auto record = m_itemEntries.find(id);
+        message == WM_COMMAND && (code == CBN_SELCHANGE || code == CBN_EDITCHANGE) &&
+        record != m_itemEntries.end())
+        record->second.unshown = -1;
     if (CDialog::OnCmdMsg(message, code, id, pHeader, pResult))
         return TRUE;
     const PageControl* control = message == WM_COMMAND ? FindControlOf(id) : nullptr;
@@ -345,25 +350,18 @@ BOOL CPeripheralPage::OnCmdMsg(UINT message, UINT code, int id, NMHDR* pHeader, 
         if (code == CBN_SELCHANGE)
             RunHandler(*control);
         return code == CBN_SELCHANGE || code == CBN_CLOSEUP;
-    case PageControlKind::ValueBox: {
+    case PageControlKind::ValueBox:
         // No page binds the box's focus loss: leaving a box untouched changes nothing.
         if (code != CBN_SELCHANGE && code != CBN_EDITCHANGE && code != CBN_CLOSEUP)
             return FALSE;
         if (code == CBN_CLOSEUP && !m_policy.boxesCloseUp)
             return TRUE;
-        const struct Notified {
-            int& box;
-            int before;
-            Notified(int& notified, int id) : box(notified), before(notified) { box = id; }
-            ~Notified() { box = before; }
-        } notified(m_notifiedBox, id);
         if (control->handler) {
             m_boxNotification = code;
             (this->*control->handler)();
         } else
             ValueBoxChanged(*control, code);
         return TRUE;
-    }
     case PageControlKind::Label:
         return FALSE;
     }
@@ -390,8 +388,7 @@ void CPeripheralPage::ValueBoxChanged(const PageControl& box, UINT code)
     };
     FlaggedStatements result = compute(text);
     // A step that ignores a text too long for it computes what the typing computed last.
-    if (const std::string judged = JudgedBoxText(box.ids[0], text);
-        result.statements.empty() && judged != text)
+    if (const std::string judged = JudgedBoxText(text); result.statements.empty() && judged != text)
         result = compute(judged);
     if (result.flag && box.flag)
         SetValueFlag(box.flag, *result.flag);
@@ -421,13 +418,6 @@ std::string CPeripheralPage::BoxValue(int id) const
 {
     const auto* combo = dynamic_cast<const CComboBox*>(GetDlgItem(id));
     return combo ? BoxValueOf(*combo, m_boxNotification) : std::string();
-}
-
-std::string CPeripheralPage::JudgedBoxText(int id, std::string text) const
-{
-    if (IsValueTextIgnored(text) && id != m_notifiedBox)
-        text.resize(kIgnoredValueTextLength - 1);
-    return text;
 }
 
 int CPeripheralPage::ValueBoxRow(const PageControl& box) const
@@ -484,7 +474,8 @@ PageValues CPeripheralPage::SnapshotFor(const PageControl& box, const std::strin
             break;
         case PageControlKind::List:
             if (const auto* list = dynamic_cast<const CComboBox*>(GetDlgItem(control.ids[0]))) {
-                values.selections[KeyOf(control)] = list->GetCurSel();
+                // The item's place in its line, as the steps read the line's columns.
+                values.selections[KeyOf(control)] = SelectedItemPlace(control.ids[0]);
                 if (list->GetCurSel() >= 0)
                     value = list->GetLBText(list->GetCurSel());
             }
@@ -494,7 +485,7 @@ PageValues CPeripheralPage::SnapshotFor(const PageControl& box, const std::strin
             break;
         case PageControlKind::ValueBox:
             GetDlgItemText(control.ids[0], value);
-            value = JudgedBoxText(control.ids[0], std::move(value));
+            value = JudgedBoxText(std::move(value));
             values.boxRows[KeyOf(control)] = cellsOf(FindControlRow(control));
             break;
         case PageControlKind::Label:

@@ -53,6 +53,21 @@ public:
     // Runs the page's head handler, so that masks, statements and the list follow the
     // controls.
     virtual void RefreshPage();
+    // The states of the page's saved controls, each with whether the user can set it now
+    // (shown and enabled).
+    struct UserChoice {
+        int state = 0;    // a button's check state, a list's selected item
+        std::string text; // the selected item's text, a value box's text
+        bool settable = false;
+    };
+    using UserChoices = std::vector<UserChoice>;
+    UserChoices TakeUserChoices() const;
+    // After the page ran its handlers again (a selection of it): each control whose choice
+    // they changed, although the user had made it and can still make it, takes it back and
+    // runs its handler, as a replayed settings line does. A head handler re-applies its
+    // masks in its own order, not in the order of the user's clicks.
+    void KeepUserChoices(const UserChoices& before);
+
     // Opens or closes the interrupt-level panel as the page's panel rule asks in its
     // present state (PagePolicy panelGroup, panelAlways); a page without one leaves the
     // panel to its handlers.
@@ -80,6 +95,13 @@ public:
     void BuildExtraParameter(std::string& out) const;
     virtual void SaveSettingsLine(std::string& text);
     virtual void RestoreSettingsLine(std::string text, int instance = 0);
+    // Where the fields of the page's line begin in a settings text; npos when it holds none.
+    std::size_t SettingsFieldsIn(const std::string& text, int instance = 0) const;
+    // For a box just filled from an item list whose empty items it leaves out while the
+    // list's positions count them: the entry that shows each item, -1 for an empty one.
+    // The settings line saves and restores a list's item by its place in the item list.
+    // Without them (or once the box holds other entries) an entry's place is its index.
+    void SetItemEntries(int id, std::vector<int> entries);
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnKillFocus(CWnd* pNewWnd) override;
@@ -246,6 +268,17 @@ protected:
     void ReadControlFieldsAgain(const std::string& text, int instance, const PageControl& control);
     // Whether a settings line is being replayed: its handlers run from ReadSettingFields.
     bool IsRestoring() const { return m_restoreDepth > 0; }
+    // The place of a box's selected entry in its item list (SetItemEntries); the place of
+    // an empty item a restored line selected, which the box does not show; -1 for none.
+    int SelectedItemPlace(int id) const;
+    // The box's entry at the place; -1 when no entry stands there.
+    int EntryAtPlace(int id, int place) const;
+    // The box's entry whose text is the box's text, the selected one first; -1 for none.
+    int EntryOfText(int id) const;
+    // Selects the box's entry at the place. A place of an empty item the box does not show
+    // leaves it without a selection and text, and stays its selected place until the user
+    // picks or types; any other place without an entry clears the selection.
+    void SelectItemPlace(int id, int place);
 
     // The shared handlers of radio group, list and check box n.
     void RadioboxClicked(int n);
@@ -257,12 +290,6 @@ protected:
     // The value of a value box whose page handler runs now: the picked item's text after a
     // pick, else its text (also when a mask or a restored line re-runs the handler).
     std::string BoxValue(int id) const;
-    // The text of box `id` as a step that ignores a text too long for it judges it. Typing
-    // computes every key, so such a text stands for what its keys computed last: its
-    // characters up to the limit. Only the key that makes it too long, in the box itself,
-    // computes nothing; a mask, another box or a restored line computes that part, so a
-    // loaded set-up reaches what the typing did.
-    std::string JudgedBoxText(int id, std::string text) const;
     // From a value box's page handler: the box's value through its compute step, as the
     // notification that ran the handler gives it.
     void ComputeHandledBox(const PageControl& box) { ValueBoxChanged(box, m_boxNotification); }
@@ -429,13 +456,27 @@ private:
     // The statement's own comment, else the one its register's slot has.
     std::string CommentOf(const RegisterStatement& statement) const;
 
+    // A box's entries as it was filled, the entry of each item of its item list, and an
+    // empty item a restored line selected.
+    struct ItemEntries {
+        std::vector<std::string> texts;
+        std::vector<int> entries;
+        int unshown = -1;
+    };
+    // The box's item entries while it holds the entries they were set for.
+    const ItemEntries* CurrentItemEntries(int id) const;
+    // The place of the box's entry in its item list.
+    int PlaceOfEntry(int id, int entry) const;
+    // The place a value box's or list's settings field saves: a value box's value is its
+    // text, so its entry is the one equal to the text.
+    int SavedItemPlace(const SettingField& field) const;
+
     const PagePolicy& m_policy;
     std::span<const PageControl> m_controls;
+    std::map<int, ItemEntries> m_itemEntries;
     std::vector<SettingField> m_settings;
     std::vector<const PageControl*> m_flagOrder;
     std::array<std::vector<int>, kPageMasks> m_maskDependents;
     // The notification that runs a value box's page handler.
     UINT m_boxNotification = CBN_EDITCHANGE;
-    // The value box whose own notification (the user's key or pick) runs now; 0 for none.
-    int m_notifiedBox = 0;
 };

@@ -65,6 +65,13 @@ bool IsValueTextIgnored(std::string_view text)
     return text.size() >= kIgnoredValueTextLength;
 }
 
+std::string JudgedBoxText(std::string text)
+{
+    if (IsValueTextIgnored(text))
+        text.resize(kIgnoredValueTextLength - 1);
+    return text;
+}
+
 std::string TrimSpace(std::string_view text)
 {
     while (!text.empty() && IsCSpace(text.front()))

@@ -71,6 +71,11 @@ int FindNameCell(const DefinitionRow& row, std::initializer_list<std::string_vie
 // keeps what it had.
 inline constexpr std::size_t kIgnoredValueTextLength = 20;
 bool IsValueTextIgnored(std::string_view text);
+// The text as a step that ignores texts too long for it judges it. Typing computes every
+// key, so such a text stands for what its keys computed last: its characters up to the
+// limit. A pasted text and a restored line compute that part too, so whatever way the text
+// came, a loaded set-up lists what the page listed.
+std::string JudgedBoxText(std::string text);
 
 // The text without white space (blank, tab, line break, vertical tab, form feed) at
 // either end.

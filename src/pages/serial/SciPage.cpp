@@ -295,9 +295,11 @@ bool CSciPage::IsActiveControl(const PageControl& control) const
 
 bool CSciPage::HasTypedRate() const
 {
+    // A typed rate equal to a preset is that preset, which the line holds by its place.
     for (int id : {kBoxA, kBoxB}) {
-        const auto* box = dynamic_cast<const CComboBox*>(GetDlgItem(id));
-        if (box && box->GetCurSel() < 0 && !box->GetWindowText().empty())
+        std::string text;
+        GetDlgItemText(id, text);
+        if (!text.empty() && EntryOfText(id) < 0)
             return true;
     }
     return false;

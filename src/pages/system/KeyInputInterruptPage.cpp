@@ -176,8 +176,7 @@ void CKeyInputInterruptPage::OnPairClicked(int pair)
 void CKeyInputInterruptPage::OnPairListSelChange(int pair)
 {
     const Pair& p = kPairs[pair - 1];
-    const auto* list = dynamic_cast<const CComboBox*>(GetDlgItem(p.list));
-    const int item = list ? list->GetCurSel() : CB_ERR;
+    const int item = SelectedItemPlace(p.list);
     if (item < 0 || item >= kItems)
         return;
     // The pair shows the radio chosen for the item; the register keeps its value.
@@ -214,8 +213,7 @@ void CKeyInputInterruptPage::ApplyRegisterSetting(int pair, const std::string& c
     const std::uint32_t value = RegisterByteValue(m_dbTable.Get(registerRow, 0));
 
     const Pair& p = kPairs[pair - 1];
-    const auto* list = dynamic_cast<const CComboBox*>(GetDlgItem(p.list));
-    const int item = list ? list->GetCurSel() : CB_ERR;
+    const int item = SelectedItemPlace(p.list);
     if (item < 0 || item >= kItems)
         return;
     const std::string& choice = m_dbTable.Get(radioRow, kChoiceColumn);

@@ -200,8 +200,7 @@ bool CTimerSPage::IsActiveControl(const PageControl& control) const
 
 int CTimerSPage::Channel() const
 {
-    const auto* list = dynamic_cast<const CComboBox*>(GetDlgItem(kChannelList));
-    return list ? list->GetCurSel() : -1;
+    return SelectedItemPlace(kChannelList);
 }
 
 std::string CTimerSPage::TextOf(int id) const
@@ -347,7 +346,7 @@ void CTimerSPage::OnComboEditbox1Changed()
     if (!GetDlgItem(kDividerBox)->IsWindowEnabled())
         return;
     const auto statement = ComputeTimerSDivider(DefinitionRow(m_dbTable, FindControlRow(box, 0)),
-                                                JudgedBoxText(kDividerBox, BoxValue(kDividerBox)));
+                                                JudgedBoxText(BoxValue(kDividerBox)));
     if (!statement || StoreRegisterStatement(*statement) < 0)
         return;
     RecomputeTimes();

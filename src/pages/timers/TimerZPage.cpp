@@ -304,8 +304,7 @@ void CTimerZPage::OnCombobox2SelChange()
     const std::string comment = m_dbTable.Get(row, kSettingComment + k);
     for (int i = 0; i < 3; ++i)
         StoreStatement(m_dbTable.Get(row, 3 * k + kSettingFirstRegister + i), comment);
-    const auto* modes = dynamic_cast<CComboBox*>(GetDlgItem(kModeList));
-    const int s = modes ? modes->GetCurSel() : -1;
+    const int s = SelectedItemPlace(kModeList);
     const int item = s >= 0 && s < kListItems ? s : 0;
     ApplyMask(kListMask, m_dbTable.Get(row, kSettingMasks + kListItems * item + k - 1));
     DropUnwrittenPeriods();

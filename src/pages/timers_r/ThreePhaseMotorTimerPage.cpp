@@ -361,6 +361,8 @@ void CThreePhaseMotorTimerPage::OnRadiobox7Clicked()
 // A click composes only when it changes the pair's applied button.
 void CThreePhaseMotorTimerPage::PairClicked(const IdbPair& pair)
 {
+    if (m_keptBytesReplay)
+        return;
     const int applied = m_lastIdbButton[PairIndex(pair)];
     if (IsDlgButtonChecked(pair.first) == BST_CHECKED && applied == 1) {
         ComposeIdb(pair, pair.first, MemoryOf(pair));
@@ -392,8 +394,7 @@ void CThreePhaseMotorTimerPage::OnCombobox2SelChange()
 // A picked item shows the button last applied to it; the byte does not change.
 void CThreePhaseMotorTimerPage::ItemPicked(const IdbPair& pair, std::array<int, 10>& memory)
 {
-    const auto* list = dynamic_cast<const CComboBox*>(GetDlgItem(pair.list));
-    const int item = list ? list->GetCurSel() : CB_ERR;
+    const int item = SelectedItemPlace(pair.list);
     if (item < 0 || item >= static_cast<int>(memory.size()))
         return;
     const int button = memory[static_cast<std::size_t>(item)];
@@ -428,8 +429,7 @@ void CThreePhaseMotorTimerPage::ComposeIdb(const IdbPair& pair, int button,
 {
     const int buttonRow = IdbButtonRow(pair, button);
     const int registerRow = IdbRegisterRow(pair);
-    const auto* list = dynamic_cast<const CComboBox*>(GetDlgItem(pair.list));
-    const int item = list ? list->GetCurSel() : CB_ERR;
+    const int item = SelectedItemPlace(pair.list);
     if (buttonRow < 0 || registerRow < 0 || item < 0 || item >= static_cast<int>(memory.size()))
         return;
     const std::string& which = m_dbTable.Get(buttonRow, kIdbButton);
@@ -505,8 +505,10 @@ void CThreePhaseMotorTimerPage::RestoreSettingsLine(std::string text, int instan
     // A line saved before the bytes were kept replays as it always did: one applied button
     // for both pairs, so that it composes the bytes it composed then.
     m_oneAppliedButton = kept.empty();
+    m_keptBytesReplay = !kept.empty();
     CPeripheralPage::RestoreSettingsLine(std::move(text), instance);
     m_oneAppliedButton = false;
+    m_keptBytesReplay = false;
     if (kept.empty()) {
         // From here on each pair goes on from the button it shows.
         for (const IdbPair& pair : kPairs)

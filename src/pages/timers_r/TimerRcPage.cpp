@@ -582,9 +582,7 @@ void CTimerRcPage::TimeChainChanged(int n, std::span<const int> dependents)
 {
     const PageControl& box = *FindControl(PageControlKind::ValueBox, n);
     const CWnd* item = GetDlgItem(box.ids[0]);
-    std::string text;
-    GetDlgItemText(box.ids[0], text);
-    if (!item || !item->IsWindowEnabled() || IsValueTextIgnored(JudgedBoxText(box.ids[0], text)))
+    if (!item || !item->IsWindowEnabled())
         return;
     {
         RefreshLock lock(*this);

@@ -595,9 +595,8 @@ void CTimerRdPage::OnCombobox1SelChange()
     const PageControl& list = *FindControl(List, 1);
     const int row = FindControlRow(list);
     const int k = ItemColumnOf(list);
-    const auto* modes = dynamic_cast<const CComboBox*>(GetDlgItem(list.ids[0]));
     auto* ch0Source = dynamic_cast<CComboBox*>(GetDlgItem(kComboboxIds[2]));
-    const int index = modes ? modes->GetCurSel() : CB_ERR;
+    const int index = SelectedItemPlace(list.ids[0]);
     if (index == kHalfPeriodMode) {
         m_modeFlags = {0, 0, 1, 0};
         m_savedCh0SourceSel = ch0Source ? ch0Source->GetCurSel() : CB_ERR;

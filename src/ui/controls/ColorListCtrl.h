@@ -28,6 +28,9 @@ class CColorListCtrl : public CListCtrl {
 public:
     CColorListCtrl();
 
+    // What assistive technology calls the list on both pages; its owner names it.
+    static constexpr const char* kAccessibleName = "Parameters";
+
     // Marks the rows whose statement equals the text; the caller refills or repaints.
     void SetCurrentText(std::string text);
 

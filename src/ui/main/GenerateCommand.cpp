@@ -159,6 +159,7 @@ BOOL CPeripheralSetupPage::ValidateAllPages()
 void CPeripheralSetupPage::OnGenerate()
 {
     GetWindowRect(&m_rectPage);
+    BringPagesUpToDate();
     if (!ValidateAllPages()) {
         ShowErrorReport(m_errorReportDlg, m_errorTable);
         return;
@@ -217,11 +218,15 @@ std::optional<std::vector<std::string>> CPeripheralSetupPage::GenerateFiles()
         }
     std::optional<size_t> failed;
     FileWriteFailure failure{};
-    if (made && (failed = WriteFilesAtomically(m_generatedFiles, &failure))) {
-        const std::string& path = m_generatedFiles[*failed].path;
-        AfxMessageBox(failure == FileWriteFailure::RefusedLink
-                          ? RefusedLinkMessage(path)
-                          : "Error opening file: \"" + path + "\"");
+    FileWriteLeftovers leftovers;
+    if (made && (failed = WriteFilesAtomically(m_generatedFiles, &failure, &leftovers))) {
+        std::vector<std::string> paths;
+        for (const FileToWrite& file : m_generatedFiles)
+            paths.push_back(file.path);
+        AfxMessageBox(
+            failure == FileWriteFailure::RefusedLink
+                ? RefusedLinkMessage(paths[*failed])
+                : WriteFailedMessage(paths, *failed, leftovers.leftNew, leftovers.notRemoved));
     }
     std::optional<std::vector<std::string>> written;
     if (made && !failed) {

@@ -130,6 +130,7 @@ BOOL CMcuSelectPage::OnInitDialog()
     m_listParams.InsertColumn(1, "Comment", LVCFMT_LEFT, 460);
     m_listParams.SetExtendedStyle(m_listParams.GetExtendedStyle() | LVS_EX_GRIDLINES |
                                   LVS_EX_FULLROWSELECT);
+    m_listParams.SetAccessibleName(CColorListCtrl::kAccessibleName);
 
     static_cast<CStatic*>(GetDlgItem(kProgramPicture))->SetBitmap(LoadDialogBitmap(kProgramBitmap));
     static_cast<CStatic*>(GetDlgItem(kGroupPicture))

@@ -3,6 +3,7 @@
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
 #include "platform/ListBox.h"
+#include "platform/Text.h"
 #include "ui/main/PeripheralSetupPage.h"
 #include "ui/main/SettingsFile.h"
 
@@ -12,6 +13,39 @@
 namespace {
 
 constexpr int kPeripheralList = 1006;
+
+struct ParamListRow {
+    std::string statement;
+    std::string comment;
+};
+
+std::vector<ParamListRow> ParamListRows(const CListCtrl& list)
+{
+    std::vector<ParamListRow> rows;
+    for (int i = 0; i < list.GetItemCount(); ++i)
+        rows.push_back({list.GetItemText(i, 0), list.GetItemText(i, 1)});
+    return rows;
+}
+
+void SetParamListRows(CListCtrl& list, const std::vector<ParamListRow>& rows)
+{
+    list.DeleteAllItems();
+    for (const ParamListRow& row : rows) {
+        const int i = list.InsertItem(list.GetItemCount(), row.statement);
+        list.SetItemText(i, 1, row.comment);
+    }
+}
+
+// The first row the list draws as its current one; -1 for none.
+int CurrentRowOf(const CColorListCtrl2& list)
+{
+    if (list.m_strCurrentText.empty())
+        return -1;
+    for (int i = 0; i < list.GetItemCount(); ++i)
+        if (EqualsNoCase(list.GetItemText(i, 0), list.m_strCurrentText))
+            return i;
+    return -1;
+}
 
 } // namespace
 
@@ -48,33 +82,84 @@ void CPeripheralSetupPage::OnSelchangePeripheralList()
     if (m_visitedFlags.size() <= size_t(m_curSel))
         m_visitedFlags.resize(size_t(m_curSel) + 1, '0');
     m_visitedFlags[size_t(m_curSel)] = '1';
+    SelectCurrentPage(SelectionView::OnScreen);
+    if (list)
+        list->SetFocus();
+}
 
-    RestorePanelFromRow();
-
+void CPeripheralSetupPage::SelectCurrentPage(SelectionView view)
+{
+    const bool onScreen = view == SelectionView::OnScreen;
+    m_panelForPage = 0;
+    if (onScreen)
+        RestorePanelFromRow();
     CPeripheralPage* page = PageOf(m_curSel);
     const std::optional<PageType> type = PageTypeAt(m_curSel);
     const SelectionRule* rule = type ? FindSelectionRule(*type) : nullptr;
-    if (HasWindow(page)) {
+    const bool reselected = HasWindow(page);
+    CPeripheralPage::UserChoices choices =
+        reselected ? page->TakeUserChoices() : CPeripheralPage::UserChoices();
+    // A page built from a loaded line keeps the choices the line gave it, as the page saved
+    // them kept them through its refreshes.
+    bool replayed = false;
+    if (reselected) {
         if (rule && rule->panelOnSelect) {
-            m_panelForPage = 1;
+            if (onScreen)
+                m_panelForPage = 1;
             if (rule->beforeReselect)
                 rule->beforeReselect(*page);
         }
         page->RefreshParameterList("");
-        ShowPeripheralPage(m_curSel);
+        if (onScreen)
+            ShowPeripheralPage(m_curSel);
         if (rule && rule->secondRefresh)
             page->RefreshParameterList("");
-    } else {
+    } else if (onScreen) {
         BuildSelectedPage(m_curSel);
         page = PageOf(m_curSel);
+        replayed = HasWindow(page) &&
+                   page->SettingsFieldsIn(m_loadedText, InstanceOf(m_curSel)) != std::string::npos;
+        if (replayed)
+            choices = page->TakeUserChoices();
     }
-    FillIntLevelPanel(ConfigurationOf(m_curSel), m_panelVariant);
-    if (HasWindow(page))
-        page->FollowPanelRule();
+    if (onScreen) {
+        FillIntLevelPanel(ConfigurationOf(m_curSel), m_panelVariant);
+        if (HasWindow(page))
+            page->FollowPanelRule();
+    }
     if (rule && rule->refreshPage && HasWindow(page))
         page->RefreshPage();
-    if (list)
-        list->SetFocus();
+    if (reselected || replayed)
+        page->KeepUserChoices(choices);
+}
+
+void CPeripheralSetupPage::BringPagesUpToDate()
+{
+    const int shown = m_curSel;
+    const int panelForPage = m_panelForPage;
+    const std::vector<ParamListRow> rows = ParamListRows(m_paramList);
+    const std::string currentText = m_paramList.m_strCurrentText;
+    LockWindowUpdate();
+    std::vector<const CPeripheralPage*> done = {PageOf(shown)};
+    for (int p = 0; p < GetPositionCount(); ++p) {
+        const CPeripheralPage* page = PageOf(p);
+        if (!HasWindow(page) || std::find(done.begin(), done.end(), page) != done.end())
+            continue;
+        done.push_back(page);
+        m_curSel = p;
+        SelectCurrentPage(SelectionView::OffScreen);
+    }
+    m_curSel = shown;
+    if (HasWindow(PageOf(shown))) {
+        SelectCurrentPage(SelectionView::OnScreen);
+    } else {
+        m_panelForPage = panelForPage;
+        SetParamListRows(m_paramList, rows);
+    }
+    m_paramList.SetCurrentText(currentText);
+    if (const int row = CurrentRowOf(m_paramList); row >= 0)
+        m_paramList.EnsureVisible(row, FALSE);
+    UnlockWindowUpdate();
 }
 
 void CPeripheralSetupPage::RestorePanelFromRow()

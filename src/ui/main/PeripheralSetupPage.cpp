@@ -59,6 +59,11 @@ const DialogTemplate kTemplate103 = {
         {IDC_STATIC, ControlKind::GroupBox, kHidden, "", 1, 0, 124, 202},
     }};
 
+// Its title is the product's, as the selection page's is; assistive technology tells the
+// two windows apart by the step each one is.
+constexpr const char* kAccessibleName = "Peripheral Setup - Varnetto";
+constexpr const char* kPeripheralListName = "Peripherals";
+
 constexpr ToolTipText kToolTips[] = {
     {kPeripheralList, "List of available peripherals"},
     {kParamList, "Display current parameters value"},
@@ -251,6 +256,7 @@ ExtraSettingsRow* CPeripheralSetupPage::GetExtraSettingsRow()
 BOOL CPeripheralSetupPage::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    SetAccessibleName(kAccessibleName);
     if (m_pMcuSelectPage) {
         SetIcon(m_pMcuSelectPage->m_hIcon, TRUE);
         SetIcon(m_pMcuSelectPage->m_hIcon, FALSE);
@@ -259,12 +265,14 @@ BOOL CPeripheralSetupPage::OnInitDialog()
     m_paramList.InsertColumn(1, "Comment", LVCFMT_LEFT, 460);
     m_paramList.SetExtendedStyle(m_paramList.GetExtendedStyle() | LVS_EX_GRIDLINES |
                                  LVS_EX_FULLROWSELECT);
+    m_paramList.SetAccessibleName(CColorListCtrl::kAccessibleName);
 
     ShowClockSummary();
 
     m_binding = BindPages(CurrentGroup());
     auto* list = dynamic_cast<CListBox*>(GetDlgItem(kPeripheralList));
     if (list) {
+        list->SetAccessibleName(kPeripheralListName);
         list->ResetContent();
         for (const PagePosition& position : m_binding.positions)
             list->InsertString(-1, CurrentGroup().szConfiguration[size_t(position.configuration)]);
@@ -457,6 +465,10 @@ void CPeripheralSetupPage::OnBack()
         ClearExtraSettings();
         m_pIntLevelPanel.reset();
     }
+    // The kinds the serial pages chose for the panel go with their pages: the next part
+    // builds its pages anew, in their first modes.
+    m_panelVariant.clear();
+    m_uart3PanelVariant.clear();
     m_panelInUse = false;
     ClearLoadedState();
     if (m_errorReportDlg.GetSafeHwnd())

@@ -238,6 +238,17 @@ private:
     // First selection of a position in this run: its page type's builder makes the
     // page and its window, then the page replays its line of the loaded settings.
     void BuildSelectedPage(int position);
+    // What a selection runs on the page of m_curSel: its first selection builds it, a
+    // later one makes its list, statements and panel rows follow its controls again (and
+    // runs its head handler where its type asks). Off screen the page is neither shown nor
+    // given the panel, which stays as the shown page has it.
+    enum class SelectionView { OnScreen, OffScreen };
+    void SelectCurrentPage(SelectionView view);
+    // Before Generate validates and reads the pages: every page with a window as a
+    // selection of it leaves it, so that Generate writes what selecting any page again
+    // would show. The shown page goes last and keeps its list's current row; the panel and
+    // the focus stay as they are.
+    void BringPagesUpToDate();
     // The group the set-up page is showing.
     const SeriesRecord& CurrentGroup() const;
 

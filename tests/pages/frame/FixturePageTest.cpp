@@ -572,26 +572,36 @@ TEST_F(FixturePageTest, TheSettingsLineAndTheGeneratedBlockFollowTheChoices)
 }
 
 // Typing computes every key. Of a text too long for a step that ignores such texts, the
-// typing computed the first nineteen characters; a step that takes it computes it whole. A
-// page given the saved line lists what the typing listed.
+// typing computed the first nineteen characters, and so does a paste of the whole text; a
+// step that takes it computes it whole. A page given the saved line lists what the page
+// listed.
 TEST_F(FixturePageTest, ATextTooLongToComputeComesBackAsItsTypingLeftIt)
 {
     const std::string typed = "00000000000000003001";
     const struct {
         const char* what;
         std::span<const PageControl> controls;
+        UserAction entry;
         Texts count;
     } cases[] = {
-        {"a step that ignores it",
+        {"typed, a step that ignores it",
          kShortTextControls,
+         Type(1222, typed),
          {"TPR=0000000000000000300", "//Period count"}},
-        {"a step that takes it", kFrameControls, {"TPR=" + typed, "//Period count"}},
+        {"pasted over a short text, a step that ignores it",
+         kShortTextControls,
+         Paste(1222, typed),
+         {"TPR=0000000000000000300", "//Period count"}},
+        {"typed, a step that takes it",
+         kFrameControls,
+         Type(1222, typed),
+         {"TPR=" + typed, "//Period count"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CPeripheralPage page(kFramePolicy, c.controls);
         Build(page);
-        for (const UserAction& action : {Click(1009), Type(1222, typed)})
+        for (const UserAction& action : {Click(1009), Type(1222, "5"), c.entry})
             ASSERT_TRUE(Perform(page, action));
         EXPECT_EQ(m_owner.Rows(), (Rows{kCounting, kNoInterrupt, c.count, kPrescaler}));
         const std::string line = SettingsLine(page);

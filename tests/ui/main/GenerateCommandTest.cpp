@@ -140,14 +140,17 @@ TEST_F(GenerateCommandTest, HeaderNameForTheCFileWritesNothing)
 }
 
 // Config.c includes its header by name between double quotes and names itself in a
-// comment line: a name with a double quote, a backslash or a line break is refused before
-// anything is written, whether it comes from Save As or is typed in the Generate dialog.
+// comment line: a name with a double quote, a backslash, a line break or a trigraph is
+// refused before anything is written, whether it comes from Save As or is typed in the
+// Generate dialog.
 TEST_F(GenerateCommandTest, ANameTheGeneratedCCannotHoldWritesNothing)
 {
     // The Generate dialog's path list refuses line breaks as a path no folder takes.
     const std::vector<std::pair<std::string, Texts>> cases = {
-        {"0", {"Say\"hi\".c", "Back\\slash.c", "Two\nlines.c", "Carriage\rreturn.c"}},
-        {"1", {"Say\"hi\".c", "Back\\slash.c"}}};
+        {"0",
+         {"Say\"hi\".c", "Back\\slash.c", "Two\nlines.c", "Carriage\rreturn.c", "Con?\?=fig.c",
+          "Tom?\?'s.c"}},
+        {"1", {"Say\"hi\".c", "Back\\slash.c", "Con?\?=fig.c", "Not?\?!.c"}}};
     for (const auto& [enhancedGenerate, names] : cases) {
         WriteTavrel(Sections(kProtectOff), enhancedGenerate);
         const bool typed = enhancedGenerate == "1";
@@ -169,9 +172,9 @@ TEST_F(GenerateCommandTest, ANameTheGeneratedCCannotHoldWritesNothing)
             });
             EXPECT_EQ(Host().m_messages,
                       Texts{"Cannot generate \"" + path +
-                            "\":\nits name holds a double quote, a backslash or a line break, "
-                            "which the generated C cannot hold.\n\nPlease choose a C file name "
-                            "such as \"Config.c\"."})
+                            "\":\nits name holds a double quote, a backslash, a line break or a "
+                            "trigraph such as \"?\?=\", which the generated C cannot hold.\n\n"
+                            "Please choose a C file name such as \"Config.c\"."})
                 << name;
             EXPECT_TRUE(std::filesystem::is_empty(out)) << name;
             EXPECT_FALSE(Exists(m_program.m_folder.Path() + "/Generate.ini")) << name;
@@ -350,6 +353,59 @@ INSTANTIATE_TEST_SUITE_P(
         FailedWrite{"LastRenameIsRefused", "Config.c", "sfr_Tavrel1Aconfig.h",
                     [](const std::string&) { FailRenameForTest(3, EACCES); }}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// The last rename fails, and putting the old Config.h back fails as well: the message
+// names the file that failed, which files are new and which old, and, when removals fail
+// too, the temporary files left behind, which the next Generate removes.
+TEST_F(GenerateCommandTest, ADoubleFaultNamesTheNewAndOldFilesAndWhatCouldNotBeRemoved)
+{
+    WriteTavrel();
+    const std::string out = Folder("out");
+    for (const bool removalsFail : {false, true}) {
+        SCOPED_TRACE(removalsFail ? "removals fail too" : "removals work");
+        for (const auto& [name, bytes] : kOldFiles)
+            m_program.m_folder.Write("out/" + name, bytes);
+        Host().m_messages.clear();
+        size_t renames = 0;
+        Texts notRemoved;
+        SetFileStepHookForTest([&](FileStep step, const std::string& from, const std::string& to) {
+            if (step == FileStep::Rename)
+                return ++renames == 3 ? EIO : 0;
+            if (step == FileStep::PutBack)
+                return to == out + "Config.h" ? EIO : 0;
+            if (!removalsFail)
+                return 0;
+            notRemoved.push_back(from);
+            return EACCES;
+        });
+        Run([&](CPeripheralSetupPage& setup) { Generate(setup, out + "Config.c"); });
+        SetFileStepHookForTest({});
+        std::string message = "Error opening file: \"" + out +
+                              "sfr_Tavrel1Aconfig.h\"\n\nThe old files could not all be put "
+                              "back.\nNew files:\n\"" +
+                              out + "Config.h\"\nOld files, as they were:\n\"" + out +
+                              "Config.c\"\n\"" + out + "sfr_Tavrel1Aconfig.h\"";
+        if (removalsFail) {
+            ASSERT_EQ(notRemoved.size(), 3u);
+            message += "\n\nThese temporary files could not be removed; the next Generate of "
+                       "the same files removes them:";
+            for (const std::string& path : notRemoved)
+                message += "\n\"" + path + "\"";
+        }
+        EXPECT_EQ(Host().m_messages, Texts{message});
+        EXPECT_EQ(Host().m_openedInEditor, Texts{});
+        EXPECT_EQ(Read(out + "Config.h"), "/* Config.h */\nvoid init(void);\n");
+        EXPECT_EQ(Read(out + "Config.c"), "/* old Config.c */\n");
+        EXPECT_EQ(Read(out + "sfr_Tavrel1Aconfig.h"), "/* old registers */\n");
+        EXPECT_EQ(SortedFileNames(out).size(), 3u + notRemoved.size());
+    }
+
+    Host().m_messages.clear();
+    Run([&](CPeripheralSetupPage& setup) { Generate(setup, out + "Config.c"); });
+    EXPECT_EQ(Host().m_messages, Texts{});
+    EXPECT_EQ(SortedFileNames(out), (Texts{"Config.c", "Config.h", "sfr_Tavrel1Aconfig.h"}));
+    EXPECT_EQ(Read(out + "Config.c"), ExpectedConfigC("Config.c", kProtectOff));
+}
 
 // A write that stops part of the way, as on a full disk, leaves the old files too.
 TEST_F(GenerateCommandTest, AWriteStoppedPartOfTheWayLeavesEveryOldFileAsItWas)

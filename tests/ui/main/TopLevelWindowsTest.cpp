@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/TestDriver.h"
+#include "support/AccessibleActions.h"
 #include "ui/controls/IntLevelPanel.h"
 #include "ui/main/McuSelectPage.h"
 #include "ui/main/PeripheralSetupPage.h"
@@ -79,28 +80,14 @@ TEST_F(TopLevelWindowsTest, EveryWayOfClosingTheErrorReportHidesItAndReturnsToGe
     });
 }
 
-std::string RoleName(QAccessible::Role role)
-{
-    // As a screen reader names them.
-    switch (role) {
-    case QAccessible::Window:
-        return "frame";
-    case QAccessible::Dialog:
-        return "dialog";
-    case QAccessible::Client:
-        return "filler";
-    default:
-        return "role " + std::to_string(int(role));
-    }
-}
-
 // "title: role" of the window, as assistive technology reads it.
 std::string Announced(CWnd& window)
 {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window.GetSafeHwnd());
     if (!accessible)
         return "nothing";
-    return accessible->text(QAccessible::Name).toStdString() + ": " + RoleName(accessible->role());
+    return accessible->text(QAccessible::Name).toStdString() + ": " +
+           AccessibleRoleName(accessible->role());
 }
 
 TEST_F(TopLevelWindowsTest, EveryWindowIsAnnouncedByItsTitleAsAFrameOrADialog)
@@ -128,9 +115,10 @@ TEST_F(TopLevelWindowsTest, EveryWindowIsAnnouncedByItsTitleAsAFrameOrADialog)
             });
             TestDriver::Click(setup, kBackButton);
         });
-    EXPECT_EQ(announced, (Texts{"Varnetto: frame", "About Varnetto: dialog", "Varnetto: dialog",
-                                "Interrupt Levels: dialog", "Error Report: dialog",
-                                "Warning Dialog: dialog"}));
+    // The set-up window's title is the product's too: it is announced by its step.
+    EXPECT_EQ(announced, (Texts{"Varnetto: frame", "About Varnetto: dialog",
+                                "Peripheral Setup - Varnetto: dialog", "Interrupt Levels: dialog",
+                                "Error Report: dialog", "Warning Dialog: dialog"}));
 }
 
 } // namespace
