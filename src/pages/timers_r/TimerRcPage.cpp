@@ -6,8 +6,6 @@
 #include "platform/Text.h"
 
 #include <array>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -405,26 +403,6 @@ void CTimerRcPage::RestoreSettingsLine(std::string text, int instance)
     // The line holds the lists after the groups they steer.
     for (int group : kListSteeredGroups)
         ReadControlFieldsAgain(text, instance, *FindControl(PageControlKind::RadioGroup, group));
-}
-
-void CTimerRcPage::RefreshPage()
-{
-    std::vector<std::pair<const PageControl*, int>> chosen;
-    for (int number : kListSteeredGroups) {
-        const PageControl& group = *FindControl(PageControlKind::RadioGroup, number);
-        chosen.emplace_back(&group, CheckedOptionOf(group));
-    }
-    CPeripheralPage::RefreshPage();
-    {
-        RefreshLock lock(*this);
-        for (const auto& [group, option] : chosen)
-            if (option >= 0 && CheckedOptionOf(*group) != option &&
-                IsDlgItemEnabled(group->ids[std::size_t(option)])) {
-                CheckOption(*group, option);
-                RunHandler(*group);
-            }
-    }
-    RefreshParameterList("");
 }
 
 std::string CTimerRcPage::Cell(PageControlKind kind, int number, int column) const

@@ -39,10 +39,9 @@ public:
 
     explicit CTimerRcPage(CPageOwner* pOwner = nullptr);
 
-    // A replay, of a line or of the page, leaves the radio the user chose after a list's mask
-    // checked the group's first one.
+    // A replayed line leaves the radio the user chose after a list's mask checked the group's
+    // first one.
     void RestoreSettingsLine(std::string text, int instance = 0) override;
-    void RefreshPage() override;
 
     void OnRadiobox1Clicked();
     void OnRadiobox8Clicked();
