@@ -1,4 +1,5 @@
 #include "generate/GenerateProgram.h"
+#include "generate/ShippedGroupTest.h"
 
 #include "platform/Files.h"
 #include "support/RoundTripWalk.h"
@@ -21,6 +22,9 @@ struct WalkCase {
     WalkSteps steps;
     // The steps the page offers of them, where it no longer offers them all; none: every one.
     WalkSteps offered = {};
+    // Everywhere: in one program whose database holds every shipped group, every use compared
+    // (Generate before the pages are selected again, a reload that walks on).
+    WalkReach reach = WalkReach::WithinGroup;
 };
 
 const std::map<std::string, WalkCase> kCases = {
@@ -258,6 +262,39 @@ const std::map<std::string, WalkCase> kCases = {
      {"Morrik_10K.ini",
       {Walk::Next(), Walk::Select(9), Walk::Pick(1080, "PWM"), Walk::Pick(1089, "On"),
        Walk::Pick(1091, "On"), Walk::Type(1315, "0.500")}}},
+    // Timer RD used, CH0 counting "fOCO40M", then mode "PWM3", whose mask puts the CH0 count
+    // source back on f1: TRDGRA0=1999 (40 MHz) before the reload, TRDGRA0=5 (f1) after.
+    {"TimerRdPwm3AfterFixedSource",
+     {"Tavrel_35A.ini",
+      {Walk::Next(), Walk::Select(14), Walk::Click(kUsed), Walk::Pick(1086, "fOCO40M"),
+       Walk::Pick(1080, "PWM3")}}},
+    // Timer B0 (a Timer X page) edited after a reload, used in "Event counter": Config.c writes
+    // TB0MR.BIT.EDG last, the reload of that set-up first.
+    {"TimerB0EditedAfterReload",
+     {"Tavrel_2A.ini",
+      {Walk::Next(), Walk::Select(9), Walk::Reload(), Walk::Select(9), Walk::Click(kUsed),
+       Walk::Pick(1080, "Event counter")},
+      {},
+      WalkReach::Everywhere}},
+    // Timer S edited after a reload, used with 1070 clicked: Config.c writes inv0 before ivl0,
+    // the reload of that set-up the other way round.
+    {"TimerSEditedAfterReload",
+     {"Tavrel_35A.ini",
+      {Walk::Next(), Walk::Select(11), Walk::Reload(), Walk::Select(11), Walk::Click(kUsed),
+       Walk::Click(1070)},
+      {},
+      WalkReach::Everywhere}},
+    // Timer A2 used in "PWM", 1064 clicked: Config.c writes the PWM.PWDRL duty before
+    // TA2MR.BIT.LVL, the reload the other way round.
+    {"TimerA2PwmOutputLevel",
+     {"Quend_3X.ini",
+      {Walk::Next(), Walk::Select(10), Walk::Click(kUsed), Walk::Pick(1080, "PWM"),
+       Walk::Click(1064)}}},
+    // Timer RC with its filter "On", whose mask checks "Stop" and leaves "Start" to the user,
+    // then "Start": TRCMR.BIT.CTS=1 (counting) before the reload, 0 (stopped) after.
+    {"TimerRcStartAfterFilter",
+     {"Morrik_10K.ini",
+      {Walk::Next(), Walk::Select(9), Walk::Pick(1321, "On"), Walk::Click(1064)}}},
 };
 
 class RoundTripRegressionTest : public GenerateProgramTest {
@@ -267,9 +304,15 @@ protected:
     void ExpectComesBack(const std::string& name)
     {
         const WalkCase& c = kCases.at(name);
-        UseShippedGroup(c.group);
+        WalkPlan plan;
+        if (c.reach == WalkReach::Everywhere) {
+            m_program.WriteShippedDatabase();
+            plan = {c.reach, ShippedGroupOf(c.group)};
+        } else {
+            UseShippedGroup(c.group);
+        }
         ReplayWalk replay(c.steps);
-        const RoundTrip trip = WalkSaveAndReload(m_program, Folder("walk"), replay);
+        const RoundTrip trip = WalkSaveAndReload(m_program, Folder("walk"), replay, plan);
         EXPECT_EQ(trip.steps, c.offered.empty() ? c.steps : c.offered)
             << WalkStepsText(trip.steps)
             << "\na block added to a group of data/IO Files goes after its last configuration, "
@@ -496,6 +539,31 @@ TEST_F(RoundTripRegressionTest, TimerFSixteenBitCounterUsedAgain)
 TEST_F(RoundTripRegressionTest, TimerRcPwmErrorOrder)
 {
     ExpectComesBack("TimerRcPwmErrorOrder");
+}
+
+TEST_F(RoundTripRegressionTest, TimerRdPwm3AfterFixedSource)
+{
+    ExpectComesBack("TimerRdPwm3AfterFixedSource");
+}
+
+TEST_F(RoundTripRegressionTest, TimerB0EditedAfterReload)
+{
+    ExpectComesBack("TimerB0EditedAfterReload");
+}
+
+TEST_F(RoundTripRegressionTest, TimerSEditedAfterReload)
+{
+    ExpectComesBack("TimerSEditedAfterReload");
+}
+
+TEST_F(RoundTripRegressionTest, TimerA2PwmOutputLevel)
+{
+    ExpectComesBack("TimerA2PwmOutputLevel");
+}
+
+TEST_F(RoundTripRegressionTest, TimerRcStartAfterFilter)
+{
+    ExpectComesBack("TimerRcStartAfterFilter");
 }
 
 } // namespace

@@ -39,6 +39,10 @@ public:
 
     explicit CTimerRcPage(CPageOwner* pOwner = nullptr);
 
+    // A replayed line leaves the radio the user chose after a list's mask checked the group's
+    // first one.
+    void RestoreSettingsLine(std::string text, int instance = 0) override;
+
     void OnRadiobox1Clicked();
     void OnRadiobox8Clicked();
     void OnCombobox2SelChange();

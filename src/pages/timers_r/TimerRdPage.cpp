@@ -627,6 +627,9 @@ void CTimerRdPage::OnCombobox1SelChange()
 void CTimerRdPage::ApplyCombobox1EnableMask(const std::string& mask)
 {
     ApplyMask(kModePositions, mask);
+    // The layout that follows, where the database gives one, computes the boxes again.
+    for (int n = 2; n <= 4; ++n)
+        StoreResetCountSource(n, CharAt(mask, ListPosition(n)));
 }
 
 void CTimerRdPage::ApplyCombobox1ShowHideMask(const std::string& mask)
@@ -645,13 +648,9 @@ void CTimerRdPage::ApplyCombobox1ShowHideMask(const std::string& mask)
 
 // ---- Count sources
 
-void CTimerRdPage::CountSourceSelChange(int n)
+std::string CTimerRdPage::StoreCountSource(ListChoice choice)
 {
-    const PageControl& list = *FindControl(List, n);
-    const auto choice = EnabledChoiceOf(list);
-    if (!choice || choice->item > kSourceItems)
-        return;
-    const auto [row, k] = *choice;
+    const auto [row, k] = choice;
     const std::string first = m_dbTable.Get(row, kSourceRegister + 2 * k);
     const std::string second = m_dbTable.Get(row, kSourceRegister + 2 * k + 1);
     const std::string comment = m_dbTable.Get(row, kSourceComment + k);
@@ -659,25 +658,47 @@ void CTimerRdPage::CountSourceSelChange(int n)
     // The item's second text replaces whichever item's second text the list wrote before.
     StoreSecondStatement(second, comment, slot,
                          m_dbTable.GetEvery(row, kSourceRegister + 3, 2, kSourceItems));
-    {
-        RefreshLock lock(*this);
-        const auto recompute = [this](std::span<const int> boxes) {
-            for (int box : boxes)
-                RunHandlerOf(kValueBoxIds[box]);
-        };
-        if (n == 2) {
-            if (m_modeFlags[0])
-                recompute(kCh0BoxesOfFlag0);
-            if (m_modeFlags[1])
-                recompute(kCh0BoxesOfFlag1);
-            if (m_modeFlags[3])
-                recompute(kCh0BoxesOfFlag3);
-        } else {
-            recompute(n == 3 ? std::span<const int>(kCh1Boxes)
-                             : std::span<const int>(kCh0Ch1Boxes));
-        }
+    return first;
+}
+
+void CTimerRdPage::ComputeCountedBoxes(int n)
+{
+    RefreshLock lock(*this);
+    const auto recompute = [this](std::span<const int> boxes) {
+        for (int box : boxes)
+            RunHandlerOf(kValueBoxIds[box]);
+    };
+    if (n == 2) {
+        if (m_modeFlags[0])
+            recompute(kCh0BoxesOfFlag0);
+        if (m_modeFlags[1])
+            recompute(kCh0BoxesOfFlag1);
+        if (m_modeFlags[3])
+            recompute(kCh0BoxesOfFlag3);
+    } else {
+        recompute(n == 3 ? std::span<const int>(kCh1Boxes) : std::span<const int>(kCh0Ch1Boxes));
     }
+}
+
+void CTimerRdPage::CountSourceSelChange(int n)
+{
+    const auto choice = EnabledChoiceOf(*FindControl(List, n));
+    if (!choice || choice->item > kSourceItems)
+        return;
+    const std::string first = StoreCountSource(*choice);
+    ComputeCountedBoxes(n);
     RefreshParameterList(GetKeyPart(first));
+}
+
+bool CTimerRdPage::StoreResetCountSource(int n, char maskCharacter)
+{
+    if (maskCharacter != '0')
+        return false;
+    const auto choice = ChoiceOf(*FindControl(List, n));
+    if (!choice || choice->item > kSourceItems)
+        return false;
+    StoreCountSource(*choice);
+    return true;
 }
 
 void CTimerRdPage::OnCombobox2SelChange()
@@ -759,4 +780,7 @@ void CTimerRdPage::Checkbox6Clicked(int item)
 void CTimerRdPage::ApplyCheckbox6Mask(int item, const std::string& mask)
 {
     ApplyMask(item == 1 ? kCh0SourceOperation : kCh1SourceOperation, mask.substr(0, 1));
+    const int list = item == 1 ? 2 : 3;
+    if (StoreResetCountSource(list, CharAt(mask, 0)))
+        ComputeCountedBoxes(list);
 }

@@ -85,7 +85,15 @@ private:
     // A one-character mask over the CH0 (item 1) or CH1 (item 2) count source, which then
     // stores its item again.
     void ApplyCheckbox6Mask(int item, const std::string& mask);
+    // A count source's item: both its register texts; the first is returned.
+    std::string StoreCountSource(ListChoice choice);
+    // The boxes that count with count source n, computed again.
+    void ComputeCountedBoxes(int n);
     void CountSourceSelChange(int n);
+    // A count source that a mask character '0' puts on its first item and turns off stores
+    // that item, so that its channel counts what the list shows, not a source picked before;
+    // false when the character leaves the list on.
+    bool StoreResetCountSource(int n, char maskCharacter);
     void OutputListSelChange(int n);
     void Checkbox6Clicked(int item);
     // The row of the control's caption, -1 for none.

@@ -369,6 +369,36 @@ TEST_F(TimerRdPageTest, TheCh0CountSourceComesBackAfterPwm3)
     EXPECT_EQ(m_page.m_savedCh0SourceSel, 0);
 }
 
+// A count source that a mask puts back on its first item and turns off counts with that item,
+// the one the list shows, not with the source picked before: the mode's and the external
+// clock's.
+TEST_F(TimerRdPageTest, ACountSourceAMaskTurnsOffCountsTheItemItShows)
+{
+    Use();
+    const struct {
+        const char* what;
+        std::vector<UserAction> actions;
+        std::string period;
+    } cases[] = {
+        // Half of 0.1 ms of f1 (20 MHz) and the dead time's 1, less 2.
+        {"PWM3 after the fixed 40 MHz", {Pick(1086, "fOCO40M"), Pick(1080, "PWM3")}, "TRDGRA0=999"},
+        // 0.1 ms of f1, less 1.
+        {"TRDCLK0 in Reset PWM after f8",
+         {Pick(1080, "Reset PWM"), Pick(1086, "f8"), Click(1042)},
+         "TRDGRA0=1999"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        for (const UserAction& action : test.actions)
+            ASSERT_TRUE(Perform(m_page, action));
+        EXPECT_EQ(Read(1086).selection, 0);
+        EXPECT_FALSE(Read(1086).enabled);
+        EXPECT_EQ(SlotText("div0"), "div0=1");
+        EXPECT_EQ(SlotText("TRDGRA0"), test.period);
+        ASSERT_TRUE(Perform(m_page, Pick(1080, "Timer")));
+    }
+}
+
 // The compare lists show the register boxes their items name; a box takes hexadecimal
 // digits between its row's limits.
 TEST_F(TimerRdPageTest, RegisterBoxesTakeHexadecimalDigits)
@@ -761,11 +791,11 @@ TEST_F(TimerRdPageTest, TheCh0CountSourceIsKeptWhileItsListIsOff)
 TEST_F(TimerRdPageTest, EveryModeRestoresAndSavesAgain)
 {
     Use();
-    // Checkbox_6 left out: its mask resets a count source whose handler then writes nothing.
-    const std::vector<int> checkBoxes = {1041, 1198, 1323, 1324, 1325, 1326, 1052, 1049, 1200, 1201,
-                                         1327, 1328, 1329, 1330, 1520, 1055, 1043, 1203, 1204, 1205,
-                                         1206, 1207, 1045, 1047, 1059, 1061, 1063, 1065, 1067, 1069,
-                                         1071, 1046, 1048, 1050, 1051, 1053, 1054, 1056, 1057};
+    // Checkbox_6 too, whose mask resets a count source.
+    const std::vector<int> checkBoxes = {
+        1041, 1198, 1323, 1324, 1325, 1326, 1052, 1049, 1200, 1201, 1327, 1328, 1329, 1330,
+        1520, 1055, 1043, 1203, 1204, 1205, 1206, 1207, 1045, 1047, 1059, 1061, 1063, 1065,
+        1067, 1069, 1071, 1042, 1044, 1046, 1048, 1050, 1051, 1053, 1054, 1056, 1057};
     const std::vector<int> timeLists = {1230, 1339, 1225, 1228, 1235, 1227, 1237, 1240,
                                         1342, 1243, 1245, 1318, 1233, 1344, 1244, 1246};
     m_page.m_strExtraComment = "Combobox_1=t,c,r,p,3,w;ComboEditbox_20=dead;ComboEditbox_9=period";
