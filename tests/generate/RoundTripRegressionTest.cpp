@@ -295,6 +295,16 @@ const std::map<std::string, WalkCase> kCases = {
     {"TimerRcStartAfterFilter",
      {"Morrik_10K.ini",
       {Walk::Next(), Walk::Select(9), Walk::Pick(1321, "On"), Walk::Click(1064)}}},
+    // A 10K set-up with the ADC4 page's level 2 on the panel, loaded, then the 13T group
+    // chosen: its Timer RE, at the ADC4's position, generated TREIC.BIT.ILVL=2 until the page
+    // was selected again, ILVL=0 after.
+    {"LoadedPanelRowThenAnotherGroup",
+     {"Morrik_10K.ini",
+      {Walk::Next(), Walk::Select(4), Walk::Click(kUsed), Walk::PanelPick(1221, "Level 2"),
+       Walk::Save(), Walk::Back(), Walk::Load(), Walk::Pick(1001, "Morrik/13T Group"), Walk::Next(),
+       Walk::Select(3), Walk::Click(kUsed)},
+      {},
+      WalkReach::Everywhere}},
 };
 
 class RoundTripRegressionTest : public GenerateProgramTest {
@@ -564,6 +574,11 @@ TEST_F(RoundTripRegressionTest, TimerA2PwmOutputLevel)
 TEST_F(RoundTripRegressionTest, TimerRcStartAfterFilter)
 {
     ExpectComesBack("TimerRcStartAfterFilter");
+}
+
+TEST_F(RoundTripRegressionTest, LoadedPanelRowThenAnotherGroup)
+{
+    ExpectComesBack("LoadedPanelRowThenAnotherGroup");
 }
 
 } // namespace

@@ -235,6 +235,7 @@ void CMcuSelectPage::OnSelchangeGroup()
     const int record = SelectedGroupRecord();
     if (record == 0)
         return;
+    m_setupPage.LeaveLoadedSetUpOfOtherGroup(record);
 
     CVarnettoApp& app = theApp();
     SetFamilyFlags(

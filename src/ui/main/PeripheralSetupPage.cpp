@@ -546,6 +546,15 @@ void CPeripheralSetupPage::ClearLoadedState()
         }
     }
     m_loadedText.clear();
+    m_loadedGroup = 0;
+}
+
+void CPeripheralSetupPage::LeaveLoadedSetUpOfOtherGroup(int record)
+{
+    // The loaded lines and panel rows mean items of their own group's definitions: another
+    // group has other pages at their positions and under their tags.
+    if (m_loadedGroup != 0 && record != m_loadedGroup)
+        ClearLoadedState();
 }
 
 void CPeripheralSetupPage::FocusCheckedOption()

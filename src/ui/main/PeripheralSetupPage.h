@@ -68,6 +68,9 @@ public:
     void OnSave();
     void BuildSettingsText(std::string& text);
     void LoadExtraSettings(const std::string& text);
+    // The group (record) just chosen on the MCU selection page: a loaded set-up of another
+    // group is left behind.
+    void LeaveLoadedSetUpOfOtherGroup(int record);
 
     // The correspondence of this run: list position -> configuration -> page object.
     int GetPositionCount() const { return static_cast<int>(m_binding.positions.size()); }
@@ -210,6 +213,8 @@ public:
     std::string m_uart3PanelVariant;
     // The loaded settings text without its checksum line.
     std::string m_loadedText;
+    // The group record whose part the loaded text chose; 0 while it chose none.
+    int m_loadedGroup = 0;
     // The IDE's automation interface, made with the page; empty when no server is
     // registered, as on Linux.
     std::shared_ptr<IKestroTargetServer> m_pIde;

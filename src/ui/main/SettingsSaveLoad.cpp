@@ -157,6 +157,8 @@ void CMcuSelectPage::LoadSettingsFile(const std::string& path)
 
 void CMcuSelectPage::ApplySettingsSelection(const std::string& text)
 {
+    // The handlers below choose the file's group, not the user: nothing is left behind.
+    m_setupPage.m_loadedGroup = 0;
     if (!HasSavedSelection(text)) {
         AfxMessageBox(kSelectionNotFound);
     } else {
@@ -178,6 +180,7 @@ void CMcuSelectPage::ApplySettingsSelection(const std::string& text)
         OnSelchangeGroup();
         static_cast<CComboBox*>(GetDlgItem(kPartList))->SetCurSel((*positions)[2]);
         OnSelchangePart();
+        m_setupPage.m_loadedGroup = SelectedGroupRecord();
     }
     // Only the clock page of the chosen group: a hidden page of an earlier group stays as it
     // was.

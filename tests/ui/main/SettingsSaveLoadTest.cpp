@@ -274,6 +274,63 @@ TEST_F(SettingsSaveLoadTest, WhatALoadedFileChangesAndWhatItShows)
     }
 }
 
+// A loaded set-up belongs to the group its file chose: the user's choice of another group
+// leaves it behind, so that none of its page lines or interrupt-level rows reach the pages
+// that group has at those positions. Another part of the group keeps it.
+TEST_F(SettingsSaveLoadTest, AnotherGroupChosenAfterALoadLeavesTheLoadedSetUpBehind)
+{
+    const std::string path = m_program.m_folder.Write("a.vto", kSavedFile);
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, std::string>> picks; // list, item
+        Names selection;
+        std::string loaded;
+    } cases[] = {
+        {"nothing chosen", {}, kSecondPart, kSavedText},
+        {"another part", {{kPartList, "VS1A"}}, kFirstPart, kSavedText},
+        {"the same group again", {{1001, "Tavrel/S1 Group"}}, kFirstPart, kSavedText},
+        {"another group",
+         {{1001, "Tavrel/S2 Group"}},
+         {"Tavrel/Set Series", "Tavrel/S2 Group", "VS2A"},
+         ""},
+        {"another group, then the file's again",
+         {{1001, "Tavrel/S2 Group"}, {1001, "Tavrel/S1 Group"}},
+         kFirstPart,
+         ""},
+        {"another series, then the file's again",
+         {{1000, "Morrik/Set Series"}, {1000, "Tavrel/Set Series"}},
+         kFirstPart,
+         ""},
+    };
+    for (const auto& c : cases) {
+        Run([&](CMcuSelectPage& page) {
+            Host().ScriptFileDialog(path);
+            TestDriver::Click(page, kLoad);
+            for (const auto& [list, item] : c.picks)
+                TestDriver::PickItem(page, list, item);
+            EXPECT_EQ(Selection(page), c.selection) << c.what;
+            EXPECT_EQ(page.m_setupPage.m_loadedText, c.loaded) << c.what;
+        });
+    }
+    // On the other group's INT0 page, at the position of the file's INT0: neither the file's
+    // "Interrupt0:" line nor its level 3 row.
+    Run([&](CMcuSelectPage& page) {
+        Host().ScriptFileDialog(path);
+        TestDriver::Click(page, kLoad);
+        TestDriver::PickItem(page, 1001, "Tavrel/S2 Group");
+        RunSetUpPage(page, [&](CPeripheralSetupPage& setup) {
+            EXPECT_EQ(setup.m_visitedFlags, Flags("1"));
+            EXPECT_EQ(setup.m_extraSettings[0], ExtraSettingsRow{});
+            CInterruptPage& interrupt = PageObjectOf<CInterruptPage>(setup, PageType::Interrupt, 0);
+            EXPECT_EQ(Check(interrupt, 1008), BST_CHECKED);
+            EXPECT_EQ(Check(interrupt, 1009), BST_UNCHECKED);
+            EXPECT_EQ(TestDriver::ReadControl(setup, kParamList).rows,
+                      (Rows{{"INTEN.BIT.INT0EN=0", "//INT0 off"}}));
+        });
+    });
+    EXPECT_EQ(Host().m_messages, Names{});
+}
+
 TEST_F(SettingsSaveLoadTest, PortsAndKeyInputAreSavedByInstanceAndComeBack)
 {
     const Rows portRows = {
