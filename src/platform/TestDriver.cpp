@@ -149,18 +149,35 @@ bool PickItem(CWnd& window, int id, const std::string& itemText)
     return Fail("PickItem: control " + std::to_string(id) + " has no item \"" + itemText + "\"");
 }
 
-bool TypeText(CWnd& window, int id, const std::string& text)
+namespace {
+
+// The edit field of an editable drop-down list, focused as a click puts the user in it with
+// its whole text selected; null (after a failure is reported) when there is none.
+QLineEdit* FocusedEditField(CWnd& window, int id, const char* action)
 {
     ProcessEvents();
-    CWnd* control = ControlIn(window, id, "TypeText");
-    QWidget* widget = control ? Reachable(*control, "TypeText") : nullptr;
+    CWnd* control = ControlIn(window, id, action);
+    QWidget* widget = control ? Reachable(*control, action) : nullptr;
     auto* combo = qobject_cast<QComboBox*>(widget);
-    if (!combo || !combo->isEditable())
-        return widget ? Fail("TypeText: " + Describe(widget) + " has no edit field") : false;
+    if (!combo || !combo->isEditable()) {
+        if (widget)
+            Fail(std::string(action) + ": " + Describe(widget) + " has no edit field");
+        return nullptr;
+    }
     TakeFocus(*control, widget);
     QLineEdit* edit = combo->lineEdit();
-    // The first key replaces the whole text, as after selecting it.
     edit->selectAll();
+    return edit;
+}
+
+} // namespace
+
+bool TypeText(CWnd& window, int id, const std::string& text)
+{
+    QLineEdit* edit = FocusedEditField(window, id, "TypeText");
+    if (!edit)
+        return false;
+    // The first key replaces the whole text, as after selecting it.
     const QString typed = ToQString(text);
     if (typed.isEmpty()) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
@@ -181,15 +198,9 @@ bool TypeText(CWnd& window, int id, const std::string& text)
 
 bool PasteText(CWnd& window, int id, const std::string& text)
 {
-    ProcessEvents();
-    CWnd* control = ControlIn(window, id, "PasteText");
-    QWidget* widget = control ? Reachable(*control, "PasteText") : nullptr;
-    auto* combo = qobject_cast<QComboBox*>(widget);
-    if (!combo || !combo->isEditable())
-        return widget ? Fail("PasteText: " + Describe(widget) + " has no edit field") : false;
-    TakeFocus(*control, widget);
-    QLineEdit* edit = combo->lineEdit();
-    edit->selectAll();
+    QLineEdit* edit = FocusedEditField(window, id, "PasteText");
+    if (!edit)
+        return false;
     edit->insert(ToQString(text));
     ProcessEvents();
     return true;
