@@ -16,6 +16,7 @@
 #include "ui/main/PeripheralSetupPage.h"
 #include "ui/main/SettingsFile.h"
 
+#include <QAccessible>
 #include <QApplication>
 
 #include <algorithm>
@@ -61,10 +62,16 @@ const std::vector<std::string>& ProgramFolders()
         static int argc = 1;
         static char name[] = "PageSettingsFuzz";
         static char* argv[] = {name, nullptr};
-        // Never destroyed: it would be at exit, after Qt's own globals that its clean-up
-        // routines still use (the accessibility observers' list among them).
-        static auto* application = new QApplication(argc, argv);
-        (void)application;
+        // Statics end in the reverse order of their making: the accessibility observers'
+        // list, which the program's keyboard hook leaves when the application ends, is made
+        // first so that it outlives the application. An application never destroyed would
+        // leave the window system's font data to the leak check.
+        struct NoObserver : QAccessible::ActivationObserver {
+            void accessibilityActiveChanged(bool) override {}
+        } probe;
+        QAccessible::installActivationObserver(&probe);
+        QAccessible::removeActivationObserver(&probe);
+        static QApplication application(argc, argv);
         std::setlocale(LC_NUMERIC, "C");
         // A control a text hides or disables is a step the user could not take, not a
         // finding.
