@@ -40,6 +40,13 @@ const std::vector<SavedSetUp> kSetUps = {
      "SCI3_2",
      {Pick(1080, "Asynchronous"), Pick(1223, "9600"), Type(1223, "4800")},
      "SCI1:1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 "},
+    // The line holds a text without the blanks around it: typed beside a preset, the text
+    // is that preset.
+    {"a preset typed with a blank after it",
+     "Quend_3X.ini",
+     "SCI3_2",
+     {Pick(1080, "Asynchronous"), Type(1223, "4800 ")},
+     "SCI1:1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 "},
     // The refresh after the line's replay puts the pulse period back on its first preset;
     // the loaded page keeps the one its line gave it.
     {"a Timer A pulse period preset",

@@ -185,7 +185,8 @@ int CPeripheralPage::EntryOfText(int id) const
     const auto* box = dynamic_cast<const CComboBox*>(GetDlgItem(id));
     if (!box)
         return CB_ERR;
-    const std::string text = box->GetWindowText();
+    // The text as its field saves it: the line holds no blanks around it.
+    const std::string text = SettingsFieldText(box->GetWindowText());
     const int selected = box->GetCurSel();
     if (selected >= 0 && box->GetLBText(selected) == text)
         return selected;
@@ -200,7 +201,7 @@ int CPeripheralPage::SavedItemPlace(const SettingField& field) const
     const PageControl* control = FindControlOf(field.id);
     std::string text;
     GetDlgItemText(field.id, text);
-    if (!control || control->kind != PageControlKind::ValueBox || text.empty())
+    if (!control || control->kind != PageControlKind::ValueBox || SettingsFieldText(text).empty())
         return SelectedItemPlace(field.id);
     // A value box's value is its text: a typed text equal to an entry is that entry.
     return PlaceOfEntry(field.id, EntryOfText(field.id));
