@@ -47,6 +47,12 @@ const std::vector<SavedSetUp> kSetUps = {
      "SCI3_2",
      {Pick(1080, "Asynchronous"), Type(1223, "4800 ")},
      "SCI1:1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 "},
+    // Blanks alone are an empty text, not a typed rate.
+    {"blanks typed over a bit rate",
+     "Quend_3X.ini",
+     "SCI3_2",
+     {Pick(1080, "Clock synchronous"), Type(1302, "  ")},
+     "SCI1:0 1 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 2 0 0 -1 "},
     // The refresh after the line's replay puts the pulse period back on its first preset;
     // the loaded page keeps the one its line gave it.
     {"a Timer A pulse period preset",

@@ -295,11 +295,12 @@ bool CSciPage::IsActiveControl(const PageControl& control) const
 
 bool CSciPage::HasTypedRate() const
 {
-    // A typed rate equal to a preset is that preset, which the line holds by its place.
+    // A typed rate equal to a preset is that preset, which the line holds by its place;
+    // blanks alone are an empty field, as the line saves them.
     for (int id : {kBoxA, kBoxB}) {
         std::string text;
         GetDlgItemText(id, text);
-        if (!text.empty() && EntryOfText(id) < 0)
+        if (!SettingsFieldText(text).empty() && EntryOfText(id) < 0)
             return true;
     }
     return false;
