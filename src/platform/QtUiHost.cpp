@@ -19,7 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <functional>
 #include <new>
 #include <utility>
 
@@ -61,6 +61,70 @@ void KeepTitleWhole(QMessageBox& box)
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
+
+// The desktop's openers of one call, its children while they run: the first failure is
+// reported once, however many openers fail, and the object goes when the last one ended.
+// The desktop's opener, with the path as its one argument, tells by its exit code whether
+// it found a program for the file; that may take seconds (a terminal looked for), or as
+// long as the editor it runs stays open. It holds no pipe of ours.
+class EditorOpening final : public QObject {
+public:
+    EditorOpening(QObject* owner, std::function<void()> notOpened)
+        : QObject(owner), m_notOpened(std::move(notOpened))
+    {
+    }
+
+    // The host ends: the openers still running are ended and reaped without a report. The
+    // editor one of them started is a process of its own and stays open.
+    ~EditorOpening() override
+    {
+        m_notOpened = nullptr;
+        for (QProcess* process : findChildren<QProcess*>(Qt::FindDirectChildrenOnly)) {
+            process->disconnect();
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished();
+            }
+        }
+    }
+
+    void Start(const QString& opener, const QString& path)
+    {
+        auto* process = new QProcess(this);
+        process->setProgram(opener);
+        process->setArguments({path});
+        process->setProcessChannelMode(QProcess::ForwardedChannels);
+        process->setInputChannelMode(QProcess::ForwardedInputChannel);
+        QObject::connect(process, &QProcess::finished, this,
+                         [this, process](int code, QProcess::ExitStatus status) {
+                             Ended(*process, status == QProcess::NormalExit && code == 0);
+                         });
+        QObject::connect(process, &QProcess::errorOccurred, this,
+                         [this, process](QProcess::ProcessError error) {
+                             // Any other error ends in `finished` too.
+                             if (error == QProcess::FailedToStart)
+                                 Ended(*process, false);
+                         });
+        ++m_running;
+        process->start();
+    }
+
+private:
+    void Ended(QProcess& process, bool opened)
+    {
+        process.disconnect();
+        process.deleteLater();
+        if (!opened) {
+            if (const std::function<void()> once = std::exchange(m_notOpened, nullptr))
+                once();
+        }
+        if (--m_running == 0)
+            deleteLater();
+    }
+
+    std::function<void()> m_notOpened;
+    int m_running = 0;
+};
 
 } // namespace
 
@@ -109,43 +173,14 @@ void QtUiHost::RunTimedSteps(unsigned milliseconds, const std::function<bool()>&
 void QtUiHost::OpenInTextEditor(const std::vector<std::string>& paths,
                                 std::function<void()> notOpened)
 {
-    // However many openers fail, the user is told once.
-    auto report = std::make_shared<std::function<void()>>(std::move(notOpened));
-    const auto fail = [report] {
-        if (const std::function<void()> once = std::exchange(*report, nullptr))
-            once();
-    };
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty()) {
-        fail();
+        notOpened();
         return;
     }
-    for (const std::string& path : paths) {
-        // The desktop's opener, with the path as its one argument, tells by its exit code
-        // whether it found a program for the file; that may take seconds (a terminal
-        // looked for), or as long as the editor it runs stays open. No object of the
-        // program owns it, whose end would kill it, and it holds no pipe of ours: such an
-        // editor outlives the program.
-        auto* process = new QProcess;
-        process->setProgram(opener);
-        process->setArguments({ToQString(path)});
-        process->setProcessChannelMode(QProcess::ForwardedChannels);
-        process->setInputChannelMode(QProcess::ForwardedInputChannel);
-        QObject::connect(process, &QProcess::finished, process,
-                         [process, fail](int code, QProcess::ExitStatus status) {
-                             process->deleteLater();
-                             if (status != QProcess::NormalExit || code != 0)
-                                 fail();
-                         });
-        QObject::connect(process, &QProcess::errorOccurred, process,
-                         [process, fail](QProcess::ProcessError error) {
-                             if (error != QProcess::FailedToStart)
-                                 return;
-                             process->deleteLater();
-                             fail();
-                         });
-        process->start();
-    }
+    auto* opening = new EditorOpening(&m_openers, std::move(notOpened));
+    for (const std::string& path : paths)
+        opening->Start(opener, ToQString(path));
 }
 
 bool QtUiHost::InitializeOle()

@@ -3,6 +3,7 @@
 #include "platform/UiHost.h"
 
 #include <QApplication>
+#include <QObject>
 
 #include <utility>
 #include <vector>
@@ -26,6 +27,9 @@ public:
 
 private:
     std::vector<std::pair<CDialog*, QEventLoop*>> m_modalLoops; // innermost last
+    // The owner of the desktop's openers still running: each call's openers go when they
+    // end, or with the host, ended.
+    QObject m_openers;
 };
 
 // The program's Qt application: memory running out in an event handler ends the

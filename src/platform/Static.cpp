@@ -73,6 +73,12 @@ void CStatic::SetBuddy(CWnd& control)
         label->setBuddy(control.GetSafeHwnd());
 }
 
+int CStatic::GetTextHeight(int width) const
+{
+    const auto* label = qobject_cast<const QLabel*>(GetSafeHwnd());
+    return label ? label->heightForWidth(width) : 0;
+}
+
 QWidget* CStatic::CreateControl(const ControlTemplate& control, QWidget* parent)
 {
     auto* label = new QLabel(parent);

@@ -21,6 +21,8 @@ public:
     // The static's text labels the control for assistive technology, as the caption that
     // stands before a list names it.
     void SetBuddy(CWnd& control);
+    // The height in pixels that the text takes, wrapped as shown, in a static `width` wide.
+    int GetTextHeight(int width) const;
 
     static QWidget* CreateControl(const ControlTemplate& control, QWidget* parent);
 

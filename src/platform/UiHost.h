@@ -52,7 +52,9 @@ public:
     // Opens each file in the desktop's default text editor, its path passed as one argument,
     // never through a shell. Returns at once, the window going on while the desktop's opener
     // works; `notOpened` runs once when a file cannot be opened: at once without an opener,
-    // else from the event loop when an opener ends with a failure.
+    // else from the event loop when an opener ends with a failure, which may be long after
+    // (an opener waits for the editor it runs). The host owns the openers until they end;
+    // those still running at the host's end are ended without a report.
     virtual void OpenInTextEditor(const std::vector<std::string>& paths,
                                   std::function<void()> notOpened) = 0;
 

@@ -165,6 +165,26 @@ TEST(QtUiHostTest, TheWindowGoesOnWhileTheOpenerWorks)
     EXPECT_EQ(opener.Arguments(), std::vector<std::string>{file});
 }
 
+// The host owns the openers it started: at its end, one still running (waiting for its
+// editor) is ended and reaped, and its failure is not reported.
+TEST(QtUiHostTest, AtItsEndTheHostEndsItsOpenersWithoutAReport)
+{
+    TempFolder folder;
+    OpenerOnPath opener(folder);
+    opener.Install("i=0; while [ $i -lt 500 ]; do sleep 0.02; i=$((i+1)); done; exit 4");
+    const std::string file = folder.Write("Config.c", "int x;\n");
+    int reported = 0;
+    {
+        QtUiHost host;
+        host.OpenInTextEditor({file}, [&reported] { ++reported; });
+        ASSERT_TRUE(RunEventsUntil([&] { return opener.Began() == 1; }));
+    }
+    EXPECT_TRUE(opener.AllEnded());
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(reported, 0);
+}
+
 // A message box, however short its text, is as wide as a title bar needs to show the
 // program's name whole beside the window's icon (a square of the bar's height), three
 // buttons of two squares each and a square of margin: the "Checksum failed!" box's title

@@ -20,6 +20,7 @@
 #include "ui/main/ErrorReportDlg.h"
 #include "ui/main/PeripheralSetupPage.h"
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -158,6 +159,8 @@ BOOL CPeripheralSetupPage::ValidateAllPages()
 
 void CPeripheralSetupPage::OnGenerate()
 {
+    // The desktop's answer for the files of an earlier Generate is no longer this one's.
+    m_editorOpening.reset();
     GetWindowRect(&m_rectPage);
     BringPagesUpToDate();
     if (!ValidateAllPages()) {
@@ -233,15 +236,21 @@ std::optional<std::vector<std::string>> CPeripheralSetupPage::GenerateFiles()
         written.emplace();
         for (const FileToWrite& file : m_generatedFiles)
             written->push_back(file.path);
+        HideOpenerNote();
         if (!m_filesToOpen.empty()) {
             std::vector<std::string> names;
             for (const std::string& path : *written)
                 names.push_back(FileNameOf(path));
-            // The desktop answers later; where it opens nothing, the user still learns
-            // where the files went.
-            GetUiHost().OpenInTextEditor(
-                m_filesToOpen,
-                [message = NotOpenedMessage(m_outputDir, names)] { AfxMessageBox(message); });
+            // The desktop answers later, maybe while the user types in a box or after the
+            // page was left; where it opens nothing, the user still learns where the files
+            // went, from this window while it shows this Generate.
+            m_editorOpening = std::make_shared<const bool>();
+            GetUiHost().OpenInTextEditor(m_filesToOpen,
+                                         [this, opening = std::weak_ptr(m_editorOpening),
+                                          message = NotOpenedMessage(m_outputDir, names)] {
+                                             if (!opening.expired() && IsWindowVisible())
+                                                 ShowOpenerNote(message);
+                                         });
         }
     }
     m_generatedFiles.clear();

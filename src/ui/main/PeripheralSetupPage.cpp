@@ -8,7 +8,9 @@
 #include "platform/ComboBox.h"
 #include "platform/DataExchange.h"
 #include "platform/DialogKeys.h"
+#include "platform/DialogUnits.h"
 #include "platform/ListBox.h"
+#include "platform/Static.h"
 #include "ui/Resources.h"
 #include "ui/controls/PanelLines.h"
 #include "ui/main/ClockSummary.h"
@@ -31,6 +33,13 @@ constexpr int kClockLine2Alt = 1273;
 constexpr int kClockFrequency = 1346;
 constexpr int kSubClock = 1347;
 constexpr int kNextButton = 1003; // of the MCU selection page
+constexpr int kOpenerNote = 1348;
+// The opener's note below the buttons, across the window, and the margin under it, in
+// dialog units.
+constexpr int kNoteLeft = 5;
+constexpr int kNoteTop = 344;
+constexpr int kNoteRight = 477;
+constexpr int kNoteMargin = 4;
 
 constexpr size_t kVisitedFlagCount = 50;
 
@@ -57,6 +66,8 @@ const DialogTemplate kTemplate103 = {
          "&Generate", 426, 321, 50, 14},
         {IDC_STATIC, ControlKind::GroupBox, kHidden, "", 314, 316, 166, 22},
         {IDC_STATIC, ControlKind::GroupBox, kHidden, "", 1, 0, 124, 202},
+        {kOpenerNote, ControlKind::Static, kHidden, "", kNoteLeft, kNoteTop, kNoteRight - kNoteLeft,
+         8},
     }};
 
 // Its title is the product's, as the selection page's is; assistive technology tells the
@@ -470,6 +481,7 @@ void CPeripheralSetupPage::OnBack()
     m_panelVariant.clear();
     m_uart3PanelVariant.clear();
     m_panelInUse = false;
+    m_editorOpening.reset();
     ClearLoadedState();
     if (m_errorReportDlg.GetSafeHwnd())
         m_errorReportDlg.OnOK();
@@ -489,6 +501,7 @@ void CPeripheralSetupPage::OnBack()
 void CPeripheralSetupPage::OnDestroy()
 {
     CDialog::OnDestroy();
+    m_editorOpening.reset();
     const BOOL wasDisabled = EnableWindow(TRUE);
     if (wasDisabled)
         return;
@@ -582,4 +595,46 @@ void CPeripheralSetupPage::RefreshCurrentPage()
     // wake-up pages too), so that its list and its generated code never lag behind.
     if (HasWindow(page) && page->GetPolicy().mirrorPanel)
         page->RefreshParameterList("");
+}
+
+void CPeripheralSetupPage::ShowOpenerNote(const std::string& text)
+{
+    auto* note = dynamic_cast<CStatic*>(GetDlgItem(kOpenerNote));
+    if (!note)
+        return;
+    note->SetWindowText(text);
+    CRect place(kNoteLeft, kNoteTop, kNoteRight, kNoteTop + kNoteMargin);
+    MapDialogRect(place);
+    const int margin = place.Height();
+    place.bottom = place.top + note->GetTextHeight(place.Width());
+    note->MoveWindow(place);
+    // A static takes no focus, shown or not: the keys stay where the user types.
+    note->ShowWindow(SW_SHOW);
+    SetClientHeight(place.bottom + margin);
+}
+
+void CPeripheralSetupPage::HideOpenerNote()
+{
+    if (CWnd* note = GetDlgItem(kOpenerNote))
+        note->ShowWindow(SW_HIDE);
+    CRect client(0, 0, GetTemplate()->cx, GetTemplate()->cy);
+    MapDialogRect(client);
+    SetClientHeight(client.Height());
+}
+
+void CPeripheralSetupPage::SetClientHeight(int height)
+{
+    CRect client;
+    GetClientRect(&client);
+    if (!GetSafeHwnd() || client.Height() == height)
+        return;
+    CRect window;
+    GetWindowRect(&window);
+    window.bottom += height - client.Height();
+    // The window grows down, and moves up where the work area ends: the note is there to
+    // be read.
+    const CRect area = GetWorkArea();
+    if (window.bottom > area.bottom)
+        window.OffsetRect(0, std::max(area.top - window.top, area.bottom - window.bottom));
+    MoveWindow(window);
 }

@@ -149,6 +149,11 @@ public:
     // Shows a file in the desktop's editor, once all files are written, unless the files
     // go to the IDE; a message names the folder and the files when the desktop cannot.
     void OpenGeneratedFile(const std::string& path);
+    // The note below the buttons that tells where the generated files went when the desktop
+    // could not open them; the window grows to hold it. It never takes the focus: the
+    // desktop may answer while the user types in a box.
+    void ShowOpenerNote(const std::string& text);
+    void HideOpenerNote();
     // The init body (the attached clock page's section goes to `extra`), the function
     // bodies of Config.c, and the pragmas and declarations of Config.h.
     std::string BuildInitBody(std::string& extra);
@@ -191,6 +196,10 @@ public:
     // The files of the Generate under way, and those to show in the editor once written.
     std::vector<FileToWrite> m_generatedFiles;
     std::vector<std::string> m_filesToOpen;
+    // Held while the desktop's answer for the last Generate's files may still come: the
+    // next Generate, Back and the window's end drop it, so that a late answer reaches no
+    // other Generate, page or window.
+    std::shared_ptr<const bool> m_editorOpening;
     std::unique_ptr<CToolTipCtrl> m_pToolTip;
     // The validators' errors: 100 rows of 60 texts.
     CCellTable m_errorTable;
@@ -232,6 +241,8 @@ private:
     void OnReturnParamList(NMHDR* pNMHDR, LRESULT* pResult);
 
     void CreateToolTips();
+    // Resizes the window to the client height in pixels, keeping it on the work area.
+    void SetClientHeight(int height);
     void ClearExtraSettings();
     void ClearLoadedState();
     void FocusCheckedOption();

@@ -28,6 +28,8 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
+constexpr int kOpenerNote = 1348;
+
 std::string Blanks(size_t count)
 {
     return std::string(count, ' ');
@@ -472,24 +474,28 @@ TEST_F(GenerateCommandTest, TheNextGenerateRemovesTheTemporariesOfAKilledOne)
 }
 
 // Generate does not wait for the desktop's opener: the window goes on, and when the
-// opener ends without opening the files, a message names the folder and the files.
-TEST_F(GenerateCommandTest, WhenTheDesktopCannotOpenTheFilesTheMessageNamesFolderAndFiles)
+// opener ends without opening the files, a note on the set-up page names the folder and
+// the files.
+TEST_F(GenerateCommandTest, WhenTheDesktopCannotOpenTheFilesANoteNamesFolderAndFiles)
 {
     WriteTavrel();
     const std::string out = Folder("out");
     Host().m_editorOpens = false;
-    Texts whileOpening;
+    ControlState whileOpening;
+    ControlState note;
     Run([&](CPeripheralSetupPage& setup) {
         Generate(setup, out + "Main.c");
-        whileOpening = Host().m_messages;
+        whileOpening = TestDriver::ReadControl(setup, kOpenerNote);
         Host().EndOpeners();
+        note = TestDriver::ReadControl(setup, kOpenerNote);
     });
     EXPECT_EQ(Host().m_openedInEditor, (Texts{out + "Main.h", out + "Main.c"}));
-    EXPECT_EQ(whileOpening, Texts{});
-    EXPECT_EQ(Host().m_messages,
-              Texts{"The generated files could not be opened: the desktop has no program for "
-                    "them.\nThey were written to the folder \"" +
-                    out + "\":\nMain.h\nMain.c\nsfr_Tavrel1Aconfig.h"});
+    EXPECT_FALSE(whileOpening.visible);
+    EXPECT_TRUE(note.visible);
+    EXPECT_EQ(note.text, "The generated files could not be opened: the desktop has no program for "
+                         "them.\nThey were written to the folder \"" +
+                             out + "\":\nMain.h\nMain.c\nsfr_Tavrel1Aconfig.h");
+    EXPECT_EQ(Host().m_messages, Texts{});
     EXPECT_EQ(Read(out + "Main.c"), ExpectedConfigC("Main.c", kProtectOff));
 }
 
