@@ -133,20 +133,33 @@ void WatchAccessibleLists()
 
 QComboBox* ComboOf(const CWnd* object)
 {
-    return qobject_cast<QComboBox*>(object->GetSafeHwnd());
+    return qobject_cast<QComboBox*>(ProgramTargetOf(object->GetSafeHwnd()));
 }
 
-// Typing into the edit field leaves no item selected, as on Windows.
+// Typing into the edit field leaves no item selected, as on Windows. Qt empties the field
+// when it drops the selection: the field gets the item's text back and the user's edit is
+// made again as an edit, so that it stays a step the user can undo.
 void OnUserEdit(QComboBox* combo)
 {
-    QLineEdit* edit = combo->lineEdit();
-    const QString text = edit->text();
-    const int cursor = edit->cursorPosition();
-    {
+    if (combo->currentIndex() >= 0) {
+        QLineEdit* edit = combo->lineEdit();
+        const QString before = combo->itemText(combo->currentIndex());
+        const QString after = edit->text();
+        const int cursor = edit->cursorPosition();
         const QSignalBlocker blocker(combo);
         const QSignalBlocker editBlocker(edit);
         combo->setCurrentIndex(-1);
-        edit->setText(text);
+        edit->setText(before);
+        // The edit replaced what lies between the parts the two texts share at both ends.
+        qsizetype head = 0;
+        while (head < before.size() && head < after.size() && before[head] == after[head])
+            ++head;
+        qsizetype tail = 0;
+        while (tail < before.size() - head && tail < after.size() - head &&
+               before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+            ++tail;
+        edit->setSelection(static_cast<int>(head), static_cast<int>(before.size() - head - tail));
+        edit->insert(after.mid(head, after.size() - head - tail));
         edit->setCursorPosition(cursor);
     }
     NotifyParent(combo, WM_COMMAND, CBN_EDITCHANGE);
@@ -172,7 +185,7 @@ int CComboBox::AddString(const std::string& text)
     if (!combo)
         return CB_ERR;
     int index = combo->count();
-    if (ControlStyleOf(combo) & kSort) {
+    if (ControlStyleOf(GetSafeHwnd()) & kSort) {
         const std::string key = Lower(text);
         index = 0;
         while (index < combo->count() && Lower(FromQString(combo->itemText(index))) <= key)
@@ -193,7 +206,7 @@ int CComboBox::InsertString(int nIndex, const std::string& text)
     // Qt selects the first item of an empty list by itself; Windows selects nothing.
     if (combo->count() == 1)
         combo->setCurrentIndex(-1);
-    if (combo->isEditable())
+    if (combo->isEditable() && combo->currentText() != editText)
         combo->setEditText(editText);
     return index;
 }

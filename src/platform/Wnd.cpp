@@ -173,14 +173,15 @@ BOOL CWnd::EnableWindow(BOOL bEnable)
 {
     if (!m_hWnd)
         return FALSE;
-    const BOOL wasDisabled = m_hWnd->testAttribute(Qt::WA_ForceDisabled);
-    m_hWnd->setEnabled(bEnable);
+    QWidget* widget = ProgramTargetOf(m_hWnd);
+    const BOOL wasDisabled = widget->testAttribute(Qt::WA_ForceDisabled);
+    widget->setEnabled(bEnable);
     return wasDisabled;
 }
 
 BOOL CWnd::IsWindowEnabled() const
 {
-    return m_hWnd && !m_hWnd->testAttribute(Qt::WA_ForceDisabled);
+    return m_hWnd && !ProgramTargetOf(m_hWnd)->testAttribute(Qt::WA_ForceDisabled);
 }
 
 BOOL CWnd::IsWindowVisible() const
@@ -201,8 +202,10 @@ void CWnd::SetWindowText(const std::string& text)
         CStatic::SetLabelText(label, text);
     else if (auto* group = qobject_cast<QGroupBox*>(widget))
         group->setTitle(value);
-    else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        if (combo->isEditable()) {
+    else if (auto* combo = qobject_cast<QComboBox*>(ProgramTargetOf(widget))) {
+        // The text shown already: the caret, selection and undo steps stay the user's.
+        if (combo->isEditable() && combo->currentText() != value) {
+            const QSignalBlocker comboBlocker(combo);
             const QSignalBlocker editBlocker(combo->lineEdit());
             combo->setEditText(value);
         }
@@ -226,7 +229,7 @@ std::string CWnd::GetWindowText() const
         return CStatic::GetLabelText(label);
     if (const auto* group = qobject_cast<const QGroupBox*>(widget))
         return FromQString(group->title());
-    if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+    if (const auto* combo = qobject_cast<const QComboBox*>(ProgramTargetOf(widget)))
         return FromQString(combo->currentText());
     if (IsControl(widget))
         return {};

@@ -39,8 +39,15 @@ std::vector<QWidget*> GroupOf(const QWidget* control);
 // The window's control of the id (the first in template order); null when none.
 QWidget* ControlOf(const QWidget* window, int id);
 
+// The widget that the program's changes to the control and its reads of it go to: the
+// stand-in while a CFocusedFieldHold holds the control, else the control itself.
+QWidget* ProgramTargetOf(const QWidget* control);
+
 // Sends a control's notification to the object of its parent window.
 void NotifyParent(QWidget* control, UINT message, UINT code);
+// Called with each notification before it is sent (the test driver's record); null: none.
+using NotificationObserver = void (*)(const QWidget* control, UINT code);
+void ObserveNotifications(NotificationObserver observer);
 
 // Turns the widget's focus loss, moves and close requests into OnKillFocus (and
 // CBN_KILLFOCUS / NM_KILLFOCUS for combo boxes and list views), OnMove and OnClose.
