@@ -15,7 +15,9 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -352,6 +354,24 @@ TEST_F(ComboBoxTest, OnlyAPickSelectsAnItemOfAnEditableBox)
         EXPECT_EQ(m_dialog.m_box.GetCurSel(), c.selection);
         EXPECT_EQ(m_dialog.m_box.GetWindowText(), c.text);
     }
+}
+
+// The program selects the item a list shows selected already: the list stays where the user
+// scrolled it.
+TEST_F(ComboBoxTest, SelectingTheSelectedItemAgainLeavesTheListWhereTheUserScrolledIt)
+{
+    for (int i = 0; i < 40; ++i)
+        m_dialog.m_peripherals.AddString("Item " + std::to_string(i));
+    m_dialog.m_peripherals.SetCurSel(1);
+    auto* list = static_cast<QListWidget*>(m_dialog.m_peripherals.GetSafeHwnd());
+    list->scrollToBottom();
+    const int scrolled = list->verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+
+    m_dialog.m_peripherals.SetCurSel(1);
+
+    EXPECT_EQ(list->verticalScrollBar()->value(), scrolled);
+    EXPECT_EQ(m_dialog.m_peripherals.GetCurSel(), 1);
 }
 
 // The user typed in the box and selected part of the text; the program then sets what the box
