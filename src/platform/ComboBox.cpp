@@ -131,7 +131,13 @@ void WatchAccessibleLists()
     (void)installed;
 }
 
+// The box as the program reads it, and the box its changes go to (CFocusedFieldHold).
 QComboBox* ComboOf(const CWnd* object)
+{
+    return qobject_cast<QComboBox*>(ProgramViewOf(object->GetSafeHwnd()));
+}
+
+QComboBox* ComboToChange(const CWnd* object)
 {
     return qobject_cast<QComboBox*>(ProgramTargetOf(object->GetSafeHwnd()));
 }
@@ -196,7 +202,7 @@ int CComboBox::AddString(const std::string& text)
 
 int CComboBox::InsertString(int nIndex, const std::string& text)
 {
-    QComboBox* combo = ComboOf(this);
+    QComboBox* combo = ComboToChange(this);
     if (!combo || nIndex > combo->count())
         return CB_ERR;
     const int index = nIndex < 0 ? combo->count() : nIndex;
@@ -213,7 +219,7 @@ int CComboBox::InsertString(int nIndex, const std::string& text)
 
 int CComboBox::DeleteString(int nIndex)
 {
-    QComboBox* combo = ComboOf(this);
+    QComboBox* combo = ComboToChange(this);
     if (!combo || nIndex < 0 || nIndex >= combo->count())
         return CB_ERR;
     const QSignalBlocker blocker(combo);
@@ -223,7 +229,7 @@ int CComboBox::DeleteString(int nIndex)
 
 void CComboBox::ResetContent()
 {
-    if (QComboBox* combo = ComboOf(this)) {
+    if (QComboBox* combo = ComboToChange(this)) {
         const QSignalBlocker blocker(combo);
         combo->clear();
     }
@@ -243,16 +249,21 @@ int CComboBox::GetCurSel() const
 
 int CComboBox::SetCurSel(int nSelect)
 {
-    QComboBox* combo = ComboOf(this);
-    if (!combo)
+    const QComboBox* shown = ComboOf(this);
+    if (!shown)
         return CB_ERR;
+    const bool inList = nSelect >= 0 && nSelect < shown->count();
+    const int result = inList || nSelect == -1 ? nSelect : CB_ERR;
+    const int index = inList ? nSelect : -1;
+    // No selection empties the field; a box that shows the selection's text already is left
+    // alone.
+    if (shown->currentIndex() == index &&
+        shown->currentText() == (inList ? shown->itemText(index) : QString()))
+        return result;
+    QComboBox* combo = ComboToChange(this);
     const QSignalBlocker blocker(combo);
-    if (nSelect < 0 || nSelect >= combo->count()) {
-        combo->setCurrentIndex(-1);
-        return nSelect == -1 ? -1 : CB_ERR;
-    }
-    combo->setCurrentIndex(nSelect);
-    return nSelect;
+    combo->setCurrentIndex(index);
+    return result;
 }
 
 void CComboBox::GetLBText(int nIndex, std::string& text) const

@@ -13,7 +13,8 @@
 namespace {
 
 // The box whose field had the focus when the outermost hold began, and the stand-in that
-// takes the program's changes to it, made when first needed.
+// takes the program's changes to it, made by the first change: a refresh that writes nothing
+// into the box costs nothing.
 struct FieldHold {
     int depth = 0;
     QPointer<QComboBox> box;
@@ -120,6 +121,14 @@ CFocusedFieldHold::~CFocusedFieldHold()
     hold.box = nullptr;
     if (box && standIn)
         TakeNetResult(*box, *standIn);
+}
+
+QWidget* ProgramViewOf(const QWidget* control)
+{
+    const FieldHold& hold = Held();
+    if (control && hold.standIn && control == hold.box)
+        return hold.standIn.get();
+    return const_cast<QWidget*>(control); // the caller's own control
 }
 
 QWidget* ProgramTargetOf(const QWidget* control)

@@ -39,8 +39,10 @@ std::vector<QWidget*> GroupOf(const QWidget* control);
 // The window's control of the id (the first in template order); null when none.
 QWidget* ControlOf(const QWidget* window, int id);
 
-// The widget that the program's changes to the control and its reads of it go to: the
-// stand-in while a CFocusedFieldHold holds the control, else the control itself.
+// The widget that the program's reads of the control see, and the one its changes go to:
+// while a CFocusedFieldHold holds the control, its stand-in (made by the first change), else
+// the control itself.
+QWidget* ProgramViewOf(const QWidget* control);
 QWidget* ProgramTargetOf(const QWidget* control);
 
 // Sends a control's notification to the object of its parent window.
