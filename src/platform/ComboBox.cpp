@@ -131,22 +131,41 @@ void WatchAccessibleLists()
     (void)installed;
 }
 
+// The box as the program reads it, and the box its changes go to (CFocusedFieldHold).
 QComboBox* ComboOf(const CWnd* object)
 {
-    return qobject_cast<QComboBox*>(object->GetSafeHwnd());
+    return qobject_cast<QComboBox*>(ProgramViewOf(object->GetSafeHwnd()));
 }
 
-// Typing into the edit field leaves no item selected, as on Windows.
+QComboBox* ComboToChange(const CWnd* object)
+{
+    return qobject_cast<QComboBox*>(ProgramTargetOf(object->GetSafeHwnd()));
+}
+
+// Typing into the edit field leaves no item selected, as on Windows. Qt empties the field
+// when it drops the selection: the field gets the item's text back and the user's edit is
+// made again as an edit, so that it stays a step the user can undo.
 void OnUserEdit(QComboBox* combo)
 {
-    QLineEdit* edit = combo->lineEdit();
-    const QString text = edit->text();
-    const int cursor = edit->cursorPosition();
-    {
+    if (combo->currentIndex() >= 0) {
+        QLineEdit* edit = combo->lineEdit();
+        const QString before = combo->itemText(combo->currentIndex());
+        const QString after = edit->text();
+        const int cursor = edit->cursorPosition();
         const QSignalBlocker blocker(combo);
         const QSignalBlocker editBlocker(edit);
         combo->setCurrentIndex(-1);
-        edit->setText(text);
+        edit->setText(before);
+        // The edit replaced what lies between the parts the two texts share at both ends.
+        qsizetype head = 0;
+        while (head < before.size() && head < after.size() && before[head] == after[head])
+            ++head;
+        qsizetype tail = 0;
+        while (tail < before.size() - head && tail < after.size() - head &&
+               before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+            ++tail;
+        edit->setSelection(static_cast<int>(head), static_cast<int>(before.size() - head - tail));
+        edit->insert(after.mid(head, after.size() - head - tail));
         edit->setCursorPosition(cursor);
     }
     NotifyParent(combo, WM_COMMAND, CBN_EDITCHANGE);
@@ -172,7 +191,7 @@ int CComboBox::AddString(const std::string& text)
     if (!combo)
         return CB_ERR;
     int index = combo->count();
-    if (ControlStyleOf(combo) & kSort) {
+    if (ControlStyleOf(GetSafeHwnd()) & kSort) {
         const std::string key = Lower(text);
         index = 0;
         while (index < combo->count() && Lower(FromQString(combo->itemText(index))) <= key)
@@ -183,7 +202,7 @@ int CComboBox::AddString(const std::string& text)
 
 int CComboBox::InsertString(int nIndex, const std::string& text)
 {
-    QComboBox* combo = ComboOf(this);
+    QComboBox* combo = ComboToChange(this);
     if (!combo || nIndex > combo->count())
         return CB_ERR;
     const int index = nIndex < 0 ? combo->count() : nIndex;
@@ -193,14 +212,14 @@ int CComboBox::InsertString(int nIndex, const std::string& text)
     // Qt selects the first item of an empty list by itself; Windows selects nothing.
     if (combo->count() == 1)
         combo->setCurrentIndex(-1);
-    if (combo->isEditable())
+    if (combo->isEditable() && combo->currentText() != editText)
         combo->setEditText(editText);
     return index;
 }
 
 int CComboBox::DeleteString(int nIndex)
 {
-    QComboBox* combo = ComboOf(this);
+    QComboBox* combo = ComboToChange(this);
     if (!combo || nIndex < 0 || nIndex >= combo->count())
         return CB_ERR;
     const QSignalBlocker blocker(combo);
@@ -210,7 +229,7 @@ int CComboBox::DeleteString(int nIndex)
 
 void CComboBox::ResetContent()
 {
-    if (QComboBox* combo = ComboOf(this)) {
+    if (QComboBox* combo = ComboToChange(this)) {
         const QSignalBlocker blocker(combo);
         combo->clear();
     }
@@ -230,16 +249,21 @@ int CComboBox::GetCurSel() const
 
 int CComboBox::SetCurSel(int nSelect)
 {
-    QComboBox* combo = ComboOf(this);
-    if (!combo)
+    const QComboBox* shown = ComboOf(this);
+    if (!shown)
         return CB_ERR;
+    const bool inList = nSelect >= 0 && nSelect < shown->count();
+    const int result = inList || nSelect == -1 ? nSelect : CB_ERR;
+    const int index = inList ? nSelect : -1;
+    // No selection empties the field; a box that shows the selection's text already is left
+    // alone.
+    if (shown->currentIndex() == index &&
+        shown->currentText() == (inList ? shown->itemText(index) : QString()))
+        return result;
+    QComboBox* combo = ComboToChange(this);
     const QSignalBlocker blocker(combo);
-    if (nSelect < 0 || nSelect >= combo->count()) {
-        combo->setCurrentIndex(-1);
-        return nSelect == -1 ? -1 : CB_ERR;
-    }
-    combo->setCurrentIndex(nSelect);
-    return nSelect;
+    combo->setCurrentIndex(index);
+    return result;
 }
 
 void CComboBox::GetLBText(int nIndex, std::string& text) const

@@ -106,6 +106,11 @@ int CListBox::SetCurSel(int nSelect)
         list->clearSelection();
         return nSelect == -1 ? -1 : LB_ERR;
     }
+    // The item selected already: the list stays where the user scrolled it.
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    if (selected.size() == 1 && list->row(selected.front()) == nSelect &&
+        (!list->hasFocus() || list->currentRow() == nSelect))
+        return nSelect;
     SelectOnlyRow(list, nSelect);
     list->scrollToItem(list->item(nSelect));
     return nSelect;

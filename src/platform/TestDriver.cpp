@@ -5,6 +5,7 @@
 #include "platform/ListCtrl.h"
 #include "platform/ModalRun.h"
 #include "platform/QtText.h"
+#include "platform/TestDriverTyping.h"
 #include "platform/TestUiHost.h"
 #include "platform/ToolTipCtrl.h"
 #include "platform/WndSupport.h"
@@ -20,6 +21,8 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTableWidget>
+
+#include <utility>
 
 namespace TestDriver {
 
@@ -151,26 +154,107 @@ bool PickItem(CWnd& window, int id, const std::string& itemText)
 
 namespace {
 
+// The edit field of an editable drop-down list the user can reach; null (after a failure is
+// reported) when there is none.
+QLineEdit* EditFieldOf(CWnd& window, int id, const std::string& action, CWnd** control = nullptr)
+{
+    ProcessEvents();
+    CWnd* found = ControlIn(window, id, action);
+    QWidget* widget = found ? Reachable(*found, action) : nullptr;
+    auto* combo = qobject_cast<QComboBox*>(widget);
+    if (!combo || !combo->isEditable()) {
+        if (widget)
+            Fail(action + ": " + Describe(widget) + " has no edit field");
+        return nullptr;
+    }
+    if (control)
+        *control = found;
+    return combo->lineEdit();
+}
+
 // The edit field of an editable drop-down list, focused as a click puts the user in it with
 // its whole text selected; null (after a failure is reported) when there is none.
 QLineEdit* FocusedEditField(CWnd& window, int id, const char* action)
 {
-    ProcessEvents();
-    CWnd* control = ControlIn(window, id, action);
-    QWidget* widget = control ? Reachable(*control, action) : nullptr;
-    auto* combo = qobject_cast<QComboBox*>(widget);
-    if (!combo || !combo->isEditable()) {
-        if (widget)
-            Fail(std::string(action) + ": " + Describe(widget) + " has no edit field");
+    CWnd* control = nullptr;
+    QLineEdit* edit = EditFieldOf(window, id, action, &control);
+    if (!edit)
         return nullptr;
-    }
-    TakeFocus(*control, widget);
-    QLineEdit* edit = combo->lineEdit();
+    TakeFocus(*control, control->GetSafeHwnd());
     edit->selectAll();
     return edit;
 }
 
+// The control whose edit field the user is in, which takes the keys: it has the focus.
+QWidget* FieldWithFocus(CWnd& window, int id, const std::string& action)
+{
+    QLineEdit* edit = EditFieldOf(window, id, action);
+    QWidget* focus = QApplication::focusWidget();
+    if (edit && focus != edit && focus != edit->parentWidget()) {
+        Fail(action + ": the focus is not in the edit field of control " + std::to_string(id));
+        return nullptr;
+    }
+    return edit ? focus : nullptr;
+}
+
 } // namespace
+
+bool SetCaret(CWnd& window, int id, int position, int selected)
+{
+    CWnd* control = nullptr;
+    QLineEdit* edit = EditFieldOf(window, id, "SetCaret", &control);
+    if (!edit)
+        return false;
+    const int length = static_cast<int>(edit->text().size());
+    if (position < 0 || position > length || position + selected < 0 ||
+        position + selected > length)
+        return Fail("SetCaret: control " + std::to_string(id) + " has no place " +
+                    std::to_string(position) + " (" + std::to_string(selected) + " selected)");
+    TakeFocus(*control, control->GetSafeHwnd());
+    if (selected == 0)
+        edit->setCursorPosition(position);
+    else
+        edit->setSelection(position, selected);
+    ProcessEvents();
+    return true;
+}
+
+bool TypeKeys(CWnd& window, int id, const std::string& keys)
+{
+    for (const QChar character : ToQString(keys)) {
+        QWidget* focus = FieldWithFocus(window, id, "TypeKeys");
+        if (!focus)
+            return false;
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+        QCoreApplication::sendEvent(focus, &press);
+        ProcessEvents();
+    }
+    return true;
+}
+
+bool UndoTyping(CWnd& window, int id)
+{
+    QWidget* focus = FieldWithFocus(window, id, "UndoTyping");
+    if (!focus)
+        return false;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::sendEvent(focus, &press);
+    ProcessEvents();
+    return true;
+}
+
+FieldState ReadField(CWnd& window, int id)
+{
+    FieldState state;
+    const CWnd* control = window.GetDlgItem(id);
+    const auto* combo = control ? qobject_cast<const QComboBox*>(control->GetSafeHwnd()) : nullptr;
+    if (const QLineEdit* edit = combo ? combo->lineEdit() : nullptr) {
+        state.text = FromQString(edit->text());
+        state.caret = edit->cursorPosition();
+        state.selectedText = FromQString(edit->selectedText());
+    }
+    return state;
+}
 
 bool TypeText(CWnd& window, int id, const std::string& text)
 {
@@ -363,6 +447,36 @@ int FocusedControlId()
 {
     const CWnd* focus = CWnd::GetFocus();
     return focus ? focus->GetDlgCtrlID() : 0;
+}
+
+std::ostream& operator<<(std::ostream& out, const Notification& notification)
+{
+    return out << "control " << notification.id << " code " << notification.code;
+}
+
+NotificationRecord* NotificationRecord::s_current = nullptr;
+
+NotificationRecord::NotificationRecord()
+{
+    s_current = this;
+    ObserveNotifications(&NotificationRecord::Observe);
+}
+
+NotificationRecord::~NotificationRecord()
+{
+    s_current = nullptr;
+    ObserveNotifications(nullptr);
+}
+
+std::vector<Notification> NotificationRecord::Take()
+{
+    return std::exchange(m_sent, {});
+}
+
+void NotificationRecord::Observe(const QWidget* control, UINT code)
+{
+    if (s_current)
+        s_current->m_sent.push_back({ControlIdOf(control), code});
 }
 
 bool SaveScreenshot(CWnd& window, const std::string& pngPath)

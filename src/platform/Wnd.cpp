@@ -173,14 +173,16 @@ BOOL CWnd::EnableWindow(BOOL bEnable)
 {
     if (!m_hWnd)
         return FALSE;
-    const BOOL wasDisabled = m_hWnd->testAttribute(Qt::WA_ForceDisabled);
-    m_hWnd->setEnabled(bEnable);
+    const BOOL wasDisabled = ProgramViewOf(m_hWnd)->testAttribute(Qt::WA_ForceDisabled);
+    if (wasDisabled == !bEnable)
+        return wasDisabled;
+    ProgramTargetOf(m_hWnd)->setEnabled(bEnable);
     return wasDisabled;
 }
 
 BOOL CWnd::IsWindowEnabled() const
 {
-    return m_hWnd && !m_hWnd->testAttribute(Qt::WA_ForceDisabled);
+    return m_hWnd && !ProgramViewOf(m_hWnd)->testAttribute(Qt::WA_ForceDisabled);
 }
 
 BOOL CWnd::IsWindowVisible() const
@@ -201,8 +203,11 @@ void CWnd::SetWindowText(const std::string& text)
         CStatic::SetLabelText(label, text);
     else if (auto* group = qobject_cast<QGroupBox*>(widget))
         group->setTitle(value);
-    else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        if (combo->isEditable()) {
+    else if (const auto* shown = qobject_cast<const QComboBox*>(ProgramViewOf(widget))) {
+        // The text shown already: the caret, selection and undo steps stay the user's.
+        if (shown->isEditable() && shown->currentText() != value) {
+            auto* combo = qobject_cast<QComboBox*>(ProgramTargetOf(widget));
+            const QSignalBlocker comboBlocker(combo);
             const QSignalBlocker editBlocker(combo->lineEdit());
             combo->setEditText(value);
         }
@@ -226,7 +231,7 @@ std::string CWnd::GetWindowText() const
         return CStatic::GetLabelText(label);
     if (const auto* group = qobject_cast<const QGroupBox*>(widget))
         return FromQString(group->title());
-    if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+    if (const auto* combo = qobject_cast<const QComboBox*>(ProgramViewOf(widget)))
         return FromQString(combo->currentText());
     if (IsControl(widget))
         return {};

@@ -307,8 +307,21 @@ QWidget* ControlOf(const QWidget* window, int id)
     return control == found->second.byId.end() ? nullptr : control->second;
 }
 
+namespace {
+
+NotificationObserver g_notificationObserver = nullptr;
+
+} // namespace
+
+void ObserveNotifications(NotificationObserver observer)
+{
+    g_notificationObserver = observer;
+}
+
 void NotifyParent(QWidget* control, UINT message, UINT code)
 {
+    if (g_notificationObserver)
+        g_notificationObserver(control, code);
     CWnd* parent = BoundObjectOf(control->parentWidget());
     if (!parent)
         return;

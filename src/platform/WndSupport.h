@@ -39,8 +39,17 @@ std::vector<QWidget*> GroupOf(const QWidget* control);
 // The window's control of the id (the first in template order); null when none.
 QWidget* ControlOf(const QWidget* window, int id);
 
+// The widget that the program's reads of the control see, and the one its changes go to:
+// while a CFocusedFieldHold holds the control, its stand-in (made by the first change), else
+// the control itself.
+QWidget* ProgramViewOf(const QWidget* control);
+QWidget* ProgramTargetOf(const QWidget* control);
+
 // Sends a control's notification to the object of its parent window.
 void NotifyParent(QWidget* control, UINT message, UINT code);
+// Called with each notification before it is sent (the test driver's record); null: none.
+using NotificationObserver = void (*)(const QWidget* control, UINT code);
+void ObserveNotifications(NotificationObserver observer);
 
 // Turns the widget's focus loss, moves and close requests into OnKillFocus (and
 // CBN_KILLFOCUS / NM_KILLFOCUS for combo boxes and list views), OnMove and OnClose.

@@ -2,8 +2,10 @@
 
 #include "platform/DataExchange.h"
 #include "platform/Dialog.h"
+#include "platform/FocusedFieldHold.h"
 #include "platform/ListBox.h"
 #include "platform/TestDriver.h"
+#include "platform/TestDriverTyping.h"
 #include "platform/TestUiHost.h"
 #include "support/AccessibleActions.h"
 
@@ -13,9 +15,13 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -347,6 +353,141 @@ TEST_F(ComboBoxTest, OnlyAPickSelectsAnItemOfAnEditableBox)
         EXPECT_EQ(m_dialog.m_events, c.events);
         EXPECT_EQ(m_dialog.m_box.GetCurSel(), c.selection);
         EXPECT_EQ(m_dialog.m_box.GetWindowText(), c.text);
+    }
+}
+
+// The program selects the item a list shows selected already: the list stays where the user
+// scrolled it.
+TEST_F(ComboBoxTest, SelectingTheSelectedItemAgainLeavesTheListWhereTheUserScrolledIt)
+{
+    for (int i = 0; i < 40; ++i)
+        m_dialog.m_peripherals.AddString("Item " + std::to_string(i));
+    m_dialog.m_peripherals.SetCurSel(1);
+    auto* list = static_cast<QListWidget*>(m_dialog.m_peripherals.GetSafeHwnd());
+    list->scrollToBottom();
+    const int scrolled = list->verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+
+    m_dialog.m_peripherals.SetCurSel(1);
+
+    EXPECT_EQ(list->verticalScrollBar()->value(), scrolled);
+    EXPECT_EQ(m_dialog.m_peripherals.GetCurSel(), 1);
+}
+
+// The user typed in the box and selected part of the text; the program then sets what the box
+// shows already. The field keeps its caret, its selected text and its undo step.
+TEST_F(ComboBoxTest, SettingWhatTheBoxShowsLeavesTheUsersFieldAlone)
+{
+    struct Case {
+        std::string name;
+        std::function<void(CListsDialog&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"its text", [](CListsDialog& d) { d.m_box.SetWindowText("Gamma7"); }},
+        {"its text through the window", [](CListsDialog& d) { d.SetDlgItemText(1222, "Gamma7"); }},
+        {"an item added", [](CListsDialog& d) { d.m_box.AddString("Delta"); }},
+        {"an item inserted first", [](CListsDialog& d) { d.m_box.InsertString(0, "Zero"); }},
+        {"another list's item again", [](CListsDialog& d) { d.m_list.SetCurSel(2); }},
+    };
+    m_dialog.m_list.SetCurSel(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(TestDriver::PickItem(m_dialog, 1222, "Beta"));
+        ASSERT_TRUE(TestDriver::TypeText(m_dialog, 1222, "Gamma7"));
+        ASSERT_TRUE(TestDriver::SetCaret(m_dialog, 1222, 4, -2));
+        m_dialog.m_events.clear();
+
+        c.change(m_dialog);
+        TestDriver::ProcessEvents();
+
+        const TestDriver::FieldState box = TestDriver::ReadField(m_dialog, 1222);
+        EXPECT_EQ(box.text, "Gamma7");
+        EXPECT_EQ(box.caret, 2);
+        EXPECT_EQ(box.selectedText, "mm");
+        EXPECT_EQ(m_dialog.m_events, std::vector<std::string>());
+        ASSERT_TRUE(TestDriver::UndoTyping(m_dialog, 1222));
+        EXPECT_EQ(TestDriver::ReadControl(m_dialog, 1222).text, "Beta");
+    }
+}
+
+// While a hold lives, the program's changes to the box whose field has the focus reach the
+// field as their net result only; a box without the focus takes them at once.
+TEST_F(ComboBoxTest, AHeldBoxTakesOnlyWhatTheProgramLeavesInIt)
+{
+    struct Case {
+        std::string name;
+        std::string typed; // by the user, who then selects its third and fourth characters
+        std::function<void(CComboBox&)> change;
+        std::string text;
+        int selection;
+        int caret;
+        std::string selectedText;
+        std::string afterUndo;
+        bool focused = true;
+    };
+    const std::vector<Case> cases = {
+        {"reset to its first item, then given the typed text back", "Gamma7",
+         [](CComboBox& box) {
+             box.SetCurSel(0);
+             box.SetCurSel(-1);
+             box.SetWindowText("Gamma7");
+         },
+         "Gamma7", CB_ERR, 2, "mm", "Beta"},
+        {"emptied and filled again", "Gamma7",
+         [](CComboBox& box) {
+             box.ResetContent();
+             for (const char* item : {"Alpha", "Beta", "Gamma"})
+                 box.AddString(item);
+             box.SetWindowText("Gamma7");
+         },
+         "Gamma7", CB_ERR, 2, "mm", "Beta"},
+        {"the item equal to its text selected", "Gamma",
+         [](CComboBox& box) {
+             box.SetCurSel(1);
+             box.SetWindowText("Gamma");
+             box.SetCurSel(2);
+         },
+         "Gamma", 2, 2, "mm", "Beta"},
+        {"emptied by a mask", "Gamma7", [](CComboBox& box) { box.SetCurSel(-1); }, "", CB_ERR, 0,
+         "", ""},
+        {"another text", "Gamma7", [](CComboBox& box) { box.SetWindowText("Alpha"); }, "Alpha",
+         CB_ERR, 5, "", "Alpha"},
+        {"another text while the focus is elsewhere", "Gamma7",
+         [](CComboBox& box) { box.SetWindowText("Alpha"); }, "Alpha", CB_ERR, 5, "", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(TestDriver::PickItem(m_dialog, 1222, "Beta"));
+        ASSERT_TRUE(TestDriver::TypeText(m_dialog, 1222, c.typed));
+        ASSERT_TRUE(TestDriver::SetCaret(m_dialog, 1222, 4, -2));
+        if (!c.focused) {
+            ASSERT_TRUE(TestDriver::SetFocus(m_dialog, 1080));
+        }
+        m_dialog.m_events.clear();
+        std::string read;
+        std::string shown;
+        {
+            const CFocusedFieldHold hold;
+            c.change(m_dialog.m_box);
+            read = m_dialog.m_box.GetWindowText();
+            shown = TestDriver::ReadField(m_dialog, 1222).text;
+        }
+        TestDriver::ProcessEvents();
+
+        const TestDriver::FieldState box = TestDriver::ReadField(m_dialog, 1222);
+        const ControlState list = TestDriver::ReadControl(m_dialog, 1222);
+        EXPECT_EQ(read, c.text);
+        EXPECT_EQ(shown, c.focused ? c.typed : c.text);
+        EXPECT_EQ(box.text, c.text);
+        EXPECT_EQ(list.selection, c.selection);
+        EXPECT_EQ(box.caret, c.caret);
+        EXPECT_EQ(box.selectedText, c.selectedText);
+        EXPECT_EQ(list.items, (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
+        EXPECT_EQ(m_dialog.m_events, std::vector<std::string>());
+        if (c.focused) {
+            ASSERT_TRUE(TestDriver::UndoTyping(m_dialog, 1222));
+            EXPECT_EQ(TestDriver::ReadControl(m_dialog, 1222).text, c.afterUndo);
+        }
     }
 }
 

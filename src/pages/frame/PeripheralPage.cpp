@@ -9,8 +9,10 @@
 #include "platform/ComboBox.h"
 #include "platform/DataExchange.h"
 #include "platform/DialogKeys.h"
+#include "platform/FocusedFieldHold.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -322,10 +324,15 @@ void CPeripheralPage::RunOwnHandler(const PageControl& control, int set)
 
 BOOL CPeripheralPage::OnCmdMsg(UINT message, UINT code, int id, NMHDR* pHeader, LRESULT* pResult)
 {
+    const bool changing = code == BN_CLICKED || code == CBN_SELCHANGE || code == CBN_EDITCHANGE;
+    // The handlers and the refresh may reset the box the user types in and give the text back:
+    // only what they leave reaches it, so the caret and undo steps stay the user's.
+    std::optional<CFocusedFieldHold> hold;
+    if (changing && message == WM_COMMAND)
+        hold.emplace();
     const BOOL handled = DispatchCommand(message, code, id, pHeader, pResult);
     // A user's change leaves the page as selecting it again would: its handlers alone may
     // leave statements, list rows or panel rows as an earlier step had them.
-    const bool changing = code == BN_CLICKED || code == CBN_SELCHANGE || code == CBN_EDITCHANGE;
     if (handled && changing && message == WM_COMMAND && id != IDOK && id != IDCANCEL && m_pParent &&
         !IsRestoring() && GetSafeHwnd())
         m_pParent->OnPageChangedByUser(*this);
@@ -516,8 +523,12 @@ void CPeripheralPage::SetValueBoxText(int id, const std::string& text)
     if (!box)
         return;
     // A restored "0012" must not stay on the preset that was selected before.
-    const int item = box->FindStringExact(-1, text);
-    box->SetCurSel(item >= 0 && box->GetLBText(item) == text ? item : -1);
+    int item = box->FindStringExact(-1, text);
+    item = item >= 0 && box->GetLBText(item) == text ? item : -1;
+    // Dropping a selection empties the field: a box that shows the text already is left alone.
+    if (box->GetCurSel() == item && box->GetWindowText() == text)
+        return;
+    box->SetCurSel(item);
     box->SetWindowText(text);
 }
 

@@ -1,0 +1,145 @@
+#include "generate/GenerateProgram.h"
+
+#include "platform/TestDriver.h"
+#include "platform/TestDriverTyping.h"
+#include "support/PageSteps.h"
+#include "ui/main/PeripheralSetupPage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kPeripheralList = 1006;
+constexpr int kParameterList = 1054;
+
+// A user who put a value on a page types in the middle of it: every key goes where the caret
+// stands, the page brings itself up to date after each one, and what it lists is what the
+// text shown gives.
+class ValueBoxTypingTest : public GenerateProgramTest {};
+
+struct MiddleTypingCase {
+    std::string what;
+    std::string group;
+    std::string entry;              // the page's entry in the peripheral list
+    std::vector<UserAction> before; // what puts the box in use
+    int box = 0;
+    std::string typed; // typed over the box's text first
+    int caret = 0;     // where the user then clicks into the box
+    int selected = 0;  // the characters selected from there
+    std::string keys;  // typed there, one by one
+    Texts texts;       // the box's text after each key
+};
+
+const std::vector<MiddleTypingCase> kCases = {
+    {"UART2 of the 26 group, 9 bits",
+     "Tavrel_26.ini",
+     "UART2",
+     {Pick(1080, "UART 9 bits"), Click(1530)},
+     1305,
+     "100000001",
+     2,
+     0,
+     "10",
+     {"1010000001", "10100000001"}},
+    {"UART2 of the 26 group, 8 bits",
+     "Tavrel_26.ini",
+     "UART2",
+     {Pick(1080, "UART 8 bits"), Click(1530)},
+     1305,
+     "10000001",
+     2,
+     0,
+     "10",
+     {"101000001", "1010000001"}},
+    {"UART1 of the 35A group, 8 bits",
+     "Tavrel_35A.ini",
+     "UART1",
+     {Pick(1080, "UART 8 bits"), Click(1530)},
+     1305,
+     "10000001",
+     1,
+     0,
+     "01",
+     {"100000001", "1010000001"}},
+    {"UART1 of the 35A group, 8 bits, two digits typed over",
+     "Tavrel_35A.ini",
+     "UART1",
+     {Pick(1080, "UART 8 bits"), Click(1530)},
+     1305,
+     "10000001",
+     3,
+     2,
+     "11",
+     {"1001001", "10011001"}},
+    {"SCI3_2 of the 3X group, bit rate",
+     "Quend_3X.ini",
+     "SCI3_2",
+     {Pick(1080, "Asynchronous")},
+     1223,
+     "9600",
+     1,
+     0,
+     "2",
+     {"92600"}},
+    {"Timer RC of the 10K group, PWM period",
+     "Morrik_10K.ini",
+     "Timer RC",
+     {Pick(1080, "PWM")},
+     1315,
+     "3.276",
+     2,
+     0,
+     "01",
+     {"3.0276", "3.01276"}},
+};
+
+TEST_F(ValueBoxTypingTest, KeysTypedInTheMiddleStayWhereTheyWereTyped)
+{
+    for (const MiddleTypingCase& c : kCases) {
+        SCOPED_TRACE(c.what);
+        UseShippedGroup(c.group);
+        Run([&](CPeripheralSetupPage& setup) {
+            ASSERT_TRUE(TestDriver::PickItem(setup, kPeripheralList, c.entry));
+            CPeripheralPage& page = *setup.PageOf(setup.m_curSel);
+            for (const UserAction& action : c.before)
+                ASSERT_TRUE(Perform(page, action)) << action.id << " " << action.text;
+            ASSERT_TRUE(TestDriver::TypeText(page, c.box, c.typed));
+            ASSERT_TRUE(TestDriver::SetCaret(page, c.box, c.caret, c.selected));
+            TestDriver::NotificationRecord record;
+            std::vector<Rows> listed;
+            for (std::size_t k = 0; k < c.keys.size(); ++k) {
+                SCOPED_TRACE("key " + std::to_string(k + 1));
+                ASSERT_TRUE(TestDriver::TypeKeys(page, c.box, c.keys.substr(k, 1)));
+                const TestDriver::FieldState box = TestDriver::ReadField(page, c.box);
+                EXPECT_EQ(box.text, c.texts.at(k));
+                EXPECT_EQ(box.caret, std::min(c.caret, c.caret + c.selected) + int(k) + 1);
+                EXPECT_EQ(box.selectedText, "");
+                EXPECT_EQ(TestDriver::FocusedControlId(), c.box);
+                EXPECT_EQ(record.Take(),
+                          (std::vector<TestDriver::Notification>{{c.box, CBN_EDITCHANGE}}));
+                listed.push_back(TestDriver::ReadControl(setup, kParameterList).rows);
+            }
+            // Ctrl+Z takes back the keys typed at the caret, as one step of typing.
+            ASSERT_TRUE(TestDriver::UndoTyping(page, c.box));
+            EXPECT_EQ(TestDriver::ReadField(page, c.box).text, c.typed);
+            EXPECT_EQ(record.Take(),
+                      (std::vector<TestDriver::Notification>{{c.box, CBN_EDITCHANGE}}));
+            listed.push_back(TestDriver::ReadControl(setup, kParameterList).rows);
+            // The page lists what each text gives when typed whole.
+            Texts texts = c.texts;
+            texts.push_back(c.typed);
+            for (std::size_t k = 0; k < texts.size(); ++k) {
+                ASSERT_TRUE(TestDriver::TypeText(page, c.box, texts[k]));
+                EXPECT_EQ(listed.at(k), TestDriver::ReadControl(setup, kParameterList).rows)
+                    << texts[k];
+            }
+        });
+        EXPECT_EQ(Host().m_messages, Texts{});
+        Host().m_messages.clear();
+    }
+}
+
+} // namespace
