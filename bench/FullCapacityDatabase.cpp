@@ -55,7 +55,7 @@ struct Configuration {
     std::string body;
 };
 
-std::vector<Configuration> SystemConfigurations(const std::string& sampleFile)
+std::vector<Configuration> SampleConfigurations(const std::string& sampleFile)
 {
     std::vector<Configuration> list{
         {"clock", "IID_DIALOG_CLOCK", SampleSection(sampleFile, "clock")}};
@@ -68,6 +68,7 @@ std::vector<Configuration> SystemConfigurations(const std::string& sampleFile)
             {std::string("INT").append(std::to_string(n)), "IID_DIALOG_INTERRUPT", interrupt});
     list.push_back({"WKP", "IID_DIALOG_WKP", SampleSection(sampleFile, "WKP")});
     list.push_back({"KI", "IID_DIALOG_KEYINPUT_INTERRUPT", SampleSection(sampleFile, "KI")});
+    list.push_back({"Timer X", "IID_DIALOG_TIMERX", SampleSection(sampleFile, "Timer X")});
     return list;
 }
 
@@ -84,7 +85,7 @@ std::string GroupFile(int file, const std::string& sampleFile)
 
     std::vector<Configuration> list;
     if (file == 1)
-        list = SystemConfigurations(sampleFile);
+        list = SampleConfigurations(sampleFile);
     const std::string timerA = TimerABody();
     for (int k = int(list.size()) + 1; k <= kMaxConfigurations; ++k)
         list.push_back({"TA" + std::to_string(k), "IID_DIALOG_TIMERA", timerA});

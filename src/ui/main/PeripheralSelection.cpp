@@ -111,7 +111,9 @@ void CPeripheralSetupPage::SelectCurrentPage(SelectionView view)
                 rule->beforeReselect(*page);
         }
         page->RefreshParameterList("");
-        if (onScreen)
+        // The page a user's change brings up to date is on screen: showing it again would
+        // raise it, which repaints it whole.
+        if (onScreen && !m_bringingUpToDate)
             ShowPeripheralPage(m_curSel);
         if (rule && rule->secondRefresh)
             page->RefreshParameterList("");
@@ -183,10 +185,10 @@ void CPeripheralSetupPage::OnPageChangedByUser(CPeripheralPage& page)
     if (m_curSel < 0 || PageOf(m_curSel) != &page || m_bringingUpToDate)
         return;
     m_bringingUpToDate = true;
-    const BOOL locked = LockWindowUpdate();
+    // No window lock: nothing is painted before the user's action returns to the event
+    // loop, which then repaints what the refresh changed, where a lock's end would repaint
+    // the whole window after every click and key.
     BringShownPageUpToDate(m_paramList.m_strCurrentText);
-    if (locked)
-        UnlockWindowUpdate();
     m_bringingUpToDate = false;
 }
 
