@@ -397,19 +397,12 @@ void CPeripheralPage::ValueBoxChanged(const PageControl& box, UINT code)
     if ((!box.compute && !box.flaggedCompute) ||
         (m_policy.boxesOnlyEnabled && !combo->IsWindowEnabled()))
         return;
-    const auto compute = [&](const std::string& value) {
-        const PageValues values = SnapshotFor(box, value);
-        FlaggedStatements result;
-        if (box.flaggedCompute)
-            result = box.flaggedCompute(values);
-        else
-            result.statements = box.compute(values);
-        return result;
-    };
-    FlaggedStatements result = compute(text);
-    // A step that ignores a text too long for it computes what the typing computed last.
-    if (const std::string judged = JudgedBoxText(text); result.statements.empty() && judged != text)
-        result = compute(judged);
+    const PageValues values = SnapshotFor(box, JudgedBoxText(text));
+    FlaggedStatements result;
+    if (box.flaggedCompute)
+        result = box.flaggedCompute(values);
+    else
+        result.statements = box.compute(values);
     if (result.flag && box.flag)
         SetValueFlag(box.flag, *result.flag);
     const RegisterStatements& statements = result.statements;

@@ -68,7 +68,7 @@ bool IsValueTextIgnored(std::string_view text)
 std::string JudgedBoxText(std::string text)
 {
     if (IsValueTextIgnored(text))
-        text.resize(kIgnoredValueTextLength - 1);
+        text.clear();
     return text;
 }
 

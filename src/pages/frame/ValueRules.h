@@ -67,14 +67,14 @@ int FindNameCell(const DefinitionRow& row, std::initializer_list<std::string_vie
 
 // ---- Texts
 
-// Boxes ignore texts of this many characters or more, counted before trimming: the slot
-// keeps what it had.
+// A value computation takes a box's text whole only below this many characters, counted
+// before trimming.
 inline constexpr std::size_t kIgnoredValueTextLength = 20;
 bool IsValueTextIgnored(std::string_view text);
-// The text as a step that ignores texts too long for it judges it. Typing computes every
-// key, so such a text stands for what its keys computed last: its characters up to the
-// limit. A pasted text and a restored line compute that part too, so whatever way the text
-// came, a loaded set-up lists what the page listed.
+// The text a value computation is given for a box's text, however it came (typed, pasted,
+// restored, replayed): the text itself, or an empty text for one too long to take whole. An
+// empty text is never a valid value, so the box's statement carries its page's marker and
+// the Error Report names it; nothing is made from a part of the text.
 std::string JudgedBoxText(std::string text);
 
 // The text without white space (blank, tab, line break, vertical tab, form feed) at

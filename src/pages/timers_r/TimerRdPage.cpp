@@ -754,7 +754,7 @@ void CTimerRdPage::ApplyOutputListShowMask(int n, const std::string& mask)
 void CTimerRdPage::OnComboEditbox20Changed()
 {
     const PageControl& box = *FindControl(ValueBox, 20);
-    if (!IsDlgItemEnabled(box.ids[0]) || IsValueTextIgnored(BoxValue(box.ids[0])))
+    if (!IsDlgItemEnabled(box.ids[0]))
         return;
     {
         RefreshLock lock(*this);

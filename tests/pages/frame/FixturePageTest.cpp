@@ -106,7 +106,7 @@ const PageControl kFrameControls[] = {
      .compute = ComputePeriod},
 };
 
-// As the families' steps do, a text too long to compute leaves the slots as they are.
+// A step that ignores a text too long for it, leaving the slots as they are.
 RegisterStatements ComputeShortPeriod(const PageValues& values)
 {
     return IsValueTextIgnored(values.text) ? RegisterStatements{} : ComputePeriod(values);
@@ -571,31 +571,23 @@ TEST_F(FixturePageTest, TheSettingsLineAndTheGeneratedBlockFollowTheChoices)
     m_owner.m_pages[1] = &m_page;
 }
 
-// Typing computes every key. Of a text too long for a step that ignores such texts, the
-// typing computed the first nineteen characters, and so does a paste of the whole text; a
-// step that takes it computes it whole. A page given the saved line lists what the page
-// listed.
-TEST_F(FixturePageTest, ATextTooLongToComputeComesBackAsItsTypingLeftIt)
+// A text of twenty characters or more is more than a step takes whole, whether the step
+// would ignore it or read it: typed or pasted, the box's statement is the marker an empty box
+// gives, and nothing is made from a part of the text. A page given the saved line lists the
+// same.
+TEST_F(FixturePageTest, ATextTooLongToComputeIsInvalidHoweverItCame)
 {
     const std::string typed = "00000000000000003001";
     const struct {
         const char* what;
         std::span<const PageControl> controls;
         UserAction entry;
-        Texts count;
     } cases[] = {
-        {"typed, a step that ignores it",
-         kShortTextControls,
-         Type(1222, typed),
-         {"TPR=0000000000000000300", "//Period count"}},
-        {"pasted over a short text, a step that ignores it",
-         kShortTextControls,
-         Paste(1222, typed),
-         {"TPR=0000000000000000300", "//Period count"}},
-        {"typed, a step that takes it",
-         kFrameControls,
-         Type(1222, typed),
-         {"TPR=" + typed, "//Period count"}},
+        {"typed, a step that ignores it", kShortTextControls, Type(1222, typed)},
+        {"pasted over a short text, a step that ignores it", kShortTextControls,
+         Paste(1222, typed)},
+        {"typed, a step that would take it", kFrameControls, Type(1222, typed)},
+        {"pasted, a step that would take it", kFrameControls, Paste(1222, typed)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -603,14 +595,15 @@ TEST_F(FixturePageTest, ATextTooLongToComputeComesBackAsItsTypingLeftIt)
         Build(page);
         for (const UserAction& action : {Click(1009), Type(1222, "5"), c.entry})
             ASSERT_TRUE(Perform(page, action));
-        EXPECT_EQ(m_owner.Rows(), (Rows{kCounting, kNoInterrupt, c.count, kPrescaler}));
+        EXPECT_EQ(m_owner.Rows(), (Rows{kCounting, kNoInterrupt, {"TPR=NULL", "//Period count"},
+                                        kPrescaler}));
         const std::string line = SettingsLine(page);
         EXPECT_EQ(line, "Frame:0 1 0 " + typed + " \n");
 
         CPeripheralPage restored(kFramePolicy, c.controls);
         Build(restored);
         restored.RestoreSettingsLine(line);
-        EXPECT_EQ(Slots(restored)[2], c.count);
+        EXPECT_EQ(Slots(restored)[2], (Texts{"TPR=NULL", "//Period count"}));
         EXPECT_EQ(AllSlots(restored), AllSlots(page));
         EXPECT_EQ(SettingsLine(restored), line);
     }
