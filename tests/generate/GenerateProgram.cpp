@@ -58,6 +58,13 @@ void GenerateProgramTest::RunWithSettingsFile(
     RunProgram({path}, {}, script);
 }
 
+void GenerateProgramTest::RunWithSettingsFile(
+    const std::string& path, const std::function<void(CMcuSelectPage&)>& beforeNext,
+    const std::function<void(CPeripheralSetupPage&)>& script)
+{
+    RunProgram({path}, beforeNext, script);
+}
+
 void GenerateProgramTest::GenerateFromSettingsFile(const std::string& settings,
                                                    const std::string& folder)
 {

@@ -37,6 +37,10 @@ protected:
     // the user presses Next and works on the set-up page as `script` says.
     void RunWithSettingsFile(const std::string& path,
                              const std::function<void(CPeripheralSetupPage&)>& script);
+    // The same, with the user working on the MCU selection page before Next.
+    void RunWithSettingsFile(const std::string& path,
+                             const std::function<void(CMcuSelectPage&)>& beforeNext,
+                             const std::function<void(CPeripheralSetupPage&)>& script);
     // A fresh run with the saved set-up on the command line generates into the folder.
     void GenerateFromSettingsFile(const std::string& settings, const std::string& folder);
     // The page the list entry names, selected and put to use ("Used").

@@ -1,5 +1,6 @@
 #include "generate/GenerateProgram.h"
 
+#include "app/Helpers.h"
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "ui/main/PeripheralSetupPage.h"
@@ -149,6 +150,62 @@ TEST_F(ShippedLinPageTest, TheModeDecidesTheNode)
                "\tU0C0=0x11;                               //UART0 counts f1",
                "\tu0brg=2;                                 //UART0 bit rate",
                "\tLINST.BYTE=0x00;                         //No LIN status flag set"}));
+    EXPECT_EQ(Host().m_messages, Texts{});
+}
+
+// An older line checks the second radio of the synch break detection under "Master", whose
+// mask disables it: the line gives back no choice the mode takes away. The page loads as a
+// fresh one the user set up under "Master" does: the detection off and disabled, its rows,
+// its line and its part of Config.c.
+TEST_F(ShippedLinPageTest, AnOlderLineGivesBackNoChoiceTheMasterModeDisables)
+{
+    struct Loaded {
+        ControlState off;
+        ControlState on;
+        Rows listed;
+        std::string saved;
+        Texts section;
+    };
+    const auto load = [&](const std::string& line) {
+        const std::string text = "Series/Group/PartNo:0 0 0 \n" + line + "\n";
+        const std::string folder = Folder("lin");
+        const std::string file =
+            m_program.m_folder.Write("lin/older.vto", MakeChecksumLine(text) + "\n" + text);
+        Loaded loaded;
+        RunWithSettingsFile(file, [&](CPeripheralSetupPage& setup) {
+            TestDriver::PickItem(setup, 1006, "LIN");
+            CPeripheralPage& page = *setup.PageOf(setup.m_curSel);
+            loaded.off = TestDriver::ReadControl(page, 1008);
+            loaded.on = TestDriver::ReadControl(page, 1009);
+            loaded.listed = TestDriver::ReadControl(setup, 1054).rows;
+            Save(setup, folder + "saved.vto");
+            Generate(setup, folder + "Config.c");
+        });
+        for (const std::string& saved : LinesOf(Read(folder + "saved.vto")))
+            if (saved.starts_with("LIN:"))
+                loaded.saved = saved.substr(0, saved.find('\r'));
+        std::istringstream configC(Read(folder + "Config.c"));
+        bool in = false;
+        for (std::string row; std::getline(configC, row) && !(in && row == "\t");) {
+            in = in || row == "\t// LIN interface";
+            if (in)
+                loaded.section.push_back(row);
+        }
+        return loaded;
+    };
+    const std::string fresh = "LIN:1 1 0 1 0 0 1 0 1 0 1 0 1 0 0 2400 ";
+    const Loaded older = load("LIN:1 0 1 1 0 0 1 0 1 0 1 0 1 0 0 2400 ");
+    const Loaded reference = load(fresh);
+    EXPECT_EQ(older.off.check, BST_CHECKED);
+    EXPECT_EQ(older.on.check, BST_UNCHECKED);
+    EXPECT_FALSE(older.on.enabled);
+    EXPECT_EQ(older.listed.at(0), (Texts{"LINCR.BIT.SBE=0", "//Synch break detection off"}));
+    EXPECT_EQ(older.listed, reference.listed);
+    EXPECT_EQ(older.saved, fresh);
+    EXPECT_EQ(reference.saved, fresh);
+    EXPECT_EQ(older.section.at(2),
+              "\tLINCR.BIT.SBE=0;                         //Synch break detection off");
+    EXPECT_EQ(older.section, reference.section);
     EXPECT_EQ(Host().m_messages, Texts{});
 }
 

@@ -66,7 +66,7 @@ void CPeripheralPage::KeepUserChoices(const UserChoices& before)
             continue;
         const std::size_t end = f + 1;
         if (lost(first, end)) {
-            ++m_restoreDepth;
+            const ReplayScope replay(*this);
             for (std::size_t k = first; k < end; ++k) {
                 const SettingField& field = m_settings[k];
                 if (field.kind == SettingKind::Check) {
@@ -78,7 +78,6 @@ void CPeripheralPage::KeepUserChoices(const UserChoices& before)
                 }
             }
             RunHandler(*last.control, last.set);
-            --m_restoreDepth;
             now = TakeUserChoices();
         }
         first = end;

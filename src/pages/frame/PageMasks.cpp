@@ -6,6 +6,7 @@
 #include "platform/ComboBox.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -292,9 +293,12 @@ void CPeripheralPage::StepMask(std::span<const MaskDependent> positions, const s
             for (int id : ids) {
                 ZeroMaskDependent(step.position->zero, id);
                 GetDlgItem(id)->EnableWindow(FALSE);
+                HoldMaskReset(step.position->zero, id);
             }
             continue;
         }
+        for (int id : ids)
+            m_maskHolds.erase(id);
         if (step.one && step.position->one != MaskOne::Enable) {
             bool enable = true;
             for (int id : ids)
@@ -349,4 +353,57 @@ void CPeripheralPage::MaskHeadClicked(int n)
         ApplyEnableMask(row < 0 ? std::string() : m_dbTable.Get(row, head->maskColumn + option));
     }
     RefreshParameterList("");
+}
+
+CPeripheralPage::WindowChoice CPeripheralPage::ChoiceIn(int id) const
+{
+    WindowChoice choice;
+    if (const auto* box = dynamic_cast<const CComboBox*>(GetDlgItem(id))) {
+        choice.state = box->GetCurSel();
+        choice.text = box->GetWindowText();
+    } else {
+        choice.state = static_cast<int>(IsDlgButtonChecked(id));
+    }
+    return choice;
+}
+
+void CPeripheralPage::HoldMaskReset(MaskZero zero, int id)
+{
+    // Only a reset decides the window's choice; a '0' that disables alone keeps the user's.
+    if (zero == MaskZero::DisableOnly)
+        m_maskHolds.erase(id);
+    else
+        m_maskHolds[id] = {zero, ChoiceIn(id)};
+}
+
+void CPeripheralPage::NoteGivenBack(int id, const WindowChoice& before)
+{
+    const auto hold = m_maskHolds.find(id);
+    if (hold != m_maskHolds.end() && !IsDlgItemEnabled(id) && ChoiceIn(id) != before &&
+        std::find(m_givenBack.begin(), m_givenBack.end(), id) == m_givenBack.end())
+        m_givenBack.push_back(id);
+}
+
+void CPeripheralPage::ResetGivenBack()
+{
+    std::vector<const PageControl*> reset;
+    for (int id : std::exchange(m_givenBack, {})) {
+        const auto hold = m_maskHolds.find(id);
+        const PageControl* control = FindControlOf(id);
+        if (!control || hold == m_maskHolds.end() || IsDlgItemEnabled(id) ||
+            ChoiceIn(id) == hold->second.left)
+            continue;
+        // A control the masks leave wholly disabled generates nothing and keeps the line's
+        // choice for when a mask offers it again; one still in use would generate it. Only
+        // a disabled radio the line checks is such a choice: the user unchecks one by
+        // clicking another radio of its group.
+        if (!IsAnyEnabled(*control) || control->kind != PageControlKind::RadioGroup ||
+            IsDlgButtonChecked(id) != BST_CHECKED)
+            continue;
+        ZeroMaskDependent(hold->second.zero, id);
+        if (std::find(reset.begin(), reset.end(), control) == reset.end())
+            reset.push_back(control);
+    }
+    for (const PageControl* control : reset)
+        RunHandler(*control);
 }

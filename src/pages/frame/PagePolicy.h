@@ -3,6 +3,8 @@
 // What sets one page class apart from the shared page shape, one constexpr value per
 // class. The fields with defaults hold the behaviour most pages share.
 
+#include <span>
+
 // Which slot a register statement takes.
 enum class SlotRule {
     FirstFit,           // the first slot that is empty or holds the register
@@ -126,4 +128,8 @@ struct PagePolicy {
     int panelGroup = 0;
     // The page asks for the panel whenever it is shown: its interrupt is always in use.
     bool panelAlways = false;
+    // Radio groups that a later field's handler (a list's mask or preset) may check again
+    // while a settings line is replayed: the replay then puts each back as the line holds
+    // it, since the line holds the user's last choice.
+    std::span<const int> groupsReadAgain = {};
 };

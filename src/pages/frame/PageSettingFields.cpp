@@ -14,7 +14,10 @@ void CPeripheralPage::SaveSettingsLine(std::string& text)
 
 void CPeripheralPage::RestoreSettingsLine(std::string text, int instance)
 {
-    ReadSettingFields(std::move(text), instance, m_settings);
+    ReadSettingFields(text, instance, m_settings);
+    for (int group : m_policy.groupsReadAgain)
+        if (const PageControl* control = FindControl(PageControlKind::RadioGroup, group))
+            ReadControlFieldsAgain(text, instance, *control);
 }
 
 void CPeripheralPage::WriteSettingFields(std::string& text, std::span<const SettingField> settings)
@@ -54,13 +57,13 @@ void CPeripheralPage::ReadSettingFields(std::string text, int instance,
     if (fields == std::string::npos)
         return;
     std::size_t position = fields;
-    struct Replay {
-        int& depth;
-        explicit Replay(int& d) : depth(d) { ++depth; }
-        ~Replay() { --depth; }
-    } replay(m_restoreDepth);
+    const ReplayScope replay(*this);
+    const bool outermost = replay.Outermost();
+    if (outermost)
+        m_givenBack.clear();
     for (const SettingField& field : settings) {
         const std::string token = NextToken(text, position);
+        const WindowChoice before = ChoiceIn(field.id);
         switch (field.kind) {
         case SettingKind::Check:
             CheckDlgButton(field.id, ToInt(token) ? BST_CHECKED : BST_UNCHECKED);
@@ -72,9 +75,13 @@ void CPeripheralPage::ReadSettingFields(std::string text, int instance,
             SetValueBoxText(field.id, RestoredBoxText(token));
             break;
         }
+        if (field.kind != SettingKind::Text)
+            NoteGivenBack(field.id, before);
         if (field.control)
             RunHandler(*field.control, field.set);
     }
+    if (outermost)
+        ResetGivenBack();
 }
 
 void CPeripheralPage::ReadControlFieldsAgain(const std::string& text, int instance,
@@ -170,14 +177,17 @@ void CPeripheralPage::SelectItemPlace(int id, int place)
     if (!box)
         return;
     const int entry = EntryAtPlace(id, place);
-    if (CurrentItemEntries(id)) {
-        ItemEntries& record = m_itemEntries[id];
-        record.unshown =
-            entry < 0 && place >= 0 && place < static_cast<int>(record.entries.size()) ? place : -1;
-        box->SetCurSel(entry);
+    const ItemEntries* current = CurrentItemEntries(id);
+    const bool unshown =
+        current && entry < 0 && place >= 0 && place < static_cast<int>(current->entries.size());
+    // A place past the box's entries (a list the clock or a mode offers fewer items now, a
+    // line written by hand) keeps the entry the box shows, which is the one its handler
+    // generates, rather than leave a blank box that generates an item nobody sees.
+    if (entry < 0 && place >= 0 && !unshown)
         return;
-    }
-    box->SetCurSel(place);
+    if (current)
+        m_itemEntries[id].unshown = unshown ? place : -1;
+    box->SetCurSel(entry);
 }
 
 int CPeripheralPage::EntryOfText(int id) const

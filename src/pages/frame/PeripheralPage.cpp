@@ -73,6 +73,7 @@ void CPeripheralPage::ClearPageData()
     m_errNull.Clear();
     m_errMin.Clear();
     m_errMax.Clear();
+    m_maskHolds.clear();
     // A part whose block lacks a text must show and generate none of the previous part's.
     ClearDefinitionTexts();
 }
@@ -81,6 +82,8 @@ BOOL CPeripheralPage::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_useFunctionTexts = 0;
+    // A new window holds none of the masks an earlier one applied.
+    m_maskHolds.clear();
     for (const PageControl& control : m_controls) {
         if (control.layout)
             continue;

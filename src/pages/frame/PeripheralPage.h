@@ -67,6 +67,22 @@ public:
     // runs its handler, as a replayed settings line does. A head handler re-applies its
     // masks in its own order, not in the order of the user's clicks.
     void KeepUserChoices(const UserChoices& before);
+    // The one way a refresh gives the user's choices back: takes them when it begins, and
+    // gives back, when it ends, each that the handlers run in between changed although the
+    // user can still make it. A choice a mask took away stays taken.
+    class ChoicesKept {
+    public:
+        explicit ChoicesKept(CPeripheralPage& page) : m_page(page), m_before(page.TakeUserChoices())
+        {
+        }
+        ~ChoicesKept() { m_page.KeepUserChoices(m_before); }
+        ChoicesKept(const ChoicesKept&) = delete;
+        ChoicesKept& operator=(const ChoicesKept&) = delete;
+
+    private:
+        CPeripheralPage& m_page;
+        UserChoices m_before;
+    };
 
     // Opens or closes the interrupt-level panel as the page's panel rule asks in its
     // present state (PagePolicy panelGroup, panelAlways); a page without one leaves the
@@ -268,6 +284,8 @@ protected:
     void ReadControlFieldsAgain(const std::string& text, int instance, const PageControl& control);
     // Whether a settings line is being replayed: its handlers run from ReadSettingFields.
     bool IsRestoring() const { return m_restoreDepth > 0; }
+    // Whether a mask or a routine that holds the list back re-runs the handler now.
+    bool IsMaskRerun() const { return m_maskDepth > 0; }
     // The place of a box's selected entry in its item list (SetItemEntries); the place of
     // an empty item a restored line selected, which the box does not show; -1 for none.
     int SelectedItemPlace(int id) const;
@@ -277,7 +295,8 @@ protected:
     int EntryOfText(int id) const;
     // Selects the box's entry at the place. A place of an empty item the box does not show
     // leaves it without a selection and text, and stays its selected place until the user
-    // picks or types; any other place without an entry clears the selection.
+    // picks or types; a negative place clears the selection, and any other place without
+    // an entry keeps the entry the box shows.
     void SelectItemPlace(int id, int place);
 
     // The shared handlers of radio group, list and check box n.
@@ -422,6 +441,20 @@ protected:
     private:
         CPeripheralPage& m_page;
     };
+    // Marks the handlers run in its scope as a replay of choices (IsRestoring): a line's, or
+    // choices given back.
+    class ReplayScope {
+    public:
+        explicit ReplayScope(CPeripheralPage& page) : m_page(page) { ++m_page.m_restoreDepth; }
+        ~ReplayScope() { --m_page.m_restoreDepth; }
+        ReplayScope(const ReplayScope&) = delete;
+        ReplayScope& operator=(const ReplayScope&) = delete;
+        // Whether no other replay encloses this one.
+        bool Outermost() const { return m_page.m_restoreDepth == 1; }
+
+    private:
+        CPeripheralPage& m_page;
+    };
     // The head handler of a page whose group n opens the panel: the panel step, the File
     // texts by the checked option, then the group's shared handler (its mask, its
     // register). Nothing while no radio of the group is checked.
@@ -472,10 +505,31 @@ private:
     // The place a value box's or list's settings field saves: a value box's value is its
     // text, so its entry is the one equal to the text.
     int SavedItemPlace(const SettingField& field) const;
+    // A window's check state, or a box's selected entry and text.
+    struct WindowChoice {
+        int state = 0;
+        std::string text;
+        bool operator==(const WindowChoice&) const = default;
+    };
+    WindowChoice ChoiceIn(int id) const;
+    // A mask's '0' that reset a window and disabled it holds it so until a later step of a
+    // mask rules it again: what the reset left, and how it reset it.
+    struct MaskHold {
+        MaskZero zero = MaskZero::Reset;
+        WindowChoice left;
+    };
+    void HoldMaskReset(MaskZero zero, int id);
+    // A replayed line's field written into a held window may give back a choice the mask
+    // took away: once the line is replayed, each disabled radio the line checked in a group
+    // still in use takes the mask's reset again, and its group's handler runs.
+    void NoteGivenBack(int id, const WindowChoice& before);
+    void ResetGivenBack();
 
     const PagePolicy& m_policy;
     std::span<const PageControl> m_controls;
     std::map<int, ItemEntries> m_itemEntries;
+    std::map<int, MaskHold> m_maskHolds;
+    std::vector<int> m_givenBack;
     std::vector<SettingField> m_settings;
     std::vector<const PageControl*> m_flagOrder;
     std::array<std::vector<int>, kPageMasks> m_maskDependents;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -232,9 +233,12 @@ void CUart2Page::OnCombobox1SelChange()
     const std::string mask = ModeCellText(c + kModeMask);
     const std::size_t used =
         mask.size() > kModeMaskListsFrom ? kModePositions.size() : kModeMaskWithoutLists;
-    const UserChoices chosen = again ? ChoicesBefore(mask, used) : UserChoices{};
-    ApplyMask({std::span(kModePositions).first(used), kModeReruns, false}, mask);
-    KeepOffered(chosen);
+    {
+        std::optional<ChoicesKept> kept;
+        if (again)
+            kept.emplace(*this);
+        ApplyMask({std::span(kModePositions).first(used), kModeReruns, false}, mask);
+    }
     RefreshParameterList(name);
 }
 
@@ -242,54 +246,6 @@ void CUart2Page::ClearPageData()
 {
     CPeripheralPage::ClearPageData();
     m_appliedModeCell = 0;
-}
-
-CUart2Page::UserChoices CUart2Page::ChoicesBefore(const std::string& mask, std::size_t used) const
-{
-    UserChoices chosen;
-    for (const PageControl& control : Controls())
-        if (control.kind == RadioGroup && !control.layout)
-            chosen.options.emplace_back(&control, CheckedOptionOf(control));
-    // Only an option the mode's own mask takes away; a later mask may offer it again.
-    std::erase_if(chosen.options, [&](const auto& entry) {
-        const auto& [group, option] = entry;
-        if (option < 0)
-            return true;
-        const int id = group->ids[static_cast<std::size_t>(option)];
-        const auto at = std::find_if(kModePositions.begin(), kModePositions.begin() + used,
-                                     [id](const MaskDependent& p) { return p.id == id; });
-        return at == kModePositions.begin() + used ||
-               CharAt(mask, at - kModePositions.begin()) != '0';
-    });
-    for (int id : {kTimeBox, kRateBox, kBufferBox}) {
-        std::string text;
-        GetDlgItemText(id, text);
-        chosen.texts.emplace_back(id, std::move(text));
-    }
-    return chosen;
-}
-
-// A mask returns a group it disables to its first option and a box to its first item, but
-// a mask that runs after it may offer them again (parity on offers the parity kind, a preset
-// transmit buffer its box): they then keep what the user chose.
-void CUart2Page::KeepOffered(const UserChoices& chosen)
-{
-    RefreshLock lock(*this);
-    for (const auto& [group, option] : chosen.options) {
-        if (option < 0 || CheckedOptionOf(*group) == option ||
-            !IsDlgItemEnabled(group->ids[static_cast<std::size_t>(option)]))
-            continue;
-        CheckOption(*group, option);
-        RunHandler(*group);
-    }
-    for (const auto& [id, text] : chosen.texts) {
-        std::string now;
-        GetDlgItemText(id, now);
-        if (now == text || !IsDlgItemEnabled(id))
-            continue;
-        SetValueBoxText(id, text);
-        RunHandlerOf(id);
-    }
 }
 
 void CUart2Page::OnRadiobox4Clicked()

@@ -47,15 +47,6 @@ private:
     int ModeCell() const;
     std::string ModeCellText(int column) const;
     void RerunValueBoxes();
-    // What the user chose before the mode's mask runs again: each group's option the mask
-    // takes away, each box's text.
-    struct UserChoices {
-        std::vector<std::pair<const PageControl*, int>> options;
-        std::vector<std::pair<int, std::string>> texts;
-    };
-    UserChoices ChoicesBefore(const std::string& mask, std::size_t used) const;
-    // Gives back each option and box text the masks reset but left offered.
-    void KeepOffered(const UserChoices& chosen);
 
     // The mode row's cell whose mask the mode's handler applied last; 0 for none.
     int m_appliedModeCell = 0;

@@ -86,9 +86,6 @@ void CTimerA2Page::RestoreSettingsLine(std::string text, int instance)
     if (!ReadsSharedTagLine(text, "TimerA2:", kTimerAFieldsUnderTimerA2Tag, false))
         return;
     CPeripheralPage::RestoreSettingsLine(text, instance);
-    // The mode list's field comes after group 2's, and its preset checks a radio of that
-    // group again; the user may have chosen the other one after picking the mode.
-    ReadControlFieldsAgain(text, instance, kControls[1]);
 }
 
 void CTimerA2Page::OnRadiobox1Clicked()

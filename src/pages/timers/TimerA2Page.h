@@ -12,6 +12,9 @@ constexpr std::size_t kTimerAFieldsUnderTimerA2Tag = 11;
 // The Timer A page of the third family: two radio groups, five lists and a value box.
 class CTimerA2Page : public CPeripheralPage {
 public:
+    // The mode list's field comes after group 2's, and its preset checks a radio of that
+    // group again; the user may have chosen the other one after picking the mode.
+    static constexpr int kGroupsReadAgain[] = {2};
     static constexpr PagePolicy kPolicy = {
         .templateId = 247,
         .width = 311,
@@ -21,6 +24,7 @@ public:
         .emptyMaskReruns = false,
         .emptyRegisterRefreshes = true,
         .panelGroup = 1,
+        .groupsReadAgain = kGroupsReadAgain,
     };
 
     explicit CTimerA2Page(CPageOwner* pOwner = nullptr);

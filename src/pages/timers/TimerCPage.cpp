@@ -231,7 +231,7 @@ void CTimerCPage::CompareBoxChanged(int changed, int other)
     const UINT code = HandledBoxNotification();
     // A close-up, and a restored compare text, compute the box alone; the masks a restored
     // group applies still compute both.
-    if (code == CBN_CLOSEUP || (IsRestoring() && m_maskDepth == 0)) {
+    if (code == CBN_CLOSEUP || (IsRestoring() && !IsMaskRerun())) {
         ValueBoxChanged(box, code);
         return;
     }

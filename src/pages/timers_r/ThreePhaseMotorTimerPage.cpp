@@ -327,7 +327,7 @@ void CThreePhaseMotorTimerPage::MaskedGroupClicked(int n)
     // Box 4 counts with the time scale of group 2's option: a click on the group recounts
     // it, as a reload would, which runs the box after the group. Group 1's mask runs the box
     // itself after this group.
-    if (n == 2 && m_maskDepth == 0)
+    if (n == 2 && !IsMaskRerun())
         RunHandlerOf(kPeriodBox);
 }
 

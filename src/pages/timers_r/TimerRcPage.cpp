@@ -177,10 +177,6 @@ constexpr ListRule kListRules[] = {
     {6},
 };
 
-// The groups whose radios a list's mask checks: each stands before its lists in the settings
-// line.
-constexpr int kListSteeredGroups[] = {2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 14};
-
 // The option number is one of the first seven columns.
 constexpr int kLastOptionColumn = 7;
 
@@ -396,14 +392,6 @@ const PageControl kControls[] = {
 } // namespace
 
 CTimerRcPage::CTimerRcPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, pOwner) {}
-
-void CTimerRcPage::RestoreSettingsLine(std::string text, int instance)
-{
-    CPeripheralPage::RestoreSettingsLine(text, instance);
-    // The line holds the lists after the groups they steer.
-    for (int group : kListSteeredGroups)
-        ReadControlFieldsAgain(text, instance, *FindControl(PageControlKind::RadioGroup, group));
-}
 
 std::string CTimerRcPage::Cell(PageControlKind kind, int number, int column) const
 {

@@ -12,6 +12,9 @@
 // against the count source.
 class CTimerRcPage : public CPeripheralPage {
 public:
+    // The groups whose radios a list's mask checks: each stands before its lists in the
+    // settings line.
+    static constexpr int kListSteeredGroups[] = {2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 14};
     static constexpr PagePolicy kPolicy = {
         .templateId = 252,
         .width = 353,
@@ -31,6 +34,7 @@ public:
         .statementNeedsEquals = true,
         .boxesOnlyEnabled = true,
         .parenlessCondition = ParenlessCondition::NeverHolds,
+        .groupsReadAgain = kListSteeredGroups,
     };
 
     // Who applies a page mask: the mode group reaches the mode list too and re-runs
@@ -38,10 +42,6 @@ public:
     enum class MaskCaller { ModeGroup = 1, ModeList = 2 };
 
     explicit CTimerRcPage(CPageOwner* pOwner = nullptr);
-
-    // A replayed line leaves the radio the user chose after a list's mask checked the group's
-    // first one.
-    void RestoreSettingsLine(std::string text, int instance = 0) override;
 
     void OnRadiobox1Clicked();
     void OnRadiobox8Clicked();

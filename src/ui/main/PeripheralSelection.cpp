@@ -9,6 +9,7 @@
 #include "ui/main/SettingsFile.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -98,11 +99,10 @@ void CPeripheralSetupPage::SelectCurrentPage(SelectionView view)
     const std::optional<PageType> type = PageTypeAt(m_curSel);
     const SelectionRule* rule = type ? FindSelectionRule(*type) : nullptr;
     const bool reselected = HasWindow(page);
-    CPeripheralPage::UserChoices choices =
-        reselected ? page->TakeUserChoices() : CPeripheralPage::UserChoices();
-    // A page built from a loaded line keeps the choices the line gave it, as the page saved
-    // them kept them through its refreshes.
-    bool replayed = false;
+    // The page's handlers run again below; the user's choices come back when they are done.
+    std::optional<CPeripheralPage::ChoicesKept> kept;
+    if (reselected)
+        kept.emplace(*page);
     if (reselected) {
         if (rule && rule->panelOnSelect) {
             if (onScreen)
@@ -120,10 +120,11 @@ void CPeripheralSetupPage::SelectCurrentPage(SelectionView view)
     } else if (onScreen) {
         BuildSelectedPage(m_curSel);
         page = PageOf(m_curSel);
-        replayed = HasWindow(page) &&
-                   page->SettingsFieldsIn(m_loadedText, InstanceOf(m_curSel)) != std::string::npos;
-        if (replayed)
-            choices = page->TakeUserChoices();
+        // A page built from a loaded line keeps the choices the line gave it, as the page saved
+        // them kept them through its refreshes.
+        if (HasWindow(page) &&
+            page->SettingsFieldsIn(m_loadedText, InstanceOf(m_curSel)) != std::string::npos)
+            kept.emplace(*page);
     }
     if (onScreen) {
         FillIntLevelPanel(ConfigurationOf(m_curSel), m_panelVariant);
@@ -132,8 +133,6 @@ void CPeripheralSetupPage::SelectCurrentPage(SelectionView view)
     }
     if (rule && rule->refreshPage && HasWindow(page))
         page->RefreshPage();
-    if (reselected || replayed)
-        page->KeepUserChoices(choices);
 }
 
 void CPeripheralSetupPage::BringPagesUpToDate()
