@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "platform/Profile.h"
 #include "platform/Text.h"
+#include "platform/UiHost.h"
 #include "platform/WinApp.h"
 
 #include <algorithm>
@@ -275,6 +276,36 @@ std::string RefusedLinkMessage(const std::string& path)
 {
     return "Unable to write \"" + path +
            "\":\nit is a link that another user placed in a shared folder; nothing was written.";
+}
+
+std::string FolderBusyMessage(const std::string& folder)
+{
+    return "Another Varnetto is writing in the folder \"" + folder +
+           "\".\nRetry to try again, or Cancel to leave every file as it is.";
+}
+
+bool AskToRetryInBusyFolder(const std::string& folder)
+{
+    return AfxMessageBox(FolderBusyMessage(folder), MB_RETRYCANCEL | MB_ICONWARNING) == IDRETRY;
+}
+
+std::string LeftoversText(const FileWriteLeftovers& leftovers, const std::string& command,
+                          const std::string& what)
+{
+    std::string findable, lost;
+    for (const std::string& path : leftovers.notRemoved) {
+        const bool isLost = std::find(leftovers.notFindable.begin(), leftovers.notFindable.end(),
+                                      path) != leftovers.notFindable.end();
+        (isLost ? lost : findable) += "\n\"" + path + "\"";
+    }
+    std::string text;
+    if (!findable.empty())
+        text += "\n\nThese temporary files could not be removed; the next " + command + " of " +
+                what + " removes them:" + findable;
+    if (!lost.empty())
+        text += "\n\nThese temporary files could not be removed, and no later " + command +
+                " can find them, as their folder cannot be listed:" + lost;
+    return text;
 }
 
 std::string CutToken(std::string& text)

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+struct FileWriteLeftovers;
+
 // The small text, number, file and profile helpers every part of the program uses.
 // They keep no state; their behaviour at the edges is relied on by the pages.
 
@@ -94,6 +96,17 @@ bool IsFolderWritable(const std::string& path);
 // What a save or Generate shows when the path is a link another user planted in a
 // shared folder, which is not followed.
 std::string RefusedLinkMessage(const std::string& path);
+
+// What a Save or Generate asks when another instance holds the folder it writes in.
+std::string FolderBusyMessage(const std::string& folder);
+// Asks it, with Retry and Cancel: true for Retry (a FolderBusyHandler).
+bool AskToRetryInBusyFolder(const std::string& folder);
+
+// What a Save or Generate adds to its message for the hidden files its write left, each
+// named: a paragraph for those the next `command` of `what` ("Generate", "the same files")
+// removes, one for those no later command can find; empty when none was left.
+std::string LeftoversText(const FileWriteLeftovers& leftovers, const std::string& command,
+                          const std::string& what);
 
 // The next token of a settings line: the text up to its first blank, ":" or "=";
 // the token and that one delimiter are removed from the text.

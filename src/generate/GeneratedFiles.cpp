@@ -1,5 +1,8 @@
 #include "generate/GeneratedFiles.h"
 
+#include "app/Helpers.h"
+#include "platform/Files.h"
+
 #include <algorithm>
 
 namespace {
@@ -142,27 +145,31 @@ std::string WithFinalLineFeed(std::string text)
 }
 
 std::string WriteFailedMessage(const std::vector<std::string>& paths, size_t failed,
-                               const std::vector<size_t>& leftNew,
-                               const std::vector<std::string>& notRemoved)
+                               const FileWriteLeftovers& leftovers)
 {
     const auto quoted = [](const std::string& path) { return "\n\"" + path + "\""; };
+    const auto isIn = [](const std::vector<size_t>& indexes, size_t i) {
+        return std::find(indexes.begin(), indexes.end(), i) != indexes.end();
+    };
     std::string text = "Error opening file: \"" + paths[failed] + "\"";
-    if (!leftNew.empty()) {
+    if (!leftovers.leftNew.empty()) {
         std::string newFiles, oldFiles;
         for (size_t i = 0; i < paths.size(); ++i) {
-            const bool isNew = std::find(leftNew.begin(), leftNew.end(), i) != leftNew.end();
-            (isNew ? newFiles : oldFiles) += quoted(paths[i]);
+            if (isIn(leftovers.leftNew, i))
+                newFiles += quoted(paths[i]);
+            else if (isIn(leftovers.existed, i))
+                oldFiles += quoted(paths[i]);
         }
-        text += "\n\nThe old files could not all be put back.\nNew files:" + newFiles +
-                "\nOld files, as they were:" + oldFiles;
+        text += "\n\nThe old files could not all be put back.\nNew files:" + newFiles;
+        if (!oldFiles.empty())
+            text += "\nOld files, as they were:" + oldFiles;
     }
-    if (!notRemoved.empty()) {
-        text += "\n\nThese temporary files could not be removed; the next Generate of the "
-                "same files removes them:";
-        for (const std::string& path : notRemoved)
-            text += quoted(path);
-    }
-    return text;
+    return text + LeftoversText(leftovers, "Generate", "the same files");
+}
+
+std::string WrittenWithLeftoversMessage(const FileWriteLeftovers& leftovers)
+{
+    return "The files were written." + LeftoversText(leftovers, "Generate", "the same files");
 }
 
 std::string NotOpenedMessage(const std::string& folder, const std::vector<std::string>& files)

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+struct FileWriteLeftovers;
+
 // Names, paths and texts of the generated files, as plain functions over texts.
 
 // The text with every occurrence of `from` replaced by `to` (left to right, replaced
@@ -58,11 +60,14 @@ std::string WithFinalLineFeed(std::string text);
 
 // What Generate says when writing its files (their paths, in the order written) failed
 // at the file `failed`: its path; when the old files could not all be put back, which
-// files are new (`leftNew`) and which old; and the files of the write that could not be
-// removed, which the next Generate of the same files removes.
+// files are new and which old (of those that were there); and the files of the write
+// that could not be removed (see LeftoversText).
 std::string WriteFailedMessage(const std::vector<std::string>& paths, size_t failed,
-                               const std::vector<size_t>& leftNew,
-                               const std::vector<std::string>& notRemoved);
+                               const FileWriteLeftovers& leftovers);
+
+// What Generate says when its files were written but hidden files of the write could not
+// be removed.
+std::string WrittenWithLeftoversMessage(const FileWriteLeftovers& leftovers);
 
 // What Generate says when the desktop could open none of the files it shows: the folder
 // and the names of the files written there, in the order they were written.

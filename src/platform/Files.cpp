@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include <new>
 #include <random>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -144,54 +146,188 @@ bool IsSameFile(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// The permissions of a folder's lock file: writing alone, for each of the owner, the
+// group and the others that may write in the folder; no one else may open it at all.
+mode_t LockFileModeFor(mode_t folderMode)
+{
+    return folderMode & (S_IWUSR | S_IWGRP | S_IWOTH);
+}
+
 // A folder's lock, held by a write from its first temporary to its last rename: no two
 // writes in one folder overlap, so that a set of files is never renamed among another
 // set's renames (which would leave the folder with files of both), and a search for
-// leftovers never meets a temporary that a write still uses. A folder that cannot be
-// locked (one without read permission, a file system without locks) is written without:
-// each temporary stays locked by itself until its rename, so that the search of a write
+// leftovers never meets a temporary that a write still uses. The lock is a write lock
+// on the folder's lock file (kFolderLockName), which only a descriptor open for writing
+// takes, and which only a process that may write in the folder opens: a reader cannot
+// hold a writer up. The lock belongs to the open file, as flock()'s does, so that two
+// writes of one process exclude each other too; and unlike flock(), network file systems
+// pass it on to their servers. A
+// folder that cannot be locked (see WriteFileAtomically) is written without: each
+// temporary stays locked by itself until its rename, so that the search of a write
 // holding the folder passes it by.
 class FolderLock {
 public:
-    explicit FolderLock(const std::string& folder)
-        : m_fd(::open(FolderForCalls(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    // How a try to take the lock went.
+    enum class Taking { Held, Busy, Unlockable };
+
+    explicit FolderLock(std::string folder)
+        : m_folder(std::move(folder)),
+          // O_PATH: a folder the user may write but not read is locked too.
+          m_folderFd(::open(FolderForCalls(m_folder), O_PATH | O_DIRECTORY | O_CLOEXEC))
     {
-        if (m_fd >= 0 && ::fstat(m_fd, &m_folder) != 0) {
-            ::close(m_fd);
-            m_fd = -1;
+        if (m_folderFd >= 0 && ::fstat(m_folderFd, &m_folderStat) != 0) {
+            ::close(m_folderFd);
+            m_folderFd = -1;
         }
     }
     ~FolderLock()
     {
-        if (m_fd >= 0)
-            ::close(m_fd);
+        Release();
+        if (m_folderFd >= 0)
+            ::close(m_folderFd);
     }
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    // Waits while another write holds the folder.
-    void Take()
+    // One try, without waiting. A write that finds the lock held keeps its turn (see
+    // kTurnByte) until its next try or Release.
+    Taking TryTake()
     {
-        int locked = -1;
-        while (m_fd >= 0 && (locked = ::flock(m_fd, LOCK_EX)) != 0 && errno == EINTR) {
+        if (m_held)
+            return Taking::Held;
+        if (m_folderFd < 0)
+            return Taking::Unlockable;
+        // Another writer may have replaced the lock file between its opening and its
+        // locking here: the lock counts only on the file the name still stands for.
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            if (m_lockFd < 0) {
+                const int fd = OpenLockFile();
+                if (fd == kLockFileReplaced)
+                    continue;
+                if (fd < 0)
+                    return Taking::Unlockable;
+                m_lockFd = fd;
+            }
+            if (!m_hasTurn) {
+                if (const int error = LockByte(kTurnByte, F_WRLCK))
+                    return Refused(error);
+                m_hasTurn = true;
+            }
+            if (const int error = LockByte(kLockByte, F_WRLCK))
+                return Refused(error);
+            LockByte(kTurnByte, F_UNLCK);
+            m_hasTurn = false;
+            struct stat held {
+            }, named{};
+            if (::fstat(m_lockFd, &held) == 0 &&
+                ::fstatat(m_folderFd, kFolderLockName, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+                IsSameFile(held, named)) {
+                m_held = true;
+                return Taking::Held;
+            }
+            Release();
         }
-        m_held = locked == 0;
+        return Taking::Unlockable;
+    }
+    void Release()
+    {
+        if (m_lockFd >= 0)
+            ::close(m_lockFd);
+        m_lockFd = -1;
+        m_held = false;
+        m_hasTurn = false;
     }
     bool IsOf(const FolderLock& other) const
     {
-        return m_fd >= 0 && other.m_fd >= 0 && IsSameFile(m_folder, other.m_folder);
+        return m_folderFd >= 0 && other.m_folderFd >= 0 &&
+               IsSameFile(m_folderStat, other.m_folderStat);
     }
     bool operator<(const FolderLock& other) const
     {
-        return std::pair(m_folder.st_dev, m_folder.st_ino) <
-               std::pair(other.m_folder.st_dev, other.m_folder.st_ino);
+        return std::pair(m_folderStat.st_dev, m_folderStat.st_ino) <
+               std::pair(other.m_folderStat.st_dev, other.m_folderStat.st_ino);
     }
-    int Fd() const { return m_fd; }
+    const std::string& Folder() const { return m_folder; }
+    // The folder, to name files in it by; -1 when it could not be opened.
+    int FolderFd() const { return m_folderFd; }
     bool Held() const { return m_held; }
 
 private:
-    int m_fd;
-    struct stat m_folder {};
+    static constexpr int kLockFileReplaced = -2;
+    // The bytes of the lock file locked: the first is the folder's lock; the second is
+    // the turn of the write that waits for it, so that a write that lets the lock go and
+    // writes again at once does not take it again before the waiting one.
+    static constexpr off_t kLockByte = 0;
+    static constexpr off_t kTurnByte = 1;
+
+    // Locks or unlocks the byte of the lock file without waiting: 0, else the error.
+    int LockByte(off_t byte, short type) const
+    {
+        struct flock range {};
+        range.l_type = type;
+        range.l_whence = SEEK_SET;
+        range.l_start = byte;
+        range.l_len = 1;
+        int done = 0;
+        while ((done = ::fcntl(m_lockFd, F_OFD_SETLK, &range)) != 0 && errno == EINTR) {
+        }
+        return done == 0 ? 0 : errno;
+    }
+
+    // A try that did not take the lock: a busy lock keeps the lock file open and the turn
+    // taken; any other error lets them go.
+    Taking Refused(int error)
+    {
+        if (error == EAGAIN || error == EACCES)
+            return Taking::Busy;
+        Release();
+        return Taking::Unlockable;
+    }
+
+    // The lock file opened for writing, made when missing; kLockFileReplaced when another
+    // writer made or removed it meanwhile, else -1 when it cannot be used.
+    int OpenLockFile() const
+    {
+        const int flags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+        // Not O_CREAT for a file that is there: in a sticky folder every user may write to,
+        // the system refuses to create over another user's file.
+        int fd = ::openat(m_folderFd, kFolderLockName, flags);
+        if (fd < 0 && errno == ENOENT) {
+            const mode_t mode = LockFileModeFor(m_folderStat.st_mode);
+            fd = ::openat(m_folderFd, kFolderLockName, flags | O_CREAT | O_EXCL, mode);
+            if (fd < 0)
+                return errno == EEXIST ? kLockFileReplaced : -1;
+        } else if (fd < 0) {
+            return errno == ENOENT ? kLockFileReplaced : -1;
+        }
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            return -1;
+        }
+        FollowTheFolder(fd, st);
+        return fd;
+    }
+
+    // The lock file of the user's own keeps following who may write in the folder, whatever
+    // the umask made of it or however the folder's permissions changed. Only an empty
+    // file of one name is changed: never a file of the user's linked here by another.
+    void FollowTheFolder(int fd, const struct stat& st) const
+    {
+        if (st.st_uid != ::geteuid() || st.st_nlink != 1 || st.st_size != 0)
+            return;
+        if ((m_folderStat.st_mode & S_IWGRP) && st.st_gid != m_folderStat.st_gid)
+            (void)::fchown(fd, uid_t(-1), m_folderStat.st_gid);
+        const mode_t mode = LockFileModeFor(m_folderStat.st_mode);
+        if ((st.st_mode & 07777) != mode)
+            (void)::fchmod(fd, mode);
+    }
+
+    std::string m_folder;
+    int m_folderFd;
+    struct stat m_folderStat {};
+    int m_lockFd = -1;
+    bool m_hasTurn = false;
     bool m_held = false;
 };
 
@@ -202,29 +338,65 @@ class FolderLocks {
 public:
     explicit FolderLocks(const std::vector<std::string>& targets)
     {
-        for (const std::string& target : targets) {
-            auto lock = std::make_unique<FolderLock>(ParentFolder(target));
+        for (size_t i = 0; i < targets.size(); ++i) {
+            auto lock = std::make_unique<FolderLock>(ParentFolder(targets[i]));
             const auto same =
                 std::find_if(m_locks.begin(), m_locks.end(),
                              [&lock](const auto& other) { return lock->IsOf(*other); });
             m_lockOf.push_back(size_t(same - m_locks.begin()));
-            if (same == m_locks.end())
+            if (same == m_locks.end()) {
+                m_firstTarget.push_back(i);
                 m_locks.push_back(std::move(lock));
+            }
         }
-        std::vector<FolderLock*> order;
-        for (const auto& lock : m_locks)
-            order.push_back(lock.get());
-        std::sort(order.begin(), order.end(),
-                  [](const FolderLock* a, const FolderLock* b) { return *a < *b; });
-        for (FolderLock* lock : order)
-            lock->Take();
+        for (size_t k = 0; k < m_locks.size(); ++k)
+            m_order.push_back(k);
+        std::sort(m_order.begin(), m_order.end(),
+                  [this](size_t a, size_t b) { return *m_locks[a] < *m_locks[b]; });
+    }
+
+    // Takes every lock that can be taken. A folder another process holds is tried again
+    // for kFolderLockPatienceMilliseconds; then, with every lock let go meanwhile, `busy`
+    // is asked whether to try again. The index of the first target in the folder given
+    // up, or nothing when every lock is taken.
+    std::optional<size_t> Take(const FolderBusyHandler& busy)
+    {
+        for (;;) {
+            const std::optional<size_t> held = TakeWithPatience();
+            if (!held)
+                return std::nullopt;
+            for (const auto& lock : m_locks)
+                lock->Release();
+            if (!busy || !busy(m_locks[*held]->Folder()))
+                return m_firstTarget[*held];
+        }
     }
 
     const FolderLock& Of(size_t target) const { return *m_locks[m_lockOf[target]]; }
 
 private:
+    // The lock (by index) another process still held at the end of the patience.
+    std::optional<size_t> TakeWithPatience()
+    {
+        using Clock = std::chrono::steady_clock;
+        const auto deadline =
+            Clock::now() + std::chrono::milliseconds(kFolderLockPatienceMilliseconds);
+        auto pause = std::chrono::microseconds(100);
+        for (const size_t k : m_order) {
+            while (m_locks[k]->TryTake() == FolderLock::Taking::Busy) {
+                if (Clock::now() >= deadline)
+                    return k;
+                std::this_thread::sleep_for(pause);
+                pause = std::min(pause * 2, std::chrono::microseconds(2000));
+            }
+        }
+        return std::nullopt;
+    }
+
     std::vector<std::unique_ptr<FolderLock>> m_locks;
-    std::vector<size_t> m_lockOf; // a target's lock
+    std::vector<size_t> m_order;       // the locks in the order they are taken
+    std::vector<size_t> m_lockOf;      // a target's lock
+    std::vector<size_t> m_firstTarget; // a lock's first target
 };
 
 // Opens a file of ours beside a target to lock it, for reading or else for writing
@@ -257,7 +429,7 @@ void RemoveLeftoverTemporariesOf(const std::string& target, const FolderLock& lo
     }
     ::closedir(dir);
     for (const std::string& name : leftovers) {
-        const int fd = OpenToLock(lock.Fd(), name.c_str());
+        const int fd = OpenToLock(lock.FolderFd(), name.c_str());
         if (fd < 0)
             continue;
         // Still the file opened: its writer may have renamed it and let go meanwhile.
@@ -265,9 +437,9 @@ void RemoveLeftoverTemporariesOf(const std::string& target, const FolderLock& lo
         }, named{};
         if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
             ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            ::fstatat(lock.Fd(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            ::fstatat(lock.FolderFd(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
             IsSameFile(named, held))
-            ::unlinkat(lock.Fd(), name.c_str(), 0);
+            ::unlinkat(lock.FolderFd(), name.c_str(), 0);
         ::close(fd);
     }
 }
@@ -300,19 +472,26 @@ public:
             ::close(m_fd);
         m_fd = -1;
     }
-    // Takes the name away while it still stands for this file: another process may have
-    // removed it and made a file of its own under it since. False when the name of this
+    // The name still stands for this file: another process may have removed it and made a
+    // file of its own under it since.
+    bool IsNamed() const
+    {
+        struct stat held {
+        }, named{};
+        return m_fd >= 0 && ::lstat(m_path.c_str(), &named) == 0 && ::fstat(m_fd, &held) == 0 &&
+               IsSameFile(held, named);
+    }
+    // Takes the name away while it still stands for this file. False when the name of this
     // file stays.
     bool Remove()
     {
         if (m_fd < 0)
             return true;
         bool removed = true;
-        struct stat held {
-        }, named{};
+        struct stat named {};
         if (::lstat(m_path.c_str(), &named) != 0)
             removed = errno == ENOENT;
-        else if (::fstat(m_fd, &held) == 0 && IsSameFile(held, named))
+        else if (IsNamed())
             removed = RemoveStep(m_path) == 0;
         Close();
         return removed;
@@ -450,6 +629,33 @@ std::optional<std::string> FindEntryNoCase(const std::string& folder, const std:
     return found;
 }
 
+// The kept old file back onto its target, while its name still stands for it: another
+// process may have put a file of its own under that name meanwhile, which is no old file.
+bool PutBack(const OwnFile& kept, const std::string& target)
+{
+    return TakeStep(FileStep::PutBack, kept.Path(), target, [&] {
+               if (kept.IsNamed())
+                   return ::rename(kept.Path().c_str(), target.c_str());
+               errno = ESTALE;
+               return -1;
+           }) == 0;
+}
+
+bool IsIn(const std::vector<size_t>& indexes, size_t i)
+{
+    return std::find(indexes.begin(), indexes.end(), i) != indexes.end();
+}
+
+// The folder can be listed, so that a later write finds the leftovers in it.
+bool CanListFolder(const std::string& folder)
+{
+    DIR* dir = ::opendir(FolderForCalls(folder));
+    if (!dir)
+        return false;
+    ::closedir(dir);
+    return true;
+}
+
 FileIdentity IdentityOfStat(const struct stat& st)
 {
     return FileIdentity{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
@@ -571,18 +777,21 @@ bool ReadFileBytes(const std::string& path, std::string& bytes)
 }
 
 bool WriteFileAtomically(const std::string& path, const std::string& bytes,
-                         FileWriteFailure* failure)
+                         FileWriteFailure* failure, FileWriteLeftovers* leftovers,
+                         const FolderBusyHandler& busy)
 {
-    return !WriteFilesAtomically({FileToWrite{path, bytes}}, failure).has_value();
+    return !WriteFilesAtomically({FileToWrite{path, bytes}}, failure, leftovers, busy).has_value();
 }
 
 std::optional<size_t> WriteFilesAtomically(const std::vector<FileToWrite>& files,
-                                           FileWriteFailure* failure, FileWriteLeftovers* leftovers)
+                                           FileWriteFailure* failure, FileWriteLeftovers* leftovers,
+                                           const FolderBusyHandler& busy)
 {
     if (failure)
         *failure = FileWriteFailure::NotWritten;
-    if (leftovers)
-        *leftovers = {};
+    FileWriteLeftovers unasked;
+    FileWriteLeftovers& left = leftovers ? *leftovers : unasked;
+    left = {};
     std::vector<std::string> targets;
     for (size_t i = 0; i < files.size(); ++i) {
         bool refused = false;
@@ -592,6 +801,9 @@ std::optional<size_t> WriteFilesAtomically(const std::vector<FileToWrite>& files
                 *failure = FileWriteFailure::RefusedLink;
             return i;
         }
+        // Renamed onto, the lock would no longer be the one that others take.
+        if (FileNameOf(*target) == kFolderLockName)
+            return i;
         targets.push_back(*target);
     }
     // A target named twice has one temporary for leftovers to be looked for, and one
@@ -602,14 +814,25 @@ std::optional<size_t> WriteFilesAtomically(const std::vector<FileToWrite>& files
         first[i] = std::find(targets.begin(), earlier, targets[i]) == earlier;
     }
 
-    const FolderLocks locks(targets);
+    FolderLocks locks(targets);
+    if (const std::optional<size_t> busyTarget = locks.Take(busy)) {
+        if (failure)
+            *failure = FileWriteFailure::FolderBusy;
+        return busyTarget;
+    }
+    for (size_t i = 0; i < files.size(); ++i)
+        if (PathExists(targets[i]))
+            left.existed.push_back(i);
     std::vector<OwnFile> temporaries(files.size()), kept(files.size());
     // Every file of this write that is still ours is removed; those that stay are told.
     const auto finish = [&](std::optional<size_t> result) {
         for (std::vector<OwnFile>* own : {&temporaries, &kept})
             for (OwnFile& file : *own)
-                if (!file.Remove() && leftovers)
-                    leftovers->notRemoved.push_back(file.Path());
+                if (!file.Remove()) {
+                    left.notRemoved.push_back(file.Path());
+                    if (!CanListFolder(ParentFolder(file.Path())))
+                        left.notFindable.push_back(file.Path());
+                }
         return result;
     };
     for (size_t i = 0; i < files.size(); ++i) {
@@ -622,7 +845,7 @@ std::optional<size_t> WriteFilesAtomically(const std::vector<FileToWrite>& files
     // Each old file under a second name, so that a failing rename can put back those
     // already replaced.
     for (size_t i = 0; i < files.size(); ++i)
-        if (first[i] && PathExists(targets[i]) && !KeepOldFile(targets[i], kept[i]))
+        if (first[i] && IsIn(left.existed, i) && !KeepOldFile(targets[i], kept[i]))
             return finish(i);
 
     // Back to back: only a kill among them leaves a set part new, part old.
@@ -640,13 +863,11 @@ std::optional<size_t> WriteFilesAtomically(const std::vector<FileToWrite>& files
     for (size_t k = renamed; k-- > 0;) {
         if (!first[k])
             continue;
-        const bool putBack = kept[k]
-                                 ? RenameStep(FileStep::PutBack, kept[k].Path(), targets[k]) == 0
-                                 : RemoveStep(targets[k]) == 0;
+        const bool putBack = kept[k] ? PutBack(kept[k], targets[k]) : RemoveStep(targets[k]) == 0;
         if (putBack)
             kept[k].Close();
-        else if (leftovers)
-            leftovers->leftNew.insert(leftovers->leftNew.begin(), k);
+        else
+            left.leftNew.insert(left.leftNew.begin(), k);
     }
     return finish(renamed);
 }

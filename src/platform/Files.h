@@ -63,13 +63,39 @@ FileReadResult ReadFile(const std::string& path, std::string& bytes,
 // FIFO, a device, a folder).
 bool ReadFileBytes(const std::string& path, std::string& bytes);
 
+struct FileWriteLeftovers;
+
 // Why a write failed.
 enum class FileWriteFailure {
     NotWritten,
     // A link another user planted in a sticky folder every user may write to (see
     // MayFollowLink): it is not followed and nothing is written.
     RefusedLink,
+    // Another process held a folder of the write locked, and the write gave up (see
+    // FolderBusyHandler): nothing is written.
+    FolderBusy,
 };
+
+// The lock of a folder that writes take: an empty hidden file beside the files, made by
+// the first write in the folder and left there for the next ones. Only those who may
+// write in the folder may take it: it is write-locked through a descriptor open for
+// writing (never through a link), and its permissions are the folder's write permissions
+// for the owner, the group and the others (0200 in a 0755 or 0300 folder, 0220 in a 0775
+// one), so that no one else opens it at all. In a folder its group may write, it
+// belongs to the folder's group, so that every member of the group takes the same lock;
+// its owner's writes keep it so when the folder's permissions change. Writes never
+// remove it, never write in it and never take it for a leftover.
+inline constexpr const char kFolderLockName[] = ".varnetto-lock";
+
+// How long a write tries to take a folder that another process holds before it asks its
+// FolderBusyHandler: the other write takes a few milliseconds unless its process is
+// stopped or hangs.
+inline constexpr int kFolderLockPatienceMilliseconds = 1000;
+
+// Asked with the folder when another process has held it for kFolderLockPatienceMilliseconds:
+// true to try for as long again, false to give up, nothing written. A write without one
+// gives up at the first time.
+using FolderBusyHandler = std::function<bool(const std::string& folder)>;
 
 // Replaces the file's content at once (temporary file in the same folder, then
 // rename): a crash leaves the old file or the new one, never half of one. A link is
@@ -78,11 +104,24 @@ enum class FileWriteFailure {
 // gets 0666 less the umask. The temporary is named TemporaryNameFor's way and stays
 // locked until its rename; a leftover of a write that was killed before its rename is
 // removed by the next write of the same target, a temporary another running process
-// still holds never. A write holds its folder locked from its first temporary to its
-// last rename: a write of another process into the same folder waits meanwhile.
-// `failure`, when given, receives why a write failed.
+// still holds never.
+//
+// A write holds its folder's lock (kFolderLockName) from its first temporary to its last
+// rename: a write of another instance into the same folder waits meanwhile, for a bounded
+// time (see FolderBusyHandler), and so two writes into one folder never interleave. The
+// lock holds between the processes of one machine. Between machines that share a folder
+// over a network file system it holds only where that file system passes flock() on to
+// its server; one that keeps such locks on each machine lets two machines write at once,
+// and one without flock() refuses the lock. A folder whose lock cannot be taken (a file
+// system without locks, a lock file the user may not open for writing) is written
+// without: its sets may then mix with those of another writer, and only each temporary
+// stays locked by itself until its rename, so that no other write removes it.
+// `failure`, when given, receives why a write failed; `leftovers` what it left, as
+// WriteFilesAtomically tells.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes,
-                         FileWriteFailure* failure = nullptr);
+                         FileWriteFailure* failure = nullptr,
+                         FileWriteLeftovers* leftovers = nullptr,
+                         const FolderBusyHandler& busy = {});
 
 // One file of a set written together.
 struct FileToWrite {
@@ -96,21 +135,29 @@ struct FileWriteLeftovers {
     // The files (by index) renamed into place whose old file could not be put back, nor
     // the new one removed where there was none: they stay new.
     std::vector<size_t> leftNew;
-    // Temporaries and kept old files of the write that could not be removed; the next
-    // write of their target removes them. Told after a write that succeeded too.
+    // The files (by index) that were there before the write; the others had no old file.
+    std::vector<size_t> existed;
+    // Temporaries and kept old files of the write that could not be removed, after a
+    // write that succeeded too; the next write of their target removes them.
     std::vector<std::string> notRemoved;
+    // Those of notRemoved that no later write can find: their folder cannot be listed.
+    std::vector<std::string> notFindable;
 };
 
 // Writes the files as WriteFileAtomically does, but all to their temporaries first; the
 // renames follow back to back only once every temporary is written and on the disk,
 // and each old file is kept under a second name until all renames are done. A failure,
 // among the renames too, leaves every old file as it was and no temporary behind. Two
-// processes writing sets into one folder at once write one after the other, so the
-// folder holds one whole set. The index of the first file that failed, or nothing when
-// all were written; `leftovers`, when given, receives what the write could not take back.
+// processes of one machine writing sets into one folder at once write one after the
+// other, where the folder's lock can be taken (see WriteFileAtomically), so the folder
+// holds one whole set. The index of the first file that failed (for a busy folder, of
+// the first file in it), or nothing when all were written; `leftovers`, when given,
+// receives what the write could not take back. A file named as the folder's lock is not
+// written.
 std::optional<size_t> WriteFilesAtomically(const std::vector<FileToWrite>& files,
                                            FileWriteFailure* failure = nullptr,
-                                           FileWriteLeftovers* leftovers = nullptr);
+                                           FileWriteLeftovers* leftovers = nullptr,
+                                           const FolderBusyHandler& busy = {});
 
 // Whether a symbolic link is followed, by the rule the kernel protects links with: one
 // in a sticky folder that every user may write to is followed only when it belongs to

@@ -142,6 +142,9 @@ int QtUiHost::MessageBox(const std::string& text, UINT type)
     case MB_YESNOCANCEL:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
+    case MB_RETRYCANCEL:
+        box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
+        break;
     default:
         box.setStandardButtons(QMessageBox::Ok);
         break;
@@ -154,6 +157,8 @@ int QtUiHost::MessageBox(const std::string& text, UINT type)
         return IDYES;
     case QMessageBox::No:
         return IDNO;
+    case QMessageBox::Retry:
+        return IDRETRY;
     default:
         return IDOK;
     }

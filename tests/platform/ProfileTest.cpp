@@ -1,4 +1,5 @@
 #include "platform/Profile.h"
+#include "support/GoldenFiles.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -101,10 +102,7 @@ TEST(ProfileWriteTest, KeepsEveryOtherLineAndTheFilesLineEnds)
         ASSERT_TRUE(WritePrivateProfileString(c.section, c.key, c.value, file)) << c.name;
         EXPECT_EQ(folder.Read("p.ini"), c.after) << c.name;
         // Nothing else is left in the folder: the temporary file was renamed.
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
-                                std::filesystem::directory_iterator()),
-                  1)
-            << c.name;
+        EXPECT_EQ(SortedFileNames(folder.Path()), std::vector<std::string>{"p.ini"}) << c.name;
     }
 }
 
@@ -144,10 +142,7 @@ TEST(ProfileWriteTest, ALineBreakInASectionKeyOrValueIsRefused)
         const std::string file = folder.Write("p.ini", before);
         EXPECT_FALSE(WritePrivateProfileString(c.section, c.key, c.value, file)) << c.what;
         EXPECT_EQ(folder.Read("p.ini"), before) << c.what;
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
-                                std::filesystem::directory_iterator()),
-                  1)
-            << c.what;
+        EXPECT_EQ(SortedFileNames(folder.Path()), std::vector<std::string>{"p.ini"}) << c.what;
     }
 }
 

@@ -20,6 +20,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -221,6 +222,25 @@ TEST(QtUiHostTest, AMessageBoxIsWideEnoughForItsWholeTitle)
         EXPECT_EQ(host.MessageBox(test.text, test.type), IDOK);
         EXPECT_EQ(title, QStringLiteral("Varnetto"));
         EXPECT_GE(width, needed);
+    }
+}
+
+// A box with Retry and Cancel shows those two buttons and answers the one clicked.
+TEST(QtUiHostTest, ARetryOrCancelBoxAnswersTheButtonClicked)
+{
+    const std::pair<QMessageBox::StandardButton, int> cases[] = {{QMessageBox::Retry, IDRETRY},
+                                                                 {QMessageBox::Cancel, IDCANCEL}};
+    for (const auto& [button, answer] : cases) {
+        QMessageBox::StandardButtons shown;
+        QTimer::singleShot(0, [&, button = button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            shown = box->standardButtons();
+            box->button(button)->click();
+        });
+        QtUiHost host;
+        EXPECT_EQ(host.MessageBox("Busy", MB_RETRYCANCEL | MB_ICONWARNING), answer);
+        EXPECT_EQ(shown, QMessageBox::Retry | QMessageBox::Cancel);
     }
 }
 

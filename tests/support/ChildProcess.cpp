@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +21,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -51,40 +55,79 @@ bool SwitchToUser(const passwd& user)
 
 namespace {
 
-// A thread of Qt's pool, by the name the pool gives its threads.
-bool IsPoolThread(const std::filesystem::path& task)
+// The ids of the process's threads but the calling one.
+std::vector<pid_t> OtherThreads()
 {
-    std::FILE* file = std::fopen((task / "comm").c_str(), "r");
+    std::vector<pid_t> threads;
+    const pid_t self = ::gettid();
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        const pid_t id = pid_t(std::atoi(task.path().filename().c_str()));
+        if (id != self)
+            threads.push_back(id);
+    }
+    return threads;
+}
+
+std::string ThreadName(pid_t thread)
+{
+    std::FILE* file =
+        std::fopen(("/proc/self/task/" + std::to_string(thread) + "/comm").c_str(), "r");
     if (!file)
-        return false;
+        return "ended";
     char name[32] = {};
     const bool read = std::fgets(name, sizeof name, file) != nullptr;
     std::fclose(file);
-    return read && std::string_view(name) == "Thread (pooled)\n";
+    std::string text = read ? name : "";
+    if (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    return text;
 }
 
-bool PoolThreadsLeft()
+using Clock = std::chrono::steady_clock;
+
+// Until the thread has ended, or the deadline.
+void WaitForThreadEnd(pid_t thread, Clock::time_point deadline)
 {
-    std::error_code error;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error))
-        if (IsPoolThread(task.path()))
-            return true;
-    return false;
+#ifndef PIDFD_THREAD
+    constexpr int PIDFD_THREAD = O_EXCL;
+#endif
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    const int fd = int(::syscall(SYS_pidfd_open, thread, PIDFD_THREAD));
+    if (fd >= 0) {
+        pollfd ended = {fd, POLLIN, 0};
+        ::poll(&ended, 1, int(std::max<long long>(left.count(), 0)) + 1);
+        ::close(fd);
+        return;
+    }
+    // A system without descriptors of threads: look again soon.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
-// A forked child has only the calling thread: the pool's threads must be gone, or the
-// child would wait for ever on work handed to threads it does not have (Qt scales and
-// converts pictures on them), or on a lock a thread held at the fork. The pool hands a
-// thread back once its work is done, but the thread still runs its exit (destructors of
-// its thread-local objects, the C library's own clean-up) a while after that, under
-// locks of its own: wait until the system has let it go too.
-void LetThePoolThreadsGo()
+// A forked child has only the calling thread, so every other thread must be gone first:
+// the child would wait for ever on work handed to threads it does not have (Qt's pool
+// scales and converts pictures), or on a lock a thread held at the fork. The pool hands
+// a thread back once its work is done, but the thread still runs its exit (destructors
+// of its thread-local objects, the C library's own clean-up) a while after that, under
+// locks of its own: wait until the system has let it go too. What is still running at the
+// end of the patience, or nothing when the calling thread is alone.
+std::optional<std::string> LetTheOtherThreadsGo()
 {
     QThreadPool::globalInstance()->waitForDone();
-    constexpr auto kPatience = std::chrono::seconds(10);
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (PoolThreadsLeft() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    for (;;) {
+        const std::vector<pid_t> others = OtherThreads();
+        if (others.empty())
+            return std::nullopt;
+        if (Clock::now() >= deadline) {
+            std::string names;
+            for (const pid_t thread : others)
+                names += (names.empty() ? "\"" : ", \"") + ThreadName(thread) + "\"";
+            return "not forked: threads still running after 10 s: " + names;
+        }
+        WaitForThreadEnd(others.front(), deadline);
+    }
 }
 
 // The failures the running test has had so far.
@@ -99,16 +142,23 @@ int FailuresSoFar()
     return failures;
 }
 
-// Forks a child that runs the call as RunInChild tells; its process id, or -1.
-pid_t StartChild(const std::function<void()>& call, unsigned guardSeconds)
+// A child started, or why none was.
+struct Started {
+    pid_t child = -1;
+    std::string notStarted;
+};
+
+// Forks a child that runs the call as RunInChild tells.
+Started StartChild(const std::function<void()>& call, unsigned guardSeconds)
 {
-    LetThePoolThreadsGo();
+    if (std::optional<std::string> running = LetTheOtherThreadsGo())
+        return {-1, std::move(*running)};
     // Output waiting in the buffers would otherwise be written twice.
     std::fflush(stdout);
     std::fflush(stderr);
     const pid_t child = ::fork();
     if (child != 0)
-        return child;
+        return {child, child < 0 ? "fork failed" : ""};
     ::alarm(guardSeconds);
     if (!kAddressSanitizer) {
         const rlimit limit = {kChildAddressSpace, kChildAddressSpace};
@@ -132,15 +182,8 @@ pid_t StartChild(const std::function<void()>& call, unsigned guardSeconds)
     std::_Exit(FailuresSoFar() > inherited ? 1 : 0);
 }
 
-std::string WaitForChild(pid_t child, unsigned guardSeconds)
+std::string HowItEnded(int status, unsigned guardSeconds)
 {
-    if (child < 0)
-        return "fork failed";
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR)
-            return "wait failed";
-    }
     if (WIFEXITED(status))
         return "exit " + std::to_string(WEXITSTATUS(status));
     if (WIFSIGNALED(status)) {
@@ -149,7 +192,22 @@ std::string WaitForChild(pid_t child, unsigned guardSeconds)
             ended += " (the " + std::to_string(guardSeconds) + "-second guard)";
         return ended;
     }
+    if (WIFSTOPPED(status))
+        return "stopped";
     return "ended otherwise";
+}
+
+// Until the child ends, or stops where `orStops`.
+std::string WaitForChild(const Started& started, unsigned guardSeconds, bool orStops = false)
+{
+    if (started.child < 0)
+        return started.notStarted;
+    int status = 0;
+    while (::waitpid(started.child, &status, orStops ? WUNTRACED : 0) < 0) {
+        if (errno != EINTR)
+            return "wait failed";
+    }
+    return HowItEnded(status, guardSeconds);
 }
 
 } // namespace
@@ -166,7 +224,7 @@ std::vector<std::string> RunInChildrenAtOnce(const std::vector<std::function<voi
     int ready[2];
     if (::pipe(ready) != 0)
         return std::vector<std::string>(calls.size(), "pipe failed");
-    std::vector<pid_t> children;
+    std::vector<Started> children;
     for (const auto& call : calls)
         children.push_back(StartChild(
             [&] {
@@ -180,9 +238,38 @@ std::vector<std::string> RunInChildrenAtOnce(const std::vector<std::function<voi
     ::close(ready[0]);
     ::close(ready[1]); // every child reads the end of the pipe: they start at once
     std::vector<std::string> ended;
-    for (const pid_t child : children)
+    for (const Started& child : children)
         ended.push_back(WaitForChild(child, guardSeconds));
     return ended;
+}
+
+StoppedChild::StoppedChild(const std::function<void()>& call, unsigned guardSeconds)
+    : m_guardSeconds(guardSeconds)
+{
+    const Started started = StartChild(call, guardSeconds);
+    m_state = WaitForChild(started, guardSeconds, true);
+    if (m_state == "stopped")
+        m_child = started.child;
+}
+
+StoppedChild::~StoppedChild()
+{
+    if (m_child < 0)
+        return;
+    ::kill(m_child, SIGKILL);
+    int status = 0;
+    while (::waitpid(m_child, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
+std::string StoppedChild::Resume()
+{
+    if (m_child < 0)
+        return m_state;
+    ::kill(m_child, SIGCONT);
+    m_state = WaitForChild(Started{m_child, {}}, m_guardSeconds);
+    m_child = -1;
+    return m_state;
 }
 
 bool CanActAsOrdinaryUser()
@@ -224,11 +311,16 @@ void OpenFolderToEveryone(const std::string& root, const std::string& folder, mo
         ASSERT_EQ(::chmod(above.c_str(), 0755), 0) << above;
 }
 
+bool BecomeSecondUser()
+{
+    const passwd* user = OrdinaryUser();
+    return user && SwitchToUser(*user);
+}
+
 std::string PlantLinkAsSecondUser(const std::string& target, const std::string& link)
 {
     return RunInChild([&] {
-        const passwd* user = OrdinaryUser();
-        ASSERT_TRUE(user && SwitchToUser(*user));
+        ASSERT_TRUE(BecomeSecondUser());
         std::filesystem::create_symlink(target, link);
     });
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -76,6 +77,31 @@ TEST(RunInChildTest, NoChildStartsWhileAThreadOfThePoolStillExits)
     }
     EXPECT_EQ(RunInChild([] { const std::lock_guard<std::mutex> lock(exitLock); }, 5), "exit 0");
     const std::lock_guard<std::mutex> lock(exitLock);
+}
+
+// A thread that does not end holds the fork back, and the test learns why: no child is
+// forked with a thread whose lock the child could wait on for ever.
+TEST(RunInChildTest, AThreadThatDoesNotEndIsNamedAndNoChildIsForked)
+{
+    std::mutex m;
+    std::condition_variable cv;
+    bool ended = false;
+    std::thread held([&] {
+        ::pthread_setname_np(::pthread_self(), "held thread");
+        std::unique_lock<std::mutex> lock(m);
+        cv.wait(lock, [&] { return ended; });
+    });
+    bool ran = false;
+    EXPECT_EQ(RunInChild([&] { ran = true; }),
+              "not forked: threads still running after 10 s: \"held thread\"");
+    EXPECT_FALSE(ran);
+    {
+        const std::lock_guard<std::mutex> lock(m);
+        ended = true;
+    }
+    cv.notify_one();
+    held.join();
+    EXPECT_EQ(RunInChild([] {}), "exit 0");
 }
 
 } // namespace

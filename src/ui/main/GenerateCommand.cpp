@@ -222,17 +222,21 @@ std::optional<std::vector<std::string>> CPeripheralSetupPage::GenerateFiles()
     std::optional<size_t> failed;
     FileWriteFailure failure{};
     FileWriteLeftovers leftovers;
-    if (made && (failed = WriteFilesAtomically(m_generatedFiles, &failure, &leftovers))) {
+    if (made && (failed = WriteFilesAtomically(m_generatedFiles, &failure, &leftovers,
+                                               AskToRetryInBusyFolder))) {
         std::vector<std::string> paths;
         for (const FileToWrite& file : m_generatedFiles)
             paths.push_back(file.path);
-        AfxMessageBox(
-            failure == FileWriteFailure::RefusedLink
-                ? RefusedLinkMessage(paths[*failed])
-                : WriteFailedMessage(paths, *failed, leftovers.leftNew, leftovers.notRemoved));
+        // A busy folder was asked about already: its Cancel ends the Generate quietly.
+        if (failure == FileWriteFailure::RefusedLink)
+            AfxMessageBox(RefusedLinkMessage(paths[*failed]));
+        else if (failure != FileWriteFailure::FolderBusy)
+            AfxMessageBox(WriteFailedMessage(paths, *failed, leftovers));
     }
     std::optional<std::vector<std::string>> written;
     if (made && !failed) {
+        if (!leftovers.notRemoved.empty())
+            AfxMessageBox(WrittenWithLeftoversMessage(leftovers));
         written.emplace();
         for (const FileToWrite& file : m_generatedFiles)
             written->push_back(file.path);

@@ -25,6 +25,7 @@ constexpr const char* kSettingsFilter = "Varnetto File (*.vto)|*.vto|All Files (
 constexpr DWORD kSettingsDialogFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
 
 constexpr const char* kSaveFailed = "Unable to open file!";
+constexpr const char* kSaved = "The file was saved.";
 constexpr const char* kOpenFailed = "Unable to open file: \n";
 constexpr const char* kChecksumFailed = "Checksum failed!";
 constexpr const char* kSelectionNotFound = "Settings not found!\n File may be corrupted.";
@@ -68,9 +69,19 @@ void CPeripheralSetupPage::OnSave()
     BuildSettingsText(text);
     // A temporary file replaces the old one only once every byte is on the disk.
     FileWriteFailure failure{};
-    if (!WriteFileAtomically(m_outputPath, MakeSettingsFileBytes(text), &failure))
-        AfxMessageBox(failure == FileWriteFailure::RefusedLink ? RefusedLinkMessage(m_outputPath)
-                                                               : kSaveFailed);
+    FileWriteLeftovers leftovers;
+    const bool saved = WriteFileAtomically(m_outputPath, MakeSettingsFileBytes(text), &failure,
+                                           &leftovers, AskToRetryInBusyFolder);
+    const std::string left = LeftoversText(leftovers, "Save", "the same file");
+    if (saved) {
+        if (!left.empty())
+            AfxMessageBox(kSaved + left);
+    } else if (failure == FileWriteFailure::RefusedLink) {
+        AfxMessageBox(RefusedLinkMessage(m_outputPath));
+    } else if (failure != FileWriteFailure::FolderBusy) {
+        // A busy folder was asked about already: its Cancel ends the Save quietly.
+        AfxMessageBox(kSaveFailed + left);
+    }
 }
 
 void CPeripheralSetupPage::BuildSettingsText(std::string& text)

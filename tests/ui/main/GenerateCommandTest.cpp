@@ -409,6 +409,110 @@ TEST_F(GenerateCommandTest, ADoubleFaultNamesTheNewAndOldFilesAndWhatCouldNotBeR
     EXPECT_EQ(Read(out + "Config.c"), ExpectedConfigC("Config.c", kProtectOff));
 }
 
+// Another instance's write of a file into the folder, stopped in its rename with the
+// folder locked, as a debugger or a hung network mount stops a program.
+void WriteAndStopInTheRename(const std::string& path)
+{
+    SetFileStepHookForTest([](FileStep step, const std::string&, const std::string&) {
+        if (step == FileStep::Rename)
+            ::raise(SIGSTOP);
+        return 0;
+    });
+    EXPECT_TRUE(WriteFileAtomically(path, "another instance's\n"));
+}
+
+// What Save and Generate ask when another instance holds the folder.
+std::string FolderBusyText(const std::string& folder)
+{
+    return "Another Varnetto is writing in the folder \"" + folder +
+           "\".\nRetry to try again, or Cancel to leave every file as it is.";
+}
+
+// Another instance holds the folder, stopped while it writes there: Generate does not wait
+// for it without end but tells so, naming the folder, with Retry and Cancel; Retry tries
+// again, and Cancel leaves every file as it was and opens none.
+TEST_F(GenerateCommandTest, AFolderAnotherInstanceHoldsIsToldOfAndCancelWritesNothing)
+{
+    WriteTavrel();
+    const std::string out = Folder("out");
+    for (const auto& [name, bytes] : kOldFiles)
+        m_program.m_folder.Write("out/" + name, bytes);
+    StoppedChild other([&] { WriteAndStopInTheRename(out + "notes.txt"); });
+    ASSERT_EQ(other.State(), "stopped");
+    const Texts names = SortedFileNames(out);
+    Host().ScriptAnswers({IDRETRY, IDCANCEL});
+    Run([&](CPeripheralSetupPage& setup) { Generate(setup, out + "Config.c"); });
+    const std::string busy = FolderBusyText(out.substr(0, out.size() - 1));
+    EXPECT_EQ(Host().m_messages, (Texts{busy, busy}));
+    EXPECT_EQ(Host().m_messageTypes, std::vector<UINT>(2, MB_RETRYCANCEL | MB_ICONWARNING));
+    EXPECT_EQ(Host().m_openedInEditor, Texts{});
+    EXPECT_EQ(SortedFileNames(out), names);
+    for (const auto& [name, bytes] : kOldFiles)
+        EXPECT_EQ(Read(out + name), bytes) << name;
+    EXPECT_EQ(other.Resume(), "exit 0");
+    EXPECT_EQ(Read(out + "notes.txt"), "another instance's\n");
+}
+
+// Every removal fails after the files were written: each old file stays under a hidden
+// name, its only copy, and Generate names each, as a failed write does; the files are
+// opened, and the next Generate removes what was left.
+TEST_F(GenerateCommandTest, HiddenFilesLeftByAWriteThatSucceededAreTold)
+{
+    WriteTavrel();
+    const std::string out = Folder("out");
+    for (const auto& [name, bytes] : kOldFiles)
+        m_program.m_folder.Write("out/" + name, bytes);
+    Texts notRemoved;
+    Run([&](CPeripheralSetupPage& setup) {
+        SetFileStepHookForTest([&](FileStep step, const std::string& from, const std::string&) {
+            if (step != FileStep::Remove)
+                return 0;
+            notRemoved.push_back(from);
+            return EIO;
+        });
+        Generate(setup, out + "Config.c");
+        SetFileStepHookForTest({});
+    });
+    ASSERT_EQ(notRemoved.size(), 3u);
+    std::string message = "The files were written.\n\nThese temporary files could not be removed; "
+                          "the next Generate of the same files removes them:";
+    for (const std::string& path : notRemoved)
+        message += "\n\"" + path + "\"";
+    EXPECT_EQ(Host().m_messages, Texts{message});
+    EXPECT_EQ(Host().m_openedInEditor, (Texts{out + "Config.h", out + "Config.c"}));
+    EXPECT_EQ(Read(out + "Config.c"), ExpectedConfigC("Config.c", kProtectOff));
+    EXPECT_EQ(SortedFileNames(out).size(), 3u + notRemoved.size());
+
+    Host().m_messages.clear();
+    Run([&](CPeripheralSetupPage& setup) { Generate(setup, out + "Config.c"); });
+    EXPECT_EQ(Host().m_messages, Texts{});
+    EXPECT_EQ(SortedFileNames(out), (Texts{"Config.c", "Config.h", "sfr_Tavrel1Aconfig.h"}));
+}
+
+// A double fault in a folder that held none of the files: the new file that stays is
+// named, and no file that never was there is called old.
+TEST_F(GenerateCommandTest, ADoubleFaultInAFolderWithoutOldFilesCallsNoFileOld)
+{
+    WriteTavrel();
+    const std::string out = Folder("out");
+    Run([&](CPeripheralSetupPage& setup) {
+        size_t renames = 0;
+        SetFileStepHookForTest([&](FileStep step, const std::string& from, const std::string&) {
+            if (step == FileStep::Rename)
+                return ++renames == 3 ? EIO : 0;
+            return step == FileStep::Remove && from == out + "Config.h" ? EIO : 0;
+        });
+        Generate(setup, out + "Config.c");
+        SetFileStepHookForTest({});
+    });
+    EXPECT_EQ(Host().m_messages,
+              Texts{"Error opening file: \"" + out +
+                    "sfr_Tavrel1Aconfig.h\"\n\nThe old files could not all be put back.\nNew "
+                    "files:\n\"" +
+                    out + "Config.h\""});
+    EXPECT_EQ(SortedFileNames(out), Texts{"Config.h"});
+}
+
 // A write that stops part of the way, as on a full disk, leaves the old files too.
 TEST_F(GenerateCommandTest, AWriteStoppedPartOfTheWayLeavesEveryOldFileAsItWas)
 {

@@ -550,6 +550,73 @@ TEST_F(SettingsSaveLoadTest, TheNextSaveRemovesTheTemporaryOfAKilledOne)
               (Names{TemporaryNameFor("b.vto", "Ab12cd"), "a.vto", "a.vto.Ab12cd"}));
 }
 
+// Another instance holds the folder, stopped while it writes there: Save does not wait
+// for it without end but tells so, naming the folder, with Retry and Cancel; Cancel leaves
+// the file as it was.
+TEST_F(SettingsSaveLoadTest, AFolderAnotherInstanceHoldsIsToldOfAndCancelSavesNothing)
+{
+    const std::string old = m_program.m_folder.Write("saves/a.vto", "Checksum:0\r\n");
+    StoppedChild other([&] {
+        SetFileStepHookForTest([](FileStep step, const std::string&, const std::string&) {
+            if (step == FileStep::Rename)
+                ::raise(SIGSTOP);
+            return 0;
+        });
+        EXPECT_TRUE(WriteFileAtomically(Path("saves/b.vto"), "another instance's"));
+    });
+    ASSERT_EQ(other.State(), "stopped");
+    const Names names = SortedFileNames(Path("saves"));
+    Host().ScriptAnswers({IDRETRY, IDCANCEL});
+    Run([&](CMcuSelectPage& page) {
+        RunSetUpPage(page, [&](CPeripheralSetupPage& setup) { Save(setup, old); });
+    });
+    const std::string busy = "Another Varnetto is writing in the folder \"" + Path("saves") +
+                             "\".\nRetry to try again, or Cancel to leave every file as it is.";
+    EXPECT_EQ(Host().m_messages, (Names{busy, busy}));
+    EXPECT_EQ(ReadBytes(old), "Checksum:0\r\n");
+    EXPECT_EQ(SortedFileNames(Path("saves")), names);
+    EXPECT_EQ(other.Resume(), "exit 0");
+    EXPECT_EQ(SortedFileNames(Path("saves")), (Names{"a.vto", "b.vto"}));
+}
+
+// A Save whose removals fail names every hidden file it leaves: below its "Unable to open
+// file!" when its rename failed too, and after a save that succeeded as well.
+TEST_F(SettingsSaveLoadTest, HiddenFilesASaveLeavesAreTold)
+{
+    for (const bool renameFails : {true, false}) {
+        SCOPED_TRACE(renameFails ? "the rename fails" : "the file is saved");
+        const std::string old = m_program.m_folder.Write("saves/a.vto", "Checksum:0\r\n");
+        Host().m_messages.clear();
+        Names notRemoved;
+        Run([&](CMcuSelectPage& page) {
+            RunSetUpPage(page, [&](CPeripheralSetupPage& setup) {
+                SetFileStepHookForTest(
+                    [&](FileStep step, const std::string& from, const std::string&) {
+                        if (step == FileStep::Rename)
+                            return renameFails ? EIO : 0;
+                        if (step == FileStep::Remove)
+                            notRemoved.push_back(from);
+                        return step == FileStep::Remove ? EIO : 0;
+                    });
+                Save(setup, old);
+                SetFileStepHookForTest({});
+            });
+        });
+        // The temporary and the kept old file; the old file alone once the save succeeded.
+        ASSERT_EQ(notRemoved.size(), renameFails ? 2u : 1u);
+        std::string message = renameFails ? "Unable to open file!" : "The file was saved.";
+        message += "\n\nThese temporary files could not be removed; the next Save of the same "
+                   "file removes them:";
+        for (const std::string& path : notRemoved)
+            message += "\n\"" + path + "\"";
+        EXPECT_EQ(Host().m_messages, Names{message});
+        EXPECT_EQ(ReadBytes(old) == "Checksum:0\r\n", renameFails);
+        EXPECT_EQ(SortedFileNames(Path("saves")).size(), 1u + notRemoved.size());
+        for (const std::string& path : notRemoved)
+            std::filesystem::remove(path);
+    }
+}
+
 TEST_F(SettingsSaveLoadTest, SavingThroughALinkWritesItsTargetAndTheLinkStays)
 {
     m_program.m_folder.Write("project/target.vto", "Checksum:0\r\n");
