@@ -67,12 +67,6 @@ void CStatic::BreakLinesAtBlankRuns()
     }
 }
 
-void CStatic::SetBuddy(CWnd& control)
-{
-    if (auto* label = qobject_cast<QLabel*>(GetSafeHwnd()))
-        label->setBuddy(control.GetSafeHwnd());
-}
-
 QWidget* CStatic::CreateControl(const ControlTemplate& control, QWidget* parent)
 {
     auto* label = new QLabel(parent);
