@@ -19,9 +19,11 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -59,7 +61,7 @@ const ControlFactory& FactoryOf(ControlKind kind)
     return kFactories[0];
 }
 
-void CreateControl(const ControlTemplate& control, QWidget* dialog)
+QWidget* CreateControl(const ControlTemplate& control, QWidget* dialog)
 {
     const ControlFactory& factory = FactoryOf(control.kind);
     QWidget* widget = factory.create(control, dialog);
@@ -77,6 +79,27 @@ void CreateControl(const ControlTemplate& control, QWidget* dialog)
     widget->setVisible(!(control.style & kHidden));
     AdoptControlObject(widget, factory.makeObject());
     WatchWidget(widget);
+    return widget;
+}
+
+// The templates put a list's or value box's label, a text, just before it, on its left or
+// above it: the label names it for assistive technology, which otherwise announces only its
+// value. (A text before it elsewhere, such as the unit after the box before, is none.)
+bool LabelsNext(const ControlTemplate& text, const ControlTemplate& box)
+{
+    const bool sameRow = text.y < box.y + box.cy && box.y < text.y + text.cy;
+    const bool sameColumn = text.x < box.x + box.cx && box.x < text.x + text.cx;
+    return text.kind == ControlKind::Static && box.kind == ControlKind::ComboBox &&
+           ((sameRow && text.x + text.cx <= box.x) || (sameColumn && text.y + text.cy <= box.y));
+}
+
+void TieLabels(const DialogTemplate& dialog, const std::vector<QWidget*>& controls)
+{
+    for (std::size_t i = 1; i < controls.size(); ++i) {
+        auto* label = qobject_cast<QLabel*>(controls[i - 1]);
+        if (label && LabelsNext(dialog.controls[i - 1], dialog.controls[i]))
+            label->setBuddy(controls[i]);
+    }
 }
 
 Qt::WindowFlags WindowFlagsOf(const DialogTemplate& dialog, bool owned)
@@ -179,8 +202,10 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd, bool modal)
         widget->resize(client.Width(), client.Height());
     else
         widget->setFixedSize(client.Width(), client.Height());
+    std::vector<QWidget*> controls;
     for (const ControlTemplate& control : dialog.controls)
-        CreateControl(control, widget);
+        controls.push_back(CreateControl(control, widget));
+    TieLabels(dialog, controls);
     // Group boxes stand behind the controls they frame, wherever the template has them.
     for (QWidget* control : ControlsOf(widget)) {
         if (ControlKindOf(control) == ControlKind::GroupBox)

@@ -67,18 +67,11 @@ void CStatic::BreakLinesAtBlankRuns()
     }
 }
 
-void CStatic::SetBuddy(CWnd& control)
-{
-    if (auto* label = qobject_cast<QLabel*>(GetSafeHwnd()))
-        label->setBuddy(control.GetSafeHwnd());
-}
-
 int CStatic::GetTextHeight(int width) const
 {
     const auto* label = qobject_cast<const QLabel*>(GetSafeHwnd());
     return label ? label->heightForWidth(width) : 0;
 }
-
 QWidget* CStatic::CreateControl(const ControlTemplate& control, QWidget* parent)
 {
     auto* label = new QLabel(parent);

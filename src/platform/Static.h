@@ -18,9 +18,6 @@ public:
     // line break, so the parts start their lines in any font. The window text stays as
     // written, now and after later texts are set.
     void BreakLinesAtBlankRuns();
-    // The static's text labels the control for assistive technology, as the caption that
-    // stands before a list names it.
-    void SetBuddy(CWnd& control);
     // The height in pixels that the text takes, wrapped as shown, in a static `width` wide.
     int GetTextHeight(int width) const;
 

@@ -14,8 +14,7 @@ namespace {
 const std::string kShippedFolder = std::string(VARNETTO_SOURCE_DIR) + "/data";
 
 // Verifies and loads every listed group as start-up does: nothing when all went well, else
-// what ended it and, for a file whose sum no longer matches, how to mend the shipped
-// database.
+// what ended it.
 std::string LoadFailure(CVarnettoApp& app, const TestUiHost& host, int& listed)
 {
     try {
@@ -24,14 +23,8 @@ std::string LoadFailure(CVarnettoApp& app, const TestUiHost& host, int& listed)
         for (int group = 1; group < listed; ++group)
             app.LoadSeriesConfiguration(group);
     } catch (const CProcessExit& exit) {
-        std::string failure = "ended with " + std::to_string(exit.code);
-        if (host.m_messages.empty())
-            return failure;
-        failure += ": " + host.m_messages.back();
-        if (host.m_messages.back().find("is being altered") != std::string::npos)
-            failure += "\nA file of data/IO Files changed after its sum was written: run "
-                       "scripts/checksums to write the new sums into data/Varnetto.ini.";
-        return failure;
+        const std::string failure = "ended with " + std::to_string(exit.code);
+        return host.m_messages.empty() ? failure : failure + ": " + host.m_messages.back();
     }
     return {};
 }
@@ -43,7 +36,9 @@ TEST(SampleDatabaseTest, VerifiesAndLoads)
     TestUiHost host;
     CVarnettoApp app(kShippedFolder + "/Varnetto");
     int listed = 0;
-    ASSERT_EQ(LoadFailure(app, host, listed), "");
+    ASSERT_EQ(LoadFailure(app, host, listed), "")
+        << "Where a file of data/IO Files changed after its sum was written, run "
+           "scripts/checksums to write the new sums into data/Varnetto.ini.";
     EXPECT_EQ(host.m_messages, std::vector<std::string>{});
     ASSERT_GE(listed, 4);
 
@@ -68,8 +63,9 @@ TEST(SampleDatabaseTest, VerifiesAndLoads)
     EXPECT_TRUE(families[0] && families[1] && families[2]);
 }
 
-// A group file changed without its new sum: the failure says how to write the sums.
-TEST(SampleDatabaseTest, AStaleSumNamesItsFix)
+// The shipped INI has the sums checked, not written: a group file changed after its sum
+// was written ends the start, naming the file.
+TEST(SampleDatabaseTest, AStaleSumEndsTheStart)
 {
     TestUiHost host;
     TempFolder copy;
@@ -81,8 +77,7 @@ TEST(SampleDatabaseTest, AStaleSumNamesItsFix)
     int listed = 0;
     EXPECT_EQ(LoadFailure(app, host, listed),
               "ended with 1: IO Files: \"/IO Files/Tavrel_35A.ini\" is being altered!\n\n"
-              "Application will now exit!\nA file of data/IO Files changed after its sum was "
-              "written: run scripts/checksums to write the new sums into data/Varnetto.ini.");
+              "Application will now exit!");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/Helpers.h"
 #include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
+#include "ui/main/McuSelectPage.h"
 #include "ui/main/PeripheralSetupPage.h"
 
 #include <gtest/gtest.h>
@@ -47,13 +48,12 @@ protected:
 };
 
 // The shipped clock runs at 125 kHz, where no count reaches 7812.5 bps: of the rates the
-// page offers, 9600 and 19200 are too high, their comment names the highest rate this clock
-// reaches, and the Error Report names the page and what a slow clock means.
+// page offers, 9600 and 19200 are too high, and their comment names the highest rate this
+// clock reaches.
 TEST_F(ShippedLinPageTest, AtTheShippedClockTheRatesBeyondItsReachSaySo)
 {
     const std::string reach = "//Bit rate between 1200 and 19200 bps; at this clock up to 7812 bps";
     Rows offered;
-    Rows report;
     Run([&](CPeripheralSetupPage& setup) {
         CPeripheralPage& page = LinPage(setup, "Master");
         for (const std::string& rate : TestDriver::ReadControl(page, 1305).items) {
@@ -62,18 +62,61 @@ TEST_F(ShippedLinPageTest, AtTheShippedClockTheRatesBeyondItsReachSaySo)
         }
         TestDriver::PickItem(page, 1305, "9600");
         EXPECT_FALSE(SaveControlScreenshot(setup, "shipped", "lin-master-9600bps").isNull());
-        TestDriver::Click(setup, CPeripheralSetupPage::kGenerateButton);
-        report = TestDriver::ReadControl(setup.m_errorReportDlg, 1284).rows;
     });
     EXPECT_EQ(offered, (Rows{{"u0brg=2", "//UART0 bit rate"},
                              {"u0brg=1", "//UART0 bit rate"},
                              {"u0brg=INVALID_MAX", reach},
                              {"u0brg=INVALID_MAX", reach}}));
-    EXPECT_EQ(report, (Rows{{"E604", "LIN bit rate too high", "Type 19200 bps or less"},
-                            {"", "",
-                             "A slow clock reaches less: see the LIN Bit Rate line or choose a "
-                             "faster clock"}}));
     EXPECT_EQ(Host().m_messages, Texts{});
+}
+
+// The Error Report's row for a rate too high names the limit the clock reaches, as the
+// rate's comment does: at the shipped 125 kHz the highest rate it reaches, on the 2 MHz
+// main clock, where 19200 bps is reached, the range's own limit.
+TEST_F(ShippedLinPageTest, TheTooHighRowNamesTheLimitTheClockReaches)
+{
+    struct Case {
+        const char* clock;
+        bool mainClock;
+        const char* rate;
+        std::string comment;
+        std::string limitLine;
+    };
+    const Case cases[] = {
+        {"shipped", false, "9600",
+         "//Bit rate between 1200 and 19200 bps; at this clock up to 7812 bps",
+         "Type 7812 bps or less"},
+        {"shipped", false, "19200",
+         "//Bit rate between 1200 and 19200 bps; at this clock up to 7812 bps",
+         "Type 7812 bps or less"},
+        {"main clock", true, "38400", "//Bit rate between 1200 and 19200 bps",
+         "Type 19200 bps or less"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.clock) + ", " + c.rate);
+        Host().m_messages.clear();
+        Texts rate;
+        Rows report;
+        Run(
+            [&](CMcuSelectPage& select) {
+                if (c.mainClock) {
+                    EXPECT_TRUE(TestDriver::Click(select.m_clock2Page, 1009));
+                }
+            },
+            [&](CPeripheralSetupPage& setup) {
+                CPeripheralPage& page = LinPage(setup, "Master");
+                EXPECT_TRUE(TestDriver::TypeText(page, 1305, c.rate));
+                rate = RateRow(setup);
+                TestDriver::Click(setup, CPeripheralSetupPage::kGenerateButton);
+                report = TestDriver::ReadControl(setup.m_errorReportDlg, 1284).rows;
+            });
+        EXPECT_EQ(rate, (Texts{"u0brg=INVALID_MAX", c.comment}));
+        EXPECT_EQ(report, (Rows{{"E604", "LIN bit rate too high", c.limitLine},
+                                {"", "",
+                                 "A slow clock reaches less: see the LIN Bit Rate line or choose "
+                                 "a faster clock"}}));
+        EXPECT_EQ(Host().m_messages, Texts{});
+    }
 }
 
 // The operation mode decides the node: a slave's lines and code say so and name no master;

@@ -2,11 +2,11 @@
 
 #include "generate/Snippets.h"
 #include "pagetypes/PageTypeOrders.h"
+#include "support/PageTypePlaces.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -18,38 +18,6 @@ using enum PageType;
 
 constexpr const char* kNextFreePlace =
     ": a new page type takes the next free place of each order in its row";
-
-// Every place a row states, by the order it belongs to.
-std::map<std::string, std::vector<int>> PlacesByOrder()
-{
-    std::map<std::string, std::vector<int>> places;
-    auto add = [&places](const std::string& order, int place) {
-        if (place >= 0)
-            places[order].push_back(place);
-    };
-    for (const PageTypeInfo& info : PageTypeInfos()) {
-        add("functions", info.functions.place);
-        add("functions", info.functions.secondText);
-        add("pragmas", info.pragmas.place);
-        add("pragmas", info.pragmas.secondText);
-        add("declarations", info.declarations.place);
-        add("declarations", info.declarations.secondText);
-        add("settings", info.settingsPlace);
-        add("validation", info.validationPlace);
-    }
-    return places;
-}
-
-// The place a new page type takes in each order, and its init-body block: one past the
-// highest taken, as "functions 39, pragmas 38, ...".
-std::string NextFreePlaces()
-{
-    std::string text;
-    for (const auto& [order, taken] : PlacesByOrder())
-        text +=
-            order + " " + std::to_string(*std::max_element(taken.begin(), taken.end()) + 1) + ", ";
-    return text + "init block " + std::to_string(InitBlockCount());
-}
 
 std::vector<PageType> TypesOf(std::span<const SnippetKind> order)
 {
@@ -106,13 +74,6 @@ TEST(PageTypeInfoTest, EachOrderIsTotal)
     }
     EXPECT_EQ(orders, (std::vector<std::string>{"declarations", "functions", "pragmas", "settings",
                                                 "validation"}));
-}
-
-// Not a check: prints the places a new page type's row takes, for the one adding it:
-//   tests/varnetto_tests --gtest_also_run_disabled_tests --gtest_filter='*NextFreePlaces'
-TEST(PageTypeInfoTest, DISABLED_NextFreePlaces)
-{
-    std::printf("next free: %s\n", NextFreePlaces().c_str());
 }
 
 TEST(PageTypeInfoTest, SnippetOrdersAreThoseOfTheGeneratedFiles)

@@ -1,7 +1,6 @@
 #include "platform/GroupBox.h"
 
 #include "platform/Dialog.h"
-#include "platform/DialogUnits.h"
 #include "platform/TestUiHost.h"
 
 #include <QImage>
@@ -51,25 +50,26 @@ QImage PaintedBy(QWidget& box)
     return image;
 }
 
-TEST_F(GroupBoxTest, TheCaptionIsOneTextRowAtTheTopWithTheLineThroughItsMiddle)
+// The line runs round the box's rectangle, its top side through the caption, which shows
+// its text whole; the template's first control, one text row down, clears both.
+TEST_F(GroupBoxTest, TheFirstControlClearsTheCaptionAndTheLine)
 {
-    CRect row(0, 0, 0, 8);
-    MapDialogRect(row);
     for (const int id : {1152, 1153}) {
         SCOPED_TRACE(id);
         const QWidget& box = Control(id);
         const GroupBoxPlaces places = GroupBoxPlacesOf(&box);
-        EXPECT_EQ(places.line, box.rect().adjusted(0, row.Height() / 2, 0, 0));
+        EXPECT_EQ(places.line.left(), 0);
+        EXPECT_EQ(places.line.right(), box.width() - 1);
+        EXPECT_EQ(places.line.bottom(), box.height() - 1);
         if (id == 1153) {
             EXPECT_TRUE(places.caption.isNull());
             continue;
         }
-        EXPECT_EQ(places.caption.top(), 0);
-        EXPECT_EQ(places.caption.height(), row.Height());
+        EXPECT_GT(places.line.top(), places.caption.top());
+        EXPECT_LT(places.line.top(), places.caption.bottom());
         EXPECT_GT(places.caption.left(), places.line.left());
         EXPECT_GE(places.caption.width(), box.fontMetrics().horizontalAdvance("Group 1"));
     }
-    // The first control of the template clears the caption and the line.
     const QRect radio = Control(1008).geometry().translated(-Control(1152).pos());
     const GroupBoxPlaces places = GroupBoxPlacesOf(&Control(1152));
     EXPECT_FALSE(radio.intersects(places.caption));

@@ -86,6 +86,20 @@ void CLinPage::ClearPageData()
     m_lastCombobox1Sel = -1;
 }
 
+std::string CLinPage::ErrorReportText(const std::string& name, const std::string& text) const
+{
+    if (text.empty())
+        return text;
+    // What the bit-rate box's compute step reads of the page now.
+    PageValues rateBox;
+    const int row = FindControlRow(kControls[2]);
+    for (int column = 0; column < m_dbTable.GetColumnCount(); ++column)
+        rateBox.row.push_back(m_dbTable.Get(row, column));
+    rateBox.lines = m_paramLines;
+    rateBox.clocks = ReadClockPages(m_pClockPage, m_pClock2Page);
+    return LinRateReportText(rateBox, name, text);
+}
+
 BOOL CLinPage::OnInitDialog()
 {
     const BOOL result = CPeripheralPage::OnInitDialog();

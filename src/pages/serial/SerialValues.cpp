@@ -5,6 +5,8 @@
 #include "platform/Text.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -141,6 +143,54 @@ std::optional<RegisterStatement> ComputeI2cBox(DefinitionRow row, const std::str
 double LinClockHz(const PageValues& values)
 {
     return SerialClockHz({ClockSnapshot{}, values.clocks.clock2}, kLinOscillatorDivision);
+}
+
+// The LIN bit-rate register counts down a sixteenth of the clock: from this rate on, no
+// count above 0 is left.
+double LinRateBeyondReach(double clockHz, double div)
+{
+    return clockHz / div * 0.0625;
+}
+
+// The LIN divisor, from the break length's "div" line.
+double LinRateDivisor(std::span<const std::string> paramLines)
+{
+    return FindLineNumber(paramLines, "div", LineMatch::PrefixNoCaseContaining).value_or(1.0);
+}
+
+// How far the clock goes, in the words of a refused rate's comment.
+std::string LinReachText(const LinRateReach& reach, const std::string& unit)
+{
+    const std::string reached = "up to " + reach.highest + (unit.empty() ? "" : " " + unit);
+    return reach.tooSlow ? "this clock is too slow: " + reached : "at this clock " + reached;
+}
+
+// The line with each run of digits whose value is `number` written as `figure`; none when
+// the line names no such number.
+std::optional<std::string> WithNumberWritten(std::string_view line, std::uint64_t number,
+                                             const std::string& figure)
+{
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::string written;
+    bool found = false;
+    for (std::size_t i = 0; i < line.size();) {
+        if (!isDigit(line[i])) {
+            written += line[i++];
+            continue;
+        }
+        std::size_t end = i;
+        while (end < line.size() && isDigit(line[end]))
+            ++end;
+        const std::string_view run = line.substr(i, end - i);
+        std::uint64_t value = 0;
+        const auto [stop, error] = std::from_chars(run.data(), run.data() + run.size(), value);
+        const bool named =
+            error == std::errc() && stop == run.data() + run.size() && value == number;
+        written += named ? std::string_view(figure) : run;
+        found = found || named;
+        i = end;
+    }
+    return found ? std::optional(written) : std::nullopt;
 }
 
 RegisterStatements Listed(const std::optional<RegisterStatement>& statement)
@@ -437,23 +487,16 @@ std::optional<RegisterStatement> ComputeLinBitRate(DefinitionRow row, const std:
         return std::nullopt;
     const std::string& name = row[c];
     const std::string rateText = TrimSpace(text);
-    const double div =
-        FindLineNumber(paramLines, "div", LineMatch::PrefixNoCaseContaining).value_or(1.0);
+    const double div = LinRateDivisor(paramLines);
     if (!IsUsableFactor(clockHz) || !IsUsableFactor(div))
         return MakeStatement(name, kNullMarker, row[7]);
     const std::uint64_t low = WholeLimit(row[5]);
     const std::uint64_t high = WholeLimit(row[6]);
-    // The register counts down a sixteenth of the clock: a rate reaches no count above 0
-    // from that figure on. Where that cuts the range, the comment of a refused rate says
-    // how far this clock goes.
-    const double beyond = clockHz / div * 0.0625;
+    const double beyond = LinRateBeyondReach(clockHz, div);
+    // Where the clock cuts the range, the comment of a refused rate says how far it goes.
     std::string rejected = row[7];
-    if (beyond <= static_cast<double>(high)) {
-        const std::string unit = row[1].empty() ? std::string() : " " + row[1];
-        const std::string reached = "up to " + FormatCount(std::ceil(beyond) - 1) + unit;
-        rejected += beyond <= static_cast<double>(low) ? "; this clock is too slow: " + reached
-                                                       : "; at this clock " + reached;
-    }
+    if (const std::optional<LinRateReach> reach = FindLinRateReach(row, paramLines, clockHz))
+        rejected += "; " + LinReachText(*reach, row[1]);
     if (!IsDigitText(rateText))
         return MakeStatement(name, kNullMarker, rejected);
     const std::uint64_t rate = ReadLeadingNumber(rateText, 10);
@@ -468,6 +511,47 @@ std::optional<RegisterStatement> ComputeLinBitRate(DefinitionRow row, const std:
     if (!std::isfinite(value) || value <= 0)
         return MakeStatement(name, kMaxMarker, rejected);
     return MakeStatement(name, FormatCount(value), row[3]);
+}
+
+std::optional<LinRateReach>
+FindLinRateReach(DefinitionRow row, std::span<const std::string> paramLines, double clockHz)
+{
+    const double div = LinRateDivisor(paramLines);
+    if (!IsUsableFactor(clockHz) || !IsUsableFactor(div))
+        return std::nullopt;
+    const double beyond = LinRateBeyondReach(clockHz, div);
+    if (beyond > static_cast<double>(WholeLimit(row[6])))
+        return std::nullopt;
+    return LinRateReach{FormatCount(std::ceil(beyond) - 1),
+                        beyond <= static_cast<double>(WholeLimit(row[5]))};
+}
+
+std::string LinRateReportText(const PageValues& values, const std::string& name,
+                              const std::string& text)
+{
+    const DefinitionRow row = values.Row();
+    const int c = FindNameCell(row, {"u0brg"}, 64);
+    if (c < 0 || !EqualsNoCase(name, row[c]))
+        return text;
+    const std::optional<LinRateReach> reach =
+        FindLinRateReach(row, values.lines, LinClockHz(values));
+    if (!reach)
+        return text;
+    const std::uint64_t high = WholeLimit(row[6]);
+    std::string tooSlow = LinReachText(*reach, row[1]);
+    tooSlow[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(tooSlow[0])));
+    // Line by line, as the report cuts the text at its apostrophes.
+    std::string shown;
+    for (std::size_t start = 0;;) {
+        const std::size_t cut = std::min(text.find('\'', start), text.size());
+        const std::string_view line = std::string_view(text).substr(start, cut - start);
+        const std::optional<std::string> named = WithNumberWritten(line, high, reach->highest);
+        shown += !named ? std::string(line) : reach->tooSlow ? tooSlow : *named;
+        if (cut == text.size())
+            return shown;
+        shown += '\'';
+        start = cut + 1;
+    }
 }
 
 std::optional<RegisterStatement> ComputeMultiMasterI2cRate(DefinitionRow row,

@@ -145,12 +145,30 @@ std::string FitDataLength(const std::string& text, int bits);
 std::optional<std::array<RegisterStatement, 2>>
 ComputeLinPrescalers(DefinitionRow row, const std::string& text, double clockHz);
 
+// Where the LIN clock cuts the bit-rate range of the row (cells 5 and 6): the highest rate
+// it reaches, below the upper limit, and whether that is below the lower limit too.
+struct LinRateReach {
+    std::string highest;
+    bool tooSlow = false;
+};
+// None where the clock reaches the whole range or gives no rate at all; the divisor is the
+// "div" line of the slots.
+std::optional<LinRateReach>
+FindLinRateReach(DefinitionRow row, std::span<const std::string> paramLines, double clockHz);
+
 // The "u0brg" value for a bit rate. A rate inside the row's range that the clock cannot
 // reach is too high, and where the clock cuts the range, the comment of a refused rate
 // names the highest rate it reaches, or that it is too slow for the range.
 std::optional<RegisterStatement> ComputeLinBitRate(DefinitionRow row, const std::string& text,
                                                    std::span<const std::string> paramLines,
                                                    double clockHz);
+
+// A text of an error row of the bit-rate box's register `name` as the Error Report shows it
+// at the page's clock (`values`: the box's snapshot): where the clock cuts the range, each
+// line of the text that names the range's upper limit names the highest rate the clock
+// reaches instead, or, where it reaches no rate of the range, says so; as the comment does.
+std::string LinRateReportText(const PageValues& values, const std::string& name,
+                              const std::string& text);
 
 // The multi-master I2C boxes keep the typed value; the comment shows the transfer rate in
 // hertz or the delay in microseconds, read from the slots with the new statement already

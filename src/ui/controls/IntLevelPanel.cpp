@@ -128,9 +128,6 @@ int CIntLevelPanel::ShowPanel(int nMode)
 BOOL CIntLevelPanel::OnInitDialog()
 {
     CSlidePanelDlg::OnInitDialog();
-    // Each level list is announced by the caption the filling gives its label.
-    for (int n = 1; n <= kLevelCount; ++n)
-        GetLevelLabel(n)->SetBuddy(*GetLevelCombo(n));
     GetSourceCheck(1)->GetWindowPlacement(&m_pSetupPage->GetCheckPlacement());
     PostMessage(WM_KEYDOWN, VK_TAB);
     return TRUE;

@@ -185,6 +185,36 @@ TEST_F(LinPageTest, AtASlowClockTheOfferedRatesBeyondItsReachAreTooHigh)
                            {"u0brg=INVALID_MAX", reach}}));
 }
 
+// The Error Report's row for a rate too high names the limit the clock reaches, as the
+// rate's comment does: the range's own where the clock reaches it, else the highest rate
+// the clock reaches or, where that lies below the range, that the clock is too slow.
+TEST_F(LinPageTest, TheTooHighRowNamesTheLimitTheClockReaches)
+{
+    struct Case {
+        const char* clock;
+        const char* reach;
+        const char* limitLine;
+    };
+    const Case cases[] = {
+        {"clk=20000000", "", "Type 19200 bps or less"},
+        {"clk=125000", "; at this clock up to 7812 bps", "Type 7812 bps or less"},
+        {"clk=16000", "; this clock is too slow: up to 999 bps",
+         "This clock is too slow: up to 999 bps"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clock);
+        m_clock2.m_paramLines[0] = c.clock;
+        CLinPage page;
+        Build(page);
+        ASSERT_TRUE(TestDriver::PickItem(page, 1080, "Master"));
+        ASSERT_TRUE(TestDriver::TypeText(page, 1305, "20000"));
+        EXPECT_EQ(m_owner.Rows().back(),
+                  (Texts{"u0brg=INVALID_MAX", std::string("//Bit rate out of range") + c.reach}));
+        EXPECT_EQ(ErrorRows(page, PageType::Lin), (Rows{{"E503", "Bit rate too high", c.limitLine},
+                                                        {"", "", "A slow clock reaches less"}}));
+    }
+}
+
 TEST_F(LinPageTest, TheSlaveModeDisablesTheBreakTimeAndTheLongBreakDividesTheRate)
 {
     ASSERT_TRUE(TestDriver::PickItem(m_page, 1080, "Master"));

@@ -279,6 +279,58 @@ TEST_F(AssistiveTechnologyTest, BothWindowsTheirListsAndThePanelsLevelListsAreNa
                      "Parameters", "A/D Interrupt Level", "Interrupt", "Interrupt", "Interrupt"}));
 }
 
+// Each list and value box that its template gives a label (a text just before it, on its
+// left or above it) is announced by that label's text: the selection lists and the clock
+// page's frequency lists of the selection window, the lists of the set-up window's pages.
+TEST_F(AssistiveTechnologyTest, EveryListWithALabelInItsTemplateIsAnnouncedByIt)
+{
+    struct Case {
+        std::string page; // the peripheral list's entry; "" for the selection window
+        int id;
+        std::string label;
+    };
+    const std::vector<Case> cases = {
+        {"", CMcuSelectPage::kSeriesList, "Series:"},
+        {"", CMcuSelectPage::kGroupList, "Group:"},
+        {"", CMcuSelectPage::kPartList, "Part No.:"},
+        {"", 1086, "Main clock:"},
+        {"", 1208, "On-chip clock:"},
+        {"Timer X", 1286, "Events"},
+        {"Timer X", 1288, "Width"},
+        {"Timer Z", 1286, "Primary period:"},
+        {"Timer Z", 1288, "Secondary period:"},
+        {"Timer Z", 1297, "Pulse width:"},
+        {"Timer Z", 1299, "Wait:"},
+    };
+    std::vector<std::string> expected;
+    std::vector<std::string> heard;
+    for (const Case& c : cases)
+        expected.push_back(c.page + " " + std::to_string(c.id) + ": " + c.label);
+    const auto hear = [&](const Case& c, CWnd& window) {
+        CWnd* control = window.GetDlgItem(c.id);
+        heard.push_back(c.page + " " + std::to_string(c.id) + ": " +
+                        (control ? LabelOf(control->GetSafeHwnd()) : "no control"));
+    };
+    Run(
+        [&](CMcuSelectPage& page) {
+            CWnd& clock = page.m_clockPage.IsWindowVisible()
+                              ? static_cast<CWnd&>(page.m_clockPage)
+                              : static_cast<CWnd&>(page.m_clock2Page);
+            for (const Case& c : cases)
+                if (c.page.empty())
+                    hear(c, c.id < 1080 ? static_cast<CWnd&>(page) : clock);
+        },
+        [&](CPeripheralSetupPage& setup) {
+            for (const Case& c : cases) {
+                if (c.page.empty())
+                    continue;
+                ASSERT_TRUE(TestDriver::PickItem(setup, kPeripheralList, c.page));
+                hear(c, *setup.PageOf(setup.m_curSel));
+            }
+        });
+    EXPECT_EQ(heard, expected);
+}
+
 // What a menu that the key opens offers, the item chosen by the keyboard, and what
 // choosing it opened; "no menu" when the key opens none.
 class KeyboardMenu {
