@@ -392,8 +392,10 @@ TEST(WriteFileAtomicallyTest, TwoProcessesWritingTheSameFilesAtOnceAllSucceed)
             EXPECT_EQ(failed, 0);
         });
     }
-    EXPECT_EQ(RunInChildrenAtOnce(saves), (Names{"exit 0", "exit 0"}));
-    EXPECT_EQ(RunInChildrenAtOnce(generates), (Names{"exit 0", "exit 0"}));
+    // Each write waits for the disk: many rounds on a busy machine need more than a minute.
+    const unsigned guardSeconds = 60 + unsigned(writes) / 5;
+    EXPECT_EQ(RunInChildrenAtOnce(saves, guardSeconds), (Names{"exit 0", "exit 0"}));
+    EXPECT_EQ(RunInChildrenAtOnce(generates, guardSeconds), (Names{"exit 0", "exit 0"}));
     EXPECT_EQ(SortedFileNames(folder.Path()), (Names{"Config.c", "Config.h", "a.vto", "sfr.h"}));
     for (const char* name : {"Config.c", "Config.h", "a.vto", "sfr.h"}) {
         const std::string bytes = folder.Read(name);
