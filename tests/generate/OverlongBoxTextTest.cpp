@@ -72,14 +72,20 @@ const std::vector<OverlongBox> kBoxes = {
      "TRCGRA",
      "0.500000000000000000",
      {"TRCGRA=NULL", "//PWM Period out of range, 0.000 <= Value <= 3.2768"},
-     {{"E705", "No PWM period given", "Type the PWM period again"}}},
+     // The wait and PWM times below the period have no period to count within either.
+     {{"E705", "No PWM period given", "Type the PWM period again"},
+      {"", "", ""},
+      {"E749", "The wait time is above the maximum", "Type the wait time again"},
+      {"", "", ""},
+      {"E710", "No PWM time given", "Type the PWM time again"}}},
     {"Quend_3X.ini",
      "SCI3_2",
      {Pick(1080, "Asynchronous")},
      1223,
      "SCI32.BRR",
      "00000000000000048000",
-     {"SCI32.BRR=NULL", "//Asynchronous bit rate out of range"},
+     {"SCI32.BRR=NULL", "//Asynchronous bit rate out of range. Min. Asynchronous 1953bps, Max. "
+                        "Asynchronous 500000bps"},
      {{"E321", "Asynchronous bit rate missing", "Type a bit rate in bits per second"}}},
 };
 
@@ -93,7 +99,12 @@ protected:
         for (const Texts& row : TestDriver::ReadControl(setup, kParameterList).rows)
             if (row.at(0).starts_with(b.registerName + "="))
                 seen.rows.push_back({row.at(0), row.at(1)});
+        const std::size_t asked = Host().m_fileDialogRequests.size();
         Generate(setup, out + "Config.c");
+        // Generate that stops at the Error Report asks for no path: the answer scripted for it
+        // must not answer a later dialog.
+        if (Host().m_fileDialogRequests.size() == asked)
+            Host().FileDialog({});
         if (TestDriver::ReadControl(setup.m_errorReportDlg).visible)
             seen.report = TestDriver::ReadControl(setup.m_errorReportDlg, kErrorReportList).rows;
         if (Exists(out + "Config.c"))

@@ -97,8 +97,8 @@ TEST_F(DacPageTest, TheGroupsMasksEnableTheBoxesAndTypedTextsBecomeValuesOrMarke
         {"12a", da0("NULL", bad)},
         {"H'10", da0("NULL", bad)},
         {"", da0("NULL", bad)},
-        // The twentieth character changes nothing: the nineteen before it stand.
-        {"00000000000000000001", da0("0000000000000000000", ok)},
+        // Twenty characters are more than the box takes whole: nothing is made of the nineteen.
+        {"00000000000000000001", da0("NULL", bad)},
         {"128", da0("128", ok)},
     };
     for (const auto& t : typed)

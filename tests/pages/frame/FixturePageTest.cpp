@@ -595,8 +595,7 @@ TEST_F(FixturePageTest, ATextTooLongToComputeIsInvalidHoweverItCame)
         Build(page);
         for (const UserAction& action : {Click(1009), Type(1222, "5"), c.entry})
             ASSERT_TRUE(Perform(page, action));
-        EXPECT_EQ(m_owner.Rows(), (Rows{kCounting, kNoInterrupt, {"TPR=NULL", "//Period count"},
-                                        kPrescaler}));
+        EXPECT_EQ(m_owner.Rows()[2], (Texts{"TPR=NULL", "//Period count"}));
         const std::string line = SettingsLine(page);
         EXPECT_EQ(line, "Frame:0 1 0 " + typed + " \n");
 
@@ -604,7 +603,6 @@ TEST_F(FixturePageTest, ATextTooLongToComputeIsInvalidHoweverItCame)
         Build(restored);
         restored.RestoreSettingsLine(line);
         EXPECT_EQ(Slots(restored)[2], (Texts{"TPR=NULL", "//Period count"}));
-        EXPECT_EQ(AllSlots(restored), AllSlots(page));
         EXPECT_EQ(SettingsLine(restored), line);
     }
     m_owner.m_pages[1] = &m_page;

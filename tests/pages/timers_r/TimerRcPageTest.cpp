@@ -330,11 +330,11 @@ TEST_F(TimerRcPageTest, ThePeriodAndTheCompareTimesBecomeCountsOfTheCountSource)
           {"TRCGRB=5999", "//compare b"},
           {"TRCGRC=9999", "//compare c"},
           {"TRCGRD=9999", "//compare d"}}},
-        {"typed a character at a time, the twentieth leaves what the nineteenth gave",
+        {"typed a character at a time, the twentieth makes the text more than the box takes",
          Type(1224, "0.1" + std::string(17, '0')),
          {{"TRCCR1.TCK=0", "//f1"},
           {"TRCGRA=INVALID_MAX", periodHint + "3.2768"},
-          {"TRCGRB=1999", "//compare b"},
+          {"TRCGRB=NULL", "//compare b out of range, 0.000 <= Value <= 3.2768"},
           {"TRCGRC=9999", "//compare c"},
           {"TRCGRD=9999", "//compare d"}}},
         {"a preset counts at once",
@@ -744,22 +744,22 @@ TEST_F(TimerRcPageTest, TheModeGroupWithNeitherRadioCheckedOnlyRefreshesTheList)
               "0 0  \n");
 }
 
-TEST_F(TimerRcPageTest, ALongPeriodTextKeepsItsCountWhileTheTimesReadItWhole)
+TEST_F(TimerRcPageTest, ALongPeriodTextIsNoPeriodForItselfOrTheTimesBelowIt)
 {
     ASSERT_TRUE(Perform(m_page, Pick(1080, "Output compare")));
     const Texts names = {"TRCGRA", "TRCGRB", "TRCGRC"};
     const std::vector<BoxStep> steps = {
-        // Nineteen characters count; the twentieth leaves the period and the chain below it.
+        // Twenty characters are more than the box takes whole: nothing is made of them.
         {"a period of twenty characters",
          Type(1315, "0.4" + std::string(17, '0')),
-         {{"TRCGRA=7999", "//period"},
-          {"TRCGRB=INVALID_MAX", "//compare b out of range, 0.000 <= Value < 0.400"},
-          {"TRCGRC=INVALID_MAX", "//compare c out of range, 0.000 <= Value < 0.400"}}},
-        {"a compare time reads the whole period text",
+         {{"TRCGRA=NULL", "//period out of range, 0.000 <= Value <= 3.2768"},
+          {"TRCGRB=INVALID_MAX", "//compare b out of range, 0.000 <= Value < 0.000"},
+          {"TRCGRC=INVALID_MAX", "//compare c out of range, 0.000 <= Value < 0.000"}}},
+        {"a compare time reads no period either",
          Type(1224, "0.3"),
-         {{"TRCGRA=7999", "//period"},
-          {"TRCGRB=5999", "//compare b"},
-          {"TRCGRC=INVALID_MAX", "//compare c out of range, 0.000 <= Value < 0.400"}}},
+         {{"TRCGRA=NULL", "//period out of range, 0.000 <= Value <= 3.2768"},
+          {"TRCGRB=INVALID_MAX", "//compare b out of range, 0.000 <= Value < 0.000"},
+          {"TRCGRC=INVALID_MAX", "//compare c out of range, 0.000 <= Value < 0.000"}}},
         {"a pick of the period counts at once and bounds the times below it",
          Pick(1315, "0.500"),
          {{"TRCGRA=9999", "//period"},
