@@ -39,6 +39,11 @@ std::vector<QWidget*> GroupOf(const QWidget* control);
 // The window's control of the id (the first in template order); null when none.
 QWidget* ControlOf(const QWidget* window, int id);
 
+// The widget a window's child windows stand in, its client area: the window itself, or
+// the child the window made its client area (a tab control's page area, inside its frame).
+QWidget* ClientAreaOf(QWidget* window);
+void MakeClientArea(QWidget* area);
+
 // Sends a control's notification to the object of its parent window.
 void NotifyParent(QWidget* control, UINT message, UINT code);
 

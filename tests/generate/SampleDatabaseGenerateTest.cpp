@@ -478,13 +478,14 @@ TEST_P(SampleDatabaseGenerateTest, NoFrameOverlapsAnotherOrCutsAControlInAnyMode
     EXPECT_EQ(Texts(faults.begin(), faults.end()), Texts{});
 }
 
-// No frame of a page runs its line along the page's left edge, where the tab area's border
-// stands: when shown, put to use, and in each item of its mode list.
-TEST_P(SampleDatabaseGenerateTest, NoFrameMeetsThePageLeftEdgeInAnyMode)
+// No frame of a page runs its line along the border of the tab area it is shown in, its
+// controls where its template places them: when shown, put to use, and in each item of its
+// mode list.
+TEST_P(SampleDatabaseGenerateTest, NoFrameMeetsTheTabAreaBorderInAnyMode)
 {
     std::set<std::string> faults;
     VisitEveryPageMode([&](const std::string& where, const CPeripheralPage& page, PageType) {
-        for (const std::string& frame : FramesAtTheLeftEdge(page))
+        for (const std::string& frame : FramesAtTheTabBorder(page))
             faults.insert(where + frame);
     });
     EXPECT_EQ(Texts(faults.begin(), faults.end()), Texts{});

@@ -6,7 +6,9 @@
 #include "platform/WndSupport.h"
 
 #include <QGroupBox>
+#include <QImage>
 #include <QRegion>
+#include <QTabBar>
 
 namespace {
 
@@ -73,13 +75,50 @@ std::vector<std::string> OverlappingFrames(const CWnd& page)
     return overlapping;
 }
 
-std::vector<std::string> FramesAtTheLeftEdge(const CWnd& page)
+namespace {
+
+// The tab control the page is shown in: the nearest ancestor with tabs of its own.
+const QWidget* TabControlOf(const QWidget* page)
+{
+    for (const QWidget* widget = page; widget && !widget->isWindow();
+         widget = widget->parentWidget()) {
+        if (widget->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly))
+            return widget;
+    }
+    return nullptr;
+}
+
+// The first column inside the left side of the border the tab control draws, measured on
+// its own drawing (without its pages) along the middle of its height: the first pixel
+// that has the colour the middle of the area inside shows.
+int InsideTheTabBorder(const QWidget& tab)
+{
+    QImage drawing(tab.size(), QImage::Format_ARGB32);
+    drawing.fill(Qt::transparent);
+    const_cast<QWidget&>(tab).render(&drawing, QPoint(), QRegion(tab.rect()),
+                                     QWidget::DrawWindowBackground);
+    const int row = tab.height() / 3;
+    const QRgb inside = drawing.pixel(tab.width() / 2, row);
+    int x = 0;
+    while (x < tab.width() / 2 && drawing.pixel(x, row) != inside)
+        ++x;
+    return x;
+}
+
+} // namespace
+
+std::vector<std::string> FramesAtTheTabBorder(const CWnd& page)
 {
     CRect margin(0, 0, 2, 0);
     MapDialogRect(margin);
     std::vector<std::string> near;
+    const QWidget* tab = TabControlOf(page.GetSafeHwnd());
+    if (!tab)
+        return {"(no tab control)"};
+    const int inside = InsideTheTabBorder(*tab);
     for (const QGroupBox* frame : PartsOf(page).frames) {
-        if (GroupBoxPlacesOf(frame).line.left() + frame->x() < margin.Width())
+        const int line = frame->mapTo(tab, GroupBoxPlacesOf(frame).line.topLeft()).x();
+        if (line - inside < margin.Width())
             near.push_back(frame->title().toStdString());
     }
     return near;
