@@ -7,6 +7,7 @@
 
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QRegion>
 #include <QTabBar>
 
@@ -122,6 +123,52 @@ std::vector<std::string> FramesAtTheTabBorder(const CWnd& page)
             near.push_back(frame->title().toStdString());
     }
     return near;
+}
+
+std::vector<std::string> CaptionsMeetingAControlAbove(const CWnd& page)
+{
+    struct Caption {
+        std::string text;
+        QRect box;
+        const QWidget* owner;
+    };
+    std::vector<Caption> captions;
+    const PageParts parts = PartsOf(page);
+    for (const QGroupBox* frame : parts.frames) {
+        const QRect box = GroupBoxPlacesOf(frame).caption.translated(frame->pos());
+        if (!box.isEmpty())
+            captions.push_back({frame->title().toStdString(), box, frame});
+    }
+    for (const QWidget* control : parts.controls) {
+        if (const auto* label = qobject_cast<const QLabel*>(control);
+            label && !label->text().isEmpty())
+            captions.push_back({label->text().toStdString(), label->geometry(), label});
+    }
+    std::vector<std::string> meeting;
+    for (const Caption& caption : captions) {
+        for (const QWidget* control : parts.controls) {
+            if (control != caption.owner && control->y() < caption.box.top() &&
+                control->geometry().intersects(caption.box))
+                meeting.push_back(caption.text + " / " + std::to_string(ControlIdOf(control)));
+        }
+    }
+    return meeting;
+}
+
+std::vector<std::string> FramesCuttingTheirCaption(const CWnd& page)
+{
+    // The caption's text starts one unit into its box.
+    CRect gap(0, 0, 1, 0);
+    MapDialogRect(gap);
+    std::vector<std::string> cutting;
+    for (const QGroupBox* frame : PartsOf(page).frames) {
+        const GroupBoxPlaces places = GroupBoxPlacesOf(frame);
+        const int text = frame->fontMetrics().size(Qt::TextShowMnemonic, frame->title()).width();
+        if (!places.caption.isEmpty() &&
+            places.caption.left() + gap.Width() + text > places.line.right())
+            cutting.push_back(frame->title().toStdString());
+    }
+    return cutting;
 }
 
 std::vector<std::string> CaptionsCrowdingALineAbove(const CWnd& page)
