@@ -181,7 +181,8 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd, bool modal)
     const DialogTemplate& dialog = *m_pTemplate;
     const bool child = dialog.style == DialogStyle::Child;
     CWnd* parent = pParentWnd ? pParentWnd : (child ? nullptr : DefaultOwner(this));
-    QWidget* parentWidget = parent ? parent->GetSafeHwnd() : nullptr;
+    QWidget* parentWidget =
+        parent ? (child ? ClientAreaOf(parent->GetSafeHwnd()) : parent->GetSafeHwnd()) : nullptr;
     if (child && !parentWidget)
         return FALSE;
 

@@ -60,7 +60,7 @@ void CollectControls(QWidget* parent, std::vector<QWidget*>& out)
     const std::vector<QWidget*> controls = ControlsOf(parent);
     for (QWidget* control : controls) {
         out.push_back(control);
-        CollectControls(control, out);
+        CollectControls(ClientAreaOf(control), out);
     }
     for (QObject* child : parent->children()) {
         auto* widget = qobject_cast<QWidget*>(child);

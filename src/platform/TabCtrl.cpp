@@ -1,5 +1,6 @@
 #include "platform/TabCtrl.h"
 
+#include "platform/DialogUnits.h"
 #include "platform/QtText.h"
 #include "platform/WndSupport.h"
 
@@ -9,19 +10,27 @@
 #include <QPainter>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
 namespace {
 
+// The tab control's pages stand in its page area, its client area: the page templates
+// place frames at their left edge, so the area starts one dialog unit inside the frame's
+// border; a page reaches right and down as far as its size takes it, up to the border.
 class TabCtrlWidget final : public QWidget {
 public:
     TabCtrlWidget(QWidget* parent, bool tabsAtBottom)
-        : QWidget(parent), m_bar(new QTabBar(this)), m_tabsAtBottom(tabsAtBottom)
+        : QWidget(parent), m_bar(new QTabBar(this)), m_pageArea(new QWidget(this)),
+          m_tabsAtBottom(tabsAtBottom)
     {
         m_bar->setShape(tabsAtBottom ? QTabBar::RoundedSouth : QTabBar::RoundedNorth);
         m_bar->setDrawBase(false);
         m_bar->setExpanding(false);
+        MakeClientArea(m_pageArea);
+        // Pages never cover the tabs.
+        m_pageArea->stackUnder(m_bar);
     }
 
     QTabBar* Bar() const { return m_bar; }
@@ -31,6 +40,11 @@ public:
     {
         const int height = m_bar->sizeHint().height();
         m_bar->setGeometry(0, m_tabsAtBottom ? this->height() - height : 0, width(), height);
+        const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+        CRect margin(0, 0, 1, 1);
+        MapDialogRect(margin);
+        m_pageArea->setGeometry(PaneRect().adjusted(border + margin.Width(),
+                                                    border + margin.Height(), -border, -border));
         update();
     }
 
@@ -43,14 +57,21 @@ protected:
         QStyleOptionTabWidgetFrame frame;
         frame.initFrom(this);
         frame.shape = m_bar->shape();
-        const int height = m_bar->sizeHint().height();
-        frame.rect = m_tabsAtBottom ? QRect(0, 0, width(), this->height() - height + 2)
-                                    : QRect(0, height - 2, width(), this->height() - height + 2);
+        frame.rect = PaneRect();
         style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
     }
 
 private:
+    // Where the frame round the pages is drawn: all but the tabs, which overlap its side.
+    QRect PaneRect() const
+    {
+        const int height = m_bar->sizeHint().height();
+        return m_tabsAtBottom ? QRect(0, 0, width(), this->height() - height + 2)
+                              : QRect(0, height - 2, width(), this->height() - height + 2);
+    }
+
     QTabBar* m_bar;
+    QWidget* m_pageArea;
     bool m_tabsAtBottom;
 };
 

@@ -294,14 +294,15 @@ void CWnd::GetWindowRect(CRect* rect) const
 
 void CWnd::GetClientRect(CRect* rect) const
 {
-    *rect = m_hWnd ? CRect(0, 0, m_hWnd->width(), m_hWnd->height()) : CRect();
+    const QWidget* client = ClientAreaOf(m_hWnd);
+    *rect = client ? CRect(0, 0, client->width(), client->height()) : CRect();
 }
 
 void CWnd::ScreenToClient(CPoint* point) const
 {
     if (!m_hWnd)
         return;
-    const QPoint local = m_hWnd->mapFromGlobal(QPoint(point->x, point->y));
+    const QPoint local = ClientAreaOf(m_hWnd)->mapFromGlobal(QPoint(point->x, point->y));
     *point = {local.x(), local.y()};
 }
 
@@ -316,7 +317,7 @@ void CWnd::ClientToScreen(CPoint* point) const
 {
     if (!m_hWnd)
         return;
-    const QPoint global = m_hWnd->mapToGlobal(QPoint(point->x, point->y));
+    const QPoint global = ClientAreaOf(m_hWnd)->mapToGlobal(QPoint(point->x, point->y));
     *point = {global.x(), global.y()};
 }
 

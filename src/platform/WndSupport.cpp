@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -230,6 +231,26 @@ void AdoptControlObject(QWidget* widget, std::unique_ptr<CWnd> object)
     objects.bound = nullptr;
     objects.adopted = object.get();
     new ControlObjectHolder(widget, std::move(object));
+}
+
+namespace {
+constexpr char kClientAreaProperty[] = "varnettoClientArea";
+} // namespace
+
+QWidget* ClientAreaOf(QWidget* window)
+{
+    if (!window)
+        return nullptr;
+    for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->property(kClientAreaProperty).toBool())
+            return child;
+    }
+    return window;
+}
+
+void MakeClientArea(QWidget* area)
+{
+    area->setProperty(kClientAreaProperty, true);
 }
 
 CWnd* NearestObjectOf(QWidget* widget)

@@ -45,6 +45,11 @@ QWidget* ControlOf(const QWidget* window, int id);
 QWidget* ProgramViewOf(const QWidget* control);
 QWidget* ProgramTargetOf(const QWidget* control);
 
+// The widget a window's child windows stand in, its client area: the window itself, or
+// the child the window made its client area (a tab control's page area, inside its frame).
+QWidget* ClientAreaOf(QWidget* window);
+void MakeClientArea(QWidget* area);
+
 // Sends a control's notification to the object of its parent window.
 void NotifyParent(QWidget* control, UINT message, UINT code);
 // Called with each notification before it is sent (the test driver's record); null: none.

@@ -478,13 +478,38 @@ TEST_P(SampleDatabaseGenerateTest, NoFrameOverlapsAnotherOrCutsAControlInAnyMode
     EXPECT_EQ(Texts(faults.begin(), faults.end()), Texts{});
 }
 
-// No frame of a page runs its line along the page's left edge, where the tab area's border
-// stands: when shown, put to use, and in each item of its mode list.
-TEST_P(SampleDatabaseGenerateTest, NoFrameMeetsThePageLeftEdgeInAnyMode)
+// No caption of a page, a frame's or a static's, meets a control standing above it: when
+// shown, put to use, and in each item of its mode list.
+TEST_P(SampleDatabaseGenerateTest, NoCaptionMeetsAControlAboveItInAnyMode)
 {
     std::set<std::string> faults;
     VisitEveryPageMode([&](const std::string& where, const CPeripheralPage& page, PageType) {
-        for (const std::string& frame : FramesAtTheLeftEdge(page))
+        for (const std::string& meeting : CaptionsMeetingAControlAbove(page))
+            faults.insert(where + meeting);
+    });
+    EXPECT_EQ(Texts(faults.begin(), faults.end()), Texts{});
+}
+
+// Every frame of a page shows its caption whole, clear of its own right line: when shown,
+// put to use, and in each item of its mode list.
+TEST_P(SampleDatabaseGenerateTest, EveryFrameShowsItsCaptionWholeInAnyMode)
+{
+    std::set<std::string> faults;
+    VisitEveryPageMode([&](const std::string& where, const CPeripheralPage& page, PageType) {
+        for (const std::string& frame : FramesCuttingTheirCaption(page))
+            faults.insert(where + frame);
+    });
+    EXPECT_EQ(Texts(faults.begin(), faults.end()), Texts{});
+}
+
+// No frame of a page runs its line along the border of the tab area it is shown in, its
+// controls where its template places them: when shown, put to use, and in each item of its
+// mode list.
+TEST_P(SampleDatabaseGenerateTest, NoFrameMeetsTheTabAreaBorderInAnyMode)
+{
+    std::set<std::string> faults;
+    VisitEveryPageMode([&](const std::string& where, const CPeripheralPage& page, PageType) {
+        for (const std::string& frame : FramesAtTheTabBorder(page))
             faults.insert(where + frame);
     });
     EXPECT_EQ(Texts(faults.begin(), faults.end()), Texts{});

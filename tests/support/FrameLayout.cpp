@@ -6,7 +6,10 @@
 #include "platform/WndSupport.h"
 
 #include <QGroupBox>
+#include <QImage>
+#include <QLabel>
 #include <QRegion>
+#include <QTabBar>
 
 namespace {
 
@@ -73,16 +76,99 @@ std::vector<std::string> OverlappingFrames(const CWnd& page)
     return overlapping;
 }
 
-std::vector<std::string> FramesAtTheLeftEdge(const CWnd& page)
+namespace {
+
+// The tab control the page is shown in: the nearest ancestor with tabs of its own.
+const QWidget* TabControlOf(const QWidget* page)
+{
+    for (const QWidget* widget = page; widget && !widget->isWindow();
+         widget = widget->parentWidget()) {
+        if (widget->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly))
+            return widget;
+    }
+    return nullptr;
+}
+
+// The first column inside the left side of the border the tab control draws, measured on
+// its own drawing (without its pages) along the middle of its height: the first pixel
+// that has the colour the middle of the area inside shows.
+int InsideTheTabBorder(const QWidget& tab)
+{
+    QImage drawing(tab.size(), QImage::Format_ARGB32);
+    drawing.fill(Qt::transparent);
+    const_cast<QWidget&>(tab).render(&drawing, QPoint(), QRegion(tab.rect()),
+                                     QWidget::DrawWindowBackground);
+    const int row = tab.height() / 3;
+    const QRgb inside = drawing.pixel(tab.width() / 2, row);
+    int x = 0;
+    while (x < tab.width() / 2 && drawing.pixel(x, row) != inside)
+        ++x;
+    return x;
+}
+
+} // namespace
+
+std::vector<std::string> FramesAtTheTabBorder(const CWnd& page)
 {
     CRect margin(0, 0, 2, 0);
     MapDialogRect(margin);
     std::vector<std::string> near;
+    const QWidget* tab = TabControlOf(page.GetSafeHwnd());
+    if (!tab)
+        return {"(no tab control)"};
+    const int inside = InsideTheTabBorder(*tab);
     for (const QGroupBox* frame : PartsOf(page).frames) {
-        if (GroupBoxPlacesOf(frame).line.left() + frame->x() < margin.Width())
+        const int line = frame->mapTo(tab, GroupBoxPlacesOf(frame).line.topLeft()).x();
+        if (line - inside < margin.Width())
             near.push_back(frame->title().toStdString());
     }
     return near;
+}
+
+std::vector<std::string> CaptionsMeetingAControlAbove(const CWnd& page)
+{
+    struct Caption {
+        std::string text;
+        QRect box;
+        const QWidget* owner;
+    };
+    std::vector<Caption> captions;
+    const PageParts parts = PartsOf(page);
+    for (const QGroupBox* frame : parts.frames) {
+        const QRect box = GroupBoxPlacesOf(frame).caption.translated(frame->pos());
+        if (!box.isEmpty())
+            captions.push_back({frame->title().toStdString(), box, frame});
+    }
+    for (const QWidget* control : parts.controls) {
+        if (const auto* label = qobject_cast<const QLabel*>(control);
+            label && !label->text().isEmpty())
+            captions.push_back({label->text().toStdString(), label->geometry(), label});
+    }
+    std::vector<std::string> meeting;
+    for (const Caption& caption : captions) {
+        for (const QWidget* control : parts.controls) {
+            if (control != caption.owner && control->y() < caption.box.top() &&
+                control->geometry().intersects(caption.box))
+                meeting.push_back(caption.text + " / " + std::to_string(ControlIdOf(control)));
+        }
+    }
+    return meeting;
+}
+
+std::vector<std::string> FramesCuttingTheirCaption(const CWnd& page)
+{
+    // The caption's text starts one unit into its box.
+    CRect gap(0, 0, 1, 0);
+    MapDialogRect(gap);
+    std::vector<std::string> cutting;
+    for (const QGroupBox* frame : PartsOf(page).frames) {
+        const GroupBoxPlaces places = GroupBoxPlacesOf(frame);
+        const int text = frame->fontMetrics().size(Qt::TextShowMnemonic, frame->title()).width();
+        if (!places.caption.isEmpty() &&
+            places.caption.left() + gap.Width() + text > places.line.right())
+            cutting.push_back(frame->title().toStdString());
+    }
+    return cutting;
 }
 
 std::vector<std::string> CaptionsCrowdingALineAbove(const CWnd& page)

@@ -82,8 +82,6 @@ DialogTemplate MakePageTemplate(const PagePolicy& policy, std::span<const PageCo
         AddControlWindows(windows, control, groupBox && control.extrasBefore == 0);
         extras(control.extrasBefore, static_cast<int>(control.extraIds.size()));
     }
-    for (ControlTemplate& window : windows)
-        window.x += policy.leftInset;
     return dialog;
 }
 

@@ -55,10 +55,6 @@ struct PagePolicy {
     // The page's size in dialog units.
     int width = 306;
     int height = 150;
-    // Dialog units every control stands right of its declared place: a page whose frames
-    // start at its left edge keeps them off the tab area's border. Four units, one average
-    // character, move every control by whole pixels, so none changes its size.
-    int leftInset = 0;
     // The settings-line tag without its ":", and whether the instance number follows it
     // ("Interrupt" gives "Interrupt3:").
     const char* tag = "";

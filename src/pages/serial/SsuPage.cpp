@@ -64,12 +64,16 @@ constexpr PageRect GridCell(int column, int row, int rows = 1)
     return {2 + column * kColumnPitch, row * kRowPitch, kColumnPitch - 2, kRowPitch * rows - 1};
 }
 
-// The fifth column holds the receiver and transmitter frames, two groups in each.
-constexpr PageRect kReceiverRect = {2 + 4 * kColumnPitch, 0, kColumnPitch - 2, 60};
-constexpr PageRect kTransmitterRect = {2 + 4 * kColumnPitch, 62, kColumnPitch - 2, 60};
+// The fifth column holds the receiver and transmitter frames, two groups in each. It stands
+// a unit closer to the fourth and reaches the page's right edge, so that "Transmitter
+// Setting" and its groups' captions show whole.
+constexpr int kFifthColumnX = 1 + 4 * kColumnPitch;
+constexpr int kFifthColumnWidth = 71;
+constexpr PageRect kReceiverRect = {kFifthColumnX, 0, kFifthColumnWidth, 60};
+constexpr PageRect kTransmitterRect = {kFifthColumnX, 62, kFifthColumnWidth, 60};
 
 // Below them, where no mode shows anything else, the I2C data box with its unit under it.
-constexpr PageRect kSlaveDataRect = {kReceiverRect.x, 5 * kRowPitch, kColumnPitch - 2, 36};
+constexpr PageRect kSlaveDataRect = {kFifthColumnX, 5 * kRowPitch, kFifthColumnWidth, 36};
 
 constexpr PageRect Inner(const PageRect& frame, int n)
 {

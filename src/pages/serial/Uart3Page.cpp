@@ -66,6 +66,7 @@ constexpr GroupPlace kGroupPlaces[] = {
     {{152, 113, 76, 36}, 12, 24},
     {{230, 38, 71, 28}, 9, 18},
     {{230, 66, 71, 28}, 9, 18},
+    // A unit shorter than 28, so its bottom line keeps off the caption of the frame below.
     {{230, 94, 71, 27}, 9, 18},
     {{230, 121, 71, 28}, 10, 19},
     {{151, 0, 76, 36}},

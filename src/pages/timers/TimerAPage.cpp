@@ -115,14 +115,18 @@ constexpr PageControl Group(int n, PageHandler handler)
                           n >= 2 ? n - 2 : -1, handler);
 }
 
+// The captioned lists of the third column stand far enough apart that a list, as tall as
+// its text row and edge need, ends above the next caption.
+constexpr int kCaptionPitch = 23;
+
 constexpr PageRect CaptionAt(int place)
 {
-    return {kColumnX[2], 1 + 21 * place, kColumnWidth, 8};
+    return {kColumnX[2], 1 + kCaptionPitch * place, kColumnWidth, 8};
 }
 
 constexpr PageRect ListAt(int place, int width = kColumnWidth - 4)
 {
-    return {kColumnX[2] + 4, 10 + 21 * place, width, 80};
+    return {kColumnX[2] + 4, 10 + kCaptionPitch * place, width, 80};
 }
 
 constexpr PageControl CaptionedList(int n, int place, int registerColumn, int commentColumn,

@@ -9,6 +9,7 @@ class CTimerAPage : public CPeripheralPage {
 public:
     static constexpr PagePolicy kPolicy = {
         .templateId = 215,
+        .height = 162,
         .tag = "TimerA",
         .numberedTag = true,
         .columns = 70,

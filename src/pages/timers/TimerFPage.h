@@ -13,7 +13,6 @@ public:
     static constexpr PagePolicy kPolicy = {
         .templateId = 248,
         .width = 311,
-        .leftInset = 4,
         .tag = "TimerF",
         .columns = 70,
         .slotCount = 60,

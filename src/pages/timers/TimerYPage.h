@@ -12,7 +12,6 @@ public:
     static constexpr PagePolicy kPolicy = {
         .templateId = 148,
         .width = 307,
-        .leftInset = 4,
         .tag = "TimerY",
         .columns = 70,
         .slotCount = 60,

@@ -10,7 +10,6 @@ public:
     static constexpr PagePolicy kPolicy = {
         .templateId = 149,
         .width = 314,
-        .leftInset = 4,
         .tag = "TimerZ",
         .slotCount = 15,
         .tooltipCount = 20,

@@ -9,16 +9,14 @@
 
 namespace {
 
-// ---- Places: five columns of frames 28 high, 30 apart, and a row of groups below them,
-// two units in from the page's left edge, off the tab area's border.
+// ---- Places: five columns of frames 28 high, 30 apart, and a row of groups below them.
 
 constexpr int kFrameHeight = 28;
 constexpr int kRowPitch = 30;
 constexpr int kBottomTop = 150;
-constexpr int kLeft = 2;
-constexpr std::array kColumnLeft = {kLeft, 66, 143, 215, 293};
-constexpr std::array kColumnWidth = {62, 75, 70, 76, 59};
-constexpr int kBottomGroupWidth = 55;
+constexpr std::array kColumnLeft = {0, 66, 143, 215, 293};
+constexpr std::array kColumnWidth = {64, 75, 70, 76, 59};
+constexpr int kBottomGroupWidth = 57;
 constexpr int kBottomGroupPitch = 59;
 
 constexpr PageRect FrameAt(int column, int row)
@@ -29,7 +27,7 @@ constexpr PageRect FrameAt(int column, int row)
 
 constexpr PageRect BottomFrame(int index)
 {
-    return {kLeft + index * kBottomGroupPitch, kBottomTop, kBottomGroupWidth, kFrameHeight};
+    return {index * kBottomGroupPitch, kBottomTop, kBottomGroupWidth, kFrameHeight};
 }
 
 // ---- Masks

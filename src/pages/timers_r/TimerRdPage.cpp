@@ -425,9 +425,7 @@ constexpr std::size_t kControlCount = 5 + 10 + 24 + 41;
 const std::array<PageControl, kControlCount> kControls = [] {
     std::array<PageControl, kControlCount> controls{};
     std::size_t i = 0;
-    // The head and mode frames stand in line with the frames below them, two units in from
-    // the page's left edge and off the tab area's border.
-    PageControl head = Radiobox(1, {2, 0, 85, 36}, {7, 8, 66, 11}, 14);
+    PageControl head = Radiobox(1, {1, 0, 85, 36}, {7, 8, 66, 11}, 14);
     head.tooltip = 0;
     head.enableColumn = 7;
     head.saved = Saved::ByState;
@@ -437,7 +435,7 @@ const std::array<PageControl, kControlCount> kControls = [] {
     controls[i++] = Group(3, kLowerMiddle, {104, 46, 85, 10}, 13);
     controls[i++] = Group(4, kUpperMiddle, {104, 9, 85, 10}, 13);
     controls[i++] = Group(5, kLowerMiddle, {104, 46, 85, 10}, 13);
-    controls[i++] = DropList(1, {2, 36, 85, 37}, {5, 45, 76, 80},
+    controls[i++] = DropList(1, {1, 36, 85, 37}, {5, 45, 76, 80},
                              PageHandlerOf(&CTimerRdPage::OnCombobox1SelChange));
     controls[i++] = DropList(2, {2, 73, 85, 52}, {6, 84, 76, 80},
                              PageHandlerOf(&CTimerRdPage::OnCombobox2SelChange));

@@ -78,6 +78,7 @@ const PageControl kControls[] = {
     }(),
     RightGroup(4, 25, 25, 33, 41, 3, PageHandlerOf(&CTimerRePage::OnRadiobox4Clicked)),
     RightGroup(5, 51, 25, 59, 67, 4, PageHandlerOf(&CTimerRePage::OnRadioboxClicked<5>)),
+    // A unit shorter than 27, so its bottom line keeps off the caption of the frame below.
     RightGroup(6, 76, 26, 84, 92, 5, PageHandlerOf(&CTimerRePage::OnRadioboxClicked<6>)),
     // Its first radio a caption's row below the frame's top, the second above its bottom.
     RightGroup(7, 102, 25, 110, 118, 6, PageHandlerOf(&CTimerRePage::OnRadioboxClicked<7>)),

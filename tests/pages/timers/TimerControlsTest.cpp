@@ -16,32 +16,17 @@
 
 namespace {
 
-// The places of a page's radios, by id: those of every control the expected places name.
-Places PlacesOf(const CDialog& page, const Places& expected)
-{
-    Places places = TemplatePlaces(page);
-    std::erase_if(places, [&](const std::vector<int>& place) {
-        return place.size() != 5 ||
-               std::none_of(expected.begin(), expected.end(),
-                            [&](const std::vector<int>& radio) { return radio[0] == place[0]; });
-    });
-    std::sort(places.begin(), places.end());
-    return places;
-}
-
 // The radios of a group need not share one size: each button has its own width and height.
-// The places are the template's; a page with a left inset stands them that much further right.
+// The places are the template's, also on the pages whose frames start at its left edge.
 TEST(TimerControlsTest, EveryRadioHasItsOwnPlaceAndSize)
 {
     const struct {
         std::string page;
         std::function<std::unique_ptr<CDialog>()> make;
-        int inset;
         Places radios;
     } cases[] = {
         {"Timer F",
          [] { return std::make_unique<CTimerFPage>(); },
-         CTimerFPage::kPolicy.leftInset,
          {{1008, 13, 15, 48, 8},
           {1009, 70, 14, 54, 10},
           {1062, 240, 40, 47, 8},
@@ -60,7 +45,6 @@ TEST(TimerControlsTest, EveryRadioHasItsOwnPlaceAndSize)
           {1107, 240, 139, 53, 8}}},
         {"Timer S",
          [] { return std::make_unique<CTimerSPage>(); },
-         CTimerSPage::kPolicy.leftInset,
          {{1008, 11, 12, 67, 8},
           {1009, 11, 24, 69, 8},
           {1062, 17, 90, 78, 11},
@@ -73,7 +57,6 @@ TEST(TimerControlsTest, EveryRadioHasItsOwnPlaceAndSize)
           {1083, 217, 62, 72, 8}}},
         {"Timer Y",
          [] { return std::make_unique<CTimerYPage>(); },
-         CTimerYPage::kPolicy.leftInset,
          {{1008, 2, 9, 93, 8},
           {1009, 2, 21, 90, 8},
           {1062, 2, 50, 89, 8},
@@ -88,7 +71,6 @@ TEST(TimerControlsTest, EveryRadioHasItsOwnPlaceAndSize)
           {1096, 199, 107, 95, 8}}},
         {"Timer Z",
          [] { return std::make_unique<CTimerZPage>(); },
-         CTimerZPage::kPolicy.leftInset,
          {{1008, 3, 9, 73, 8},
           {1009, 3, 20, 76, 8},
           {1062, 94, 56, 97, 8},
@@ -105,10 +87,7 @@ TEST(TimerControlsTest, EveryRadioHasItsOwnPlaceAndSize)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page);
-        Places expected = c.radios;
-        for (std::vector<int>& radio : expected)
-            radio[1] += c.inset;
-        EXPECT_EQ(PlacesOf(*c.make(), expected), expected);
+        EXPECT_EQ(PlacesOf(*c.make(), c.radios), c.radios);
     }
 }
 

@@ -3,13 +3,16 @@
 #include "definitions/ClockBuilders.h"
 #include "definitions/TimerRBuilders.h"
 #include "generate/Snippets.h"
+#include "pages/frame/PageDeclaration.h"
 #include "pages/system/ClockPage.h"
+#include "pages/timers/TemplatePlaces.h"
 #include "pages/timers_r/TimerRPageFixture.h"
 #include "pagetypes/PageTypeOrders.h"
 #include "support/PageScreenshot.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -177,6 +180,21 @@ TEST_F(TimerRcPageTest, AFreshPageShowsTheTimerLayoutListsItsRegistersAndSavesIt
     m_page.BuildExtraParameter(parameters);
     EXPECT_EQ(parameters, "TRCMR.CTS=1\n\tTRCIER.OVIE=1\n\t");
     EXPECT_GE(SavePageScreenshot(m_page, "TimerRcPage", "timers_r"), 4);
+}
+
+// The frames down the page's left edge and along its bottom stand where the template
+// places them, at the page's edge: the tab area keeps them off its border.
+TEST_F(TimerRcPageTest, TheFramesAtTheLeftEdgeStandAtTheirTemplatePlaces)
+{
+    Places expected = {{1152, 0, 0, 64, 28},
+                       {1153, 0, 90, 64, 28},
+                       {1154, 0, 120, 64, 28},
+                       {1168, 0, 30, 64, 28},
+                       {1183, 0, 60, 64, 28}};
+    for (int group = 16; group <= 21; ++group)
+        expected.push_back({kRadioboxIds[group].frame, 59 * (group - 16), 150, 57, 28});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(PlacesOf(m_page, expected), expected);
 }
 
 TEST_F(TimerRcPageTest, TheModeListSwitchesTheLayoutsAtTheSharedPlaces)

@@ -3,6 +3,7 @@
 #include "definitions/ClockBuilders.h"
 #include "definitions/TimerRBuilders.h"
 #include "pages/system/Clock2Page.h"
+#include "pages/timers/TemplatePlaces.h"
 #include "pages/timers_r/TimerRPageFixture.h"
 #include "pagetypes/PageTypeOrders.h"
 #include "platform/Button.h"
@@ -155,6 +156,15 @@ Rows Joined(Rows rows, const Rows& more)
 
 // Each mode in turn: its mask and layout row decide what shows and what is listed; the
 // Checkbox_7 boxes a mode checks stay checked and off in the modes that leave them.
+// The frames of the left column stand where the template places them, the upper two at
+// the page's left edge: the tab area keeps them off its border.
+TEST_F(TimerRdPageTest, TheLeftColumnStandsAtItsTemplatePlaces)
+{
+    const Places expected = {
+        {1152, 1, 0, 85, 36}, {1168, 1, 36, 85, 37}, {1183, 2, 73, 85, 52}, {1209, 2, 125, 85, 48}};
+    EXPECT_EQ(PlacesOf(m_page, expected), expected);
+}
+
 TEST_F(TimerRdPageTest, EveryOperationModeShowsItsLayoutAndListsItsRegisters)
 {
     Use();
