@@ -109,8 +109,8 @@ TEST_F(DmaPageTest, TheCountBoxWritesTheCountMinusOneAndItsCompanion)
         {"1 0", BadCount("NULL"), kHeld},
         {"", BadCount("NULL"), kHeld},
         {"9999999999999999999", BadCount("INVALID_MAX"), kHeld},
-        // Typed one character after the other: the twentieth changes nothing.
-        {"12345678901234567890", BadCount("INVALID_MAX"), kHeld},
+        // Twenty characters are more than the box takes whole: no count is made of them.
+        {"12345678901234567890", BadCount("NULL"), kHeld},
         {"1", Count("0"), kArmed},
     };
     for (const auto& t : typed)
