@@ -36,9 +36,19 @@ void GenerateProgramTest::WriteDatabase(
 
 void GenerateProgramTest::UseShippedGroup(const std::string& file)
 {
-    std::string bytes;
-    ASSERT_TRUE(ReadFileBytes(std::string(VARNETTO_SOURCE_DIR) + "/data/IO Files/" + file, bytes));
-    WriteDatabase({{file, bytes}});
+    UseShippedGroups({file});
+}
+
+void GenerateProgramTest::UseShippedGroups(const std::vector<std::string>& files)
+{
+    std::vector<std::pair<std::string, std::string>> named;
+    for (const std::string& file : files) {
+        std::string bytes;
+        ASSERT_TRUE(
+            ReadFileBytes(std::string(VARNETTO_SOURCE_DIR) + "/data/IO Files/" + file, bytes));
+        named.push_back({file, bytes});
+    }
+    WriteDatabase(named);
 }
 
 void GenerateProgramTest::Run(const std::function<void(CPeripheralSetupPage&)>& script)

@@ -25,6 +25,8 @@ protected:
                        const std::string& enhancedGenerate = "0");
     // Writes one group file of the shipped sample database, as WriteDatabase does.
     void UseShippedGroup(const std::string& file);
+    // Writes group files of the shipped sample database, in this order, as WriteDatabase does.
+    void UseShippedGroups(const std::vector<std::string>& files);
 
     // Starts the program on its first group; the user chooses that group (which sets the
     // family flags), works on the MCU selection page's clock page as `beforeNext` says,

@@ -979,7 +979,11 @@ TEST_F(PeripheralPageTest, RestoringAShortLineReadsTheMissingFieldsAsZero)
     ASSERT_TRUE(TestDriver::PickItem(page, 1080, 2));
     page.RestoreSettingsLine("Test0:0 1 0 1");
     EXPECT_EQ(TestDriver::ReadControl(page, 1009).check, 1);
-    EXPECT_EQ(TestDriver::ReadControl(page, 1064).check, 1);
+    // The second mode's mask disables 1064: the line's check is not given back, the mask's
+    // reset to 1062 stands.
+    EXPECT_EQ(TestDriver::ReadControl(page, 1062).check, 1);
+    EXPECT_EQ(TestDriver::ReadControl(page, 1064).check, 0);
+    EXPECT_FALSE(TestDriver::ReadControl(page, 1064).enabled);
     EXPECT_EQ(TestDriver::ReadControl(page, 1075).check, 0);
     EXPECT_EQ(TestDriver::ReadControl(page, 1080).selection, 0);
     EXPECT_EQ(TestDriver::ReadControl(page, 1013).check, 0);

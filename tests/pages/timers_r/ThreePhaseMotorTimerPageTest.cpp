@@ -210,15 +210,19 @@ TEST_F(ThreePhaseMotorTimerPageTest, TheInterruptModeTakesItsMaskAndItsFileTexts
 // with the bytes and the buttons it left.
 TEST_F(ThreePhaseMotorTimerPageTest, AnOlderLineRestoresAsBeforeAndSavesWhatItLeft)
 {
-    const std::string lines[][2] = {
+    // The second line checks the second option of the "Second" group, which the line's mode
+    // disables: that choice is not given back, the mask's first option stands.
+    const std::string lines[][3] = {
         {"3PMotorCtrlTimer:1 0 1 0 1 0 1 0 1 0 0 0 1 0 1 0 0 0 0 0 0 10 \n",
+         "3PMotorCtrlTimer:1 0 1 0 1 0 1 0 1 0 0 0 1 0 1 0 0 0 0 0 0 10",
          " 0 0 -1 -1 0 0 0 0 0 0 0 0 -1 -1 0 0 0 0 0 0 \n"},
         {"3PMotorCtrlTimer:0 1 0 1 0 1 0 1 1 0 2 1 0 1 1 0 1 0 0 0 1 0020 \n",
+         "3PMotorCtrlTimer:0 1 0 1 1 0 0 1 1 0 2 1 0 1 1 0 1 0 0 0 1 0020",
          " 0 1 1 2 0 0 1 0 0 0 32 0 0 1 0 0 0 0 0 0 \n"},
     };
-    for (const auto& [line, kept] : lines) {
+    for (const auto& [line, left, kept] : lines) {
         m_page.RestoreSettingsLine(line);
-        EXPECT_EQ("3PMotorCtrlTimer:" + Settings(), line.substr(0, line.size() - 2) + kept);
+        EXPECT_EQ("3PMotorCtrlTimer:" + Settings(), left + kept);
     }
     EXPECT_EQ(Read(1222).text, "0020");
     // The second line's bytes: its list items' first buttons, then each pair's saved
@@ -230,7 +234,6 @@ TEST_F(ThreePhaseMotorTimerPageTest, AnOlderLineRestoresAsBeforeAndSavesWhatItLe
                                            {"TRB.HALF=0", "//b full"},
                                            {"TRC.HALF=0", "//c full"},
                                            {"TRD.HALF=0", "//d full"},
-                                           {"TMS.Z=0", "//second count"},
                                            {"TPOL=1", "//high"},
                                            {"idb0=0x00", "//u2 toggled"},
                                            {"idb1=0x20", "//v5 set"},

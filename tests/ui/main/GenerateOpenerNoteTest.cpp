@@ -32,14 +32,7 @@ protected:
     void SetUp() override
     {
         GenerateProgramTest::SetUp();
-        std::vector<std::pair<std::string, std::string>> files;
-        for (const char* name : {"Tavrel_2A.ini", "Morrik_13T.ini"}) {
-            std::string bytes;
-            ASSERT_TRUE(
-                ReadFileBytes(std::string(VARNETTO_SOURCE_DIR) + "/data/IO Files/" + name, bytes));
-            files.push_back({name, bytes});
-        }
-        WriteDatabase(files);
+        UseShippedGroups({"Tavrel_2A.ini", "Morrik_13T.ini"});
         Host().m_editorOpens = false;
     }
 
