@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -112,12 +113,21 @@ void WaitForThreadEnd(pid_t thread, Clock::time_point deadline)
 // of its thread-local objects, the C library's own clean-up) a while after that, under
 // locks of its own: wait until the system has let it go too. What is still running at the
 // end of the patience, or nothing when the calling thread is alone.
+// Threads the runtime started before the program's own code ran (a sanitizer's background
+// thread) take none of the program's locks and prepare their own state for a fork: they are
+// not waited for.
+const std::vector<pid_t> g_threadsBeforeTheProgram = OtherThreads();
+
 std::optional<std::string> LetTheOtherThreadsGo()
 {
     QThreadPool::globalInstance()->waitForDone();
     const auto deadline = Clock::now() + std::chrono::seconds(10);
     for (;;) {
-        const std::vector<pid_t> others = OtherThreads();
+        std::vector<pid_t> others = OtherThreads();
+        std::erase_if(others, [](pid_t thread) {
+            return std::find(g_threadsBeforeTheProgram.begin(), g_threadsBeforeTheProgram.end(),
+                             thread) != g_threadsBeforeTheProgram.end();
+        });
         if (others.empty())
             return std::nullopt;
         if (Clock::now() >= deadline) {
