@@ -452,6 +452,17 @@ void CWnd::UnlockWindowUpdate()
     }
 }
 
+CWindowUpdateLock::CWindowUpdateLock(CWnd& window) : m_window(window)
+{
+    m_taken = !g_lockedWindow && window.LockWindowUpdate();
+}
+
+CWindowUpdateLock::~CWindowUpdateLock()
+{
+    if (m_taken)
+        m_window.UnlockWindowUpdate();
+}
+
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM)
 {
     if (!m_hWnd || message != WM_KEYDOWN)

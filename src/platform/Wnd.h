@@ -133,3 +133,17 @@ protected:
 private:
     QPointer<QWidget> m_hWnd;
 };
+
+// Holds a window's repainting back for a scope (LockWindowUpdate) and lets it go at the
+// scope's end; a lock taken before the scope stays for its own scope to end.
+class CWindowUpdateLock {
+public:
+    explicit CWindowUpdateLock(CWnd& window);
+    ~CWindowUpdateLock();
+    CWindowUpdateLock(const CWindowUpdateLock&) = delete;
+    CWindowUpdateLock& operator=(const CWindowUpdateLock&) = delete;
+
+private:
+    CWnd& m_window;
+    bool m_taken = false;
+};

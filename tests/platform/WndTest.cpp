@@ -271,6 +271,25 @@ TEST_F(WndTest, OneWindowAtATimeCanBeLockedAgainstRepainting)
     m_page.UnlockWindowUpdate();
 }
 
+TEST_F(WndTest, AScopedLockLetsGoOnlyTheLockItTook)
+{
+    {
+        const CWindowUpdateLock outer(m_host);
+        {
+            const CWindowUpdateLock inner(m_host);
+            const CWindowUpdateLock other(m_page);
+            EXPECT_FALSE(m_host.GetSafeHwnd()->updatesEnabled());
+        }
+        // Neither inner scope took the lock: the host stays held, and the page's scope
+        // did not let the host go.
+        EXPECT_FALSE(m_host.GetSafeHwnd()->updatesEnabled());
+        EXPECT_FALSE(m_page.LockWindowUpdate());
+    }
+    EXPECT_TRUE(m_host.GetSafeHwnd()->updatesEnabled());
+    EXPECT_TRUE(m_page.LockWindowUpdate());
+    m_page.UnlockWindowUpdate();
+}
+
 TEST_F(WndTest, WindowTextsBelongToTheirKindOfWindow)
 {
     m_host.SetWindowText("Varnetto");

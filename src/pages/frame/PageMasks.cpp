@@ -6,6 +6,7 @@
 #include "platform/ComboBox.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -283,6 +284,18 @@ void CPeripheralPage::ApplyMask(const MaskOperation& operation, const std::strin
     RefreshLock lock(*this);
     for (int id : operation.reruns)
         RunHandlerOf(id);
+}
+
+void CPeripheralPage::ApplyOptionMask(int head, int option, const MaskOperation& operation,
+                                      const std::string& mask)
+{
+    const auto applied = m_appliedOptions.find(head);
+    const bool again = applied != m_appliedOptions.end() && applied->second == option;
+    m_appliedOptions[head] = option;
+    std::optional<ChoicesKept> kept;
+    if (again)
+        kept.emplace(*this);
+    ApplyMask(operation, mask);
 }
 
 void CPeripheralPage::StepMask(std::span<const MaskDependent> positions, const std::string& mask)

@@ -14,10 +14,17 @@ void CPeripheralPage::SaveSettingsLine(std::string& text)
 
 void CPeripheralPage::RestoreSettingsLine(std::string text, int instance)
 {
+    ReplaySettingsLine(text, instance, LineKind::FieldsOnly);
+}
+
+void CPeripheralPage::ReplaySettingsLine(const std::string& text, int instance, LineKind kind)
+{
+    const LineKind outer = std::exchange(m_lineKind, kind);
     ReadSettingFields(text, instance, m_settings);
     for (int group : m_policy.groupsReadAgain)
         if (const PageControl* control = FindControl(PageControlKind::RadioGroup, group))
             ReadControlFieldsAgain(text, instance, *control);
+    m_lineKind = outer;
 }
 
 void CPeripheralPage::WriteSettingFields(std::string& text, std::span<const SettingField> settings)

@@ -74,6 +74,7 @@ void CPeripheralPage::ClearPageData()
     m_errMin.Clear();
     m_errMax.Clear();
     m_maskHolds.clear();
+    m_appliedOptions.clear();
     // A part whose block lacks a text must show and generate none of the previous part's.
     ClearDefinitionTexts();
 }

@@ -286,6 +286,16 @@ protected:
     bool IsRestoring() const { return m_restoreDepth > 0; }
     // Whether a mask or a routine that holds the list back re-runs the handler now.
     bool IsMaskRerun() const { return m_maskDepth > 0; }
+    // What a replayed settings line holds beside its controls' fields.
+    enum class LineKind {
+        FieldsOnly,  // nothing more: the handlers work out the rest as the user's clicks did
+        KeptResults, // what the handlers' compositions left too: they compose nothing
+        BeforeKept,  // saved before the page kept those results: it replays as it did then
+    };
+    // The kind of the settings line being replayed; FieldsOnly outside a replay.
+    LineKind ReplayedLineKind() const { return m_lineKind; }
+    // Replays a settings line as RestoreSettingsLine does, telling its handlers its kind.
+    void ReplaySettingsLine(const std::string& text, int instance, LineKind kind);
     // The place of a box's selected entry in its item list (SetItemEntries); the place of
     // an empty item a restored line selected, which the box does not show; -1 for none.
     int SelectedItemPlace(int id) const;
@@ -384,10 +394,16 @@ protected:
 
     int m_maskDepth = 0;
     int m_restoreDepth = 0;
+    LineKind m_lineKind = LineKind::FieldsOnly;
 
     // Applies one of the page's named mask operations; an empty mask does nothing unless
     // the operation says its reruns still run.
     void ApplyMask(const MaskOperation& operation, const std::string& mask);
+    // The mask of a head control's option: an option the user changes to applies it whole;
+    // the same option run again (a replay, the page selected again, another mask's rerun)
+    // gives back the user's choices it resets and the user can still make.
+    void ApplyOptionMask(int head, int option, const MaskOperation& operation,
+                         const std::string& mask);
     // A mask over positions that re-runs no handler.
     void ApplyMask(std::span<const MaskDependent> positions, const std::string& mask)
     {
@@ -529,6 +545,8 @@ private:
     std::span<const PageControl> m_controls;
     std::map<int, ItemEntries> m_itemEntries;
     std::map<int, MaskHold> m_maskHolds;
+    // Per head control, the option whose mask ApplyOptionMask applied last.
+    std::map<int, int> m_appliedOptions;
     std::vector<int> m_givenBack;
     std::vector<SettingField> m_settings;
     std::vector<const PageControl*> m_flagOrder;

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -223,29 +222,16 @@ void CUart2Page::OnCombobox1SelChange()
     const std::string name = GetKeyPart(text);
     if (c == 0 || FindSlot(name) < 0)
         return;
-    // The mode's handler runs again after a replay and whenever the page is selected: the
-    // same mode then leaves the page as the user set it; a mode the user changes to applies
-    // its mask whole.
-    const bool again = c == m_appliedModeCell;
-    m_appliedModeCell = c;
     m_useFunctionTexts = mode != 0 ? 1 : 0;
     StoreStatement(text, ModeCellText(c + kModeComment));
     const std::string mask = ModeCellText(c + kModeMask);
     const std::size_t used =
         mask.size() > kModeMaskListsFrom ? kModePositions.size() : kModeMaskWithoutLists;
-    {
-        std::optional<ChoicesKept> kept;
-        if (again)
-            kept.emplace(*this);
-        ApplyMask({std::span(kModePositions).first(used), kModeReruns, false}, mask);
-    }
+    // The mode's handler runs again after a replay and whenever the page is selected: the
+    // same mode then leaves the page as the user set it.
+    ApplyOptionMask(kModeList, c, {std::span(kModePositions).first(used), kModeReruns, false},
+                    mask);
     RefreshParameterList(name);
-}
-
-void CUart2Page::ClearPageData()
-{
-    CPeripheralPage::ClearPageData();
-    m_appliedModeCell = 0;
 }
 
 void CUart2Page::OnRadiobox4Clicked()

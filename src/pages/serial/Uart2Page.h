@@ -30,7 +30,6 @@ public:
     explicit CUart2Page(CPageOwner* pOwner = nullptr);
 
     void RefreshPage() override { OnCombobox1SelChange(); }
-    void ClearPageData() override;
 
 protected:
     BOOL OnInitDialog() override;
@@ -47,9 +46,6 @@ private:
     int ModeCell() const;
     std::string ModeCellText(int column) const;
     void RerunValueBoxes();
-
-    // The mode row's cell whose mask the mode's handler applied last; 0 for none.
-    int m_appliedModeCell = 0;
 
     static const PageControl kControls[];
 };

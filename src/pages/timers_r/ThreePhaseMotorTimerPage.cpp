@@ -361,7 +361,7 @@ void CThreePhaseMotorTimerPage::OnRadiobox7Clicked()
 // A click composes only when it changes the pair's applied button.
 void CThreePhaseMotorTimerPage::PairClicked(const IdbPair& pair)
 {
-    if (m_keptBytesReplay)
+    if (ReplayedLineKind() == LineKind::KeptResults)
         return;
     const int applied = m_lastIdbButton[PairIndex(pair)];
     if (IsDlgButtonChecked(pair.first) == BST_CHECKED && applied == 1) {
@@ -375,7 +375,7 @@ void CThreePhaseMotorTimerPage::PairClicked(const IdbPair& pair)
 
 void CThreePhaseMotorTimerPage::SetAppliedButton(const IdbPair& pair, int button)
 {
-    if (m_oneAppliedButton)
+    if (ReplayedLineKind() == LineKind::BeforeKept)
         m_lastIdbButton.fill(button);
     else
         m_lastIdbButton[PairIndex(pair)] = button;
@@ -503,12 +503,9 @@ void CThreePhaseMotorTimerPage::RestoreSettingsLine(std::string text, int instan
         if (k % kIdbKept >= kIdbMemory)
             MemoryOf(kPairs[k / kIdbKept])[k % kIdbKept - kIdbMemory] = ToInt(kept[k]) ? 1 : 0;
     // A line saved before the bytes were kept replays as it always did: one applied button
-    // for both pairs, so that it composes the bytes it composed then.
-    m_oneAppliedButton = kept.empty();
-    m_keptBytesReplay = !kept.empty();
-    CPeripheralPage::RestoreSettingsLine(std::move(text), instance);
-    m_oneAppliedButton = false;
-    m_keptBytesReplay = false;
+    // for both pairs, so that it composes the bytes it composed then. A line that keeps
+    // them composes nothing while it replays.
+    ReplaySettingsLine(text, instance, kept.empty() ? LineKind::BeforeKept : LineKind::KeptResults);
     if (kept.empty()) {
         // From here on each pair goes on from the button it shows.
         for (const IdbPair& pair : kPairs)

@@ -84,11 +84,6 @@ private:
     // second). Each pair has its own, so that a click on the button a pair already shows
     // never composes, whatever the other pair did last.
     std::array<int, 2> m_lastIdbButton{};
-    // While an older line replays: one applied button serves both pairs.
-    bool m_oneAppliedButton = false;
-    // While a line that keeps the bytes replays: no click composes, the line gives what
-    // the compositions left.
-    bool m_keptBytesReplay = false;
     // Per item of list 1080 and 1086: the button checked when the item is picked again.
     std::array<int, 10> m_itemButton1{};
     std::array<int, 10> m_itemButton2{};

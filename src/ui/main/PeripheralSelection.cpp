@@ -8,6 +8,8 @@
 #include "ui/main/PeripheralSetupPage.h"
 #include "ui/main/SettingsFile.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -141,7 +143,7 @@ void CPeripheralSetupPage::BringPagesUpToDate()
     const int panelForPage = m_panelForPage;
     const std::vector<ParamListRow> rows = ParamListRows(m_paramList);
     const std::string currentText = m_paramList.m_strCurrentText;
-    LockWindowUpdate();
+    const CWindowUpdateLock lock(*this);
     std::vector<const CPeripheralPage*> done = {PageOf(shown)};
     for (int p = 0; p < GetPositionCount(); ++p) {
         const CPeripheralPage* page = PageOf(p);
@@ -159,7 +161,6 @@ void CPeripheralSetupPage::BringPagesUpToDate()
         SetParamListRows(m_paramList, rows);
         m_paramList.SetCurrentText(currentText);
     }
-    UnlockWindowUpdate();
 }
 
 void CPeripheralSetupPage::BringShownPageUpToDate(std::string currentText)
@@ -183,12 +184,11 @@ void CPeripheralSetupPage::OnPageChangedByUser(CPeripheralPage& page)
 {
     if (m_curSel < 0 || PageOf(m_curSel) != &page || m_bringingUpToDate)
         return;
-    m_bringingUpToDate = true;
+    const QScopedValueRollback bringing(m_bringingUpToDate, true);
     // No window lock: nothing is painted before the user's action returns to the event
     // loop, which then repaints what the refresh changed, where a lock's end would repaint
     // the whole window after every click and key.
     BringShownPageUpToDate(m_paramList.m_strCurrentText);
-    m_bringingUpToDate = false;
 }
 
 void CPeripheralSetupPage::RestorePanelFromRow()
@@ -235,7 +235,7 @@ void CPeripheralSetupPage::BuildFirstPages()
     if (recorded)
         m_visitedFlags = *recorded;
     auto* list = dynamic_cast<CListBox*>(GetDlgItem(kPeripheralList));
-    LockWindowUpdate();
+    const CWindowUpdateLock lock(*this);
     // The table first: each page lists its loaded levels and sources from its first build.
     LoadExtraSettings(m_loadedText);
     for (int p = GetPositionCount() - 1; p >= 0; --p) {
@@ -245,5 +245,4 @@ void CPeripheralSetupPage::BuildFirstPages()
             list->SetCurSel(p);
         OnSelchangePeripheralList();
     }
-    UnlockWindowUpdate();
 }
