@@ -227,8 +227,8 @@ const std::map<std::string, WalkCase> kCases = {
     // the reload composed the second byte ("//W positive output inactive").
     {"ThreePhaseTimerEmptyBoxThenButton",
      {"Tavrel_35A.ini", {Walk::Next(), Walk::Select(8), Walk::Type(1222, ""), Walk::Click(1096)}}},
-    // A number too long for its box, typed on Timer RC: INVALID_MAX and the Error Report before
-    // the reload, the default line and generated files after.
+    // A number too long for its box, typed on Timer RC: the box's marker and the Error Report
+    // before the reload, the default line and generated files after.
     {"TimerRcOverlongNumber",
      {"Morrik_10K.ini", {Walk::Next(), Walk::Select(9), Walk::Type(1305, kOverlongNumber)}}},
     // The same on the PWM period, whose count the wait and PWM times read: TRCGRA=19999
