@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -60,6 +61,7 @@ void RunGenerate(benchmark::State& state, const std::string& folder, const std::
             setup.m_outputPath = out + "Config.c";
             setup.m_outputFileName = "Config.c";
             setup.m_outputDir = out;
+            std::uintmax_t configCBytes = 0;
             for (auto _ : state) {
                 if (by == GenerateBy::Button) {
                     host.ScriptFileDialog(out + "Config.c");
@@ -69,11 +71,21 @@ void RunGenerate(benchmark::State& state, const std::string& folder, const std::
                 benchmark::DoNotOptimize(setup.ValidateAllPages());
                 benchmark::DoNotOptimize(setup.GenerateConfigH() + setup.GenerateConfigC() +
                                          setup.GenerateSfrHeader());
+                // The writers gather their texts for one Generate; each round makes its own.
+                for (const FileToWrite& file : setup.m_generatedFiles)
+                    if (file.path == setup.m_outputPath)
+                        configCBytes = file.bytes.size();
+                setup.m_generatedFiles.clear();
+                setup.m_filesToOpen.clear();
+            }
+            // Only the button writes the file; without it the gathered text is measured.
+            if (by == GenerateBy::Button) {
+                std::error_code error;
+                const std::uintmax_t written = std::filesystem::file_size(out + "Config.c", error);
+                configCBytes = error ? 0 : written;
             }
             // Grows with the pages visited: each adds its statements.
-            std::error_code error;
-            state.counters["config_c_bytes"] =
-                double(std::filesystem::file_size(out + "Config.c", error));
+            state.counters["config_c_bytes"] = double(configCBytes);
             TestDriver::CloseWindow(setup);
         });
         // Closing the set-up window ends the program.
