@@ -245,14 +245,17 @@ std::string AccessibleName(QWidget* widget)
     return accessible ? accessible->text(QAccessible::Name).toStdString() : "nothing";
 }
 
-// The name of what labels the control for assistive technology.
+// The names of what labels the control for assistive technology, " and " between two.
 std::string LabelOf(QWidget* control)
 {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
     const auto labels = accessible ? accessible->relations(QAccessible::Label)
                                    : decltype(accessible->relations())();
-    return labels.isEmpty() ? "no label"
-                            : labels.front().first->text(QAccessible::Name).toStdString();
+    std::string names;
+    for (const auto& label : labels)
+        names +=
+            (names.empty() ? "" : " and ") + label.first->text(QAccessible::Name).toStdString();
+    return labels.isEmpty() ? "no label" : names;
 }
 
 TEST_F(AssistiveTechnologyTest, BothWindowsTheirListsAndThePanelsLevelListsAreNamed)
@@ -325,6 +328,66 @@ TEST_F(AssistiveTechnologyTest, EveryListWithALabelInItsTemplateIsAnnouncedByIt)
                 if (c.page.empty())
                     continue;
                 ASSERT_TRUE(TestDriver::PickItem(setup, kPeripheralList, c.page));
+                hear(c, *setup.PageOf(setup.m_curSel));
+            }
+        });
+    EXPECT_EQ(heard, expected);
+}
+
+// A list or value box with no text before it, alone in a frame, is announced by the frame's
+// caption, the one the group shown gives it: the clock pages' division and PLL lists, and
+// such lists and boxes of every page. A list that a text labels keeps that text alone, and
+// one that shares its frame with other controls has no label.
+TEST_F(AssistiveTechnologyTest, AListAloneInAFrameIsAnnouncedByTheFramesCaption)
+{
+    UseShippedGroups({"Tavrel_2A.ini", "Tavrel_26.ini", "Tavrel_35A.ini", "Morrik_13T.ini"});
+    struct Case {
+        std::string where; // a group's clock page, else a page of the last group's set-up
+        int id;
+        std::string label;
+    };
+    const std::vector<Case> clockCases = {
+        {"Tavrel/2A Group", 1080, "CPU Clock Division"},
+        {"Tavrel/2A Group", 1086, "Main clock:"},
+        {"Tavrel/26 Group", 1080, "CPU Clock Division"},
+        {"Tavrel/35A Group", 1080, "CPU Clock Division"},
+        {"Tavrel/35A Group", 1321, "PLL Multiplier"},
+        {"Tavrel/35A Group", 1231, "Peripheral Clock Division"},
+        {"Tavrel/35A Group", 1319, "HOCO Division"},
+        {"Morrik/13T Group", 1080, "CPU Clock Division"},
+        {"Tavrel/2A Group", 1080, "CPU Clock Division"},
+    };
+    const std::vector<Case> setupCases = {
+        {"P0", 1080, "P0 Output Mode"},
+        {"Timer X", 1222, "Period"},
+        {"KI", 1148, "no label"},
+    };
+    std::vector<std::string> expected;
+    std::vector<std::string> heard;
+    for (const std::vector<Case>* cases : {&clockCases, &setupCases}) {
+        for (const Case& c : *cases)
+            expected.push_back(c.where + " " + std::to_string(c.id) + ": " + c.label);
+    }
+    const auto hear = [&](const Case& c, CWnd& window) {
+        CWnd* control = window.GetDlgItem(c.id);
+        heard.push_back(c.where + " " + std::to_string(c.id) + ": " +
+                        (control ? LabelOf(control->GetSafeHwnd()) : "no control"));
+    };
+    Run(
+        [&](CMcuSelectPage& page) {
+            for (const Case& c : clockCases) {
+                const bool tiny = c.where.rfind("Tavrel/", 0) == 0;
+                ASSERT_TRUE(
+                    TestDriver::PickItem(page, CMcuSelectPage::kSeriesList,
+                                         tiny ? "Tavrel/Tiny Series" : "Morrik/Compact Series"));
+                ASSERT_TRUE(TestDriver::PickItem(page, CMcuSelectPage::kGroupList, c.where));
+                hear(c, page.m_clockPage.IsWindowVisible() ? static_cast<CWnd&>(page.m_clockPage)
+                                                           : static_cast<CWnd&>(page.m_clock2Page));
+            }
+        },
+        [&](CPeripheralSetupPage& setup) {
+            for (const Case& c : setupCases) {
+                ASSERT_TRUE(TestDriver::PickItem(setup, kPeripheralList, c.where));
                 hear(c, *setup.PageOf(setup.m_curSel));
             }
         });
