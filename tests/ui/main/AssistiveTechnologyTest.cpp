@@ -258,6 +258,31 @@ std::string LabelOf(QWidget* control)
     return labels.isEmpty() ? "no label" : names;
 }
 
+// A list or value box, by where it is and its id, and what labels it.
+struct LabelCase {
+    std::string where;
+    int id;
+    std::string label;
+};
+
+std::string Said(const LabelCase& c, const std::string& label)
+{
+    return c.where + " " + std::to_string(c.id) + ": " + label;
+}
+
+// What labels the case's control of the window, said as the case says its label.
+std::string HeardLabel(const LabelCase& c, CWnd& window)
+{
+    CWnd* control = window.GetDlgItem(c.id);
+    return Said(c, control ? LabelOf(control->GetSafeHwnd()) : "no control");
+}
+
+CWnd& ClockPageShown(CMcuSelectPage& page)
+{
+    return page.m_clockPage.IsWindowVisible() ? static_cast<CWnd&>(page.m_clockPage)
+                                              : static_cast<CWnd&>(page.m_clock2Page);
+}
+
 TEST_F(AssistiveTechnologyTest, BothWindowsTheirListsAndThePanelsLevelListsAreNamed)
 {
     Texts names;
@@ -287,12 +312,8 @@ TEST_F(AssistiveTechnologyTest, BothWindowsTheirListsAndThePanelsLevelListsAreNa
 // page's frequency lists of the selection window, the lists of the set-up window's pages.
 TEST_F(AssistiveTechnologyTest, EveryListWithALabelInItsTemplateIsAnnouncedByIt)
 {
-    struct Case {
-        std::string page; // the peripheral list's entry; "" for the selection window
-        int id;
-        std::string label;
-    };
-    const std::vector<Case> cases = {
+    // Where: the peripheral list's entry; "" for the selection window.
+    const std::vector<LabelCase> cases = {
         {"", CMcuSelectPage::kSeriesList, "Series:"},
         {"", CMcuSelectPage::kGroupList, "Group:"},
         {"", CMcuSelectPage::kPartList, "Part No.:"},
@@ -307,28 +328,21 @@ TEST_F(AssistiveTechnologyTest, EveryListWithALabelInItsTemplateIsAnnouncedByIt)
     };
     std::vector<std::string> expected;
     std::vector<std::string> heard;
-    for (const Case& c : cases)
-        expected.push_back(c.page + " " + std::to_string(c.id) + ": " + c.label);
-    const auto hear = [&](const Case& c, CWnd& window) {
-        CWnd* control = window.GetDlgItem(c.id);
-        heard.push_back(c.page + " " + std::to_string(c.id) + ": " +
-                        (control ? LabelOf(control->GetSafeHwnd()) : "no control"));
-    };
+    for (const LabelCase& c : cases)
+        expected.push_back(Said(c, c.label));
     Run(
         [&](CMcuSelectPage& page) {
-            CWnd& clock = page.m_clockPage.IsWindowVisible()
-                              ? static_cast<CWnd&>(page.m_clockPage)
-                              : static_cast<CWnd&>(page.m_clock2Page);
-            for (const Case& c : cases)
-                if (c.page.empty())
-                    hear(c, c.id < 1080 ? static_cast<CWnd&>(page) : clock);
+            for (const LabelCase& c : cases)
+                if (c.where.empty())
+                    heard.push_back(HeardLabel(c, c.id < 1080 ? static_cast<CWnd&>(page)
+                                                              : ClockPageShown(page)));
         },
         [&](CPeripheralSetupPage& setup) {
-            for (const Case& c : cases) {
-                if (c.page.empty())
+            for (const LabelCase& c : cases) {
+                if (c.where.empty())
                     continue;
-                ASSERT_TRUE(TestDriver::PickItem(setup, kPeripheralList, c.page));
-                hear(c, *setup.PageOf(setup.m_curSel));
+                ASSERT_TRUE(TestDriver::PickItem(setup, kPeripheralList, c.where));
+                heard.push_back(HeardLabel(c, *setup.PageOf(setup.m_curSel)));
             }
         });
     EXPECT_EQ(heard, expected);
@@ -341,12 +355,8 @@ TEST_F(AssistiveTechnologyTest, EveryListWithALabelInItsTemplateIsAnnouncedByIt)
 TEST_F(AssistiveTechnologyTest, AListAloneInAFrameIsAnnouncedByTheFramesCaption)
 {
     UseShippedGroups({"Tavrel_2A.ini", "Tavrel_26.ini", "Tavrel_35A.ini", "Morrik_13T.ini"});
-    struct Case {
-        std::string where; // a group's clock page, else a page of the last group's set-up
-        int id;
-        std::string label;
-    };
-    const std::vector<Case> clockCases = {
+    // Where: the group whose clock page shows the list, or the set-up page's entry.
+    const std::vector<LabelCase> clockCases = {
         {"Tavrel/2A Group", 1080, "CPU Clock Division"},
         {"Tavrel/2A Group", 1086, "Main clock:"},
         {"Tavrel/26 Group", 1080, "CPU Clock Division"},
@@ -357,38 +367,32 @@ TEST_F(AssistiveTechnologyTest, AListAloneInAFrameIsAnnouncedByTheFramesCaption)
         {"Morrik/13T Group", 1080, "CPU Clock Division"},
         {"Tavrel/2A Group", 1080, "CPU Clock Division"},
     };
-    const std::vector<Case> setupCases = {
+    const std::vector<LabelCase> setupCases = {
         {"P0", 1080, "P0 Output Mode"},
         {"Timer X", 1222, "Period"},
         {"KI", 1148, "no label"},
     };
     std::vector<std::string> expected;
     std::vector<std::string> heard;
-    for (const std::vector<Case>* cases : {&clockCases, &setupCases}) {
-        for (const Case& c : *cases)
-            expected.push_back(c.where + " " + std::to_string(c.id) + ": " + c.label);
+    for (const std::vector<LabelCase>* cases : {&clockCases, &setupCases}) {
+        for (const LabelCase& c : *cases)
+            expected.push_back(Said(c, c.label));
     }
-    const auto hear = [&](const Case& c, CWnd& window) {
-        CWnd* control = window.GetDlgItem(c.id);
-        heard.push_back(c.where + " " + std::to_string(c.id) + ": " +
-                        (control ? LabelOf(control->GetSafeHwnd()) : "no control"));
-    };
     Run(
         [&](CMcuSelectPage& page) {
-            for (const Case& c : clockCases) {
+            for (const LabelCase& c : clockCases) {
                 const bool tiny = c.where.rfind("Tavrel/", 0) == 0;
                 ASSERT_TRUE(
                     TestDriver::PickItem(page, CMcuSelectPage::kSeriesList,
                                          tiny ? "Tavrel/Tiny Series" : "Morrik/Compact Series"));
                 ASSERT_TRUE(TestDriver::PickItem(page, CMcuSelectPage::kGroupList, c.where));
-                hear(c, page.m_clockPage.IsWindowVisible() ? static_cast<CWnd&>(page.m_clockPage)
-                                                           : static_cast<CWnd&>(page.m_clock2Page));
+                heard.push_back(HeardLabel(c, ClockPageShown(page)));
             }
         },
         [&](CPeripheralSetupPage& setup) {
-            for (const Case& c : setupCases) {
+            for (const LabelCase& c : setupCases) {
                 ASSERT_TRUE(TestDriver::PickItem(setup, kPeripheralList, c.where));
-                hear(c, *setup.PageOf(setup.m_curSel));
+                heard.push_back(HeardLabel(c, *setup.PageOf(setup.m_curSel)));
             }
         });
     EXPECT_EQ(heard, expected);
