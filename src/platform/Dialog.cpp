@@ -2,6 +2,7 @@
 
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
+#include "platform/ControlLabels.h"
 #include "platform/DataExchange.h"
 #include "platform/DialogKeys.h"
 #include "platform/DialogUnits.h"
@@ -19,7 +20,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QLabel>
 #include <QWidget>
 
 #include <memory>
@@ -80,26 +80,6 @@ QWidget* CreateControl(const ControlTemplate& control, QWidget* dialog)
     AdoptControlObject(widget, factory.makeObject());
     WatchWidget(widget);
     return widget;
-}
-
-// The templates put a list's or value box's label, a text, just before it, on its left or
-// above it: the label names it for assistive technology, which otherwise announces only its
-// value. (A text before it elsewhere, such as the unit after the box before, is none.)
-bool LabelsNext(const ControlTemplate& text, const ControlTemplate& box)
-{
-    const bool sameRow = text.y < box.y + box.cy && box.y < text.y + text.cy;
-    const bool sameColumn = text.x < box.x + box.cx && box.x < text.x + text.cx;
-    return text.kind == ControlKind::Static && box.kind == ControlKind::ComboBox &&
-           ((sameRow && text.x + text.cx <= box.x) || (sameColumn && text.y + text.cy <= box.y));
-}
-
-void TieLabels(const DialogTemplate& dialog, const std::vector<QWidget*>& controls)
-{
-    for (std::size_t i = 1; i < controls.size(); ++i) {
-        auto* label = qobject_cast<QLabel*>(controls[i - 1]);
-        if (label && LabelsNext(dialog.controls[i - 1], dialog.controls[i]))
-            label->setBuddy(controls[i]);
-    }
 }
 
 Qt::WindowFlags WindowFlagsOf(const DialogTemplate& dialog, bool owned)

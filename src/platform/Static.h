@@ -18,6 +18,9 @@ public:
     // line break, so the parts start their lines in any font. The window text stays as
     // written, now and after later texts are set.
     void BreakLinesAtBlankRuns();
+    // Breaks a word longer than a line (a folder's path) where it reaches the line's end,
+    // which a static otherwise cuts; other words still wrap at blanks.
+    void BreakLongWords();
     // The height in pixels that the text takes, wrapped as shown, in a static `width` wide.
     int GetTextHeight(int width) const;
 

@@ -602,6 +602,8 @@ void CPeripheralSetupPage::ShowOpenerNote(const std::string& text)
     auto* note = dynamic_cast<CStatic*>(GetDlgItem(kOpenerNote));
     if (!note)
         return;
+    // The folder's path is shown whole, over as many lines as it needs.
+    note->BreakLongWords();
     note->SetWindowText(text);
     CRect place(kNoteLeft, kNoteTop, kNoteRight, kNoteTop + kNoteMargin);
     MapDialogRect(place);

@@ -245,14 +245,42 @@ std::string AccessibleName(QWidget* widget)
     return accessible ? accessible->text(QAccessible::Name).toStdString() : "nothing";
 }
 
-// The name of what labels the control for assistive technology.
+// The names of what labels the control for assistive technology, " and " between two.
 std::string LabelOf(QWidget* control)
 {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
     const auto labels = accessible ? accessible->relations(QAccessible::Label)
                                    : decltype(accessible->relations())();
-    return labels.isEmpty() ? "no label"
-                            : labels.front().first->text(QAccessible::Name).toStdString();
+    std::string names;
+    for (const auto& label : labels)
+        names +=
+            (names.empty() ? "" : " and ") + label.first->text(QAccessible::Name).toStdString();
+    return labels.isEmpty() ? "no label" : names;
+}
+
+// A list or value box, by where it is and its id, and what labels it.
+struct LabelCase {
+    std::string where;
+    int id;
+    std::string label;
+};
+
+std::string Said(const LabelCase& c, const std::string& label)
+{
+    return c.where + " " + std::to_string(c.id) + ": " + label;
+}
+
+// What labels the case's control of the window, said as the case says its label.
+std::string HeardLabel(const LabelCase& c, CWnd& window)
+{
+    CWnd* control = window.GetDlgItem(c.id);
+    return Said(c, control ? LabelOf(control->GetSafeHwnd()) : "no control");
+}
+
+CWnd& ClockPageShown(CMcuSelectPage& page)
+{
+    return page.m_clockPage.IsWindowVisible() ? static_cast<CWnd&>(page.m_clockPage)
+                                              : static_cast<CWnd&>(page.m_clock2Page);
 }
 
 TEST_F(AssistiveTechnologyTest, BothWindowsTheirListsAndThePanelsLevelListsAreNamed)
@@ -284,12 +312,8 @@ TEST_F(AssistiveTechnologyTest, BothWindowsTheirListsAndThePanelsLevelListsAreNa
 // page's frequency lists of the selection window, the lists of the set-up window's pages.
 TEST_F(AssistiveTechnologyTest, EveryListWithALabelInItsTemplateIsAnnouncedByIt)
 {
-    struct Case {
-        std::string page; // the peripheral list's entry; "" for the selection window
-        int id;
-        std::string label;
-    };
-    const std::vector<Case> cases = {
+    // Where: the peripheral list's entry; "" for the selection window.
+    const std::vector<LabelCase> cases = {
         {"", CMcuSelectPage::kSeriesList, "Series:"},
         {"", CMcuSelectPage::kGroupList, "Group:"},
         {"", CMcuSelectPage::kPartList, "Part No.:"},
@@ -304,28 +328,71 @@ TEST_F(AssistiveTechnologyTest, EveryListWithALabelInItsTemplateIsAnnouncedByIt)
     };
     std::vector<std::string> expected;
     std::vector<std::string> heard;
-    for (const Case& c : cases)
-        expected.push_back(c.page + " " + std::to_string(c.id) + ": " + c.label);
-    const auto hear = [&](const Case& c, CWnd& window) {
-        CWnd* control = window.GetDlgItem(c.id);
-        heard.push_back(c.page + " " + std::to_string(c.id) + ": " +
-                        (control ? LabelOf(control->GetSafeHwnd()) : "no control"));
-    };
+    for (const LabelCase& c : cases)
+        expected.push_back(Said(c, c.label));
     Run(
         [&](CMcuSelectPage& page) {
-            CWnd& clock = page.m_clockPage.IsWindowVisible()
-                              ? static_cast<CWnd&>(page.m_clockPage)
-                              : static_cast<CWnd&>(page.m_clock2Page);
-            for (const Case& c : cases)
-                if (c.page.empty())
-                    hear(c, c.id < 1080 ? static_cast<CWnd&>(page) : clock);
+            for (const LabelCase& c : cases)
+                if (c.where.empty())
+                    heard.push_back(HeardLabel(c, c.id < 1080 ? static_cast<CWnd&>(page)
+                                                              : ClockPageShown(page)));
         },
         [&](CPeripheralSetupPage& setup) {
-            for (const Case& c : cases) {
-                if (c.page.empty())
+            for (const LabelCase& c : cases) {
+                if (c.where.empty())
                     continue;
-                ASSERT_TRUE(TestDriver::PickItem(setup, kPeripheralList, c.page));
-                hear(c, *setup.PageOf(setup.m_curSel));
+                ASSERT_TRUE(TestDriver::PickItem(setup, kPeripheralList, c.where));
+                heard.push_back(HeardLabel(c, *setup.PageOf(setup.m_curSel)));
+            }
+        });
+    EXPECT_EQ(heard, expected);
+}
+
+// A list or value box with no text before it, alone in a frame, is announced by the frame's
+// caption, the one the group shown gives it: the clock pages' division and PLL lists, and
+// such lists and boxes of every page. A list that a text labels keeps that text alone, and
+// one that shares its frame with other controls has no label.
+TEST_F(AssistiveTechnologyTest, AListAloneInAFrameIsAnnouncedByTheFramesCaption)
+{
+    UseShippedGroups({"Tavrel_2A.ini", "Tavrel_26.ini", "Tavrel_35A.ini", "Morrik_13T.ini"});
+    // Where: the group whose clock page shows the list, or the set-up page's entry.
+    const std::vector<LabelCase> clockCases = {
+        {"Tavrel/2A Group", 1080, "CPU Clock Division"},
+        {"Tavrel/2A Group", 1086, "Main clock:"},
+        {"Tavrel/26 Group", 1080, "CPU Clock Division"},
+        {"Tavrel/35A Group", 1080, "CPU Clock Division"},
+        {"Tavrel/35A Group", 1321, "PLL Multiplier"},
+        {"Tavrel/35A Group", 1231, "Peripheral Clock Division"},
+        {"Tavrel/35A Group", 1319, "HOCO Division"},
+        {"Morrik/13T Group", 1080, "CPU Clock Division"},
+        {"Tavrel/2A Group", 1080, "CPU Clock Division"},
+    };
+    const std::vector<LabelCase> setupCases = {
+        {"P0", 1080, "P0 Output Mode"},
+        {"Timer X", 1222, "Period"},
+        {"KI", 1148, "no label"},
+    };
+    std::vector<std::string> expected;
+    std::vector<std::string> heard;
+    for (const std::vector<LabelCase>* cases : {&clockCases, &setupCases}) {
+        for (const LabelCase& c : *cases)
+            expected.push_back(Said(c, c.label));
+    }
+    Run(
+        [&](CMcuSelectPage& page) {
+            for (const LabelCase& c : clockCases) {
+                const bool tiny = c.where.rfind("Tavrel/", 0) == 0;
+                ASSERT_TRUE(
+                    TestDriver::PickItem(page, CMcuSelectPage::kSeriesList,
+                                         tiny ? "Tavrel/Tiny Series" : "Morrik/Compact Series"));
+                ASSERT_TRUE(TestDriver::PickItem(page, CMcuSelectPage::kGroupList, c.where));
+                heard.push_back(HeardLabel(c, ClockPageShown(page)));
+            }
+        },
+        [&](CPeripheralSetupPage& setup) {
+            for (const LabelCase& c : setupCases) {
+                ASSERT_TRUE(TestDriver::PickItem(setup, kPeripheralList, c.where));
+                heard.push_back(HeardLabel(c, *setup.PageOf(setup.m_curSel)));
             }
         });
     EXPECT_EQ(heard, expected);

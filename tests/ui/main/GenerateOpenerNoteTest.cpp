@@ -9,9 +9,11 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,6 +25,26 @@ using Texts = std::vector<std::string>;
 constexpr int kOpenerNote = 1348;
 constexpr int kBackButton = 1004;
 constexpr int kPrimaryPeriodBox = 1286; // of the Timer Z page
+
+// The height of the text in lines `width` wide that break where a line may break (a blank,
+// after a slash) and, in a word longer than a line, where the line ends.
+int LinesHeight(const std::string& text, const QFont& font, int width)
+{
+    QTextLayout layout(
+        QString::fromStdString(text).replace(QLatin1Char('\n'), QChar::LineSeparator), font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(width);
+        height += line.height();
+    }
+    layout.endLayout();
+    return static_cast<int>(std::ceil(height));
+}
 
 // After Generate the desktop's opener answers late, here when the test ends the openers:
 // where it opened nothing, a note on the set-up page of that Generate names the folder and
@@ -99,6 +121,39 @@ TEST_F(GenerateOpenerNoteTest, TheFailureIsANoteThatLeavesEveryKeyToTheBoxBeingT
         EXPECT_GT(ClientHeight(setup), heightBefore);
 
         const std::string path = MainPagesScreenshotPath("PeripheralSetupPageOpenerNote.png");
+        EXPECT_TRUE(TestDriver::SaveScreenshot(setup, path));
+        EXPECT_GT(ScreenshotColourCount(path), 10u);
+    });
+    EXPECT_EQ(Host().m_messages, Texts{});
+}
+
+// A folder name longer than the note's line, 163 characters where no line may break, is shown
+// whole: the path breaks where it reaches the line's end, and the note and the window grow
+// to hold every line.
+TEST_F(GenerateOpenerNoteTest, AFolderNameLongerThanTheLineIsShownWhole)
+{
+    std::string name;
+    while (name.size() < 163)
+        name += "FirmwareBoardRevision";
+    name.resize(163);
+    const std::string out = Folder(name);
+    RunOnTavrel2A([&](CPeripheralSetupPage& setup) {
+        Generate(setup, out + "Config.c");
+        Host().EndOpeners();
+        const ControlState note = Note(setup);
+        EXPECT_TRUE(note.visible);
+        EXPECT_EQ(note.text, NoteFor(out));
+        // Every character has its place: the note is as high as its lines, and it lies
+        // within the window.
+        const QFont font = setup.GetDlgItem(kOpenerNote)->GetSafeHwnd()->font();
+        EXPECT_GE(note.rect.Height(), LinesHeight(note.text, font, note.rect.Width()));
+        CRect client;
+        setup.GetClientRect(&client);
+        EXPECT_LE(note.rect.right, client.right);
+        EXPECT_LT(note.rect.bottom, client.bottom);
+
+        const std::string path =
+            MainPagesScreenshotPath("PeripheralSetupPageOpenerNoteLongFolder.png");
         EXPECT_TRUE(TestDriver::SaveScreenshot(setup, path));
         EXPECT_GT(ScreenshotColourCount(path), 10u);
     });
