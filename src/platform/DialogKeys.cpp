@@ -270,16 +270,16 @@ void ShowDefaultButton(QWidget* window)
 {
     if (!window || !BoundObjectOf(window))
         return;
-    std::vector<QWidget*> controls;
-    CollectControls(window, controls);
     const QWidget* focus = ControlOf(QApplication::focusWidget());
     const bool focusOnPush =
         focus && focus->window() == window && ControlKindOf(focus) == ControlKind::PushButton;
-    for (QWidget* control : controls) {
-        if (ControlKindOf(control) != ControlKind::PushButton)
+    // The push buttons alone: the focus changes at every click, and the window's other
+    // controls (every page built there) are many.
+    for (QWidget* button : PushButtons()) {
+        if (button->window() != window)
             continue;
-        static_cast<QPushButton*>(control)->setDefault(
-            focusOnPush ? control == focus : (ControlStyleOf(control) & kDefaultButton) != 0);
+        static_cast<QPushButton*>(button)->setDefault(
+            focusOnPush ? button == focus : (ControlStyleOf(button) & kDefaultButton) != 0);
     }
 }
 
