@@ -1,5 +1,5 @@
 // What one user action costs on the full-capacity group once every one of its pages was
-// shown: a click on a radio or check box of the page shown, a key typed in a value box,
+// shown: a click on a radio or check box of the page shown, a key typed in a value box, Tab,
 // and Generate through its button; each brings the pages up to date before it returns.
 // The iteration time is the action's through the test driver, events included;
 // "median_ms" and "max_ms" are over the iterations (a frame is 16 ms).
@@ -155,6 +155,17 @@ void BM_TypeKeyFullCapacityGroup(benchmark::State& state)
         });
 }
 BENCHMARK(BM_TypeKeyFullCapacityGroup)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// Tab from the control that has the focus to the next one, through every page built in the
+// window.
+void BM_TabKeyFullCapacityGroup(benchmark::State& state)
+{
+    RunOnFullCapacityGroup(
+        state, CFullCapacityDatabase::kTimerXPosition,
+        [](Session& s, int) { return TestDriver::SetFocus(s.page, kTimerXUsed); },
+        [](Session&, int) { return TestDriver::PressKey(VK_TAB); });
+}
+BENCHMARK(BM_TabKeyFullCapacityGroup)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 // Generate through its button, which first brings every shown page up to date, with the
 // Timer X page in use.

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -270,16 +271,16 @@ void ShowDefaultButton(QWidget* window)
 {
     if (!window || !BoundObjectOf(window))
         return;
-    std::vector<QWidget*> controls;
-    CollectControls(window, controls);
     const QWidget* focus = ControlOf(QApplication::focusWidget());
     const bool focusOnPush =
         focus && focus->window() == window && ControlKindOf(focus) == ControlKind::PushButton;
-    for (QWidget* control : controls) {
-        if (ControlKindOf(control) != ControlKind::PushButton)
+    // The push buttons alone: the focus changes at every click, and the window's other
+    // controls (every page built there) are many.
+    for (QWidget* button : PushButtons()) {
+        if (button->window() != window)
             continue;
-        static_cast<QPushButton*>(control)->setDefault(
-            focusOnPush ? control == focus : (ControlStyleOf(control) & kDefaultButton) != 0);
+        static_cast<QPushButton*>(button)->setDefault(
+            focusOnPush ? button == focus : (ControlStyleOf(button) & kDefaultButton) != 0);
     }
 }
 
@@ -311,30 +312,83 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // Only the keyboard's own events, once, at the widget that has the focus; Qt
-        // hands them on to parents and inner widgets as well. While assistive technology
-        // is active, the desktop's accessibility bridge may hold each key until its
-        // listeners have heard it and deliver a copy that is no longer marked as the
-        // keyboard's: then the copy is the key.
-        if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
-            !(event->spontaneous() || m_accessibilityActive))
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return FromKeyboard(*event) && OnKeyPress(watched, *static_cast<QKeyEvent*>(event));
+        case QEvent::KeyRelease:
+            if (FromKeyboard(*event))
+                OnKeyRelease(watched, *static_cast<QKeyEvent*>(event));
             return false;
-        auto* widget = static_cast<QWidget*>(watched);
-        QWidget* focus = QApplication::focusWidget();
-        if (widget != (focus ? focus : QApplication::activeWindow()))
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::NonClientAreaMouseButtonPress:
+            if (event->spontaneous())
+                m_ctrlAlone = false;
             return false;
-        if (!BoundObjectOf(widget->window()))
-            return false; // message boxes, file dialogs, dropped-down lists
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const UINT vk = VirtualKeyOf(key->key());
-        if (vk == 0)
+        case QEvent::ApplicationDeactivate:
+            m_ctrlAlone = false; // its release may never come here
             return false;
-        return DispatchKeyDown(
-            widget, vk, key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier));
+        default:
+            return false;
+        }
     }
 
 private:
+    // Only the keyboard's own events. While assistive technology is active, the desktop's
+    // accessibility bridge may hold each key until its listeners have heard it and deliver
+    // a copy that is no longer marked as the keyboard's: then the copy is the key.
+    bool FromKeyboard(const QEvent& event) const
+    {
+        return event.spontaneous() || m_accessibilityActive;
+    }
+
+    // The widget a key event arrives at first, the one that has the focus; null while Qt
+    // hands the event on to parents and inner widgets, or brings it to its window first.
+    static QWidget* Arrival(QObject* watched)
+    {
+        if (!watched->isWidgetType())
+            return nullptr;
+        auto* widget = static_cast<QWidget*>(watched);
+        QWidget* focus = QApplication::focusWidget();
+        return widget == (focus ? focus : QApplication::activeWindow()) ? widget : nullptr;
+    }
+
+    // Sends the key-down through the windows; message boxes, file dialogs and dropped-down
+    // lists keep their keys.
+    static bool Dispatch(QWidget* widget, const QKeyEvent& key, UINT vk)
+    {
+        if (vk == 0 || !BoundObjectOf(widget->window()))
+            return false;
+        return DispatchKeyDown(
+            widget, vk, key.key() == Qt::Key_Backtab || (key.modifiers() & Qt::ShiftModifier));
+    }
+
+    bool OnKeyPress(QObject* watched, const QKeyEvent& key)
+    {
+        // Ctrl held for a combination (Ctrl+Z, Ctrl+V, ...) is no key of its own: its
+        // key-down waits for its release. The held key's repeats change nothing.
+        if (key.key() == Qt::Key_Control) {
+            if (!key.isAutoRepeat())
+                m_ctrlAlone = true;
+            return false;
+        }
+        m_ctrlAlone = false;
+        QWidget* widget = Arrival(watched);
+        return widget && Dispatch(widget, key, VirtualKeyOf(key.key()));
+    }
+
+    void OnKeyRelease(QObject* watched, const QKeyEvent& key)
+    {
+        if (key.key() != Qt::Key_Control || key.isAutoRepeat())
+            return;
+        QWidget* widget = Arrival(watched);
+        if (widget && std::exchange(m_ctrlAlone, false))
+            Dispatch(widget, key, VK_CONTROL);
+    }
+
     bool m_accessibilityActive = QAccessible::isActive();
+    // Ctrl is down, and no other key and no mouse button went down since it went down.
+    bool m_ctrlAlone = false;
 };
 
 } // namespace

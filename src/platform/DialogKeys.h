@@ -41,7 +41,10 @@ public:
 };
 
 // Sends the keyboard's key-downs in the layer's windows through DispatchKeyDown;
-// done once, when the first window is created.
+// done once, when the first window is created. Ctrl's key-down goes when Ctrl is
+// released alone (no other key and no mouse button went down since it went down), to
+// the control that has the focus then: Ctrl held for a combination is none, so Ctrl+Z,
+// Ctrl+V, Ctrl+C and Ctrl+A reach the control as any other key does.
 void InstallKeyboardHook();
 
 // The first control of the window (in tab order) that is a tab stop and can take the

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -41,6 +40,12 @@ std::unordered_map<const QWidget*, WindowControls>& Windows()
     return *windows;
 }
 
+std::vector<QWidget*>& PushButtonList()
+{
+    static auto* buttons = new std::vector<QWidget*>;
+    return *buttons;
+}
+
 const ControlInfo* InfoOf(const QWidget* widget)
 {
     const auto found = Controls().find(widget);
@@ -54,6 +59,8 @@ void ForgetControl(const QWidget* control)
         return;
     const int id = found->second.id;
     const auto window = Windows().find(found->second.window);
+    if (found->second.kind == ControlKind::PushButton)
+        std::erase(PushButtonList(), control);
     Controls().erase(found);
     if (window == Windows().end())
         return;
@@ -234,23 +241,33 @@ void AdoptControlObject(QWidget* widget, std::unique_ptr<CWnd> object)
 }
 
 namespace {
-constexpr char kClientAreaProperty[] = "varnettoClientArea";
+
+// The client areas by their windows: every walk over the controls asks for each control.
+std::unordered_map<const QWidget*, QWidget*>& ClientAreas()
+{
+    static auto* areas = new std::unordered_map<const QWidget*, QWidget*>;
+    return *areas;
+}
+
 } // namespace
 
 QWidget* ClientAreaOf(QWidget* window)
 {
     if (!window)
         return nullptr;
-    for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->property(kClientAreaProperty).toBool())
-            return child;
-    }
-    return window;
+    const auto found = ClientAreas().find(window);
+    return found == ClientAreas().end() ? window : found->second;
 }
 
 void MakeClientArea(QWidget* area)
 {
-    area->setProperty(kClientAreaProperty, true);
+    const QWidget* window = area->parentWidget();
+    ClientAreas()[window] = area;
+    QObject::connect(area, &QObject::destroyed, [window, area] {
+        if (const auto found = ClientAreas().find(window);
+            found != ClientAreas().end() && found->second == area)
+            ClientAreas().erase(found);
+    });
 }
 
 CWnd* NearestObjectOf(QWidget* widget)
@@ -272,6 +289,8 @@ void TagControl(QWidget* widget, const ControlTemplate& control)
     WindowControls& controls = Windows()[window];
     controls.ordered.push_back(widget);
     controls.byId.try_emplace(control.id, widget);
+    if (control.kind == ControlKind::PushButton)
+        PushButtonList().push_back(widget);
     QObject::connect(widget, &QObject::destroyed, [widget] { ForgetControl(widget); });
 }
 
@@ -302,6 +321,11 @@ std::vector<QWidget*> ControlsOf(const QWidget* parent)
 {
     const auto found = Windows().find(parent);
     return found == Windows().end() ? std::vector<QWidget*>() : found->second.ordered;
+}
+
+const std::vector<QWidget*>& PushButtons()
+{
+    return PushButtonList();
 }
 
 std::vector<QWidget*> GroupOf(const QWidget* control)

@@ -33,6 +33,8 @@ ControlKind ControlKindOf(const QWidget* widget);
 UINT ControlStyleOf(const QWidget* widget);
 // The controls among the widget's children, in template order.
 std::vector<QWidget*> ControlsOf(const QWidget* parent);
+// The push buttons of every window, in the order they were made.
+const std::vector<QWidget*>& PushButtons();
 // The controls of the control's group, in template order: from the nearest control at or
 // before it that starts a group up to the next one that starts another.
 std::vector<QWidget*> GroupOf(const QWidget* control);
@@ -48,6 +50,7 @@ QWidget* ProgramTargetOf(const QWidget* control);
 // The widget a window's child windows stand in, its client area: the window itself, or
 // the child the window made its client area (a tab control's page area, inside its frame).
 QWidget* ClientAreaOf(QWidget* window);
+// Makes the widget the client area of its parent, which it is a child of already.
 void MakeClientArea(QWidget* area);
 
 // Sends a control's notification to the object of its parent window.

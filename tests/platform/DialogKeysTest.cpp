@@ -6,6 +6,9 @@
 #include "platform/Dialog.h"
 #include "platform/TestDriver.h"
 #include "platform/TestUiHost.h"
+#include "support/KeyboardKeys.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -171,6 +174,109 @@ TEST_F(DialogKeysTest, TabFollowsTheTabStopsThroughChildWindows)
     ASSERT_TRUE(TestDriver::SetFocus(m_page, 1080));
     ASSERT_TRUE(TestDriver::PressKey(VK_TAB));
     EXPECT_EQ(TestDriver::FocusedControlId(), IDCANCEL);
+}
+
+// What the keyboard does, step by step, each at the control that has the focus then.
+enum class KeyAction { Press, Repeat, Release, Click };
+
+struct KeyStep {
+    KeyAction action;
+    Qt::Key key = Qt::Key_unknown;
+};
+
+const KeyStep kCtrlDown = {KeyAction::Press, Qt::Key_Control};
+const KeyStep kCtrlUp = {KeyAction::Release, Qt::Key_Control};
+
+std::string QtKeyName(Qt::Key key)
+{
+    switch (key) {
+    case Qt::Key_Control:
+        return "Ctrl";
+    case Qt::Key_Shift:
+        return "Shift";
+    default:
+        return std::string(1, static_cast<char>(key));
+    }
+}
+
+void Perform(CWnd& page, const KeyStep& step)
+{
+    const Qt::KeyboardModifiers held =
+        step.key == Qt::Key_Control && step.action == KeyAction::Release ? Qt::NoModifier
+                                                                         : Qt::ControlModifier;
+    switch (step.action) {
+    case KeyAction::Press:
+    case KeyAction::Repeat:
+        g_seen.push_back(QtKeyName(step.key) +
+                         (step.action == KeyAction::Press ? " down" : " repeats"));
+        EXPECT_TRUE(PressKeyAtFocus(step.key, held, step.action == KeyAction::Repeat));
+        break;
+    case KeyAction::Release:
+        g_seen.push_back(QtKeyName(step.key) + " up");
+        EXPECT_TRUE(ReleaseKeyAtFocus(step.key, held));
+        break;
+    case KeyAction::Click:
+        // On the page beside its controls, which takes no focus.
+        g_seen.push_back("click");
+        QTest::mouseClick(page.GetSafeHwnd(), Qt::LeftButton, held,
+                          page.GetSafeHwnd()->rect().bottomRight() - QPoint(2, 2));
+        TestDriver::ProcessEvents();
+        break;
+    }
+}
+
+TEST_F(DialogKeysTest, TheKeyboardsCtrlGoesDownWhenItComesUpAlone)
+{
+    const std::vector<std::string> ctrlDown = {"combo Ctrl to 1080", "page Ctrl to 1080",
+                                               "window Ctrl to 1080"};
+    const auto then = [](std::vector<std::string> before, const std::vector<std::string>& after) {
+        before.insert(before.end(), after.begin(), after.end());
+        return before;
+    };
+    const KeyStep ctrlRepeats = {KeyAction::Repeat, Qt::Key_Control};
+    const KeyStep click = {KeyAction::Click};
+    struct Case {
+        const char* what;
+        std::vector<KeyStep> steps;
+        std::vector<std::string> seen;
+    };
+    const std::vector<Case> cases = {
+        {"tapped alone", {kCtrlDown, kCtrlUp}, then({"Ctrl down", "Ctrl up"}, ctrlDown)},
+        {"held, repeating",
+         {kCtrlDown, ctrlRepeats, ctrlRepeats, kCtrlUp},
+         then({"Ctrl down", "Ctrl repeats", "Ctrl repeats", "Ctrl up"}, ctrlDown)},
+        {"with A",
+         {kCtrlDown, {KeyAction::Press, Qt::Key_A}, {KeyAction::Release, Qt::Key_A}, kCtrlUp},
+         {"Ctrl down", "A down", "combo 65 to 1080", "page 65 to 1080", "window 65 to 1080", "A up",
+          "Ctrl up"}},
+        {"with A, Ctrl repeating after it",
+         {kCtrlDown,
+          {KeyAction::Press, Qt::Key_A},
+          {KeyAction::Release, Qt::Key_A},
+          ctrlRepeats,
+          kCtrlUp},
+         {"Ctrl down", "A down", "combo 65 to 1080", "page 65 to 1080", "window 65 to 1080", "A up",
+          "Ctrl repeats", "Ctrl up"}},
+        {"with Shift",
+         {kCtrlDown,
+          {KeyAction::Press, Qt::Key_Shift},
+          {KeyAction::Release, Qt::Key_Shift},
+          kCtrlUp},
+         {"Ctrl down", "Shift down", "combo 16 to 1080", "page 16 to 1080", "window 16 to 1080",
+          "Shift up", "Ctrl up"}},
+        {"with a click", {kCtrlDown, click, kCtrlUp}, {"Ctrl down", "click", "Ctrl up"}},
+        {"tapped after a click",
+         {kCtrlDown, click, kCtrlUp, kCtrlDown, kCtrlUp},
+         then({"Ctrl down", "click", "Ctrl up", "Ctrl down", "Ctrl up"}, ctrlDown)},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        g_seen.clear();
+        for (const KeyStep& step : test.steps)
+            Perform(m_page, step);
+        EXPECT_EQ(g_seen, test.seen);
+        EXPECT_EQ(TestDriver::FocusedControlId(), 1080);
+    }
 }
 
 // A modeless window that leaves Enter and Escape to the dialog keys: Escape cancels it,

@@ -6,13 +6,79 @@
 #include <QTest>
 #include <QWidget>
 
-bool TypeKeyAtFocus(Qt::Key key, Qt::KeyboardModifiers modifiers)
+#include <iterator>
+
+namespace {
+
+struct ModifierKey {
+    Qt::KeyboardModifier modifier;
+    Qt::Key key;
+};
+
+const ModifierKey kModifierKeys[] = {{Qt::ShiftModifier, Qt::Key_Shift},
+                                     {Qt::ControlModifier, Qt::Key_Control},
+                                     {Qt::AltModifier, Qt::Key_Alt},
+                                     {Qt::MetaModifier, Qt::Key_Meta}};
+
+// The text a keyboard gives with the key: a control character while Ctrl is held.
+QString TextOf(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    if ((modifiers & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+        return QString(QChar(key - Qt::Key_A + 1));
+    const char ascii = QTest::keyToAscii(key);
+    return ascii ? QString(QChar::fromLatin1(ascii)) : QString();
+}
+
+// One key event as QTest sends it, without the presses of modifier keys that QTest's key
+// functions add, at a fixed widget.
+bool SendKeyAtFocus(bool press, Qt::Key key, Qt::KeyboardModifiers modifiers, bool autoRepeat)
 {
     TestDriver::ProcessEvents();
     QWidget* focus = QApplication::focusWidget();
     if (!focus)
         return false;
-    QTest::keyClick(focus, key, modifiers);
+    QTest::simulateEvent(focus, press, key, modifiers, TextOf(key, modifiers), autoRepeat);
     TestDriver::ProcessEvents();
     return true;
+}
+
+} // namespace
+
+bool TypeKeyAtFocus(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    Qt::KeyboardModifiers held;
+    for (const ModifierKey& modifier : kModifierKeys) {
+        if (!(modifiers & modifier.modifier))
+            continue;
+        held |= modifier.modifier;
+        if (!PressKeyAtFocus(modifier.key, held))
+            return false;
+    }
+    if (!PressKeyAtFocus(key, modifiers) || !ReleaseKeyAtFocus(key, modifiers))
+        return false;
+    for (auto modifier = std::rbegin(kModifierKeys); modifier != std::rend(kModifierKeys);
+         ++modifier) {
+        if (!(modifiers & modifier->modifier))
+            continue;
+        held &= ~modifier->modifier;
+        if (!ReleaseKeyAtFocus(modifier->key, held))
+            return false;
+    }
+    return true;
+}
+
+bool PressKeyAtFocus(Qt::Key key, Qt::KeyboardModifiers modifiers, bool autoRepeat)
+{
+    return SendKeyAtFocus(true, key, modifiers, autoRepeat);
+}
+
+bool ReleaseKeyAtFocus(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    return SendKeyAtFocus(false, key, modifiers, false);
+}
+
+bool TapCtrlAtFocus()
+{
+    return PressKeyAtFocus(Qt::Key_Control, Qt::ControlModifier) &&
+           ReleaseKeyAtFocus(Qt::Key_Control);
 }

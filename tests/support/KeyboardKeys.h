@@ -2,7 +2,18 @@
 
 #include <Qt>
 
-// Types a key at the widget that has the focus as the keyboard does: a spontaneous key
-// press and release through the application, so that every filter and the widget's own
-// key handling see it as they see a real key.
+// The keyboard as the program meets it: spontaneous key presses and releases through the
+// application, each to the widget that has the focus at that moment (a key may move it), so
+// that every filter and the widget's own key handling see them as they see a real key. Each
+// returns false when no widget has the focus.
+
+// Types a key at the focus: the modifiers' keys go down (Shift, Ctrl, Alt, Meta), then the
+// key goes down and up, then the modifiers' keys come up again.
 bool TypeKeyAtFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// A key goes down (again, while held, when `autoRepeat`), or comes up; `modifiers` are the
+// ones held after it.
+bool PressKeyAtFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                     bool autoRepeat = false);
+bool ReleaseKeyAtFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Ctrl down and up, with nothing between.
+bool TapCtrlAtFocus();
