@@ -565,7 +565,8 @@ TEST_F(GenerateCommandTest, TheNextGenerateRemovesTheTemporariesOfAKilledOne)
             Generate(setup, out + "Config.c");
         });
         EXPECT_EQ(ended, "signal " + std::to_string(SIGXFSZ));
-        EXPECT_EQ(SortedFileNames(out).size(), kOldFiles.size() + others.size() + 2u);
+        // Two temporaries and the folder's lock file, which the write held.
+        EXPECT_EQ(SortedFileNames(out).size(), kOldFiles.size() + others.size() + 3u);
         Generate(setup, out + "Config.c");
     });
     EXPECT_EQ(Host().m_messages, Texts{});
