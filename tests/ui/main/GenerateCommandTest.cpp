@@ -507,7 +507,7 @@ TEST_F(GenerateCommandTest, ADoubleFaultInAFolderWithoutOldFilesCallsNoFileOld)
     });
     EXPECT_EQ(Host().m_messages,
               Texts{"Error opening file: \"" + out +
-                    "sfr_Tavrel1Aconfig.h\"\n\nThe old files could not all be put back.\nNew "
+                    "sfr_Tavrel1Aconfig.h\"\n\nThe new files could not all be removed.\nNew "
                     "files:\n\"" +
                     out + "Config.h\""});
     EXPECT_EQ(SortedFileNames(out), Texts{"Config.h"});
