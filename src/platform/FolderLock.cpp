@@ -189,11 +189,11 @@ bool FolderLock::NameStandsForTheFile(struct stat& named) const
            IsSameFile(held, named);
 }
 
-// In a sticky folder every user may write to, another user's file is not ours to remove,
-// whoever we are; elsewhere whoever may write in the folder may remove the lock file.
+// In a sticky folder another user's file is not ours to remove, whoever we are; elsewhere
+// whoever may write in the folder may remove the lock file.
 bool FolderLock::MayRemove(const struct stat& named) const
 {
-    return !IsStickyShared(m_folderStat.st_mode) || named.st_uid == ::geteuid();
+    return !(m_folderStat.st_mode & S_ISVTX) || named.st_uid == ::geteuid();
 }
 
 // On a file system without locks, the lock file that a write of the user's made would stay
