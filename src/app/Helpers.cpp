@@ -278,6 +278,13 @@ std::string RefusedLinkMessage(const std::string& path)
            "\":\nit is a link that another user placed in a shared folder; nothing was written.";
 }
 
+std::string LockNameMessage(const std::string& path)
+{
+    return "Unable to write \"" + path + "\":\nthe name \"" + kFolderLockName +
+           "\" is kept for the file that locks the folder while Varnetto writes there; nothing "
+           "was written.";
+}
+
 std::string FolderBusyMessage(const std::string& folder)
 {
     return "Another Varnetto is writing in the folder \"" + folder +

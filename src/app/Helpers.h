@@ -97,6 +97,10 @@ bool IsFolderWritable(const std::string& path);
 // shared folder, which is not followed.
 std::string RefusedLinkMessage(const std::string& path);
 
+// What a Save or Generate shows when the file would be named as the folder's lock
+// (kFolderLockName), which is not written.
+std::string LockNameMessage(const std::string& path);
+
 // What a Save or Generate asks when another instance holds the folder it writes in.
 std::string FolderBusyMessage(const std::string& folder);
 // Asks it, with Retry and Cancel: true for Retry (a FolderBusyHandler).

@@ -154,13 +154,18 @@ std::string WriteFailedMessage(const std::vector<std::string>& paths, size_t fai
     std::string text = "Error opening file: \"" + paths[failed] + "\"";
     if (!leftovers.leftNew.empty()) {
         std::string newFiles, oldFiles;
+        bool oldFileLost = false;
         for (size_t i = 0; i < paths.size(); ++i) {
-            if (isIn(leftovers.leftNew, i))
+            if (isIn(leftovers.leftNew, i)) {
                 newFiles += quoted(paths[i]);
-            else if (isIn(leftovers.existed, i))
+                oldFileLost = oldFileLost || isIn(leftovers.existed, i);
+            } else if (isIn(leftovers.existed, i)) {
                 oldFiles += quoted(paths[i]);
+            }
         }
-        text += "\n\nThe old files could not all be put back.\nNew files:" + newFiles;
+        text += oldFileLost ? "\n\nThe old files could not all be put back."
+                            : "\n\nThe new files could not all be removed.";
+        text += "\nNew files:" + newFiles;
         if (!oldFiles.empty())
             text += "\nOld files, as they were:" + oldFiles;
     }

@@ -59,9 +59,10 @@ std::string ComposeConfigH(const std::string& header2, const std::string& header
 std::string WithFinalLineFeed(std::string text);
 
 // What Generate says when writing its files (their paths, in the order written) failed
-// at the file `failed`: its path; when the old files could not all be put back, which
-// files are new and which old (of those that were there); and the files of the write
-// that could not be removed (see LeftoversText).
+// at the file `failed`: its path; when the old files could not all be put back, or new
+// files where there were none could not all be removed, which files are new and which old
+// (of those that were there); and the files of the write that could not be removed (see
+// LeftoversText).
 std::string WriteFailedMessage(const std::vector<std::string>& paths, size_t failed,
                                const FileWriteLeftovers& leftovers);
 

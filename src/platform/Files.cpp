@@ -1,5 +1,7 @@
 #include "platform/Files.h"
 
+#include "platform/FolderLocks.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
@@ -9,16 +11,13 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
-#include <memory>
 #include <new>
 #include <random>
 #include <string_view>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -141,264 +140,6 @@ int RemoveStep(const std::string& path)
     return TakeStep(FileStep::Remove, path, {}, [&] { return ::unlink(path.c_str()); });
 }
 
-bool IsSameFile(const struct stat& a, const struct stat& b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// The permissions of a folder's lock file: writing alone, for each of the owner, the
-// group and the others that may write in the folder; no one else may open it at all.
-mode_t LockFileModeFor(mode_t folderMode)
-{
-    return folderMode & (S_IWUSR | S_IWGRP | S_IWOTH);
-}
-
-// A folder's lock, held by a write from its first temporary to its last rename: no two
-// writes in one folder overlap, so that a set of files is never renamed among another
-// set's renames (which would leave the folder with files of both), and a search for
-// leftovers never meets a temporary that a write still uses. The lock is a write lock
-// on the folder's lock file (kFolderLockName), which only a descriptor open for writing
-// takes, and which only a process that may write in the folder opens: a reader cannot
-// hold a writer up. The lock belongs to the open file, as flock()'s does, so that two
-// writes of one process exclude each other too; and unlike flock(), network file systems
-// pass it on to their servers. A
-// folder that cannot be locked (see WriteFileAtomically) is written without: each
-// temporary stays locked by itself until its rename, so that the search of a write
-// holding the folder passes it by.
-class FolderLock {
-public:
-    // How a try to take the lock went.
-    enum class Taking { Held, Busy, Unlockable };
-
-    explicit FolderLock(std::string folder)
-        : m_folder(std::move(folder)),
-          // O_PATH: a folder the user may write but not read is locked too.
-          m_folderFd(::open(FolderForCalls(m_folder), O_PATH | O_DIRECTORY | O_CLOEXEC))
-    {
-        if (m_folderFd >= 0 && ::fstat(m_folderFd, &m_folderStat) != 0) {
-            ::close(m_folderFd);
-            m_folderFd = -1;
-        }
-    }
-    ~FolderLock()
-    {
-        Release();
-        if (m_folderFd >= 0)
-            ::close(m_folderFd);
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-
-    // One try, without waiting. A write that finds the lock held keeps its turn (see
-    // kTurnByte) until its next try or Release.
-    Taking TryTake()
-    {
-        if (m_held)
-            return Taking::Held;
-        if (m_folderFd < 0)
-            return Taking::Unlockable;
-        // Another writer may have replaced the lock file between its opening and its
-        // locking here: the lock counts only on the file the name still stands for.
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            if (m_lockFd < 0) {
-                const int fd = OpenLockFile();
-                if (fd == kLockFileReplaced)
-                    continue;
-                if (fd < 0)
-                    return Taking::Unlockable;
-                m_lockFd = fd;
-            }
-            if (!m_hasTurn) {
-                if (const int error = LockByte(kTurnByte, F_WRLCK))
-                    return Refused(error);
-                m_hasTurn = true;
-            }
-            if (const int error = LockByte(kLockByte, F_WRLCK))
-                return Refused(error);
-            LockByte(kTurnByte, F_UNLCK);
-            m_hasTurn = false;
-            struct stat held {
-            }, named{};
-            if (::fstat(m_lockFd, &held) == 0 &&
-                ::fstatat(m_folderFd, kFolderLockName, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-                IsSameFile(held, named)) {
-                m_held = true;
-                return Taking::Held;
-            }
-            Release();
-        }
-        return Taking::Unlockable;
-    }
-    void Release()
-    {
-        if (m_lockFd >= 0)
-            ::close(m_lockFd);
-        m_lockFd = -1;
-        m_held = false;
-        m_hasTurn = false;
-    }
-    bool IsOf(const FolderLock& other) const
-    {
-        return m_folderFd >= 0 && other.m_folderFd >= 0 &&
-               IsSameFile(m_folderStat, other.m_folderStat);
-    }
-    bool operator<(const FolderLock& other) const
-    {
-        return std::pair(m_folderStat.st_dev, m_folderStat.st_ino) <
-               std::pair(other.m_folderStat.st_dev, other.m_folderStat.st_ino);
-    }
-    const std::string& Folder() const { return m_folder; }
-    // The folder, to name files in it by; -1 when it could not be opened.
-    int FolderFd() const { return m_folderFd; }
-    bool Held() const { return m_held; }
-
-private:
-    static constexpr int kLockFileReplaced = -2;
-    // The bytes of the lock file locked: the first is the folder's lock; the second is
-    // the turn of the write that waits for it, so that a write that lets the lock go and
-    // writes again at once does not take it again before the waiting one.
-    static constexpr off_t kLockByte = 0;
-    static constexpr off_t kTurnByte = 1;
-
-    // Locks or unlocks the byte of the lock file without waiting: 0, else the error.
-    int LockByte(off_t byte, short type) const
-    {
-        struct flock range {};
-        range.l_type = type;
-        range.l_whence = SEEK_SET;
-        range.l_start = byte;
-        range.l_len = 1;
-        int done = 0;
-        while ((done = ::fcntl(m_lockFd, F_OFD_SETLK, &range)) != 0 && errno == EINTR) {
-        }
-        return done == 0 ? 0 : errno;
-    }
-
-    // A try that did not take the lock: a busy lock keeps the lock file open and the turn
-    // taken; any other error lets them go.
-    Taking Refused(int error)
-    {
-        if (error == EAGAIN || error == EACCES)
-            return Taking::Busy;
-        Release();
-        return Taking::Unlockable;
-    }
-
-    // The lock file opened for writing, made when missing; kLockFileReplaced when another
-    // writer made or removed it meanwhile, else -1 when it cannot be used.
-    int OpenLockFile() const
-    {
-        const int flags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-        // Not O_CREAT for a file that is there: in a sticky folder every user may write to,
-        // the system refuses to create over another user's file.
-        int fd = ::openat(m_folderFd, kFolderLockName, flags);
-        if (fd < 0 && errno == ENOENT) {
-            const mode_t mode = LockFileModeFor(m_folderStat.st_mode);
-            fd = ::openat(m_folderFd, kFolderLockName, flags | O_CREAT | O_EXCL, mode);
-            if (fd < 0)
-                return errno == EEXIST ? kLockFileReplaced : -1;
-        } else if (fd < 0) {
-            return errno == ENOENT ? kLockFileReplaced : -1;
-        }
-        struct stat st {};
-        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-            ::close(fd);
-            return -1;
-        }
-        FollowTheFolder(fd, st);
-        return fd;
-    }
-
-    // The lock file of the user's own keeps following who may write in the folder, whatever
-    // the umask made of it or however the folder's permissions changed. Only an empty
-    // file of one name is changed: never a file of the user's linked here by another.
-    void FollowTheFolder(int fd, const struct stat& st) const
-    {
-        if (st.st_uid != ::geteuid() || st.st_nlink != 1 || st.st_size != 0)
-            return;
-        if ((m_folderStat.st_mode & S_IWGRP) && st.st_gid != m_folderStat.st_gid)
-            (void)::fchown(fd, uid_t(-1), m_folderStat.st_gid);
-        const mode_t mode = LockFileModeFor(m_folderStat.st_mode);
-        if ((st.st_mode & 07777) != mode)
-            (void)::fchmod(fd, mode);
-    }
-
-    std::string m_folder;
-    int m_folderFd;
-    struct stat m_folderStat {};
-    int m_lockFd = -1;
-    bool m_hasTurn = false;
-    bool m_held = false;
-};
-
-// The locks of the folders a write's targets lie in: one for each folder however its
-// path is written, taken in the order of the folders' device and inode numbers, so that
-// two writes of sets that share folders never each wait for a folder the other holds.
-class FolderLocks {
-public:
-    explicit FolderLocks(const std::vector<std::string>& targets)
-    {
-        for (size_t i = 0; i < targets.size(); ++i) {
-            auto lock = std::make_unique<FolderLock>(ParentFolder(targets[i]));
-            const auto same =
-                std::find_if(m_locks.begin(), m_locks.end(),
-                             [&lock](const auto& other) { return lock->IsOf(*other); });
-            m_lockOf.push_back(size_t(same - m_locks.begin()));
-            if (same == m_locks.end()) {
-                m_firstTarget.push_back(i);
-                m_locks.push_back(std::move(lock));
-            }
-        }
-        for (size_t k = 0; k < m_locks.size(); ++k)
-            m_order.push_back(k);
-        std::sort(m_order.begin(), m_order.end(),
-                  [this](size_t a, size_t b) { return *m_locks[a] < *m_locks[b]; });
-    }
-
-    // Takes every lock that can be taken. A folder another process holds is tried again
-    // for kFolderLockPatienceMilliseconds; then, with every lock let go meanwhile, `busy`
-    // is asked whether to try again. The index of the first target in the folder given
-    // up, or nothing when every lock is taken.
-    std::optional<size_t> Take(const FolderBusyHandler& busy)
-    {
-        for (;;) {
-            const std::optional<size_t> held = TakeWithPatience();
-            if (!held)
-                return std::nullopt;
-            for (const auto& lock : m_locks)
-                lock->Release();
-            if (!busy || !busy(m_locks[*held]->Folder()))
-                return m_firstTarget[*held];
-        }
-    }
-
-    const FolderLock& Of(size_t target) const { return *m_locks[m_lockOf[target]]; }
-
-private:
-    // The lock (by index) another process still held at the end of the patience.
-    std::optional<size_t> TakeWithPatience()
-    {
-        using Clock = std::chrono::steady_clock;
-        const auto deadline =
-            Clock::now() + std::chrono::milliseconds(kFolderLockPatienceMilliseconds);
-        auto pause = std::chrono::microseconds(100);
-        for (const size_t k : m_order) {
-            while (m_locks[k]->TryTake() == FolderLock::Taking::Busy) {
-                if (Clock::now() >= deadline)
-                    return k;
-                std::this_thread::sleep_for(pause);
-                pause = std::min(pause * 2, std::chrono::microseconds(2000));
-            }
-        }
-        return std::nullopt;
-    }
-
-    std::vector<std::unique_ptr<FolderLock>> m_locks;
-    std::vector<size_t> m_order;       // the locks in the order they are taken
-    std::vector<size_t> m_lockOf;      // a target's lock
-    std::vector<size_t> m_firstTarget; // a lock's first target
-};
-
 // Opens a file of ours beside a target to lock it, for reading or else for writing
 // (a file may allow one only); never through a link.
 int OpenToLock(int folderFd, const char* name)
@@ -409,15 +150,16 @@ int OpenToLock(int folderFd, const char* name)
 }
 
 // Our own temporaries of the target left by a write killed before its rename: regular
-// files named exactly as TemporaryNameFor names them, that no process holds locked.
-// Looked for only while the folder is locked.
-void RemoveLeftoverTemporariesOf(const std::string& target, const FolderLock& lock)
+// files named exactly as TemporaryNameFor names them, that no process holds locked. Looked
+// for whether the folder is locked or not: a running write holds each of its files locked
+// from the moment it counts on it (see MakeOwnFileBeside). The user's own leftovers that
+// could not be removed are added to `notRemoved`.
+void RemoveLeftoverTemporariesOf(const std::string& target, const FolderLock& lock,
+                                 std::vector<std::string>& notRemoved)
 {
     const std::string folder = ParentFolder(target);
     const std::string prefix = TemporaryNameFor(FileNameOf(target), "", NameLimitOf(folder));
-    if (!lock.Held())
-        return;
-    DIR* dir = ::opendir(FolderForCalls(folder));
+    DIR* dir = lock.FolderFd() >= 0 ? ::opendir(FolderForCalls(folder)) : nullptr;
     if (!dir)
         return;
     std::vector<std::string> leftovers;
@@ -435,11 +177,15 @@ void RemoveLeftoverTemporariesOf(const std::string& target, const FolderLock& lo
         // Still the file opened: its writer may have renamed it and let go meanwhile.
         struct stat held {
         }, named{};
+        const std::string path = folder + "/" + name;
         if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
             ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
             ::fstatat(lock.FolderFd(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-            IsSameFile(named, held))
-            ::unlinkat(lock.FolderFd(), name.c_str(), 0);
+            IsSameFile(named, held) &&
+            TakeStep(FileStep::Remove, path, {},
+                     [&] { return ::unlinkat(lock.FolderFd(), name.c_str(), 0); }) != 0 &&
+            held.st_uid == ::geteuid())
+            notRemoved.push_back(path);
         ::close(fd);
     }
 }
@@ -522,12 +268,16 @@ std::string RandomTemporaryPart()
     return part;
 }
 
-// A new name beside the target, made by make(path) (0 when made, else an errno),
-// opened by open(path) and locked. A name whose file is locked already (an old file's
-// second name, when another process keeps the same file) is given up: a search would
-// take it for a leftover once that process lets go, while this write still counts on it.
+// A new name beside the target, made by make(path) (0 when made, else an errno), opened
+// by open(path) and locked: from then on no search for leftovers takes it. A search of
+// another write may find the name between its making and its locking and remove it, so
+// the name is checked once locked, and a new one made where it no longer stands for the
+// file. A name whose file is locked already is given up: for a new file (`fresh`) that is
+// such a search, and a new name is tried; for an old file's second name it is another
+// process that keeps the same file, and a search would take the name for a leftover once
+// that process lets go, while this write still counts on it.
 OwnFile MakeOwnFileBeside(const std::string& target, const std::function<int(const char*)>& make,
-                          const std::function<int(const char*)>& open)
+                          const std::function<int(const char*)>& open, bool fresh)
 {
     const std::string folder = ParentFolder(target);
     const size_t nameLimit = NameLimitOf(folder);
@@ -546,9 +296,12 @@ OwnFile MakeOwnFileBeside(const std::string& target, const std::function<int(con
         }
         if (::flock(file.Fd(), LOCK_EX | LOCK_NB) != 0) {
             file.Remove();
+            if (fresh)
+                continue;
             return {};
         }
-        return file;
+        if (file.IsNamed())
+            return file;
     }
     return {};
 }
@@ -563,7 +316,7 @@ OwnFile CreateTemporaryBeside(const std::string& target)
             fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             return fd < 0 ? errno : 0;
         },
-        [&fd](const char*) { return fd; });
+        [&fd](const char*) { return fd; }, true);
 }
 
 // The bytes for the target, written to a new temporary beside it, which stays locked
@@ -594,7 +347,7 @@ bool KeepOldFile(const std::string& target, OwnFile& kept)
     kept = MakeOwnFileBeside(
         target,
         [&target](const char* path) { return ::link(target.c_str(), path) == 0 ? 0 : errno; },
-        [](const char* path) { return OpenToLock(AT_FDCWD, path); });
+        [](const char* path) { return OpenToLock(AT_FDCWD, path); }, false);
     if (kept)
         return true;
     std::string bytes;
@@ -802,8 +555,11 @@ std::optional<size_t> WriteFilesAtomically(const std::vector<FileToWrite>& files
             return i;
         }
         // Renamed onto, the lock would no longer be the one that others take.
-        if (FileNameOf(*target) == kFolderLockName)
+        if (FileNameOf(*target) == kFolderLockName) {
+            if (failure)
+                *failure = FileWriteFailure::LockName;
             return i;
+        }
         targets.push_back(*target);
     }
     // A target named twice has one temporary for leftovers to be looked for, and one
@@ -837,7 +593,7 @@ std::optional<size_t> WriteFilesAtomically(const std::vector<FileToWrite>& files
     };
     for (size_t i = 0; i < files.size(); ++i) {
         if (first[i])
-            RemoveLeftoverTemporariesOf(targets[i], locks.Of(i));
+            RemoveLeftoverTemporariesOf(targets[i], locks.Of(i), left.notRemoved);
         if (!WriteTemporaryFor(targets[i], files[i].bytes, temporaries[i]))
             return finish(i);
     }

@@ -74,17 +74,18 @@ enum class FileWriteFailure {
     // Another process held a folder of the write locked, and the write gave up (see
     // FolderBusyHandler): nothing is written.
     FolderBusy,
+    // The file would be named as the folder's lock (kFolderLockName): nothing is written.
+    LockName,
 };
 
-// The lock of a folder that writes take: an empty hidden file beside the files, made by
-// the first write in the folder and left there for the next ones. Only those who may
-// write in the folder may take it: it is write-locked through a descriptor open for
-// writing (never through a link), and its permissions are the folder's write permissions
-// for the owner, the group and the others (0200 in a 0755 or 0300 folder, 0220 in a 0775
-// one), so that no one else opens it at all. In a folder its group may write, it
-// belongs to the folder's group, so that every member of the group takes the same lock;
-// its owner's writes keep it so when the folder's permissions change. Writes never
-// remove it, never write in it and never take it for a leftover.
+// The lock of a folder that writes take: an empty hidden file beside the files, made by a
+// write and removed by it at its end while it still holds it (see FolderLock.h), so that a
+// folder keeps one only after a write killed meanwhile, until the next write there that may
+// remove it. Only those who may write in the folder may take it: it is write-locked through
+// a descriptor open for writing (never through a link), and its owner, and the group and
+// the others where they may write in the folder, may read and write it, no one else (see
+// LockFileModeFor); in a folder its group may write, it belongs to the folder's group. Writes
+// never write in it, never take it for a leftover and never write a file of its name.
 inline constexpr const char kFolderLockName[] = ".varnetto-lock";
 
 // How long a write tries to take a folder that another process holds before it asks its
@@ -109,13 +110,16 @@ using FolderBusyHandler = std::function<bool(const std::string& folder)>;
 // A write holds its folder's lock (kFolderLockName) from its first temporary to its last
 // rename: a write of another instance into the same folder waits meanwhile, for a bounded
 // time (see FolderBusyHandler), and so two writes into one folder never interleave. The
-// lock holds between the processes of one machine. Between machines that share a folder
-// over a network file system it holds only where that file system passes flock() on to
-// its server; one that keeps such locks on each machine lets two machines write at once,
-// and one without flock() refuses the lock. A folder whose lock cannot be taken (a file
-// system without locks, a lock file the user may not open for writing) is written
-// without: its sets may then mix with those of another writer, and only each temporary
-// stays locked by itself until its rename, so that no other write removes it.
+// lock is a record lock (fcntl) that belongs to the open lock file; it holds between the
+// processes of one machine. Between machines that share a folder over a network file
+// system it holds only where that file system passes such locks on to its server; one that
+// keeps them on each machine lets two machines write at once, and one without them
+// refuses the lock. A folder whose lock cannot be taken (a file system without locks;
+// something at the lock's name that is not a regular file, or a lock file the user may not
+// open for writing, such as another user's in a sticky folder every user may write to) is
+// written without: its sets may then mix with those of another writer. Each temporary
+// stays locked by itself until its rename, so that no other write takes it for a leftover,
+// locked or not: the leftovers of killed writes are removed all the same.
 // `failure`, when given, receives why a write failed; `leftovers` what it left, as
 // WriteFilesAtomically tells.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes,
@@ -138,7 +142,9 @@ struct FileWriteLeftovers {
     // The files (by index) that were there before the write; the others had no old file.
     std::vector<size_t> existed;
     // Temporaries and kept old files of the write that could not be removed, after a
-    // write that succeeded too; the next write of their target removes them.
+    // write that succeeded too, and the user's own leftovers of killed writes of the same
+    // targets that it found but could not remove; the next write of their target removes
+    // them.
     std::vector<std::string> notRemoved;
     // Those of notRemoved that no later write can find: their folder cannot be listed.
     std::vector<std::string> notFindable;

@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 #include "platform/Profile.h"
 #include "support/ChildProcess.h"
+#include "support/FileWrites.h"
 #include "support/GoldenFiles.h"
 #include "support/TempFolder.h"
 
@@ -106,12 +107,6 @@ TEST(WriteFileAtomicallyTest, ReplacesTheWholeFile)
 }
 
 using Names = std::vector<std::string>;
-
-mode_t ModeOf(const std::string& path)
-{
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
-}
 
 // What a link holds, or "not a link".
 std::string LinkText(const std::string& path)
@@ -287,8 +282,10 @@ TEST(WriteFileAtomicallyTest, TheNextWriteOfATargetRemovesTheTemporaryOfAKilledO
                       c.write(path, kLargeText);
                   }),
                   "signal " + std::to_string(SIGXFSZ));
+        // The temporary and the folder's lock file, which the killed write held, are left.
         const Names afterKill = SortedFileNames(folder.Path());
-        ASSERT_EQ(afterKill.size(), others.size() + 4u);
+        ASSERT_EQ(afterKill.size(), others.size() + 5u);
+        EXPECT_TRUE(PathExists(folder.Path() + "/" + kFolderLockName));
         EXPECT_EQ(folder.Read("a.ini"), "[Generate]\nPath0=old\n");
 
         ASSERT_TRUE(c.write(path, "new"));
@@ -343,122 +340,6 @@ TEST(WriteFileAtomicallyTest, ATemporaryAnotherProcessHoldsIsLeftUntilItIsLetGo)
     EXPECT_EQ(folder.Read("a.ini"), "newer");
 }
 
-// What Save and Generate do when another instance holds their folder for a while and the
-// user answers Retry each time: the writes of a test of writers at once wait however
-// long the machine takes.
-bool RetryEachTime(const std::string&)
-{
-    return true;
-}
-
-// How many times each process of a test of writers at once writes:
-// VARNETTO_WRITE_ROUNDS, else the suite's count.
-int WriteRounds(int otherwise)
-{
-    const char* text = std::getenv("VARNETTO_WRITE_ROUNDS");
-    return text && *text ? std::atoi(text) : otherwise;
-}
-
-// Two running instances write the same files many times at once, as two saves of one
-// settings file or two Generates into one folder do: no write takes the other's
-// temporary for a leftover, so every write succeeds and none leaves a temporary. The
-// test process writes first: the instances go on from a program that wrote already.
-TEST(WriteFileAtomicallyTest, TwoProcessesWritingTheSameFilesAtOnceAllSucceed)
-{
-    const int writes = WriteRounds(100);
-    TempFolder folder;
-    const std::string at = folder.Path() + "/";
-    ASSERT_TRUE(WriteFileAtomically(at + "a.vto", "old"));
-    const std::string saved[] = {std::string(8192, 'A'), std::string(8192, 'B')};
-    std::vector<std::function<void()>> saves, generates;
-    for (const std::string& bytes : saved) {
-        saves.push_back([&at, bytes, writes] {
-            int failed = 0;
-            for (int i = 0; i < writes; ++i)
-                failed += WriteFileAtomically(at + "a.vto", bytes, nullptr, nullptr, RetryEachTime)
-                              ? 0
-                              : 1;
-            EXPECT_EQ(failed, 0);
-        });
-        generates.push_back([&at, bytes, writes] {
-            int failed = 0;
-            for (int i = 0; i < writes; ++i)
-                failed +=
-                    WriteFilesAtomically(
-                        {{at + "Config.h", bytes}, {at + "Config.c", bytes}, {at + "sfr.h", bytes}},
-                        nullptr, nullptr, RetryEachTime)
-                        ? 1
-                        : 0;
-            EXPECT_EQ(failed, 0);
-        });
-    }
-    // Each write waits for the disk: many rounds on a busy machine need more than a minute.
-    const unsigned guardSeconds = 60 + unsigned(writes) / 5;
-    EXPECT_EQ(RunInChildrenAtOnce(saves, guardSeconds), (Names{"exit 0", "exit 0"}));
-    EXPECT_EQ(RunInChildrenAtOnce(generates, guardSeconds), (Names{"exit 0", "exit 0"}));
-    EXPECT_EQ(SortedFileNames(folder.Path()), (Names{"Config.c", "Config.h", "a.vto", "sfr.h"}));
-    for (const char* name : {"Config.c", "Config.h", "a.vto", "sfr.h"}) {
-        const std::string bytes = folder.Read(name);
-        EXPECT_TRUE(bytes == saved[0] || bytes == saved[1]) << name;
-    }
-    // The set is one instance's.
-    EXPECT_EQ(folder.Read("Config.c"), folder.Read("Config.h"));
-    EXPECT_EQ(folder.Read("Config.c"), folder.Read("sfr.h"));
-}
-
-// Two instances generate into one folder at once, the second while the first is between
-// its renames: the second finds the folder held until the first has renamed its last
-// file, so the folder holds one instance's set, never a header of one and a C file of the
-// other.
-TEST(WriteFilesAtomicallyTest, TwoGeneratesIntoOneFolderNeverLeaveAMixedSet)
-{
-    TempFolder folder;
-    const std::string at = folder.Path() + "/";
-    const auto setOf = [&at](const std::string& bytes) {
-        return std::vector<FileToWrite>{
-            {at + "Config.h", bytes}, {at + "Config.c", bytes}, {at + "sfr.h", bytes}};
-    };
-    ASSERT_EQ(WriteFilesAtomically(setOf("old")), std::nullopt);
-    int go[2], asked[2];
-    ASSERT_EQ(::pipe(go), 0);
-    ASSERT_EQ(::pipe(asked), 0);
-    const std::vector<std::function<void()>> generates = {
-        [&] {
-            size_t renames = 0;
-            // Between its first and second rename, until the other instance has found the
-            // folder held for as long as it waits before it asks.
-            SetFileStepHookForTest([&](FileStep step, const std::string&, const std::string&) {
-                if (step == FileStep::Rename && ++renames == 2) {
-                    EXPECT_EQ(::write(go[1], "g", 1), 1);
-                    char byte = 0;
-                    EXPECT_EQ(::read(asked[0], &byte, 1), 1);
-                }
-                return 0;
-            });
-            EXPECT_EQ(WriteFilesAtomically(setOf("first")), std::nullopt);
-        },
-        [&] {
-            char byte = 0;
-            ASSERT_EQ(::read(go[0], &byte, 1), 1);
-            size_t times = 0;
-            EXPECT_EQ(WriteFilesAtomically(setOf("second"), nullptr, nullptr,
-                                           [&](const std::string&) {
-                                               EXPECT_EQ(::write(asked[1], "a", 1), 1);
-                                               return ++times == 1;
-                                           }),
-                      std::nullopt);
-            EXPECT_EQ(times, 1u);
-        },
-    };
-    EXPECT_EQ(RunInChildrenAtOnce(generates, 20), (Names{"exit 0", "exit 0"}));
-    for (const int fd : {go[0], go[1], asked[0], asked[1]})
-        ::close(fd);
-    EXPECT_EQ(SortedFileNames(folder.Path()), (Names{"Config.c", "Config.h", "sfr.h"}));
-    const std::string set =
-        folder.Read("Config.h") + ", " + folder.Read("Config.c") + ", " + folder.Read("sfr.h");
-    EXPECT_EQ(set, "second, second, second");
-}
-
 // Runs the call in a child process; what it hands back, or how the child ended when it
 // ended otherwise than with "exit 0".
 std::string RunInChildAndHearBack(const std::function<std::string()>& call)
@@ -477,16 +358,6 @@ std::string RunInChildAndHearBack(const std::function<std::string()>& call)
         text.append(buffer, size_t(n));
     ::close(told[0]);
     return ended == "exit 0" ? text : ended;
-}
-
-// The hidden files of a folder: the temporaries and kept old files of a write.
-Names HiddenFileNames(const std::string& folder)
-{
-    Names hidden;
-    for (const std::string& name : SortedFileNames(folder))
-        if (name.starts_with('.'))
-            hidden.push_back(name);
-    return hidden;
 }
 
 // Processes forked from one that wrote already draw names for their temporaries of their
@@ -569,31 +440,6 @@ TEST(WriteFileAtomicallyTest, AFailedWriteRemovesOnlyTheFilesItMade)
     EXPECT_EQ(folder.Read("a.vto"), "old");
 }
 
-// Two instances write sets across the same two folders, one naming them in the other
-// order: each write locks the folders in one order, so neither waits for ever for a
-// folder the other holds, and each set stays whole.
-TEST(WriteFilesAtomicallyTest, SetsAcrossTwoFoldersInEitherOrderAreWrittenWhole)
-{
-    TempFolder folder;
-    const std::string x = folder.Path() + "/x/", y = folder.Path() + "/y/";
-    std::filesystem::create_directory(x);
-    std::filesystem::create_directory(y);
-    std::vector<std::function<void()>> writes;
-    for (const bool yFirst : {false, true})
-        writes.push_back([&, yFirst] {
-            const std::string bytes = yFirst ? "y first" : "x first";
-            std::vector<FileToWrite> set = {{x + "Config.c", bytes}, {y + "Config.h", bytes}};
-            if (yFirst)
-                std::swap(set[0], set[1]);
-            int failed = 0;
-            for (int i = 0; i < 50; ++i)
-                failed += WriteFilesAtomically(set, nullptr, nullptr, RetryEachTime) ? 1 : 0;
-            EXPECT_EQ(failed, 0);
-        });
-    EXPECT_EQ(RunInChildrenAtOnce(writes, 20), (Names{"exit 0", "exit 0"}));
-    EXPECT_EQ(folder.Read("x/Config.c"), folder.Read("y/Config.h"));
-}
-
 struct FollowCase {
     const char* what;
     mode_t folderMode;
@@ -669,10 +515,6 @@ TEST(WriteFileAtomicallyTest, ALinkAnotherUserPlantedInAStickySharedFolderIsNotF
     EXPECT_FALSE(WriteFileAtomically(folder.Path() + "/missing/a.h", "x", &failure));
     EXPECT_EQ(failure, FileWriteFailure::NotWritten);
 }
-
-// The files of a set as a folder holds them before the set is written again.
-const std::vector<std::pair<std::string, std::string>> kOldSet = {
-    {"Config.h", "old h\n"}, {"Config.c", "old c\n"}, {"sfr.h", "old sfr\n"}};
 
 struct FailedRenameCase {
     const char* what;
@@ -849,267 +691,12 @@ TEST(WriteFileAtomicallyTest, NamesUpToTheLimitAreWrittenAndTheirLeftoversRemove
                   WriteFileAtomically(path, kLargeText);
               }),
               "signal " + std::to_string(SIGXFSZ));
-    ASSERT_EQ(SortedFileNames(folder.Path()).size(), 3u);
+    ASSERT_EQ(SortedFileNames(folder.Path()).size(), 4u); // with the folder's lock file
     ASSERT_TRUE(WriteFileAtomically(path, "new"));
     Names expected = {longName, TemporaryNameFor(alike, "Ab12cd")};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(SortedFileNames(folder.Path()), expected);
     EXPECT_EQ(folder.Read(longName), "new");
-}
-
-// The files of kOldSet, as a set written again with the bytes given.
-std::vector<FileToWrite> OldSetWith(const std::string& at, const std::string& bytes)
-{
-    std::vector<FileToWrite> set;
-    for (const auto& [name, old] : kOldSet)
-        set.push_back({at + name, bytes});
-    return set;
-}
-
-// The folder written with kOldSet.
-void WriteOldSet(const std::string& folder)
-{
-    for (const auto& [name, bytes] : kOldSet)
-        ASSERT_TRUE(WriteFileAtomically(folder + "/" + name, bytes)) << name;
-}
-
-// Another instance's write of the set into the folder, stopped in its first rename with
-// the folder locked.
-void WriteSetAndStopInTheFirstRename(const std::string& at, const std::string& bytes)
-{
-    SetFileStepHookForTest(
-        [stopped = false](FileStep step, const std::string&, const std::string&) mutable {
-            if (step == FileStep::Rename && !std::exchange(stopped, true))
-                ::raise(SIGSTOP);
-            return 0;
-        });
-    EXPECT_EQ(WriteFilesAtomically(OldSetWith(at, bytes)), std::nullopt);
-}
-
-// A FolderBusyHandler that records the folders it is asked about and answers Retry the
-// first `retries` times, then Cancel.
-struct BusyAnswers {
-    size_t retries = 0;
-    Names asked;
-
-    FolderBusyHandler Handler()
-    {
-        return [this](const std::string& folder) {
-            asked.push_back(folder);
-            return asked.size() <= retries;
-        };
-    }
-};
-
-// Another instance stopped while it writes into a folder (by a debugger, or on a hung
-// network mount) holds the folder: a write into it asks whether to try again after a
-// while, and gives up when told to, with nothing written; a write without anyone to ask
-// gives up at the first time, and a write into another folder goes on.
-TEST(FolderLockTest, AWriterStoppedInTheFolderIsToldOfAndNothingIsWritten)
-{
-    TempFolder folder;
-    const std::string at = folder.Path() + "/";
-    WriteOldSet(folder.Path());
-    StoppedChild other([&] { WriteSetAndStopInTheFirstRename(at, "other's\n"); });
-    ASSERT_EQ(other.State(), "stopped");
-    const Names names = SortedFileNames(folder.Path());
-
-    BusyAnswers answers;
-    answers.retries = 1;
-    FileWriteFailure failure{};
-    EXPECT_EQ(WriteFilesAtomically(OldSetWith(at, "mine\n"), &failure, nullptr, answers.Handler()),
-              std::optional<size_t>(0));
-    EXPECT_EQ(failure, FileWriteFailure::FolderBusy);
-    EXPECT_EQ(answers.asked, (Names{folder.Path(), folder.Path()}));
-    failure = FileWriteFailure::NotWritten;
-    EXPECT_FALSE(WriteFileAtomically(at + "a.vto", "mine", &failure));
-    EXPECT_EQ(failure, FileWriteFailure::FolderBusy);
-    EXPECT_EQ(SortedFileNames(folder.Path()), names);
-    for (const auto& [name, bytes] : kOldSet)
-        EXPECT_EQ(folder.Read(name), bytes) << name;
-    const std::string elsewhere = folder.Path() + "/elsewhere";
-    std::filesystem::create_directory(elsewhere);
-    EXPECT_TRUE(WriteFileAtomically(elsewhere + "/a.vto", "mine"));
-
-    EXPECT_EQ(other.Resume(), "exit 0");
-    for (const auto& [name, bytes] : kOldSet)
-        EXPECT_EQ(folder.Read(name), "other's\n") << name;
-    answers.asked.clear();
-    EXPECT_EQ(WriteFilesAtomically(OldSetWith(at, "mine\n"), &failure, nullptr, answers.Handler()),
-              std::nullopt);
-    EXPECT_EQ(answers.asked, Names{});
-    EXPECT_EQ(folder.Read("Config.c"), "mine\n");
-}
-
-// Tries to write-lock the whole file through the descriptor: 0, else the error.
-int WriteLock(int fd)
-{
-    struct flock whole {};
-    whole.l_type = F_WRLCK;
-    whole.l_whence = SEEK_SET;
-    return ::fcntl(fd, F_OFD_SETLK, &whole) == 0 ? 0 : errno;
-}
-
-// What a second user who may read the folder but not write in it gets hold of: the
-// folder locked as writes locked it before, and the lock file opened if it could be and
-// locked every way it can be. What it met.
-std::string HoldWhatAReaderCan(const std::string& folder)
-{
-    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    std::string met =
-        folderFd >= 0 && ::flock(folderFd, LOCK_EX) == 0 ? "folder held" : "folder free";
-    const std::string lock = folder + "/" + kFolderLockName;
-    for (const int flags : {O_RDONLY, O_WRONLY}) {
-        const int fd = ::open(lock.c_str(), flags | O_CLOEXEC);
-        if (fd >= 0 || errno != EACCES)
-            met += ", lock file opened";
-        if (fd >= 0 && (WriteLock(fd) == 0 || ::flock(fd, LOCK_EX) == 0))
-            met += ", lock file locked";
-    }
-    return met;
-}
-
-// Only a process that may write in a folder takes its lock: one that may only read it
-// (another user, or the writer's own process through a descriptor opened for reading)
-// holds no write up, however it holds the folder or the lock file.
-TEST(FolderLockTest, AReaderOfTheFolderCannotHoldAWriterUp)
-{
-    TempFolder folder;
-    ASSERT_TRUE(WriteFileAtomically(folder.Path() + "/a.vto", "first"));
-    const std::string lock = folder.Path() + "/" + kFolderLockName;
-    ASSERT_TRUE(std::filesystem::is_regular_file(lock));
-    EXPECT_EQ(ModeOf(lock), 0200u);
-
-    // The folder locked as writes locked it before; the lock file opened for reading
-    // where its permissions let it (they let root alone), which cannot write-lock it.
-    const int folderFd = ::open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_EQ(::flock(folderFd, LOCK_EX), 0);
-    const int reader = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
-    if (::geteuid() == 0) {
-        ASSERT_GE(reader, 0);
-        EXPECT_EQ(WriteLock(reader), EBADF);
-        EXPECT_EQ(::flock(reader, LOCK_EX), 0);
-    } else {
-        EXPECT_EQ(reader, -1);
-    }
-    BusyAnswers answers;
-    EXPECT_TRUE(WriteFileAtomically(folder.Path() + "/a.vto", "second", nullptr, nullptr,
-                                    answers.Handler()));
-    EXPECT_EQ(answers.asked, Names{});
-    EXPECT_EQ(folder.Read("a.vto"), "second");
-    if (reader >= 0)
-        ::close(reader);
-    ::close(folderFd);
-
-    if (!CanActAsSecondUser())
-        GTEST_SKIP() << kNoSecondUser;
-    TempFolder shared;
-    const std::string readable = shared.Path() + "/readable";
-    OpenFolderToEveryone(shared.Path(), readable, 0755);
-    ASSERT_TRUE(WriteFileAtomically(readable + "/a.vto", "first"));
-    int told[2];
-    ASSERT_EQ(::pipe(told), 0);
-    StoppedChild other([&] {
-        ASSERT_TRUE(BecomeSecondUser());
-        const std::string text = HoldWhatAReaderCan(readable);
-        ASSERT_EQ(::write(told[1], text.data(), text.size()), ssize_t(text.size()));
-        ::raise(SIGSTOP);
-    });
-    ::close(told[1]);
-    ASSERT_EQ(other.State(), "stopped");
-    char text[64] = {};
-    const ssize_t n = ::read(told[0], text, sizeof text);
-    ::close(told[0]);
-    EXPECT_EQ(std::string(text, size_t(std::max<ssize_t>(n, 0))), "folder held");
-    EXPECT_TRUE(
-        WriteFileAtomically(readable + "/a.vto", "second", nullptr, nullptr, answers.Handler()));
-    EXPECT_EQ(answers.asked, Names{});
-    EXPECT_EQ(other.Resume(), "exit 0");
-}
-
-struct LockModeCase {
-    const char* what;
-    mode_t folder;
-    mode_t lockFile;
-};
-
-// The lock file may be opened by those who may write in the folder, and by no one else:
-// its permissions are the folder's write permissions, whatever the umask; in a folder
-// its group may write, it belongs to the folder's group. Its owner's next write follows a
-// change of the folder's permissions.
-TEST(FolderLockTest, TheLockFileMayBeOpenedByThoseWhoMayWriteInTheFolder)
-{
-    const LockModeCase cases[] = {
-        {"the owner's", 0755, 0200}, {"the owner's, unreadable", 0300, 0200},
-        {"the group's", 0775, 0220}, {"the group's, set-group-id", 02770, 0220},
-        {"everyone's", 0777, 0222},  {"everyone's, sticky", 01777, 0222},
-    };
-    // A group the folders belong to, other than the writer's own where the test may give one.
-    const gid_t group = ::geteuid() == 0 ? gid_t(65534) : ::getegid();
-    const mode_t saved = ::umask(077);
-    for (const LockModeCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        TempFolder folder;
-        ASSERT_EQ(::chown(folder.Path().c_str(), uid_t(-1), group), 0);
-        ASSERT_EQ(::chmod(folder.Path().c_str(), c.folder), 0);
-        ASSERT_TRUE(WriteFileAtomically(folder.Path() + "/a.vto", "first"));
-        const std::string lock = folder.Path() + "/" + kFolderLockName;
-        EXPECT_EQ(ModeOf(lock), c.lockFile);
-        struct stat st {};
-        ASSERT_EQ(::stat(lock.c_str(), &st), 0);
-        EXPECT_EQ(st.st_gid, (c.folder & S_IWGRP) ? group : ::getegid());
-        EXPECT_EQ(st.st_size, 0);
-
-        ASSERT_EQ(::chmod(folder.Path().c_str(), 0700), 0);
-        ASSERT_TRUE(WriteFileAtomically(folder.Path() + "/a.vto", "second"));
-        EXPECT_EQ(ModeOf(lock), 0200u);
-        EXPECT_EQ(SortedFileNames(folder.Path()), Names{"a.vto"});
-    }
-    ::umask(saved);
-}
-
-// A folder the user may write in but not read is locked too, by its lock file; leftovers
-// in it cannot be found by a later write, which the write tells apart.
-TEST(FolderLockTest, AFolderTheUserMayWriteButNotReadIsLocked)
-{
-    if (!CanActAsOrdinaryUser())
-        GTEST_SKIP() << kNoOrdinaryUser;
-    TempFolder folder;
-    const std::string unreadable = folder.Path() + "/w";
-    const std::string at = unreadable + "/";
-    std::filesystem::create_directory(unreadable);
-    EXPECT_EQ(RunInChild([&] {
-                  ASSERT_TRUE(BecomeOrdinaryUser(folder.Path()));
-                  ASSERT_EQ(::chmod(unreadable.c_str(), 0300), 0);
-                  ASSERT_EQ(::opendir(unreadable.c_str()), nullptr);
-                  WriteOldSet(unreadable);
-                  StoppedChild other([&] { WriteSetAndStopInTheFirstRename(at, "other's\n"); });
-                  ASSERT_EQ(other.State(), "stopped");
-                  EXPECT_TRUE(PathExists(at + kFolderLockName));
-                  BusyAnswers answers;
-                  FileWriteFailure failure{};
-                  EXPECT_EQ(WriteFilesAtomically(OldSetWith(at, "mine\n"), &failure, nullptr,
-                                                 answers.Handler()),
-                            std::optional<size_t>(0));
-                  EXPECT_EQ(failure, FileWriteFailure::FolderBusy);
-                  EXPECT_EQ(answers.asked, Names{unreadable});
-                  EXPECT_EQ(other.Resume(), "exit 0");
-                  std::string bytes;
-                  EXPECT_TRUE(ReadFileBytes(at + "Config.c", bytes));
-                  EXPECT_EQ(bytes, "other's\n");
-
-                  // Every removal fails: the kept old files stay, which no write finds again.
-                  SetFileStepHookForTest([](FileStep step, const std::string&, const std::string&) {
-                      return step == FileStep::Remove ? EIO : 0;
-                  });
-                  FileWriteLeftovers leftovers;
-                  EXPECT_EQ(WriteFilesAtomically(OldSetWith(at, "mine\n"), nullptr, &leftovers),
-                            std::nullopt);
-                  SetFileStepHookForTest({});
-                  EXPECT_EQ(leftovers.notRemoved.size(), kOldSet.size());
-                  EXPECT_EQ(leftovers.notFindable, leftovers.notRemoved);
-              }),
-              "exit 0");
 }
 
 // Putting an old file back goes by the file kept, not by its second name: where another

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-// The names of the files in the folder, sorted; the lock file that writes leave in a
-// folder (kFolderLockName) aside, which tests of the lock look for by name.
+// The names of the files in the folder, sorted, hidden ones too.
 std::vector<std::string> SortedFileNames(const std::string& folder);
 
 // The folder `out` (with its final "/") holds exactly the files `names`, each equal byte for

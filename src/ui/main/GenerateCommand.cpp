@@ -230,6 +230,8 @@ std::optional<std::vector<std::string>> CPeripheralSetupPage::GenerateFiles()
         // A busy folder was asked about already: its Cancel ends the Generate quietly.
         if (failure == FileWriteFailure::RefusedLink)
             AfxMessageBox(RefusedLinkMessage(paths[*failed]));
+        else if (failure == FileWriteFailure::LockName)
+            AfxMessageBox(LockNameMessage(paths[*failed]));
         else if (failure != FileWriteFailure::FolderBusy)
             AfxMessageBox(WriteFailedMessage(paths, *failed, leftovers));
     }

@@ -78,6 +78,8 @@ void CPeripheralSetupPage::OnSave()
             AfxMessageBox(kSaved + left);
     } else if (failure == FileWriteFailure::RefusedLink) {
         AfxMessageBox(RefusedLinkMessage(m_outputPath));
+    } else if (failure == FileWriteFailure::LockName) {
+        AfxMessageBox(LockNameMessage(m_outputPath));
     } else if (failure != FileWriteFailure::FolderBusy) {
         // A busy folder was asked about already: its Cancel ends the Save quietly.
         AfxMessageBox(kSaveFailed + left);

@@ -507,7 +507,7 @@ TEST_F(GenerateCommandTest, ADoubleFaultInAFolderWithoutOldFilesCallsNoFileOld)
     });
     EXPECT_EQ(Host().m_messages,
               Texts{"Error opening file: \"" + out +
-                    "sfr_Tavrel1Aconfig.h\"\n\nThe old files could not all be put back.\nNew "
+                    "sfr_Tavrel1Aconfig.h\"\n\nThe new files could not all be removed.\nNew "
                     "files:\n\"" +
                     out + "Config.h\""});
     EXPECT_EQ(SortedFileNames(out), Texts{"Config.h"});
@@ -565,7 +565,8 @@ TEST_F(GenerateCommandTest, TheNextGenerateRemovesTheTemporariesOfAKilledOne)
             Generate(setup, out + "Config.c");
         });
         EXPECT_EQ(ended, "signal " + std::to_string(SIGXFSZ));
-        EXPECT_EQ(SortedFileNames(out).size(), kOldFiles.size() + others.size() + 2u);
+        // Two temporaries and the folder's lock file, which the write held.
+        EXPECT_EQ(SortedFileNames(out).size(), kOldFiles.size() + others.size() + 3u);
         Generate(setup, out + "Config.c");
     });
     EXPECT_EQ(Host().m_messages, Texts{});

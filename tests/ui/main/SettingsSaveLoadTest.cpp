@@ -539,7 +539,8 @@ TEST_F(SettingsSaveLoadTest, TheNextSaveRemovesTheTemporaryOfAKilledOne)
                 Save(setup, old);
             });
             EXPECT_EQ(ended, "signal " + std::to_string(SIGXFSZ));
-            EXPECT_EQ(SortedFileNames(Path("saves")).size(), others.size() + 2u);
+            // The old file, the temporary and the folder's lock file, which the write held.
+            EXPECT_EQ(SortedFileNames(Path("saves")).size(), others.size() + 3u);
             Save(setup, old);
             Save(setup, Path("fresh/a.vto"));
         });

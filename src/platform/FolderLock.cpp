@@ -1,0 +1,213 @@
+#include "platform/FolderLock.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+namespace {
+
+// A write that finds the lock file replaced this many times in one try takes the folder
+// for busy: another writer keeps making and removing it.
+constexpr int kReplacedTries = 100;
+
+constexpr int kLockFileReplaced = -2;
+
+bool IsStickyShared(mode_t folderMode)
+{
+    return (folderMode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
+}
+
+} // namespace
+
+bool IsSameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+mode_t LockFileModeFor(mode_t folderMode)
+{
+    if (IsStickyShared(folderMode))
+        return S_IRUSR | S_IWUSR;
+    return S_IRUSR | S_IWUSR | ((folderMode & S_IWGRP) ? S_IRGRP | S_IWGRP : 0) |
+           ((folderMode & S_IWOTH) ? S_IROTH | S_IWOTH : 0);
+}
+
+FolderLock::FolderLock(std::string folder)
+    : m_folder(std::move(folder)),
+      // O_PATH: a folder the user may write but not read is locked too.
+      m_folderFd(
+          ::open(m_folder.empty() ? "/" : m_folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC))
+{
+    if (m_folderFd >= 0 && ::fstat(m_folderFd, &m_folderStat) != 0) {
+        ::close(m_folderFd);
+        m_folderFd = -1;
+    }
+}
+
+FolderLock::~FolderLock()
+{
+    Release();
+    if (m_folderFd >= 0)
+        ::close(m_folderFd);
+}
+
+FolderLock::Taking FolderLock::TryTake()
+{
+    if (m_held)
+        return Taking::Held;
+    if (m_folderFd < 0)
+        return Taking::Unlockable;
+    // Another write may have removed the lock file, or made a new one, between its opening
+    // and its locking here: the lock counts only on the file the name still stands for.
+    for (int attempt = 0; attempt < kReplacedTries; ++attempt) {
+        if (m_lockFd < 0) {
+            const int fd = OpenLockFile();
+            if (fd == kLockFileReplaced)
+                continue;
+            if (fd < 0)
+                return Taking::Unlockable;
+            m_lockFd = fd;
+        }
+        if (!m_hasTurn) {
+            if (const int error = LockByte(kTurnByte, F_WRLCK))
+                return Refused(error);
+            m_hasTurn = true;
+        }
+        if (const int error = LockByte(kLockByte, F_WRLCK))
+            return Refused(error);
+        LockByte(kTurnByte, F_UNLCK);
+        m_hasTurn = false;
+        struct stat named {};
+        if (NameStandsForTheFile(named)) {
+            m_held = true;
+            return Taking::Held;
+        }
+        Release();
+    }
+    return Taking::Busy;
+}
+
+void FolderLock::Release()
+{
+    // With the turn taken, no waiting write holds it, and none takes it on this file any
+    // more: the file goes while the lock is still held.
+    if (m_held && LockByte(kTurnByte, F_WRLCK) == 0) {
+        struct stat named {};
+        if (NameStandsForTheFile(named) && MayRemove(named))
+            (void)::unlinkat(m_folderFd, kFolderLockName, 0);
+    }
+    if (m_lockFd >= 0)
+        ::close(m_lockFd);
+    m_lockFd = -1;
+    m_held = false;
+    m_hasTurn = false;
+}
+
+bool FolderLock::IsOf(const FolderLock& other) const
+{
+    return m_folderFd >= 0 && other.m_folderFd >= 0 && IsSameFile(m_folderStat, other.m_folderStat);
+}
+
+bool FolderLock::operator<(const FolderLock& other) const
+{
+    return std::pair(m_folderStat.st_dev, m_folderStat.st_ino) <
+           std::pair(other.m_folderStat.st_dev, other.m_folderStat.st_ino);
+}
+
+// Locks or unlocks the byte of the lock file without waiting: 0, else the error.
+int FolderLock::LockByte(off_t byte, short type) const
+{
+    struct flock range {};
+    range.l_type = type;
+    range.l_whence = SEEK_SET;
+    range.l_start = byte;
+    range.l_len = 1;
+    int done = 0;
+    while ((done = ::fcntl(m_lockFd, F_OFD_SETLK, &range)) != 0 && errno == EINTR) {
+    }
+    return done == 0 ? 0 : errno;
+}
+
+// A try that did not take the lock: a busy lock keeps the lock file open and the turn
+// taken; any other error lets them go.
+FolderLock::Taking FolderLock::Refused(int error)
+{
+    if (error == EAGAIN || error == EACCES)
+        return Taking::Busy;
+    RemoveUnlockableFile();
+    Release();
+    return Taking::Unlockable;
+}
+
+// The lock file opened for writing, made when missing; kLockFileReplaced when another
+// writer made or removed it meanwhile, else -1 when it cannot be used.
+int FolderLock::OpenLockFile() const
+{
+    const int flags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    // Not O_CREAT for a file that is there: in a sticky folder every user may write to,
+    // the system refuses to create over another user's file.
+    int fd = ::openat(m_folderFd, kFolderLockName, flags);
+    if (fd < 0 && errno == ENOENT) {
+        const mode_t mode = LockFileModeFor(m_folderStat.st_mode);
+        fd = ::openat(m_folderFd, kFolderLockName, flags | O_CREAT | O_EXCL, mode);
+        if (fd < 0)
+            return errno == EEXIST ? kLockFileReplaced : -1;
+    } else if (fd < 0) {
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    FollowTheFolder(fd, st);
+    return fd;
+}
+
+// The lock file of the user's own keeps following who may write in the folder, whatever
+// the umask made of it or however the folder's permissions changed. Only an empty file of
+// one name is changed: never a file of the user's linked here by another.
+void FolderLock::FollowTheFolder(int fd, const struct stat& st) const
+{
+    if (st.st_uid != ::geteuid() || st.st_nlink != 1 || st.st_size != 0)
+        return;
+    const mode_t mode = LockFileModeFor(m_folderStat.st_mode);
+    if ((mode & S_IWGRP) && st.st_gid != m_folderStat.st_gid)
+        (void)::fchown(fd, uid_t(-1), m_folderStat.st_gid);
+    if ((st.st_mode & 07777) != mode)
+        (void)::fchmod(fd, mode);
+}
+
+// The lock file's name still stands for the file open here; `named` receives what it names.
+bool FolderLock::NameStandsForTheFile(struct stat& named) const
+{
+    struct stat held {};
+    return m_lockFd >= 0 && ::fstat(m_lockFd, &held) == 0 &&
+           ::fstatat(m_folderFd, kFolderLockName, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           IsSameFile(held, named);
+}
+
+// In a sticky folder another user's file is not ours to remove, whoever we are; elsewhere
+// whoever may write in the folder may remove the lock file.
+bool FolderLock::MayRemove(const struct stat& named) const
+{
+    return !(m_folderStat.st_mode & S_ISVTX) || named.st_uid == ::geteuid();
+}
+
+// On a file system without locks, the lock file that a write of the user's made would stay
+// for good: it goes again, unless a process holds a lock on it after all.
+void FolderLock::RemoveUnlockableFile() const
+{
+    struct stat named {};
+    if (!NameStandsForTheFile(named) || named.st_uid != ::geteuid() || named.st_nlink != 1 ||
+        named.st_size != 0)
+        return;
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    if (::fcntl(m_lockFd, F_OFD_GETLK, &whole) == 0 && whole.l_type != F_UNLCK)
+        return;
+    (void)::unlinkat(m_folderFd, kFolderLockName, 0);
+}

@@ -1,0 +1,53 @@
+#include "platform/FolderLocks.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+FolderLocks::FolderLocks(const std::vector<std::string>& targets)
+{
+    for (size_t i = 0; i < targets.size(); ++i) {
+        auto lock = std::make_unique<FolderLock>(ParentFolder(targets[i]));
+        const auto same = std::find_if(m_locks.begin(), m_locks.end(),
+                                       [&lock](const auto& other) { return lock->IsOf(*other); });
+        m_lockOf.push_back(size_t(same - m_locks.begin()));
+        if (same == m_locks.end()) {
+            m_firstTarget.push_back(i);
+            m_locks.push_back(std::move(lock));
+        }
+    }
+    for (size_t k = 0; k < m_locks.size(); ++k)
+        m_order.push_back(k);
+    std::sort(m_order.begin(), m_order.end(),
+              [this](size_t a, size_t b) { return *m_locks[a] < *m_locks[b]; });
+}
+
+std::optional<size_t> FolderLocks::Take(const FolderBusyHandler& busy)
+{
+    for (;;) {
+        const std::optional<size_t> held = TakeWithPatience();
+        if (!held)
+            return std::nullopt;
+        for (const auto& lock : m_locks)
+            lock->Release();
+        if (!busy || !busy(m_locks[*held]->Folder()))
+            return m_firstTarget[*held];
+    }
+}
+
+// The lock (by index) another process still held at the end of the patience.
+std::optional<size_t> FolderLocks::TakeWithPatience()
+{
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(kFolderLockPatienceMilliseconds);
+    auto pause = std::chrono::microseconds(100);
+    for (const size_t k : m_order) {
+        while (m_locks[k]->TryTake() == FolderLock::Taking::Busy) {
+            if (Clock::now() >= deadline)
+                return k;
+            std::this_thread::sleep_for(pause);
+            pause = std::min(pause * 2, std::chrono::microseconds(2000));
+        }
+    }
+    return std::nullopt;
+}

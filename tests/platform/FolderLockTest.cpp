@@ -1,0 +1,744 @@
+#include "platform/FolderLock.h"
+
+#include "platform/Files.h"
+#include "support/ChildProcess.h"
+#include "support/FileWrites.h"
+#include "support/GoldenFiles.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+// Two running instances write the same files many times at once, as two saves of one
+// settings file or two Generates into one folder do: no write takes the other's
+// temporary for a leftover, so every write succeeds and none leaves a temporary. The
+// test process writes first: the instances go on from a program that wrote already.
+TEST(WriteFileAtomicallyTest, TwoProcessesWritingTheSameFilesAtOnceAllSucceed)
+{
+    const int writes = WriteRounds(100);
+    TempFolder folder;
+    const std::string at = folder.Path() + "/";
+    ASSERT_TRUE(WriteFileAtomically(at + "a.vto", "old"));
+    const std::string saved[] = {std::string(8192, 'A'), std::string(8192, 'B')};
+    std::vector<std::function<void()>> saves, generates;
+    for (const std::string& bytes : saved) {
+        saves.push_back([&at, bytes, writes] {
+            int failed = 0;
+            for (int i = 0; i < writes; ++i)
+                failed += WriteFileAtomically(at + "a.vto", bytes, nullptr, nullptr, RetryEachTime)
+                              ? 0
+                              : 1;
+            EXPECT_EQ(failed, 0);
+        });
+        generates.push_back([&at, bytes, writes] {
+            int failed = 0;
+            for (int i = 0; i < writes; ++i)
+                failed +=
+                    WriteFilesAtomically(
+                        {{at + "Config.h", bytes}, {at + "Config.c", bytes}, {at + "sfr.h", bytes}},
+                        nullptr, nullptr, RetryEachTime)
+                        ? 1
+                        : 0;
+            EXPECT_EQ(failed, 0);
+        });
+    }
+    // Each write waits for the disk: many rounds on a busy machine need more than a minute.
+    const unsigned guardSeconds = 60 + unsigned(writes) / 5;
+    EXPECT_EQ(RunInChildrenAtOnce(saves, guardSeconds), (Names{"exit 0", "exit 0"}));
+    EXPECT_EQ(RunInChildrenAtOnce(generates, guardSeconds), (Names{"exit 0", "exit 0"}));
+    EXPECT_EQ(SortedFileNames(folder.Path()), (Names{"Config.c", "Config.h", "a.vto", "sfr.h"}));
+    for (const char* name : {"Config.c", "Config.h", "a.vto", "sfr.h"}) {
+        const std::string bytes = folder.Read(name);
+        EXPECT_TRUE(bytes == saved[0] || bytes == saved[1]) << name;
+    }
+    // The set is one instance's.
+    EXPECT_EQ(folder.Read("Config.c"), folder.Read("Config.h"));
+    EXPECT_EQ(folder.Read("Config.c"), folder.Read("sfr.h"));
+}
+
+// Two instances generate into one folder at once, the second while the first is between
+// its renames: the second finds the folder held until the first has renamed its last
+// file, so the folder holds one instance's set, never a header of one and a C file of the
+// other.
+TEST(WriteFilesAtomicallyTest, TwoGeneratesIntoOneFolderNeverLeaveAMixedSet)
+{
+    TempFolder folder;
+    const std::string at = folder.Path() + "/";
+    const auto setOf = [&at](const std::string& bytes) {
+        return std::vector<FileToWrite>{
+            {at + "Config.h", bytes}, {at + "Config.c", bytes}, {at + "sfr.h", bytes}};
+    };
+    ASSERT_EQ(WriteFilesAtomically(setOf("old")), std::nullopt);
+    int go[2], asked[2];
+    ASSERT_EQ(::pipe(go), 0);
+    ASSERT_EQ(::pipe(asked), 0);
+    const std::vector<std::function<void()>> generates = {
+        [&] {
+            size_t renames = 0;
+            // Between its first and second rename, until the other instance has found the
+            // folder held for as long as it waits before it asks.
+            SetFileStepHookForTest([&](FileStep step, const std::string&, const std::string&) {
+                if (step == FileStep::Rename && ++renames == 2) {
+                    EXPECT_EQ(::write(go[1], "g", 1), 1);
+                    char byte = 0;
+                    EXPECT_EQ(::read(asked[0], &byte, 1), 1);
+                }
+                return 0;
+            });
+            EXPECT_EQ(WriteFilesAtomically(setOf("first")), std::nullopt);
+        },
+        [&] {
+            char byte = 0;
+            ASSERT_EQ(::read(go[0], &byte, 1), 1);
+            size_t times = 0;
+            EXPECT_EQ(WriteFilesAtomically(setOf("second"), nullptr, nullptr,
+                                           [&](const std::string&) {
+                                               EXPECT_EQ(::write(asked[1], "a", 1), 1);
+                                               return ++times == 1;
+                                           }),
+                      std::nullopt);
+            EXPECT_EQ(times, 1u);
+        },
+    };
+    EXPECT_EQ(RunInChildrenAtOnce(generates, 20), (Names{"exit 0", "exit 0"}));
+    for (const int fd : {go[0], go[1], asked[0], asked[1]})
+        ::close(fd);
+    EXPECT_EQ(SortedFileNames(folder.Path()), (Names{"Config.c", "Config.h", "sfr.h"}));
+    const std::string set =
+        folder.Read("Config.h") + ", " + folder.Read("Config.c") + ", " + folder.Read("sfr.h");
+    EXPECT_EQ(set, "second, second, second");
+}
+
+// Two instances write sets across the same two folders, one naming them in the other
+// order: each write locks the folders in one order, so neither waits for ever for a
+// folder the other holds, and each set stays whole.
+TEST(WriteFilesAtomicallyTest, SetsAcrossTwoFoldersInEitherOrderAreWrittenWhole)
+{
+    TempFolder folder;
+    const std::string x = folder.Path() + "/x/", y = folder.Path() + "/y/";
+    std::filesystem::create_directory(x);
+    std::filesystem::create_directory(y);
+    std::vector<std::function<void()>> writes;
+    for (const bool yFirst : {false, true})
+        writes.push_back([&, yFirst] {
+            const std::string bytes = yFirst ? "y first" : "x first";
+            std::vector<FileToWrite> set = {{x + "Config.c", bytes}, {y + "Config.h", bytes}};
+            if (yFirst)
+                std::swap(set[0], set[1]);
+            int failed = 0;
+            for (int i = 0; i < 50; ++i)
+                failed += WriteFilesAtomically(set, nullptr, nullptr, RetryEachTime) ? 1 : 0;
+            EXPECT_EQ(failed, 0);
+        });
+    EXPECT_EQ(RunInChildrenAtOnce(writes, 20), (Names{"exit 0", "exit 0"}));
+    EXPECT_EQ(folder.Read("x/Config.c"), folder.Read("y/Config.h"));
+}
+
+// Another instance's write of the set into the folder, stopped in its first rename with
+// the folder locked.
+void WriteSetAndStopInTheFirstRename(const std::string& at, const std::string& bytes)
+{
+    SetFileStepHookForTest(
+        [stopped = false](FileStep step, const std::string&, const std::string&) mutable {
+            if (step == FileStep::Rename && !std::exchange(stopped, true))
+                ::raise(SIGSTOP);
+            return 0;
+        });
+    EXPECT_EQ(WriteFilesAtomically(OldSetWith(at, bytes)), std::nullopt);
+}
+
+// A FolderBusyHandler that records the folders it is asked about and answers Retry the
+// first `retries` times, then Cancel.
+struct BusyAnswers {
+    size_t retries = 0;
+    Names asked;
+
+    FolderBusyHandler Handler()
+    {
+        return [this](const std::string& folder) {
+            asked.push_back(folder);
+            return asked.size() <= retries;
+        };
+    }
+};
+
+// Another instance stopped while it writes into a folder (by a debugger, or on a hung
+// network mount) holds the folder: a write into it asks whether to try again after a
+// while, and gives up when told to, with nothing written; a write without anyone to ask
+// gives up at the first time, and a write into another folder goes on.
+TEST(FolderLockTest, AWriterStoppedInTheFolderIsToldOfAndNothingIsWritten)
+{
+    TempFolder folder;
+    const std::string at = folder.Path() + "/";
+    WriteOldSet(folder.Path());
+    StoppedChild other([&] { WriteSetAndStopInTheFirstRename(at, "other's\n"); });
+    ASSERT_EQ(other.State(), "stopped");
+    const Names names = SortedFileNames(folder.Path());
+
+    BusyAnswers answers;
+    answers.retries = 1;
+    FileWriteFailure failure{};
+    EXPECT_EQ(WriteFilesAtomically(OldSetWith(at, "mine\n"), &failure, nullptr, answers.Handler()),
+              std::optional<size_t>(0));
+    EXPECT_EQ(failure, FileWriteFailure::FolderBusy);
+    EXPECT_EQ(answers.asked, (Names{folder.Path(), folder.Path()}));
+    failure = FileWriteFailure::NotWritten;
+    EXPECT_FALSE(WriteFileAtomically(at + "a.vto", "mine", &failure));
+    EXPECT_EQ(failure, FileWriteFailure::FolderBusy);
+    EXPECT_EQ(SortedFileNames(folder.Path()), names);
+    for (const auto& [name, bytes] : kOldSet)
+        EXPECT_EQ(folder.Read(name), bytes) << name;
+    const std::string elsewhere = folder.Path() + "/elsewhere";
+    std::filesystem::create_directory(elsewhere);
+    EXPECT_TRUE(WriteFileAtomically(elsewhere + "/a.vto", "mine"));
+
+    EXPECT_EQ(other.Resume(), "exit 0");
+    for (const auto& [name, bytes] : kOldSet)
+        EXPECT_EQ(folder.Read(name), "other's\n") << name;
+    answers.asked.clear();
+    EXPECT_EQ(WriteFilesAtomically(OldSetWith(at, "mine\n"), &failure, nullptr, answers.Handler()),
+              std::nullopt);
+    EXPECT_EQ(answers.asked, Names{});
+    EXPECT_EQ(folder.Read("Config.c"), "mine\n");
+    EXPECT_EQ(SortedFileNames(folder.Path()),
+              (Names{"Config.c", "Config.h", "elsewhere", "sfr.h"}));
+    EXPECT_EQ(SortedFileNames(elsewhere), Names{"a.vto"});
+}
+
+// A folder the user may write in but not read is locked too, by its lock file; leftovers
+// in it cannot be found by a later write, which the write tells apart.
+TEST(FolderLockTest, AFolderTheUserMayWriteButNotReadIsLocked)
+{
+    if (!CanActAsOrdinaryUser())
+        GTEST_SKIP() << kNoOrdinaryUser;
+    TempFolder folder;
+    const std::string unreadable = folder.Path() + "/w";
+    const std::string at = unreadable + "/";
+    std::filesystem::create_directory(unreadable);
+    EXPECT_EQ(RunInChild([&] {
+                  ASSERT_TRUE(BecomeOrdinaryUser(folder.Path()));
+                  ASSERT_EQ(::chmod(unreadable.c_str(), 0300), 0);
+                  ASSERT_EQ(::opendir(unreadable.c_str()), nullptr);
+                  WriteOldSet(unreadable);
+                  StoppedChild other([&] { WriteSetAndStopInTheFirstRename(at, "other's\n"); });
+                  ASSERT_EQ(other.State(), "stopped");
+                  EXPECT_TRUE(PathExists(at + kFolderLockName));
+                  BusyAnswers answers;
+                  FileWriteFailure failure{};
+                  EXPECT_EQ(WriteFilesAtomically(OldSetWith(at, "mine\n"), &failure, nullptr,
+                                                 answers.Handler()),
+                            std::optional<size_t>(0));
+                  EXPECT_EQ(failure, FileWriteFailure::FolderBusy);
+                  EXPECT_EQ(answers.asked, Names{unreadable});
+                  EXPECT_EQ(other.Resume(), "exit 0");
+                  std::string bytes;
+                  EXPECT_TRUE(ReadFileBytes(at + "Config.c", bytes));
+                  EXPECT_EQ(bytes, "other's\n");
+
+                  // Every removal fails: the kept old files stay, which no write finds again.
+                  SetFileStepHookForTest([](FileStep step, const std::string&, const std::string&) {
+                      return step == FileStep::Remove ? EIO : 0;
+                  });
+                  FileWriteLeftovers leftovers;
+                  EXPECT_EQ(WriteFilesAtomically(OldSetWith(at, "mine\n"), nullptr, &leftovers),
+                            std::nullopt);
+                  SetFileStepHookForTest({});
+                  EXPECT_EQ(leftovers.notRemoved.size(), kOldSet.size());
+                  EXPECT_EQ(leftovers.notFindable, leftovers.notRemoved);
+                  EXPECT_FALSE(PathExists(at + kFolderLockName));
+              }),
+              "exit 0");
+}
+
+// A write of kOldSet's files into the folder `at`, killed between its renames as a kill -9
+// or a power cut ends it: the folder keeps the lock file it held, its temporaries and the
+// old files' second names. How the child ended ("signal 9").
+std::string KillAWriteBetweenItsRenames(const std::string& at,
+                                        const std::function<void()>& before = {})
+{
+    return RunInChild([&] {
+        if (before)
+            before();
+        size_t renames = 0;
+        SetFileStepHookForTest([&](FileStep step, const std::string&, const std::string&) {
+            if (step == FileStep::Rename && ++renames == 2)
+                ::raise(SIGKILL);
+            return 0;
+        });
+        WriteFilesAtomically(OldSetWith(at, "killed\n"));
+    });
+}
+
+const Names kOldSetNames = {"Config.c", "Config.h", "sfr.h"};
+
+struct EndedWriteCase {
+    const char* what;
+    std::function<void(const std::string& at)> write;
+    std::string configC; // what Config.c holds afterwards
+};
+
+// Whatever way a write ends, it takes the lock file with it: the folder holds the user's
+// files and nothing else.
+TEST(FolderLockTest, TheLockFileGoesWithEveryWrite)
+{
+    const EndedWriteCase cases[] = {
+        {"a file written",
+         [](const std::string& at) { EXPECT_TRUE(WriteFileAtomically(at + "Config.c", "new\n")); },
+         "new\n"},
+        {"a set written",
+         [](const std::string& at) {
+             EXPECT_EQ(WriteFilesAtomically(OldSetWith(at, "new\n")), std::nullopt);
+         },
+         "new\n"},
+        {"a set whose last file cannot be written",
+         [](const std::string& at) {
+             std::filesystem::remove(at + "sfr.h");
+             std::filesystem::create_directory(at + "sfr.h");
+             EXPECT_EQ(WriteFilesAtomically(OldSetWith(at, "new\n")), std::optional<size_t>(2));
+             std::filesystem::remove(at + "sfr.h");
+             std::ofstream(at + "sfr.h") << "old sfr\n";
+         },
+         "old c\n"},
+        {"a rename that fails",
+         [](const std::string& at) {
+             FailRenameForTest(2, EIO);
+             EXPECT_EQ(WriteFilesAtomically(OldSetWith(at, "new\n")), std::optional<size_t>(1));
+         },
+         "old c\n"},
+        {"an old file that does not go back",
+         [](const std::string& at) {
+             size_t renames = 0;
+             SetFileStepHookForTest([&](FileStep step, const std::string&, const std::string&) {
+                 return (step == FileStep::Rename && ++renames == 3) || step == FileStep::PutBack
+                            ? EIO
+                            : 0;
+             });
+             EXPECT_EQ(WriteFilesAtomically(OldSetWith(at, "new\n")), std::optional<size_t>(2));
+             SetFileStepHookForTest({});
+         },
+         "new\n"},
+    };
+    for (const EndedWriteCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        WriteOldSet(folder.Path());
+        c.write(folder.Path() + "/");
+        FailRenameForTest(0, 0);
+        EXPECT_EQ(SortedFileNames(folder.Path()), kOldSetNames);
+        EXPECT_EQ(folder.Read("Config.c"), c.configC);
+    }
+}
+
+// A write into two folders, one of which another instance holds, stopped: the write
+// cancelled lets the folder it took go without its lock file, as does each try that the
+// user's Retry starts again.
+TEST(FolderLockTest, ACancelledWriteTakesTheLockFilesOfTheFoldersItHeldAway)
+{
+    TempFolder folder;
+    std::string taken = folder.Path() + "/x", held = folder.Path() + "/y";
+    std::filesystem::create_directory(taken);
+    std::filesystem::create_directory(held);
+    // The folders are locked in the order of their inode numbers: the one taken first.
+    if (IdentityOf(held)->inode < IdentityOf(taken)->inode)
+        std::swap(taken, held);
+    WriteOldSet(held);
+    StoppedChild other([&] { WriteSetAndStopInTheFirstRename(held + "/", "other's\n"); });
+    ASSERT_EQ(other.State(), "stopped");
+    BusyAnswers answers;
+    answers.retries = 1;
+    FileWriteFailure failure{};
+    EXPECT_EQ(WriteFilesAtomically({{taken + "/a.vto", "mine"}, {held + "/Config.c", "mine"}},
+                                   &failure, nullptr, answers.Handler()),
+              std::optional<size_t>(1));
+    EXPECT_EQ(failure, FileWriteFailure::FolderBusy);
+    EXPECT_EQ(answers.asked, (Names{held, held}));
+    EXPECT_EQ(SortedFileNames(taken), Names{});
+    EXPECT_EQ(other.Resume(), "exit 0");
+    EXPECT_EQ(SortedFileNames(held), kOldSetNames);
+}
+
+struct LeftLockCase {
+    const char* what;
+    mode_t folder;
+    mode_t lockFile;
+};
+
+// A write killed while it holds the folder leaves the lock file: its owner's tools can
+// read it, and the group's where the group may write in the folder; in a sticky folder
+// every user may write to, no one but its owner may open it. Its owner's next write
+// removes it with the other leftovers, whatever the umask.
+TEST(FolderLockTest, ALockFileAKilledWriteLeftIsItsOwnersAndTheNextWriteRemovesIt)
+{
+    const LeftLockCase cases[] = {
+        {"the owner's", 0755, 0600},
+        {"the group's", 0775, 0660},
+        {"the group's, set-group-id", 02770, 0660},
+        {"the group's, sticky", 01770, 0660},
+        {"everyone's", 0777, 0666},
+        {"everyone's, sticky", 01777, 0600},
+    };
+    // A group the folders belong to, other than the writer's own where the test may give one.
+    const gid_t group = ::geteuid() == 0 ? gid_t(65534) : ::getegid();
+    const mode_t saved = ::umask(077);
+    for (const LeftLockCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const std::string at = folder.Path() + "/";
+        WriteOldSet(folder.Path());
+        ASSERT_EQ(::chown(folder.Path().c_str(), uid_t(-1), group), 0);
+        ASSERT_EQ(::chmod(folder.Path().c_str(), c.folder), 0);
+        ASSERT_EQ(KillAWriteBetweenItsRenames(at), "signal " + std::to_string(SIGKILL));
+        struct stat st {};
+        ASSERT_EQ(::stat((at + kFolderLockName).c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(st.st_mode & 07777, c.lockFile);
+        EXPECT_EQ(st.st_gid, (c.lockFile & S_IWGRP) ? group : ::getegid());
+        EXPECT_EQ(st.st_size, 0);
+        EXPECT_EQ(HiddenFileNames(folder.Path()).size(), 5u);
+
+        EXPECT_EQ(WriteFilesAtomically(OldSetWith(at, "new\n")), std::nullopt);
+        ASSERT_EQ(::chmod(folder.Path().c_str(), 0700), 0);
+        EXPECT_EQ(SortedFileNames(folder.Path()), kOldSetNames);
+    }
+    ::umask(saved);
+}
+
+// Users the tests act as beside "nobody": a member of nobody's group, and a user of a
+// group of its own; the system need not know them.
+constexpr uid_t kWriter = 65534, kMember = 65533, kStranger = 65532;
+constexpr gid_t kWritersGroup = 65534, kStrangersGroup = 65532;
+
+// For a call run in a child, as root: becomes the user with its group alone.
+bool BecomeUser(uid_t user, gid_t group)
+{
+    return ::setgroups(1, &group) == 0 && ::setgid(group) == 0 && ::setuid(user) == 0;
+}
+
+// Whether the user of this process may open the file for reading, and for writing.
+std::string MayOpen(const std::string& path)
+{
+    std::string may;
+    for (const int flags : {O_RDONLY, O_WRONLY}) {
+        const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK);
+        may += fd >= 0 ? "yes" : errno == EACCES ? "no" : "error";
+        may += flags == O_RDONLY ? ", " : "";
+        if (fd >= 0)
+            ::close(fd);
+    }
+    return may;
+}
+
+// The lock file another user's killed write left: in a folder of their group, a member
+// reads it and the member's next write removes it with the other leftovers; in a sticky
+// folder every user may write to, no other user may open it, their writes there go on
+// without it, and its owner's next write removes it.
+TEST(FolderLockTest, ALockFileAnotherUserLeftIsRemovedByTheNextWriteThatMayRemoveIt)
+{
+    if (!CanActAsSecondUser())
+        GTEST_SKIP() << kNoSecondUser;
+    TempFolder folder;
+    const std::string group = folder.Path() + "/group/", sticky = folder.Path() + "/sticky/";
+    OpenFolderToEveryone(folder.Path(), group, 02775);
+    ASSERT_EQ(::chown(group.c_str(), 0, kWritersGroup), 0);
+    OpenFolderToEveryone(folder.Path(), sticky, 01777);
+    const auto writer = [] {
+        ASSERT_TRUE(BecomeUser(kWriter, kWritersGroup));
+        ::umask(002);
+    };
+    for (const std::string& at : {group, sticky}) {
+        EXPECT_EQ(RunInChild([&] {
+                      writer();
+                      WriteOldSet(at);
+                  }),
+                  "exit 0");
+        ASSERT_EQ(KillAWriteBetweenItsRenames(at, writer), "signal " + std::to_string(SIGKILL));
+    }
+    EXPECT_EQ(ModeOf(group + kFolderLockName), 0660u);
+    EXPECT_EQ(ModeOf(sticky + kFolderLockName), 0600u);
+
+    EXPECT_EQ(RunInChild([&] {
+                  ASSERT_TRUE(BecomeUser(kMember, kWritersGroup));
+                  EXPECT_EQ(MayOpen(group + kFolderLockName), "yes, yes");
+                  EXPECT_EQ(WriteFilesAtomically(OldSetWith(group, "member's\n")), std::nullopt);
+              }),
+              "exit 0");
+    EXPECT_EQ(SortedFileNames(group), kOldSetNames);
+    EXPECT_EQ(folder.Read("group/Config.c"), "member's\n");
+
+    const std::optional<FileIdentity> left = IdentityOf(sticky + kFolderLockName);
+    EXPECT_EQ(RunInChild([&] {
+                  ASSERT_TRUE(BecomeUser(kStranger, kStrangersGroup));
+                  EXPECT_EQ(MayOpen(sticky + kFolderLockName), "no, no");
+                  BusyAnswers answers;
+                  EXPECT_TRUE(WriteFileAtomically(sticky + "b.vto", "stranger's\n", nullptr,
+                                                  nullptr, answers.Handler()));
+                  EXPECT_EQ(answers.asked, Names{});
+              }),
+              "exit 0");
+    EXPECT_EQ(IdentityOf(sticky + kFolderLockName), left);
+    EXPECT_EQ(RunInChild([&] {
+                  writer();
+                  EXPECT_EQ(WriteFilesAtomically(OldSetWith(sticky, "writer's\n")), std::nullopt);
+              }),
+              "exit 0");
+    EXPECT_EQ(SortedFileNames(sticky), (Names{"Config.c", "Config.h", "b.vto", "sfr.h"}));
+}
+
+// Whether a write waits for the folder with its turn taken: a lock on the folder's lock
+// file beyond its first byte, which is the holder's.
+bool AWriteWaitsWithItsTurn(const std::string& folder)
+{
+    const int fd = ::open((folder + kFolderLockName).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct flock beyond {};
+    beyond.l_type = F_WRLCK;
+    beyond.l_whence = SEEK_SET;
+    beyond.l_start = 1;
+    const bool waits = ::fcntl(fd, F_OFD_GETLK, &beyond) == 0 && beyond.l_type != F_UNLCK;
+    ::close(fd);
+    return waits;
+}
+
+// A write waiting for the folder takes it before the next write of the process that held
+// it, which lets it go and writes again at once: the holder does not take its lock file
+// away from under the waiting write, and the last write takes it away.
+TEST(FolderLockTest, AWaitingWriteTakesTheFolderBeforeTheHoldersNextWrite)
+{
+    TempFolder folder;
+    const std::string at = folder.Path() + "/out/";
+    std::filesystem::create_directory(at);
+    WriteOldSet(at);
+    const std::string order = folder.Path() + "/order";
+    // Each write tells its bytes in its first rename, while it holds the folder.
+    const auto tellIn = [&order](const std::string& bytes, const std::function<void()>& then) {
+        SetFileStepHookForTest([&order, bytes, then, renames = 0](FileStep step, const std::string&,
+                                                                  const std::string&) mutable {
+            if (step == FileStep::Rename && ++renames == 1) {
+                std::ofstream(order, std::ios::app) << bytes;
+                if (then)
+                    then();
+            }
+            return 0;
+        });
+    };
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    const std::vector<std::function<void()>> writes = {
+        [&] {
+            tellIn("first\n", [&] {
+                EXPECT_EQ(::write(go[1], "g", 1), 1);
+                for (int i = 0; i < 10000 && !AWriteWaitsWithItsTurn(at); ++i)
+                    ::usleep(1000);
+            });
+            EXPECT_EQ(WriteFilesAtomically(OldSetWith(at, "first\n")), std::nullopt);
+            tellIn("second\n", {});
+            EXPECT_EQ(
+                WriteFilesAtomically(OldSetWith(at, "second\n"), nullptr, nullptr, RetryEachTime),
+                std::nullopt);
+        },
+        [&] {
+            char byte = 0;
+            ASSERT_EQ(::read(go[0], &byte, 1), 1);
+            tellIn("waiting\n", {});
+            BusyAnswers answers;
+            EXPECT_EQ(WriteFilesAtomically(OldSetWith(at, "waiting\n"), nullptr, nullptr,
+                                           answers.Handler()),
+                      std::nullopt);
+            EXPECT_EQ(answers.asked, Names{});
+        },
+    };
+    EXPECT_EQ(RunInChildrenAtOnce(writes, 30), (Names{"exit 0", "exit 0"}));
+    ::close(go[0]);
+    ::close(go[1]);
+    EXPECT_EQ(folder.Read("order"), "first\nwaiting\nsecond\n");
+    EXPECT_EQ(SortedFileNames(at), kOldSetNames);
+    EXPECT_EQ(folder.Read("out/Config.c"), "second\n");
+}
+
+struct UnlockableCase {
+    const char* what;
+    std::function<void(const std::string& lock)> make;
+    std::function<bool(const std::string& lock)> isAsMade;
+};
+
+// Something at the lock's name that is no lock file: the folder is written without the
+// lock, at once, and whatever is there stays as it is; the leftovers of a killed write
+// are removed all the same, and writers at once never take each other's files for
+// leftovers.
+TEST(FolderLockTest, AFolderThatCannotBeLockedIsWrittenAndItsLeftoversRemoved)
+{
+    TempFolder elsewhere;
+    const std::string target = elsewhere.Write("notes.txt", "notes\n");
+    const UnlockableCase cases[] = {
+        {"a FIFO", [](const std::string& lock) { ASSERT_EQ(::mkfifo(lock.c_str(), 0666), 0); },
+         [](const std::string& lock) { return std::filesystem::is_fifo(lock); }},
+        {"a folder", [](const std::string& lock) { std::filesystem::create_directory(lock); },
+         [](const std::string& lock) { return std::filesystem::is_empty(lock); }},
+        {"a link to a file",
+         [&target](const std::string& lock) { std::filesystem::create_symlink(target, lock); },
+         [&target](const std::string& lock) {
+             return std::filesystem::read_symlink(lock) == target;
+         }},
+    };
+    for (const UnlockableCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const std::string at = folder.Path() + "/";
+        const std::string lock = at + kFolderLockName;
+        WriteOldSet(folder.Path());
+        c.make(lock);
+        ASSERT_EQ(KillAWriteBetweenItsRenames(at), "signal " + std::to_string(SIGKILL));
+        EXPECT_EQ(HiddenFileNames(folder.Path()).size(), 5u);
+        EXPECT_EQ(RunInChild(
+                      [&] {
+                          FileWriteLeftovers leftovers;
+                          EXPECT_EQ(
+                              WriteFilesAtomically(OldSetWith(at, "new\n"), nullptr, &leftovers),
+                              std::nullopt);
+                          EXPECT_EQ(leftovers.notRemoved, Names{});
+                      },
+                      20),
+                  "exit 0");
+        Names names = kOldSetNames;
+        names.insert(names.begin(), kFolderLockName);
+        EXPECT_EQ(SortedFileNames(folder.Path()), names);
+        EXPECT_TRUE(c.isAsMade(lock));
+
+        std::vector<std::function<void()>> writes;
+        for (const std::string bytes : {"A", "B"})
+            writes.push_back([&at, bytes] {
+                int failed = 0;
+                for (int i = 0; i < 50; ++i)
+                    failed += WriteFilesAtomically(OldSetWith(at, bytes)) ? 1 : 0;
+                EXPECT_EQ(failed, 0);
+            });
+        EXPECT_EQ(RunInChildrenAtOnce(writes, 60), (Names{"exit 0", "exit 0"}));
+        EXPECT_EQ(SortedFileNames(folder.Path()), names);
+        EXPECT_TRUE(c.isAsMade(lock));
+    }
+    EXPECT_EQ(elsewhere.Read("notes.txt"), "notes\n");
+}
+
+// A leftover of the user's own that the next write finds but cannot remove is named to
+// the user, as the write's own files are.
+TEST(FolderLockTest, ALeftoverThatCannotBeRemovedIsTold)
+{
+    TempFolder folder;
+    const std::string at = folder.Path() + "/";
+    WriteOldSet(folder.Path());
+    ASSERT_EQ(KillAWriteBetweenItsRenames(at), "signal " + std::to_string(SIGKILL));
+    Names refused;
+    for (const std::string& name : HiddenFileNames(folder.Path()))
+        refused.push_back(at + name);
+    SetFileStepHookForTest([&](FileStep step, const std::string& from, const std::string&) {
+        return step == FileStep::Remove &&
+                       std::find(refused.begin(), refused.end(), from) != refused.end()
+                   ? EACCES
+                   : 0;
+    });
+    FileWriteLeftovers leftovers;
+    EXPECT_EQ(WriteFilesAtomically(OldSetWith(at, "new\n"), nullptr, &leftovers), std::nullopt);
+    SetFileStepHookForTest({});
+    Names told = leftovers.notRemoved;
+    std::sort(told.begin(), told.end());
+    EXPECT_EQ(told, refused);
+    EXPECT_EQ(leftovers.notFindable, Names{});
+    EXPECT_FALSE(PathExists(at + kFolderLockName));
+
+    EXPECT_EQ(WriteFilesAtomically(OldSetWith(at, "newer\n"), nullptr, &leftovers), std::nullopt);
+    EXPECT_EQ(leftovers.notRemoved, Names{});
+    EXPECT_EQ(SortedFileNames(folder.Path()), kOldSetNames);
+}
+
+// A file named as the folder's lock is not written, and the write says why; nor is a
+// file a link names by that name.
+TEST(FolderLockTest, AFileNamedAsTheLockIsNotWritten)
+{
+    TempFolder folder;
+    const std::string at = folder.Path() + "/";
+    std::filesystem::create_symlink(kFolderLockName, at + "link.vto");
+    for (const std::string name : {kFolderLockName, "link.vto"}) {
+        SCOPED_TRACE(name);
+        FileWriteFailure failure{};
+        EXPECT_FALSE(WriteFileAtomically(at + name, "bytes", &failure));
+        EXPECT_EQ(failure, FileWriteFailure::LockName);
+        failure = FileWriteFailure::NotWritten;
+        EXPECT_EQ(WriteFilesAtomically({{at + "Config.h", "h"}, {at + name, "c"}}, &failure),
+                  std::optional<size_t>(1));
+        EXPECT_EQ(failure, FileWriteFailure::LockName);
+    }
+    EXPECT_EQ(SortedFileNames(folder.Path()), Names{"link.vto"});
+}
+
+// A reader of the folder, or the writer's own process through a descriptor opened for
+// reading, holds no write up, however it holds the folder or a lock file left there.
+TEST(FolderLockTest, AReaderOfTheFolderCannotHoldAWriterUp)
+{
+    TempFolder folder;
+    const std::string at = folder.Path() + "/";
+    WriteOldSet(folder.Path());
+    ASSERT_EQ(KillAWriteBetweenItsRenames(at), "signal " + std::to_string(SIGKILL));
+    const std::string lock = at + kFolderLockName;
+    const int folderFd = ::open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(folderFd, LOCK_EX), 0);
+    const int reader = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    EXPECT_EQ(::fcntl(reader, F_OFD_SETLK, &whole), -1);
+    EXPECT_EQ(errno, EBADF);
+    EXPECT_EQ(::flock(reader, LOCK_EX), 0);
+    BusyAnswers answers;
+    EXPECT_EQ(WriteFilesAtomically(OldSetWith(at, "new\n"), nullptr, nullptr, answers.Handler()),
+              std::nullopt);
+    EXPECT_EQ(answers.asked, Names{});
+    ::close(reader);
+    ::close(folderFd);
+    EXPECT_EQ(SortedFileNames(folder.Path()), kOldSetNames);
+
+    if (!CanActAsSecondUser())
+        GTEST_SKIP() << kNoSecondUser;
+    TempFolder shared;
+    const std::string readable = shared.Path() + "/readable/";
+    OpenFolderToEveryone(shared.Path(), readable, 0755);
+    WriteOldSet(readable);
+    ASSERT_EQ(KillAWriteBetweenItsRenames(readable), "signal " + std::to_string(SIGKILL));
+    StoppedChild other([&] {
+        ASSERT_TRUE(BecomeSecondUser());
+        const int fd = ::open(readable.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+        EXPECT_EQ(MayOpen(readable + kFolderLockName), "no, no");
+        ::raise(SIGSTOP);
+    });
+    ASSERT_EQ(other.State(), "stopped");
+    EXPECT_EQ(
+        WriteFilesAtomically(OldSetWith(readable, "new\n"), nullptr, nullptr, answers.Handler()),
+        std::nullopt);
+    EXPECT_EQ(answers.asked, Names{});
+    EXPECT_EQ(other.Resume(), "exit 0");
+    EXPECT_EQ(SortedFileNames(readable), kOldSetNames);
+}
+
+} // namespace
