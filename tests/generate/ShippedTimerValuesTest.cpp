@@ -29,6 +29,26 @@ protected:
                 rows.push_back({row.at(0), row.at(1)});
         return rows;
     }
+
+    // The page put to use counting the source, the period preset picked: the register's rows
+    // and, after Generate, the Error Report's rows.
+    std::pair<Rows, Rows> PeriodPicked(const std::string& group, const std::string& entry,
+                                       const std::string& source, const std::string& period,
+                                       const std::string& name)
+    {
+        UseShippedGroup(group);
+        Rows rows;
+        Rows report;
+        Run([&](CPeripheralSetupPage& setup) {
+            CPeripheralPage& page = PageInUse(setup, entry);
+            TestDriver::PickItem(page, 1086, source);
+            TestDriver::PickItem(page, 1222, period);
+            rows = RowsOf(setup, name);
+            TestDriver::Click(setup, CPeripheralSetupPage::kGenerateButton);
+            report = TestDriver::ReadControl(setup.m_errorReportDlg, 1284).rows;
+        });
+        return {rows, report};
+    }
 };
 
 struct TypedValue {
@@ -186,17 +206,7 @@ TEST_F(ShippedTimerValuesTest, EachTimerABoxSetsTheChannelRegisterInTheModeThatO
         EXPECT_EQ(written, Texts{c.configLine});
     }
     // Counting f32, the shortest period preset lies below the period's range.
-    UseShippedGroup("Quend_3X.ini");
-    Rows rows;
-    Rows report;
-    Run([&](CPeripheralSetupPage& setup) {
-        CPeripheralPage& page = PageInUse(setup, "Timer A0");
-        TestDriver::PickItem(page, 1086, "f32");
-        TestDriver::PickItem(page, 1222, "0.001");
-        rows = RowsOf(setup, "ta0");
-        TestDriver::Click(setup, CPeripheralSetupPage::kGenerateButton);
-        report = TestDriver::ReadControl(setup.m_errorReportDlg, 1284).rows;
-    });
+    const auto [rows, report] = PeriodPicked("Quend_3X.ini", "Timer A0", "f32", "0.001", "ta0");
     EXPECT_EQ(rows, (Rows{{"ta0=INVALID_MIN",
                            "//Timer A0 period out of range. 0.0020ms < Period < 0.5120ms"}}));
     EXPECT_EQ(report, (Rows{{"E2121", "The Timer A0 period is below the minimum",
@@ -246,17 +256,7 @@ INSTANTIATE_TEST_SUITE_P(Groups, ShippedTimerC2Test,
 // row carries its help text.
 TEST_F(ShippedTimerValuesTest, TimerC2HintsTheLimitsItsByteHoldsAndReportsWithHelp)
 {
-    UseShippedGroup("Morrik_10K.ini");
-    Rows rows;
-    Rows report;
-    Run([&](CPeripheralSetupPage& setup) {
-        CPeripheralPage& page = PageInUse(setup, "Timer C2");
-        TestDriver::PickItem(page, 1086, "f1");
-        TestDriver::PickItem(page, 1222, "10");
-        rows = RowsOf(setup, "TMRC.TCC");
-        TestDriver::Click(setup, CPeripheralSetupPage::kGenerateButton);
-        report = TestDriver::ReadControl(setup.m_errorReportDlg, 1284).rows;
-    });
+    const auto [rows, report] = PeriodPicked("Morrik_10K.ini", "Timer C2", "f1", "10", "TMRC.TCC");
     EXPECT_EQ(rows, (Rows{{"TMRC.TCC=INVALID_MAX",
                            "//Timer C2 period out of range. 1.0000ms < Period < 0.0128ms"}}));
     EXPECT_EQ(report, (Rows{{"E262", "The Timer C2 period is too long",
