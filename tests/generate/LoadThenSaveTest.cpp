@@ -58,8 +58,8 @@ const std::vector<SavedSetUp> kSetUps = {
     {"a Timer A pulse period preset",
      "Quend_3X.ini",
      "Timer A1",
-     {Click(1009), Pick(1312, "0.01")},
-     "TimerA1:0 1 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 0 10 1 0  "},
+     {Click(1009), Pick(1080, "Measurement"), Pick(1312, "0.01")},
+     "TimerA1:0 1 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 3 0 0 0 0 10 1 0  "},
 };
 
 class LoadThenSaveTest : public GenerateProgramTest {};

@@ -2,10 +2,12 @@
 
 #include "platform/Files.h"
 #include "platform/TestDriver.h"
+#include "support/PageSteps.h"
 #include "ui/main/PeripheralSetupPage.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,26 @@ protected:
             if (row.at(0).starts_with(name + "="))
                 rows.push_back({row.at(0), row.at(1)});
         return rows;
+    }
+
+    // The page put to use counting the source, the period preset picked: the register's rows
+    // and, after Generate, the Error Report's rows.
+    std::pair<Rows, Rows> PeriodPicked(const std::string& group, const std::string& entry,
+                                       const std::string& source, const std::string& period,
+                                       const std::string& name)
+    {
+        UseShippedGroup(group);
+        Rows rows;
+        Rows report;
+        Run([&](CPeripheralSetupPage& setup) {
+            CPeripheralPage& page = PageInUse(setup, entry);
+            TestDriver::PickItem(page, 1086, source);
+            TestDriver::PickItem(page, 1222, period);
+            rows = RowsOf(setup, name);
+            TestDriver::Click(setup, CPeripheralSetupPage::kGenerateButton);
+            report = TestDriver::ReadControl(setup.m_errorReportDlg, 1284).rows;
+        });
+        return {rows, report};
     }
 };
 
@@ -113,6 +135,85 @@ TEST_F(ShippedTimerValuesTest, TimerRdHintsTheLargestPeriodItsRegisterHolds)
                     {"TRDGRA0=INVALID_MAX", "//CH0 Period out of range, 0.01 <= Value <= 1.638"}}));
 }
 
+// The five value boxes of a Timer A channel all set the channel's count register, each in the
+// mode that offers it: the register is listed once, with the comment of the box in use, and
+// Config.c writes it; a value out of range is reported as the box's own error.
+TEST_F(ShippedTimerValuesTest, EachTimerABoxSetsTheChannelRegisterInTheModeThatOffersIt)
+{
+    struct ModeCase {
+        std::string group;
+        std::string entry;
+        std::vector<UserAction> steps; // after "Used"
+        Texts row;
+        std::string configLine;
+    };
+    const std::vector<ModeCase> cases = {
+        {"Quend_3X.ini",
+         "Timer A0",
+         {Pick(1080, "Timer")},
+         {"ta0=240", "//Timer A0 period"},
+         "\tta0=240;                                 //Timer A0 period"},
+        {"Quend_3X.ini",
+         "Timer A0",
+         {Pick(1080, "Event counter")},
+         {"ta0=10", "//Events counted by Timer A0"},
+         "\tta0=10;                                  //Events counted by Timer A0"},
+        {"Quend_3X.ini",
+         "Timer A0",
+         {Pick(1080, "Measurement")},
+         {"ta0=80", "//Timer A0 pulse period"},
+         "\tta0=80;                                  //Timer A0 pulse period"},
+        {"Quend_3X.ini",
+         "Timer A0",
+         {Pick(1080, "Measurement"), Click(1177)},
+         {"ta0=0x7E7D", "//Timer A0 square wave"},
+         "\tta0=0x7E7D;                              //Timer A0 square wave"},
+        {"Tavrel_35A.ini",
+         "Timer A1",
+         {Pick(1080, "Event counter"), Type(1309, "100")},
+         {"ta1=100", "//Events counted by Timer A1"},
+         "\tta1=100;                                 //Events counted by Timer A1"},
+        {"Tavrel_35A.ini",
+         "Timer A1",
+         {Pick(1080, "Measurement"), Pick(1312, "0.02")},
+         {"ta1=3", "//Timer A1 pulse period"},
+         "\tta1=3;                                   //Timer A1 pulse period"},
+        {"Tavrel_35A.ini",
+         "Timer A1",
+         {Pick(1080, "Measurement"), Click(1177), Pick(1315, "2")},
+         {"ta1=0x0F0E", "//Timer A1 square wave"},
+         "\tta1=0x0F0E;                              //Timer A1 square wave"},
+    };
+    for (const ModeCase& c : cases) {
+        SCOPED_TRACE(c.entry + " " + c.row.at(1));
+        UseShippedGroup(c.group);
+        const std::string out = Folder("out");
+        std::filesystem::remove(out + "Config.c");
+        const std::string name = c.row.at(0).substr(0, c.row.at(0).find('='));
+        Rows rows;
+        Run([&](CPeripheralSetupPage& setup) {
+            CPeripheralPage& page = PageInUse(setup, c.entry);
+            for (const UserAction& step : c.steps)
+                EXPECT_TRUE(Perform(page, step)) << step.id;
+            rows = RowsOf(setup, name);
+            Generate(setup, out + "Config.c");
+        });
+        EXPECT_EQ(rows, Rows{c.row});
+        Texts written;
+        for (const std::string& line : LinesOf(Read(out + "Config.c")))
+            if (line.starts_with("\t" + name + "="))
+                written.push_back(line);
+        EXPECT_EQ(written, Texts{c.configLine});
+    }
+    // Counting f32, the shortest period preset lies below the period's range.
+    const auto [rows, report] = PeriodPicked("Quend_3X.ini", "Timer A0", "f32", "0.001", "ta0");
+    EXPECT_EQ(rows, (Rows{{"ta0=INVALID_MIN",
+                           "//Timer A0 period out of range. 0.0020ms < Period < 0.5120ms"}}));
+    EXPECT_EQ(report, (Rows{{"E2121", "The Timer A0 period is below the minimum",
+                             "Type the period again"}}));
+    EXPECT_EQ(Host().m_messages, Texts{});
+}
+
 class ShippedTimerC2Test : public ShippedTimerValuesTest,
                            public ::testing::WithParamInterface<const char*> {};
 
@@ -155,17 +256,7 @@ INSTANTIATE_TEST_SUITE_P(Groups, ShippedTimerC2Test,
 // row carries its help text.
 TEST_F(ShippedTimerValuesTest, TimerC2HintsTheLimitsItsByteHoldsAndReportsWithHelp)
 {
-    UseShippedGroup("Morrik_10K.ini");
-    Rows rows;
-    Rows report;
-    Run([&](CPeripheralSetupPage& setup) {
-        CPeripheralPage& page = PageInUse(setup, "Timer C2");
-        TestDriver::PickItem(page, 1086, "f1");
-        TestDriver::PickItem(page, 1222, "10");
-        rows = RowsOf(setup, "TMRC.TCC");
-        TestDriver::Click(setup, CPeripheralSetupPage::kGenerateButton);
-        report = TestDriver::ReadControl(setup.m_errorReportDlg, 1284).rows;
-    });
+    const auto [rows, report] = PeriodPicked("Morrik_10K.ini", "Timer C2", "f1", "10", "TMRC.TCC");
     EXPECT_EQ(rows, (Rows{{"TMRC.TCC=INVALID_MAX",
                            "//Timer C2 period out of range. 1.0000ms < Period < 0.0128ms"}}));
     EXPECT_EQ(report, (Rows{{"E262", "The Timer C2 period is too long",
