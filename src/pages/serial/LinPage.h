@@ -26,9 +26,8 @@ public:
     // Also forgets the mode last applied, so that the page built for the next part applies
     // its first mode even where the window stays.
     void ClearPageData() override;
-    // A text of an error row of the page's statement `name` as the Error Report shows it:
-    // the bit rate's rows name the limit of the range that the clock reaches.
-    std::string ErrorReportText(const std::string& name, const std::string& text) const;
+    // The bit rate's rows name the limit of the range that the clock reaches.
+    std::string ErrorReportText(const std::string& name, const std::string& text) const override;
 
 protected:
     BOOL OnInitDialog() override;
