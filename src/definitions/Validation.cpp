@@ -2,9 +2,6 @@
 
 #include "app/Helpers.h"
 #include "pages/frame/PeripheralPage.h"
-#include "pages/serial/LinPage.h"
-#include "pages/system/Clock2Page.h"
-#include "pages/system/ClockPage.h"
 #include "platform/Text.h"
 
 #include <algorithm>
@@ -71,15 +68,6 @@ void AppendError(CCellTable& errorTable, int& counter, std::span<const std::stri
     ++counter;
 }
 
-// A text of an error row as the report shows it: the row's own, but where the page's
-// limits depend on its present state (the LIN page's clock).
-std::string ReportedText(const CPeripheralPage& page, const std::string& name,
-                         const std::string& text)
-{
-    const auto* lin = dynamic_cast<const CLinPage*>(&page);
-    return lin ? lin->ErrorReportText(name, text) : text;
-}
-
 // The lines of a report text: cut at its apostrophes, empty lines dropped.
 std::vector<std::string> ReportLines(const std::string& text)
 {
@@ -131,7 +119,7 @@ bool CollectPageErrors(const PageValidator& validator, const CPeripheralPage& pa
                 // Fields 2 on are the texts; a row without any still takes its place.
                 std::vector<std::string> texts;
                 for (int column = 2; column < CErrorTable::kColumns; ++column)
-                    texts.push_back(ReportedText(page, name, table.Get(row, column)));
+                    texts.push_back(page.ErrorReportText(name, table.Get(row, column)));
                 if (std::any_of(texts.begin(), texts.end(),
                                 [](const std::string& text) { return !text.empty(); }))
                     explained = true;

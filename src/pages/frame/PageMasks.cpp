@@ -6,7 +6,6 @@
 #include "platform/ComboBox.h"
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 namespace {
@@ -289,13 +288,44 @@ void CPeripheralPage::ApplyMask(const MaskOperation& operation, const std::strin
 void CPeripheralPage::ApplyOptionMask(int head, int option, const MaskOperation& operation,
                                       const std::string& mask)
 {
+    if (NoteHeadOption(head, option))
+        ApplyMask(operation, mask);
+    else
+        ChoicesKept(*this).Through([&] { ApplyMask(operation, mask); });
+}
+
+bool CPeripheralPage::NoteHeadOption(int head, int option)
+{
+    const auto [applied, first] = m_appliedOptions.try_emplace(head, option);
+    return first || std::exchange(applied->second, option) != option;
+}
+
+int CPeripheralPage::NotedHeadOption(int head) const
+{
     const auto applied = m_appliedOptions.find(head);
-    const bool again = applied != m_appliedOptions.end() && applied->second == option;
-    m_appliedOptions[head] = option;
-    std::optional<ChoicesKept> kept;
-    if (again)
-        kept.emplace(*this);
-    ApplyMask(operation, mask);
+    return applied == m_appliedOptions.end() ? -1 : applied->second;
+}
+
+bool CPeripheralPage::FillListByMask(const PageControl& list, const std::string& mask,
+                                     std::size_t limit, EmptyItems empty)
+{
+    const int id = list.ids[0];
+    auto* box = dynamic_cast<CComboBox*>(GetDlgItem(id));
+    if (!box || mask.empty() || mask == ListFillMask(id))
+        return false;
+    box->ResetContent();
+    if (const auto kept = m_strComboItems.find(list.number); kept != m_strComboItems.end())
+        for (const std::string& text : MaskedItems(kept->second, mask, limit, empty))
+            box->AddString(text);
+    box->SetCurSel(0);
+    m_listFillMasks[id] = mask;
+    return true;
+}
+
+std::string CPeripheralPage::ListFillMask(int id) const
+{
+    const auto filled = m_listFillMasks.find(id);
+    return filled == m_listFillMasks.end() ? std::string() : filled->second;
 }
 
 void CPeripheralPage::StepMask(std::span<const MaskDependent> positions, const std::string& mask)

@@ -19,12 +19,11 @@ void CPeripheralPage::RestoreSettingsLine(std::string text, int instance)
 
 void CPeripheralPage::ReplaySettingsLine(const std::string& text, int instance, LineKind kind)
 {
-    const LineKind outer = std::exchange(m_lineKind, kind);
+    const ScopedValue<LineKind> lineKind(m_lineKind, kind);
     ReadSettingFields(text, instance, m_settings);
     for (int group : m_policy.groupsReadAgain)
         if (const PageControl* control = FindControl(PageControlKind::RadioGroup, group))
             ReadControlFieldsAgain(text, instance, *control);
-    m_lineKind = outer;
 }
 
 void CPeripheralPage::WriteSettingFields(std::string& text, std::span<const SettingField> settings)

@@ -75,6 +75,7 @@ void CPeripheralPage::ClearPageData()
     m_errMax.Clear();
     m_maskHolds.clear();
     m_appliedOptions.clear();
+    m_listFillMasks.clear();
     // A part whose block lacks a text must show and generate none of the previous part's.
     ClearDefinitionTexts();
 }
@@ -83,8 +84,10 @@ BOOL CPeripheralPage::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_useFunctionTexts = 0;
-    // A new window holds none of the masks an earlier one applied.
+    // A new window holds none of the masks, options and list items an earlier one applied.
     m_maskHolds.clear();
+    m_appliedOptions.clear();
+    m_listFillMasks.clear();
     for (const PageControl& control : m_controls) {
         if (control.layout)
             continue;

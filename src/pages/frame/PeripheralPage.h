@@ -16,6 +16,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CComboBox;
@@ -53,6 +54,8 @@ public:
     // Runs the page's head handler, so that masks, statements and the list follow the
     // controls.
     virtual void RefreshPage();
+
+private:
     // The states of the page's saved controls, each with whether the user can set it now
     // (shown and enabled).
     struct UserChoice {
@@ -67,21 +70,36 @@ public:
     // runs its handler, as a replayed settings line does. A head handler re-applies its
     // masks in its own order, not in the order of the user's clicks.
     void KeepUserChoices(const UserChoices& before);
-    // The one way a refresh gives the user's choices back: takes them when it begins, and
-    // gives back, when it ends, each that the handlers run in between changed although the
-    // user can still make it. A choice a mask took away stays taken.
+
+public:
+    // The one way a refresh gives the user's choices back: takes them when made; `Through`
+    // runs the handlers and then gives back each choice they changed although the user can
+    // still make it. A choice a mask took away stays taken. Giving back runs handlers, so it
+    // is a call of its own, never a destructor's.
     class ChoicesKept {
     public:
         explicit ChoicesKept(CPeripheralPage& page) : m_page(page), m_before(page.TakeUserChoices())
         {
         }
-        ~ChoicesKept() { m_page.KeepUserChoices(m_before); }
         ChoicesKept(const ChoicesKept&) = delete;
         ChoicesKept& operator=(const ChoicesKept&) = delete;
 
+        // Runs `handlers`, then gives the choices back: after whatever return ends them, and
+        // before an exception of theirs passes on.
+        template <typename Handlers> void Through(Handlers&& handlers)
+        {
+            try {
+                std::forward<Handlers>(handlers)();
+            } catch (...) {
+                m_page.KeepUserChoices(m_before);
+                throw;
+            }
+            m_page.KeepUserChoices(m_before);
+        }
+
     private:
         CPeripheralPage& m_page;
-        UserChoices m_before;
+        const UserChoices m_before;
     };
 
     // Opens or closes the interrupt-level panel as the page's panel rule asks in its
@@ -92,6 +110,14 @@ public:
     // Whether the definition gives a row to the declared control that owns the window
     // (its own ids, its frame or its statics).
     bool HasDefinitionRow(int id) const;
+    // A text of an error row of the page's statement `name` as the Error Report shows it:
+    // by default the row's own; a page whose limits follow its present state gives them.
+    virtual std::string ErrorReportText(const std::string& /*name*/, const std::string& text) const
+    {
+        return text;
+    }
+    // The item mask the list was last filled by (FillListByMask); empty for none.
+    std::string ListFillMask(int id) const;
 
     // The interrupt-level texts the parameter list mirrors and Generate writes: the page's
     // one set, or, on a page with a set per mode, that of its current mode (none in a mode
@@ -404,6 +430,17 @@ protected:
     // gives back the user's choices it resets and the user can still make.
     void ApplyOptionMask(int head, int option, const MaskOperation& operation,
                          const std::string& mask);
+    // Notes `option` as the one head control `head` (its id) applies now; whether it is
+    // another than the one noted last, or the first since the window or the part is new. A
+    // head whose same option again changes nothing returns on false.
+    bool NoteHeadOption(int head, int option);
+    // The option head control `head` applied last; -1 for none.
+    int NotedHeadOption(int head) const;
+    // Fills list `list` again with those of its kept items (m_strComboItems) that `mask`
+    // admits (MaskedItems) and selects its first, unless the mask is empty or the one that
+    // filled it last: the same mask again keeps the user's item. Whether it filled it.
+    bool FillListByMask(const PageControl& list, const std::string& mask, std::size_t limit,
+                        EmptyItems empty = EmptyItems::Skip);
     // A mask over positions that re-runs no handler.
     void ApplyMask(std::span<const MaskDependent> positions, const std::string& mask)
     {
@@ -445,31 +482,40 @@ protected:
     // Stores a computed statement by the slot rule; without a comment of its own it keeps
     // the comment its register's slot has.
     int StoreRegisterStatement(const RegisterStatement& statement);
-    // Holds the parameter list back (policy refreshLock) while a routine re-runs other
-    // handlers; the routine refreshes once afterwards.
-    class RefreshLock {
+    // Gives a member of the page a value for the handlers run in its scope, and the outer
+    // value back when the scope ends, however it ends.
+    template <typename T> class ScopedValue {
     public:
-        explicit RefreshLock(CPeripheralPage& page) : m_page(page) { ++m_page.m_maskDepth; }
-        ~RefreshLock() { --m_page.m_maskDepth; }
-        RefreshLock(const RefreshLock&) = delete;
-        RefreshLock& operator=(const RefreshLock&) = delete;
+        ScopedValue(T& member, T value) : m_member(member), m_outer(std::exchange(member, value)) {}
+        ~ScopedValue() { m_member = m_outer; }
+        ScopedValue(const ScopedValue&) = delete;
+        ScopedValue& operator=(const ScopedValue&) = delete;
+
+    protected:
+        const T& Outer() const { return m_outer; }
 
     private:
-        CPeripheralPage& m_page;
+        T& m_member;
+        const T m_outer;
+    };
+    // One level more of a depth the page counts, for its scope.
+    class DepthScope : public ScopedValue<int> {
+    public:
+        explicit DepthScope(int& depth) : ScopedValue(depth, depth + 1) {}
+        // Whether no other scope of the same depth encloses this one.
+        bool Outermost() const { return Outer() == 0; }
+    };
+    // Holds the parameter list back (policy refreshLock) while a routine re-runs other
+    // handlers; the routine refreshes once afterwards.
+    class RefreshLock : public DepthScope {
+    public:
+        explicit RefreshLock(CPeripheralPage& page) : DepthScope(page.m_maskDepth) {}
     };
     // Marks the handlers run in its scope as a replay of choices (IsRestoring): a line's, or
     // choices given back.
-    class ReplayScope {
+    class ReplayScope : public DepthScope {
     public:
-        explicit ReplayScope(CPeripheralPage& page) : m_page(page) { ++m_page.m_restoreDepth; }
-        ~ReplayScope() { --m_page.m_restoreDepth; }
-        ReplayScope(const ReplayScope&) = delete;
-        ReplayScope& operator=(const ReplayScope&) = delete;
-        // Whether no other replay encloses this one.
-        bool Outermost() const { return m_page.m_restoreDepth == 1; }
-
-    private:
-        CPeripheralPage& m_page;
+        explicit ReplayScope(CPeripheralPage& page) : DepthScope(page.m_restoreDepth) {}
     };
     // The head handler of a page whose group n opens the panel: the panel step, the File
     // texts by the checked option, then the group's shared handler (its mask, its
@@ -545,8 +591,10 @@ private:
     std::span<const PageControl> m_controls;
     std::map<int, ItemEntries> m_itemEntries;
     std::map<int, MaskHold> m_maskHolds;
-    // Per head control, the option whose mask ApplyOptionMask applied last.
+    // Per head control, the option it applied last (NoteHeadOption).
     std::map<int, int> m_appliedOptions;
+    // Per list, the item mask that filled it last (FillListByMask).
+    std::map<int, std::string> m_listFillMasks;
     std::vector<int> m_givenBack;
     std::vector<SettingField> m_settings;
     std::vector<const PageControl*> m_flagOrder;

@@ -2,7 +2,6 @@
 
 #include "app/Helpers.h"
 #include "pages/serial/SerialDeclarations.h"
-#include "platform/ComboBox.h"
 #include "platform/DataExchange.h"
 
 namespace {
@@ -84,7 +83,6 @@ void CCanPage::ClearPageData()
 {
     CPeripheralPage::ClearPageData();
     m_strComboItems.clear();
-    m_lastMasks = {};
 }
 
 void CCanPage::DoDataExchange(CDataExchange* pDX)
@@ -127,14 +125,6 @@ void CCanPage::OnComboboxSelChange(int n)
 void CCanPage::FillComboboxFromMask(int n, const std::string& mask)
 {
     const PageControl& list = *FindControl(PageControlKind::List, n);
-    std::string& last = m_lastMasks[static_cast<std::size_t>(n - 6)];
-    auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(list.ids[0]));
-    if (combo && !mask.empty() && mask != last) {
-        combo->ResetContent();
-        for (const std::string& text : MaskedItems(m_strComboItems[n], mask, kCandidateMaskLength))
-            combo->AddString(text);
-        combo->SetCurSel(0);
-        last = mask;
-    }
+    FillListByMask(list, mask, kCandidateMaskLength);
     RunHandler(list);
 }

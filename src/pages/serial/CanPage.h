@@ -2,7 +2,6 @@
 
 #include "pages/frame/PeripheralPage.h"
 
-#include <array>
 #include <string>
 
 // The CAN page: six two-way choices, the first of which decides whether the page's file
@@ -27,8 +26,7 @@ public:
 
     explicit CCanPage(CPageOwner* pOwner = nullptr);
 
-    // Also forgets the candidates and the masks last applied, so that a page built for the
-    // next part offers every candidate its masks admit.
+    // Also forgets the candidates, so that a page built for the next part offers its own.
     void ClearPageData() override;
 
 protected:
@@ -45,11 +43,8 @@ private:
     void OnCombobox6SelChange() { OnComboboxSelChange(6); }
     void OnCombobox7SelChange() { OnComboboxSelChange(7); }
     // Offers the candidates of list `n` (6 or 7) that the mask admits, when the mask differs
-    // from the one last applied; then runs the list's handler.
+    // from the one that filled it last (FillListByMask); then runs the list's handler.
     void FillComboboxFromMask(int n, const std::string& mask);
-
-    // The masks last applied to lists 6 and 7.
-    std::array<std::string, 2> m_lastMasks;
 
     static const PageControl kControls[];
 };

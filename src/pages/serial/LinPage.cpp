@@ -80,12 +80,6 @@ const PageControl CLinPage::kControls[] = {
 
 CLinPage::CLinPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, pOwner) {}
 
-void CLinPage::ClearPageData()
-{
-    CPeripheralPage::ClearPageData();
-    m_lastCombobox1Sel = -1;
-}
-
 std::string CLinPage::ErrorReportText(const std::string& name, const std::string& text) const
 {
     if (text.empty())
@@ -100,20 +94,13 @@ std::string CLinPage::ErrorReportText(const std::string& name, const std::string
     return LinRateReportText(rateBox, name, text);
 }
 
-BOOL CLinPage::OnInitDialog()
-{
-    const BOOL result = CPeripheralPage::OnInitDialog();
-    m_lastCombobox1Sel = -1;
-    return result;
-}
-
 void CLinPage::OnCombobox1SelChange()
 {
     const PageControl& list = kControls[0];
     const auto* mode = dynamic_cast<const CComboBox*>(GetDlgItem(list.ids[0]));
-    if (!mode || !mode->IsWindowEnabled() || mode->GetCurSel() == m_lastCombobox1Sel)
+    // The mode item applied last, chosen again, changes nothing.
+    if (!mode || !mode->IsWindowEnabled() || !NoteHeadOption(list.ids[0], mode->GetCurSel()))
         return;
-    m_lastCombobox1Sel = mode->GetCurSel();
     const int c = ItemColumnOf(list);
     if (c < 1 || c > 3)
         return;

@@ -23,24 +23,16 @@ public:
     explicit CLinPage(CPageOwner* pOwner = nullptr);
 
     void RefreshPage() override { OnCombobox1SelChange(); }
-    // Also forgets the mode last applied, so that the page built for the next part applies
-    // its first mode even where the window stays.
-    void ClearPageData() override;
-    // A text of an error row of the page's statement `name` as the Error Report shows it:
-    // the bit rate's rows name the limit of the range that the clock reaches.
-    std::string ErrorReportText(const std::string& name, const std::string& text) const;
+    // The bit rate's rows name the limit of the range that the clock reaches.
+    std::string ErrorReportText(const std::string& name, const std::string& text) const override;
 
 protected:
-    BOOL OnInitDialog() override;
     void ApplyRegisterSetting(int k, int g) override;
     // The page keeps its code rules but never evaluates them.
     void EvaluateExtraCommentItem(std::size_t, const std::string&, std::string&) override {}
 
 private:
     void OnCombobox1SelChange();
-
-    // The mode item last applied: choosing it again changes nothing.
-    int m_lastCombobox1Sel = -1;
 
     static const PageControl kControls[];
 };

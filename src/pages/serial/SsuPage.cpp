@@ -275,7 +275,6 @@ BOOL CSsuPage::OnInitDialog()
 {
     const BOOL result = CPeripheralPage::OnInitDialog();
     m_useFunctionTexts = 0;
-    m_lastMode = -1;
     m_earlierMaskState.fill(false);
     return result;
 }
@@ -297,9 +296,10 @@ void CSsuPage::ClearPanelTexts()
 
 CPeripheralPage::PanelTexts CSsuPage::CurrentPanelTexts() const
 {
-    if (m_lastMode == 1)
+    const int mode = NotedHeadOption(kModeList);
+    if (mode == 1)
         return {&m_extraSettingComboSsu, &m_extraSettingCheckSsu};
-    if (m_lastMode == 2)
+    if (mode == 2)
         return CPeripheralPage::CurrentPanelTexts();
     return {};
 }
@@ -318,9 +318,9 @@ void CSsuPage::OnCombobox1SelChange()
         return;
     const int mode = modes->GetCurSel();
     FollowMode(mode);
-    if (!modes->IsWindowEnabled() || mode == m_lastMode)
+    // The mode applied last, chosen again, changes nothing.
+    if (!modes->IsWindowEnabled() || !NoteHeadOption(kModeList, mode))
         return;
-    m_lastMode = mode;
     ApplyModeShowMask(RowCell(-1, kModeShowColumn + mode));
     ApplyMask(kModeEnableMask, RowCell(-1, kModeEnableColumn + mode));
     const std::string text = RowCell(-1, kModeRegister + mode);
@@ -342,7 +342,7 @@ void CSsuPage::FollowMode(int mode)
     }
     // A new mode starts its interrupt choices afresh, unless it comes from a saved set-up
     // whose choices were saved with it.
-    if (mode != m_lastMode && mode != 0 && !IsRestoring())
+    if (mode != NotedHeadOption(kModeList) && mode != 0 && !IsRestoring())
         m_pParent->ResetPanelChoices(*this);
 }
 

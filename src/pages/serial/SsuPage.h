@@ -41,8 +41,6 @@ public:
     std::array<std::string, 17> m_extraSettingCheckSsu;
     // 1 once the definition has given the data-length list ("Combobox_6").
     int m_hasCombobox6 = 0;
-    // The mode whose masks and register were applied last; -1 for none yet.
-    int m_lastMode = -1;
 
 protected:
     BOOL OnInitDialog() override;

@@ -4,7 +4,6 @@
 #include "pages/frame/ClockValue.h"
 #include "pages/timers/TimerControls.h"
 #include "pages/timers/TimerYZValues.h"
-#include "platform/ComboBox.h"
 
 namespace {
 
@@ -151,13 +150,6 @@ const PageControl CTimerYPage::kControls[] = {
 
 CTimerYPage::CTimerYPage(CPageOwner* pOwner) : CPeripheralPage(kPolicy, kControls, pOwner) {}
 
-// A new part's first item mask always rebuilds the count-source list.
-void CTimerYPage::ClearPageData()
-{
-    CPeripheralPage::ClearPageData();
-    m_lastCombobox1Mask.clear();
-}
-
 // Not used, the mask only sets the states; used, the dependents' handlers follow it.
 void CTimerYPage::OnRadiobox1Clicked()
 {
@@ -178,28 +170,14 @@ void CTimerYPage::OnRadiobox2Clicked()
         const int source = GetCheckedClockSource(m_pClockPage);
         for (int i = 0; i < kItemMasksPerOption; ++i)
             if (kClockSources[i] == source) {
-                RebuildCombobox1List(
-                    m_dbTable.Get(row, kFirstItemMask + kItemMasksPerOption * option + i));
+                FillListByMask(
+                    kControls[7],
+                    m_dbTable.Get(row, kFirstItemMask + kItemMasksPerOption * option + i),
+                    kSourceItems, EmptyItems::Keep);
                 OnCombobox1SelChange();
             }
     }
     RefreshParameterList(GetKeyPart(m_dbTable.Get(row, group.registerColumn)));
-}
-
-void CTimerYPage::RebuildCombobox1List(const std::string& mask)
-{
-    if (mask.empty() || mask == m_lastCombobox1Mask)
-        return;
-    auto* list = dynamic_cast<CComboBox*>(GetDlgItem(kSourceList));
-    if (!list)
-        return;
-    list->ResetContent();
-    if (const auto kept = m_strComboItems.find(1); kept != m_strComboItems.end())
-        for (const std::string& text :
-             MaskedItems(kept->second, mask, kSourceItems, EmptyItems::Keep))
-            list->AddString(text);
-    list->SetCurSel(0);
-    m_lastCombobox1Mask = mask;
 }
 
 // Item k writes three registers under one comment, applies its mask for the source

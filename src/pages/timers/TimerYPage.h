@@ -21,18 +21,10 @@ public:
 
     explicit CTimerYPage(CPageOwner* pOwner = nullptr);
 
-    void ClearPageData() override;
-
-    // The item mask the count-source list was last rebuilt by.
-    std::string m_lastCombobox1Mask;
-
 private:
     void OnRadiobox1Clicked();
     void OnRadiobox2Clicked();
     void OnCombobox1SelChange();
-    // Refills the count-source list with the items the mask admits, unless the mask is
-    // empty or the one applied last.
-    void RebuildCombobox1List(const std::string& mask);
 
     static const PageControl kControls[];
 };

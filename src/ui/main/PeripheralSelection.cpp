@@ -100,41 +100,47 @@ void CPeripheralSetupPage::SelectCurrentPage(SelectionView view)
     CPeripheralPage* page = PageOf(m_curSel);
     const std::optional<PageType> type = PageTypeAt(m_curSel);
     const SelectionRule* rule = type ? FindSelectionRule(*type) : nullptr;
-    const bool reselected = HasWindow(page);
-    // The page's handlers run again below; the user's choices come back when they are done.
-    std::optional<CPeripheralPage::ChoicesKept> kept;
-    if (reselected)
-        kept.emplace(*page);
-    if (reselected) {
-        if (rule && rule->panelOnSelect) {
-            if (onScreen)
-                m_panelForPage = 1;
-            if (rule->beforeReselect)
-                rule->beforeReselect(*page);
+    // Every selection ends with the panel and the page's head handler.
+    const auto followPage = [&] {
+        if (onScreen) {
+            FillIntLevelPanel(ConfigurationOf(m_curSel), m_panelVariant);
+            if (HasWindow(page))
+                page->FollowPanelRule();
         }
-        page->RefreshParameterList("");
-        // The page a user's change brings up to date is on screen: showing it again would
-        // raise it, which repaints it whole.
-        if (onScreen && !m_bringingUpToDate)
-            ShowPeripheralPage(m_curSel);
-        if (rule && rule->secondRefresh)
+        if (rule && rule->refreshPage && HasWindow(page))
+            page->RefreshPage();
+    };
+    if (HasWindow(page)) {
+        // The page's handlers run again; the user's choices come back when they are done.
+        CPeripheralPage::ChoicesKept(*page).Through([&] {
+            if (rule && rule->panelOnSelect) {
+                if (onScreen)
+                    m_panelForPage = 1;
+                if (rule->beforeReselect)
+                    rule->beforeReselect(*page);
+            }
             page->RefreshParameterList("");
-    } else if (onScreen) {
-        BuildSelectedPage(m_curSel);
-        page = PageOf(m_curSel);
-        // A page built from a loaded line keeps the choices the line gave it, as the page saved
-        // them kept them through its refreshes.
-        if (HasWindow(page) &&
-            page->SettingsFieldsIn(m_loadedText, InstanceOf(m_curSel)) != std::string::npos)
-            kept.emplace(*page);
+            // The page a user's change brings up to date is on screen: showing it again
+            // would raise it, which repaints it whole.
+            if (onScreen && !m_bringingUpToDate)
+                ShowPeripheralPage(m_curSel);
+            if (rule && rule->secondRefresh)
+                page->RefreshParameterList("");
+            followPage();
+        });
+        return;
     }
     if (onScreen) {
-        FillIntLevelPanel(ConfigurationOf(m_curSel), m_panelVariant);
-        if (HasWindow(page))
-            page->FollowPanelRule();
+        BuildSelectedPage(m_curSel);
+        page = PageOf(m_curSel);
     }
-    if (rule && rule->refreshPage && HasWindow(page))
-        page->RefreshPage();
+    // A page built from a loaded line keeps the choices the line gave it, as the page saved
+    // them kept them through its refreshes.
+    if (onScreen && HasWindow(page) &&
+        page->SettingsFieldsIn(m_loadedText, InstanceOf(m_curSel)) != std::string::npos)
+        CPeripheralPage::ChoicesKept(*page).Through(followPage);
+    else
+        followPage();
 }
 
 void CPeripheralSetupPage::BringPagesUpToDate()

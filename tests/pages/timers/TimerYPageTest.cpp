@@ -174,7 +174,7 @@ TEST_F(TimerYPageTest, ARebuiltSourceListServesItemsByTheirTextsAndKeepsTheChoic
     EXPECT_EQ((Rows{slots[1], slots[11], slots[12]}), (Rows{{"TMY.CKS=2", "//Count f32"},
                                                             {"TMY.CKE=0", "//Count f32"},
                                                             {"mclk=1", "//Count f32"}}));
-    EXPECT_EQ(m_page.m_lastCombobox1Mask, "1010");
+    EXPECT_EQ(m_page.ListFillMask(1080), "1010");
     ASSERT_TRUE(TestDriver::Click(m_page, 1062));
     EXPECT_EQ(Items(1080), (Texts{"f1", "f32"}));
     EXPECT_EQ(Read(1080).selection, 1);
