@@ -582,15 +582,18 @@ TEST_P(SampleDatabaseGenerateTest, EveryPanelAPageOpensOffersALevelList)
     EXPECT_EQ(emptyPanels, Texts{});
 }
 
-// A user's change: a click on a button, or an item picked in a list.
+// A user's change: a click on a button, an item picked in a list, or a text typed into a
+// value box.
 struct UserStep {
     int id;
     int item = -1;
+    const char* text = nullptr;
 };
 
-// What the user changes on each page kind: a few options away from the defaults. A
-// step whose control is hidden or disabled on a group's page is left out, as the user
-// could not take it.
+// What the user changes on each page kind: a few options away from the defaults, and whole
+// numbers typed with leading zeros (an 8 or 9 among the digits, which no octal constant
+// holds) where a box writes the number typed. A step whose control is hidden or disabled on
+// a group's page is left out, as the user could not take it.
 const std::map<PageType, std::vector<UserStep>> kUserSteps = {
     {PageType::Port, {{1009}, {1020}, {1070}, {1107}, {1013}, {1080, 1}}},
     {PageType::Interrupt, {{1009}, {1064}, {1070}, {1090}, {1083}, {1080, 1}}},
@@ -603,10 +606,11 @@ const std::map<PageType, std::vector<UserStep>> kUserSteps = {
     {PageType::Dma, {{1009}, {1064}, {1070}, {1077}, {1080, 1}}},
     {PageType::Dtc, {{1009}, {1048}, {1064}, {1077}, {1049}, {1040}}},
     {PageType::TimerRe, {{1009}, {1070}, {1077}, {1096}, {1080, 2}}},
-    {PageType::TimerRf, {{1009}, {1198}, {1077}, {1080, 1}, {1070}}},
+    {PageType::TimerRf,
+     {{1009}, {1198}, {1077}, {1080, 1}, {1070}, {1222, -1, "0089"}, {1305, -1, "0098"}}},
     {PageType::ComparatorVdc,
      {{1009}, {1077}, {1080, 1}, {1041}, {1096}, {1198}, {1086, 1}, {1370}}},
-    {PageType::Dac, {{1009}, {1064}, {1222, 2}, {1305, 1}}},
+    {PageType::Dac, {{1009}, {1064}, {1070}, {1222, 2}, {1305, 1}, {1305, -1, "0089"}}},
     {PageType::Aec, {{1009}, {1064}, {1070}, {1077}}},
     {PageType::Lcd, {{1009}, {1064}, {1083}, {1080, 2}, {1208, 1}, {1319, 3}}},
     {PageType::Adc4,
@@ -624,16 +628,25 @@ const std::map<PageType, std::vector<UserStep>> kUserSteps = {
     {PageType::TimerC, {{1009}, {1070}, {1321, 2}, {1223, 1}, {1041}, {1096}}},
     {PageType::TimerY, {{1009}, {1077}, {1080, 1}, {1222, 2}, {1286, 1}}},
     {PageType::TimerZ, {{1009}, {1080, 2}, {1086, 1}, {1222, 3}, {1297, 1}, {1070}, {1096}}},
-    {PageType::TimerRa, {{1009}, {1080, 1}, {1101}, {1086, 1}, {1222, 2}}},
+    {PageType::TimerRa,
+     {{1009},
+      {1080, 1},
+      {1101},
+      {1086, 1},
+      {1222, 2},
+      {1080, 2},
+      {1286, -1, "0089"},
+      {1288, -1, "0012"}}},
     {PageType::TimerRc, {{1009}, {1080, 2}, {1086, 3}, {1315, 1}, {1230, 1}, {1070}}},
     {PageType::TimerRd, {{1009}, {1080, 3}, {1319, 3}, {1064}, {1342, 1}, {1318, 1}}},
     // The idb bytes are not saved: a reload replays the last pair's second button only.
-    {PageType::ThreePhaseMotorTimer, {{1064}, {1009}, {1086, 2}, {1101}}},
+    {PageType::ThreePhaseMotorTimer, {{1064}, {1009}, {1086, 2}, {1101}, {1222, -1, "0089"}}},
     {PageType::Sci1, {{1009}, {1080, 1}, {1070}, {1086, 2}}},
     {PageType::Sio, {{1009}, {1070}, {1080, 1}, {1305, 1}, {1083}}},
     {PageType::Sci, {{1080, 1}, {1064}, {1223, 2}, {1530}, {1177}}},
     {PageType::Lin, {{1080, 1}, {1064}, {1222, 1}, {1305, 2}, {1083}}},
-    {PageType::MultiMasterI2c, {{1009}, {1064}, {1077}, {1080, 2}, {1222, 1}, {1305, 1}}},
+    {PageType::MultiMasterI2c,
+     {{1009}, {1064}, {1077}, {1080, 2}, {1222, 1}, {1305, 1}, {1222, -1, "0089"}}},
     {PageType::Can, {{1009}, {1064}, {1080, 2}, {1321, 1}, {1231, 1}, {1435, 1}}},
     // Serial mode as master, transmitting; nine bits where the group has the length list.
     {PageType::Ssu, {{1080, 1}, {1009}, {1070}, {1064}, {1096}, {1231, 1}, {1222, 1}}},
@@ -669,8 +682,9 @@ int TakeSteps(CWnd& window, const std::vector<UserStep>& steps)
         if (!state.exists || !state.enabled || !state.visible ||
             (step.item >= 0 && size_t(step.item) >= state.items.size()))
             continue;
-        const bool done = step.item < 0 ? TestDriver::Click(window, step.id)
-                                        : TestDriver::PickItem(window, step.id, step.item);
+        const bool done = step.text       ? TestDriver::TypeText(window, step.id, step.text)
+                          : step.item < 0 ? TestDriver::Click(window, step.id)
+                                          : TestDriver::PickItem(window, step.id, step.item);
         EXPECT_TRUE(done) << step.id;
         taken += done;
     }
@@ -1349,8 +1363,7 @@ TEST_F(GenerateProgramTest, AnInvalidBoxTextStaysInvalidThroughSaveAndLoad)
          "LIN",
          {{1080, 1}},
          1305,
-         {"u0brg=NULL",
-          "//Bit rate between 1200 and 19200 bps; at this clock up to 7812 bps"}},
+         {"u0brg=NULL", "//Bit rate between 1200 and 19200 bps; at this clock up to 7812 bps"}},
         {"Tavrel_35A.ini",
          "DAC",
          {{1009}, {1064}},

@@ -65,7 +65,7 @@ std::optional<RegisterStatement> ComputeDacStatement(std::string_view text,
             return MakeStatement(name, kMinMarker, markerComment);
         if (number > maximum)
             return MakeStatement(name, kMaxMarker, markerComment);
-        return MakeStatement(name, value, row[kDacComment]);
+        return MakeStatement(name, DecimalStatementValue(value), row[kDacComment]);
     }
     // Any other text is no value; its leading number, read as the 32-bit conversion does
     // ("-5" is below zero), says which marker it gets.

@@ -29,7 +29,7 @@ std::string ConversionTimeComment(const std::string& registerText, const std::st
 // A D/A value box's statement for the typed text, from the box's definition row: column 2
 // the register name, 3 the comment of an accepted value, 5 and 6 the minimum and maximum
 // (numbers with "H'"/"D'", else decimal), 7 the comment of a marker. Blanks at the ends
-// are cut; digits only within the limits give the text as typed ("007"); digits only are
+// are cut; digits only within the limits give their number ("007" as 7); digits only are
 // read as one 64-bit number, so no large number wraps into the range. Other texts give
 // "INVALID_MIN" or "INVALID_MAX" by their leading signed number, else "NULL". A text the
 // box ignores (20 characters or more) gives none.

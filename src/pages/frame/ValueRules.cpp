@@ -203,6 +203,16 @@ std::string RangeMarker(double value, double minimum, double maximum)
     return {};
 }
 
+std::string DecimalStatementValue(std::string_view text)
+{
+    const std::size_t sign = !text.empty() && (text.front() == '+' || text.front() == '-');
+    const std::string_view digits = text.substr(sign);
+    if (!IsDigitText(digits))
+        return std::string(text);
+    const std::size_t first = std::min(digits.find_first_not_of('0'), digits.size() - 1);
+    return std::string(text.substr(0, sign)).append(digits.substr(first));
+}
+
 std::string ValueStatement(const std::string& name, const std::string& text, double minimum,
                            double maximum)
 {
@@ -210,7 +220,7 @@ std::string ValueStatement(const std::string& name, const std::string& text, dou
     if (!number)
         return name + "=NULL";
     const std::string marker = RangeMarker(*number, minimum, maximum);
-    return name + "=" + (marker.empty() ? TrimSpace(text) : marker);
+    return name + "=" + (marker.empty() ? DecimalStatementValue(TrimSpace(text)) : marker);
 }
 
 HexText ReadHexText(std::string_view text)

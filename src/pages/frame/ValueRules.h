@@ -132,6 +132,12 @@ std::string RangeHint(const std::string& lead, double lo, double hi, const std::
 
 // ---- Value boxes whose register takes the typed number
 
+// The value a statement writes for a number as the box holds it: decimal digits (a sign
+// before them allowed) without their leading zeros, since C reads a leading 0 as octal
+// ("0012" is 12, "000" is 0); any other text as it is, so hexadecimal ("0x0012", "H'0012")
+// and binary values keep their digits. The box, and the settings file, keep the text.
+std::string DecimalStatementValue(std::string_view text);
+
 // The number a box text holds: blanks around it are ignored; none for an empty text, one
 // that is not wholly a number, or a value that is not finite.
 std::optional<double> BoxNumber(const std::string& text);
@@ -142,7 +148,8 @@ std::optional<double> BoxNumber(const std::string& text);
 std::string RangeMarker(double value, double minimum, double maximum);
 
 // The statement of a box whose register takes the typed number itself: the name, "=" and
-// the text without its blanks, or "NULL" for no number, or the range's marker.
+// the text without its blanks (a decimal one without its leading zeros), or "NULL" for no
+// number, or the range's marker.
 std::string ValueStatement(const std::string& name, const std::string& text, double minimum,
                            double maximum);
 

@@ -115,8 +115,8 @@ struct I2cBoxRule {
     const char* unit;
 };
 
-// A multi-master I2C box keeps the typed digits; its comment is cell 3, the figure the
-// slots give with the new statement in place, and the unit.
+// A multi-master I2C box writes the number of the typed digits; its comment is cell 3, the figure
+// the slots give with the new statement in place, and the unit.
 std::optional<RegisterStatement> ComputeI2cBox(DefinitionRow row, const std::string& text,
                                                std::span<const std::string> paramLines, int slot,
                                                double clockHz, const I2cBoxRule& rule)
@@ -130,7 +130,7 @@ std::optional<RegisterStatement> ComputeI2cBox(DefinitionRow row, const std::str
     const std::string marker = IsDigitText(value) ? rule.range(value, row) : kNullMarker;
     if (!marker.empty())
         return MakeStatement(name, marker, row[7]);
-    RegisterStatement result = MakeStatement(name, value, row[3]);
+    RegisterStatement result = MakeStatement(name, DecimalStatementValue(value), row[3]);
     const I2cLines i2c(paramLines, slot, result.text);
     // Without a usable clock or divider the comment shows no figure.
     if (i2c.Usable(clockHz))

@@ -170,7 +170,7 @@ std::optional<RegisterStatement> ComputeLinBitRate(DefinitionRow row, const std:
 std::string LinRateReportText(const PageValues& values, const std::string& name,
                               const std::string& text);
 
-// The multi-master I2C boxes keep the typed value; the comment shows the transfer rate in
+// The multi-master I2C boxes write the typed number; the comment shows the transfer rate in
 // hertz or the delay in microseconds, read from the slots with the new statement already
 // in slot `slot` (the box may write one of the dividers itself).
 std::optional<RegisterStatement> ComputeMultiMasterI2cRate(DefinitionRow row,

@@ -78,5 +78,5 @@ RegisterStatement ComputeTimerA2Value(const DefinitionRow& row, bool enabled,
     const std::string value = TrimSpace(text);
     if (!enabled || IsValueTextIgnored(text) || value.empty())
         return MakeStatement(name, kNullMarker, row[BoxColumn::kMarkerComment]);
-    return MakeStatement(name, value, row[BoxColumn::kComment]);
+    return MakeStatement(name, DecimalStatementValue(value), row[BoxColumn::kComment]);
 }

@@ -18,7 +18,7 @@ std::string TimerA2OverflowComment(const std::string& comment, const std::string
 // given decimals; the comment alone without a usable clock.
 std::string TimerA2ClockCycleComment(const std::string& comment, const std::string& itemText,
                                      double clockHz, int decimals);
-// The value box's statement: the chosen item, or "NULL" when the box is disabled, the
-// text is empty or too long.
+// The value box's statement: the chosen item (a decimal one without leading zeros), or "NULL" when
+// the box is disabled, the text is empty or too long.
 RegisterStatement ComputeTimerA2Value(const DefinitionRow& row, bool enabled,
                                       const std::string& text);

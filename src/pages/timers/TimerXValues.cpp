@@ -150,5 +150,5 @@ std::optional<RegisterStatement> ComputeTimerXValue(const DefinitionRow& row, bo
     const std::string value = TrimSpace(text);
     if (const char* marker = CountMarker(value, lo, hi))
         return MakeStatement(name, marker, row[kMarkerComment + box]);
-    return MakeStatement(name, value, row[commentColumn]);
+    return MakeStatement(name, DecimalStatementValue(value), row[commentColumn]);
 }

@@ -52,7 +52,7 @@ RegisterStatements WholeNumberStatement(const std::string& text, const Definitio
 
     RegisterStatements out;
     if (IsDigitText(trimmed) && value >= min && belowMax)
-        Add(out, row[2], trimmed, row[3]);
+        Add(out, row[2], DecimalStatementValue(trimmed), row[3]);
     else
         Add(out, row[2], FormThenRange(IsDigitText(trimmed), value < min), row[7]);
     return out;

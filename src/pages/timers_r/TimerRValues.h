@@ -18,8 +18,8 @@
 // them use.
 
 // A box that takes a whole number as typed between the limits of columns 5 and 6 (base 10):
-// the register of column 2 with the trimmed text and the comment of column 3, or a marker
-// with the comment of column 7. The maximum itself is inside or not, as the page says.
+// the register of column 2 with the number (no leading zeros) and the comment of column 3, or a
+// marker with the comment of column 7. The maximum itself is inside or not, as the page says.
 RegisterStatements WholeNumberStatement(const std::string& text, const DefinitionRow& row,
                                         bool maxInside);
 

@@ -98,7 +98,7 @@ RegisterStatements ComputeTimerRaComboEditbox2(TimerRaBox2 box, const std::strin
     else {
         const int comment =
             combobox1Index >= 2 && combobox1Index <= 4 ? 5 + 2 * (combobox1Index - 2) + second : 0;
-        Add(out, name, trimmed, row[comment]);
+        Add(out, name, DecimalStatementValue(trimmed), row[comment]);
     }
     return out;
 }

@@ -25,7 +25,7 @@ RegisterStatements ComputeTimerRfComboEditbox2(const std::string& text,
 
     RegisterStatements out;
     if (IsDigitText(trimmed) && value > low && value <= max)
-        Add(out, row[2], trimmed, row[3]);
+        Add(out, row[2], DecimalStatementValue(trimmed), row[3]);
     else
         Add(out, row[2], FormThenRange(IsDigitText(trimmed), value <= low),
             row[7] + ", " + std::to_string(low) + " < Value <= " + std::to_string(max));

@@ -84,7 +84,7 @@ TEST(AnalogValuesTest, DacStatements)
         {"0", "0", "255", RegisterStatement{"DA0=0", "//ok"}},
         {"256", "0", "255", RegisterStatement{"DA0=INVALID_MAX", "//bad"}},
         {" 7 ", "0", "255", RegisterStatement{"DA0=7", "//ok"}},
-        {"007", "0", "255", RegisterStatement{"DA0=007", "//ok"}},
+        {"007", "0", "255", RegisterStatement{"DA0=7", "//ok"}},
         {"12a", "0", "255", RegisterStatement{"DA0=NULL", "//bad"}},
         {"H'10", "0", "255", RegisterStatement{"DA0=NULL", "//bad"}},
         {"-5", "0", "255", RegisterStatement{"DA0=INVALID_MIN", "//bad"}},
@@ -101,7 +101,7 @@ TEST(AnalogValuesTest, DacStatements)
         {"+5", "0", "255", RegisterStatement{"DA0=NULL", "//bad"}},
         {"1 2", "0", "255", RegisterStatement{"DA0=NULL", "//bad"}},
         // A text of 20 characters or more is no value at all.
-        {"0000000000000000001", "0", "255", RegisterStatement{"DA0=0000000000000000001", "//ok"}},
+        {"0000000000000000001", "0", "255", RegisterStatement{"DA0=1", "//ok"}},
         {"00000000000000000001", "0", "255", std::nullopt},
     };
     for (const auto& c : cases) {

@@ -91,7 +91,7 @@ TEST_F(DacPageTest, TheGroupsMasksEnableTheBoxesAndTypedTextsBecomeValuesOrMarke
         {"255", da0("255", ok)},
         {"256", da0("INVALID_MAX", bad)},
         {" 7 ", da0("7", ok)},
-        {"007", da0("007", ok)},
+        {"007", da0("7", ok)},
         {"-5", da0("INVALID_MIN", bad)},
         {"4294967295", da0("INVALID_MAX", bad)},
         {"12a", da0("NULL", bad)},
@@ -294,7 +294,7 @@ TEST_F(DacPageTest, ASavedLineRestoresTheControlsAndRecomputesBothBoxes)
     const Rows rows = m_owner.Rows();
     EXPECT_EQ(rows, (Rows{{"DA.BIT.DA0E=1", "//DA0 on"},
                           {"DA.BIT.DA1E=1", "//DA1 on"},
-                          {"DA0=007", "//DA0 value"},
+                          {"DA0=7", "//DA0 value"},
                           {"DA1=128", "//DA1 value"}}));
 
     CDacPage restored;

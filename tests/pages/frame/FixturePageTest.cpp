@@ -567,7 +567,7 @@ TEST_F(FixturePageTest, TheSettingsLineAndTheGeneratedBlockFollowTheChoices)
     const ControlState box = TestDriver::ReadControl(restored, 1222);
     EXPECT_EQ(box.text, "0100");
     EXPECT_EQ(box.selection, -1);
-    EXPECT_EQ(Slots(restored)[2], (Texts{"TPR=0100", "//Period count"}));
+    EXPECT_EQ(Slots(restored)[2], (Texts{"TPR=100", "//Period count"}));
     m_owner.m_pages[1] = &m_page;
 }
 

@@ -51,9 +51,20 @@ TEST(PageValuesTest, AValueStatementIsTheTextOrAMarker)
         const char* text;
         const char* statement;
     } cases[] = {
-        {"100", "TPR=100"},  {" 0012 ", "TPR=0012"},   {"", "TPR=NULL"},
-        {"x", "TPR=NULL"},   {"0", "TPR=INVALID_MIN"}, {"65536", "TPR=INVALID_MAX"},
-        {"inf", "TPR=NULL"}, {"65535", "TPR=65535"},
+        {"100", "TPR=100"},
+        {" 0012 ", "TPR=12"},
+        {"", "TPR=NULL"},
+        {"x", "TPR=NULL"},
+        {"0", "TPR=INVALID_MIN"},
+        {"65536", "TPR=INVALID_MAX"},
+        {"inf", "TPR=NULL"},
+        {"65535", "TPR=65535"},
+        // A decimal number without its leading zeros, which C would read as octal; a
+        // hexadecimal one with its digits.
+        {"0089", "TPR=89"},
+        {"+0012", "TPR=+12"},
+        {"-0012", "TPR=INVALID_MIN"},
+        {"0x0012", "TPR=0x0012"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ValueStatement("TPR", c.text, 1, 65535), c.statement) << c.text;

@@ -291,6 +291,25 @@ TEST(ValueRulesTest, RangeHints)
         EXPECT_EQ(test.hint, test.expected);
 }
 
+// C reads a decimal constant with a leading 0 as octal: a decimal number is written without
+// its leading zeros, every other text keeps its digits.
+TEST(ValueRulesTest, ADecimalNumberIsWrittenWithoutLeadingZeros)
+{
+    const struct {
+        const char* text;
+        const char* value;
+    } cases[] = {
+        {"0012", "12"},       {"0089", "89"},       {"000", "0"},
+        {"0", "0"},           {"12", "12"},         {"100", "100"},
+        {"-0012", "-12"},     {"+007", "+7"},       {"-0", "-0"},
+        {"0x0012", "0x0012"}, {"H'0012", "H'0012"}, {"0B0101", "0B0101"},
+        {"0012.5", "0012.5"}, {"0012a", "0012a"},   {"", ""},
+        {"-", "-"},           {"NULL", "NULL"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DecimalStatementValue(c.text), c.value) << '"' << c.text << '"';
+}
+
 TEST(ValueRulesTest, AHexadecimalTextIsTrimmedTestedAndReadIn64Bits)
 {
     const struct {

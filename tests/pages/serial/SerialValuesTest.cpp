@@ -393,8 +393,7 @@ TEST(SerialValuesTest, LinBitRateGivesTheBaudRateRegister)
     };
     const RegisterStatement rejected = {"U0BRG=NULL", "//Rate out of range"};
     const std::string kAt125kHz = "//Rate out of range; at this clock up to 7812 bps";
-    const std::string kAt125kHzDividedBy2 =
-        "//Rate out of range; at this clock up to 3906 bps";
+    const std::string kAt125kHzDividedBy2 = "//Rate out of range; at this clock up to 3906 bps";
     const std::string kAt160kHz = "//Rate out of range; at this clock up to 9999 bps";
     const std::string kAt16kHz = "//Rate out of range; this clock is too slow: up to 999 bps";
     const std::string kAt20MHz = "//Rate out of range; at this clock up to 1249999 bps";
@@ -448,9 +447,9 @@ TEST(SerialValuesTest, LinBitRateGivesTheBaudRateRegister)
     // A row without a unit names the figure alone.
     Cells noUnit = LinRateRow("19200");
     noUnit[1] = "";
-    EXPECT_EQ(ComputeLinBitRate(Row(noUnit), "9600", {}, 125e3),
-              (RegisterStatement{"U0BRG=INVALID_MAX",
-                                 "//Rate out of range; at this clock up to 7812"}));
+    EXPECT_EQ(
+        ComputeLinBitRate(Row(noUnit), "9600", {}, 125e3),
+        (RegisterStatement{"U0BRG=INVALID_MAX", "//Rate out of range; at this clock up to 7812"}));
     Cells noName = LinRateRow("19200");
     noName[9] = "u1brg";
     EXPECT_EQ(ComputeLinBitRate(Row(noName), "9600", {}, 20e6), std::nullopt);
@@ -488,6 +487,13 @@ TEST(SerialValuesTest, MultiMasterI2cRateKeepsTheValueAndShowsTheRate)
          {"s20=5", ""},
          0,
          "25",
+         20e6,
+         {"s20=25", "//Transfer rate 100000Hz"}},
+        // Leading zeros, which C reads as octal, are not written.
+        {I2cRateRow("s20", "0", "255"),
+         {"s20=5", ""},
+         0,
+         "0025",
          20e6,
          {"s20=25", "//Transfer rate 100000Hz"}},
         {iccr, {}, 0, "256", 20e6, {"iccr=INVALID_MAX", "//Out of range"}},
@@ -541,6 +547,7 @@ TEST(SerialValuesTest, MultiMasterI2cDelayTakesAnEvenCountAndShowsTheDelay)
         // 0.55 held in single precision shows as 0.6.
         {{"s2d0=10"}, "10", 20e6, {"s2d4=10", "//Delay 0.6us"}},
         {{}, "4", 20e6, {"s2d4=4", "//Delay 0.1us"}},
+        {{}, "0010", 20e6, {"s2d4=10", "//Delay 0.1us"}},
         {{"s2d0=9", "div=2", "systemdiv=3"}, " 254 ", 20e6, {"s2d4=254", "//Delay 3.0us"}},
         {{}, "11", 20e6, odd},
         {{}, "", 20e6, odd},

@@ -1077,6 +1077,9 @@ TEST(TimerA2ValuesTest, TheValueBoxWritesTheChosenItem)
     } cases[] = {
         {true, "4", "TA2V=4", "//value"},
         {true, " 4 ", "TA2V=4", "//value"},
+        // C reads a leading 0 as octal: a decimal item drops it, a hexadecimal one keeps it.
+        {true, "0012", "TA2V=12", "//value"},
+        {true, "0x0012", "TA2V=0x0012", "//value"},
         {true, "", "TA2V=NULL", "//no value"},
         {true, " ", "TA2V=NULL", "//no value"},
         {false, "4", "TA2V=NULL", "//no value"},

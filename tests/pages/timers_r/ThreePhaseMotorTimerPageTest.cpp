@@ -114,7 +114,7 @@ TEST_F(ThreePhaseMotorTimerPageTest, TheButtonPairsComposeTheRegisterBytes)
 TEST_F(ThreePhaseMotorTimerPageTest, TheValueBoxesMarkWhatTheyCannotTake)
 {
     const std::vector<Step> steps = {
-        {"blanks around a count", Type(1222, " 007 "), {{"DTT=007", "//dead time"}}},
+        {"blanks around a count", Type(1222, " 007 "), {{"DTT=7", "//dead time"}}},
         {"no whole number", Type(1222, "1.5"), {{"DTT=NULL", "0 to 255"}}},
         {"an empty box", Type(1222, ""), {{"DTT=NULL", "0 to 255"}}},
         {"above the limit", Type(1222, "300"), {{"DTT=INVALID_MAX", "0 to 255"}}},
@@ -237,7 +237,7 @@ TEST_F(ThreePhaseMotorTimerPageTest, AnOlderLineRestoresAsBeforeAndSavesWhatItLe
                                            {"TPOL=1", "//high"},
                                            {"idb0=0x00", "//u2 toggled"},
                                            {"idb1=0x20", "//v5 set"},
-                                           {"DTT=0020", "//dead time"},
+                                           {"DTT=20", "//dead time"},
                                            {"TRA0=50", "//carrier"},
                                            {"TRB0=50", "//u duty"},
                                            {"TRC0=100", "//v duty"},

@@ -158,7 +158,7 @@ TEST(TimerRValuesTest, TimerRaRegisterBoxesTakeDecimalValuesWithinTheirLimits)
         RegisterStatement statement;
     } cases[] = {
         {TimerRaBox2::A, " 12 ", 2, {"TRAPRE=12", "pre mode 2"}},
-        {TimerRaBox2::A, "0012", 2, {"TRAPRE=0012", "pre mode 2"}},
+        {TimerRaBox2::A, "0012", 2, {"TRAPRE=12", "pre mode 2"}},
         {TimerRaBox2::A, "0", 3, {"TRAPRE=0", "pre mode 3"}},
         {TimerRaBox2::A, "255", 4, {"TRAPRE=255", "pre mode 4"}},
         {TimerRaBox2::A, "7", 0, {"TRAPRE=7", "Registers"}},
@@ -222,7 +222,7 @@ TEST(TimerRValuesTest, ThreePhaseClockReadsClock2FirstAndFollowsItsSource)
 
 // ---- Three-phase value boxes
 
-TEST(TimerRValuesTest, ThreePhaseBox1TakesWholeCountsAsTyped)
+TEST(TimerRValuesTest, ThreePhaseBox1TakesWholeCounts)
 {
     const RowFixture plain({{2, "TRDDF"}, {3, "Count set"}, {5, "0"}, {6, "255"}, {7, "0-255"}});
     const RowFixture fromTen({{2, "TRDDF"}, {3, "Count set"}, {5, "D'10"}, {6, "255"}, {7, "bad"}});
@@ -232,7 +232,7 @@ TEST(TimerRValuesTest, ThreePhaseBox1TakesWholeCountsAsTyped)
         RegisterStatement statement;
     } cases[] = {
         {plain, "12", {"TRDDF=12", "Count set"}},
-        {plain, " 007 ", {"TRDDF=007", "Count set"}},
+        {plain, " 007 ", {"TRDDF=7", "Count set"}},
         {plain, "255", {"TRDDF=255", "Count set"}},
         {plain, "1.5", {"TRDDF=NULL", "0-255"}},
         {plain, "", {"TRDDF=NULL", "0-255"}},
@@ -825,7 +825,7 @@ TEST(TimerRValuesTest, TimerRcTimesBelowTheSmallestCountsTimeAreTooSmall)
         EXPECT_EQ(test.statements, RegisterStatements{test.expected}) << test.what;
 }
 
-TEST(TimerRValuesTest, TimerRcWholeNumbersStayAsTypedWithinTheirLimits)
+TEST(TimerRValuesTest, TimerRcWholeNumbersAreTakenWithinTheirLimits)
 {
     const RowFixture fixture(
         {{0, "Count"}, {2, "TRCCNT"}, {3, "//count"}, {5, "0"}, {6, "9999"}, {7, "//bad"}});
@@ -833,7 +833,7 @@ TEST(TimerRValuesTest, TimerRcWholeNumbersStayAsTypedWithinTheirLimits)
         const char* text;
         RegisterStatement statement;
     } cases[] = {
-        {"0012", {"TRCCNT=0012", "//count"}},
+        {"0012", {"TRCCNT=12", "//count"}},
         {"9999", {"TRCCNT=9999", "//count"}},
         {"10000", {"TRCCNT=INVALID_MAX", "//bad"}},
         {"12345678901", {"TRCCNT=INVALID_MAX", "//bad"}},

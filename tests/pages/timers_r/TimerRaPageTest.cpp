@@ -126,9 +126,9 @@ TEST_F(TimerRaPageTest, TheRegisterBoxesTakeDecimalValuesWithinTheirLimits)
     };
     const std::vector<Step> steps = {
         {"blanks go", Type(1286, " 12 "), {{"TRARL=12", "Registers"}, {"TRACNT=16", "Registers"}}},
-        {"leading zeros stay",
+        {"leading zeros go",
          Type(1286, "0012"),
-         {{"TRARL=0012", "Registers"}, {"TRACNT=16", "Registers"}}},
+         {{"TRARL=12", "Registers"}, {"TRACNT=16", "Registers"}}},
         {"above the maximum",
          Type(1286, "256"),
          {{"TRARL=INVALID_MAX", "//reload out of range"}, {"TRACNT=16", "Registers"}}},

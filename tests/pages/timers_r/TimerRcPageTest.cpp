@@ -403,10 +403,10 @@ TEST_F(TimerRcPageTest, ThePwmTimeFollowsTheWaitTimeWithinThePeriod)
     });
 }
 
-TEST_F(TimerRcPageTest, TheCountBoxesKeepWholeNumbersAsTyped)
+TEST_F(TimerRcPageTest, TheCountBoxesTakeWholeNumbers)
 {
     const std::vector<BoxStep> steps = {
-        {"leading zeros stay", Type(1222, "0012"), {{"TRCCNTA=0012", "//count a"}}},
+        {"leading zeros go", Type(1222, "0012"), {{"TRCCNTA=12", "//count a"}}},
         {"blanks go", Type(1222, " 12 "), {{"TRCCNTA=12", "//count a"}}},
         {"the maximum is inside", Type(1222, "9999"), {{"TRCCNTA=9999", "//count a"}}},
         {"a letter", Type(1222, "12a"), {{"TRCCNTA=NULL", "//count a out of range"}}},
