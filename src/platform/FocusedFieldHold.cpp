@@ -19,6 +19,7 @@ namespace {
 // of it costs nothing.
 struct FieldHold {
     int depth = 0;
+    unsigned era = 0;
     QPointer<QWidget> control;
     std::unique_ptr<QComboBox> standIn; // an editable drop-down's items, selection and text
     std::optional<ControlFlags> flags;
@@ -134,7 +135,7 @@ void EndHold(FieldHold& hold)
 
 } // namespace
 
-CFocusedFieldHold::CFocusedFieldHold()
+CFocusedFieldHold::CFocusedFieldHold() : m_era(Held().era)
 {
     FieldHold& hold = Held();
     if (hold.depth++ == 0)
@@ -144,8 +145,18 @@ CFocusedFieldHold::CFocusedFieldHold()
 CFocusedFieldHold::~CFocusedFieldHold()
 {
     FieldHold& hold = Held();
-    if (--hold.depth == 0)
+    if (m_era == hold.era && --hold.depth == 0)
         EndHold(hold);
+}
+
+void CFocusedFieldHold::EndBeforeEventLoop()
+{
+    FieldHold& hold = Held();
+    if (hold.depth == 0)
+        return;
+    ++hold.era;
+    hold.depth = 0;
+    EndHold(hold);
 }
 
 QWidget* ProgramViewOf(const QWidget* control)

@@ -14,4 +14,13 @@ public:
     ~CFocusedFieldHold();
     CFocusedFieldHold(const CFocusedFieldHold&) = delete;
     CFocusedFieldHold& operator=(const CFocusedFieldHold&) = delete;
+
+    // Ends every hold that lives, the control taking the net result now: a nested event loop
+    // (a message box, a modal dialog, a file dialog) lets the user type into the real field,
+    // which the program then reads and which the holds' ends must not overwrite. Holds made
+    // after it hold afresh.
+    static void EndBeforeEventLoop();
+
+private:
+    unsigned m_era; // the holds a nested event loop ends all belong to one era
 };

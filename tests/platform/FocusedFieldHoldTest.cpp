@@ -232,4 +232,75 @@ TEST_F(FocusedFieldHoldTest, AControlLeftChangedTakesTheChangeWhenTheHoldEnds)
     }
 }
 
+// A handler under a hold that opens a nested event loop ends the hold first: the field shows
+// what the program left in it, the user types there meanwhile, and the program reads what the
+// user typed, which the field keeps afterwards.
+TEST_F(FocusedFieldHoldTest, ANestedEventLoopEndsTheHoldFirst)
+{
+    struct Case {
+        std::string name;
+        std::function<void()> script; // the host's answer to the loop
+        std::function<void()> loop;   // the handler opens it
+        bool typing;                  // the user types "Z" at the end of the field meanwhile
+    };
+    std::string shownInLoop; // what the field shows while the loop runs
+    const std::vector<Case> cases = {
+        {"a modal dialog",
+         [&] {
+             m_host.ScriptModal([&](CDialog& ask) {
+                 shownInLoop = TestDriver::ReadField(m_dialog, 1222).text;
+                 EXPECT_TRUE(TestDriver::SetCaret(m_dialog, 1222, 5));
+                 EXPECT_TRUE(TestDriver::TypeKeys(m_dialog, 1222, "Z"));
+                 ask.EndDialog(IDOK);
+             });
+         },
+         [] {
+             CDialog ask(kAskDialog);
+             ask.DoModal();
+         },
+         true},
+        {"a message box", [] {}, [] { AfxMessageBox("Go on?", MB_OKCANCEL); }, false},
+        {"a file dialog", [&] { m_host.ScriptFileDialog(std::nullopt); },
+         [] {
+             CFileDialog dialog(TRUE, "c", "", 0, "C (*.c)|*.c||", nullptr);
+             dialog.DoModal();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TypeAndSelect();
+        shownInLoop.clear();
+        c.script();
+        std::string readAfter;
+        m_dialog.m_armed = [&](CFieldDialog& dialog) {
+            dialog.m_box.SetWindowText("Alpha");
+            c.loop();
+            if (!c.typing)
+                shownInLoop = TestDriver::ReadField(m_dialog, 1222).text;
+            readAfter = dialog.m_box.GetWindowText();
+            dialog.m_box.SetWindowText(readAfter);
+        };
+        ASSERT_TRUE(TestDriver::TypeKeys(m_dialog, 1222, "x"));
+        TestDriver::ProcessEvents();
+
+        const std::string typed = c.typing ? "AlphaZ" : "Alpha";
+        EXPECT_EQ(shownInLoop, "Alpha");
+        EXPECT_EQ(readAfter, typed);
+        const TestDriver::FieldState box = TestDriver::ReadField(m_dialog, 1222);
+        EXPECT_EQ(box.text, typed);
+        EXPECT_EQ(box.caret, static_cast<int>(typed.size()));
+        EXPECT_EQ(TestDriver::FocusedControlId(), 1222);
+        // The hold after the loop's holds holds afresh.
+        TypeAndSelect();
+        {
+            const CFocusedFieldHold hold;
+            m_dialog.m_box.SetWindowText("Beta");
+            m_dialog.m_box.SetWindowText("Gamma7");
+        }
+        EXPECT_EQ(TestDriver::ReadField(m_dialog, 1222).selectedText, "mm");
+    }
+    EXPECT_EQ(m_host.m_failures, std::vector<std::string>{});
+}
+
 } // namespace
