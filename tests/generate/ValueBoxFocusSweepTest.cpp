@@ -58,10 +58,10 @@ public:
     BoxSweep(const BoxSweep&) = delete;
     BoxSweep& operator=(const BoxSweep&) = delete;
 
-    // The page as it stands, then each option of each radio group and list it offers (the
-    // heads whose masks enable and show the boxes), one head at a time, and within each option
-    // the options of the heads it offers besides: each head goes back to its option once its
-    // options are done.
+    // The page as it stands, then each option of each radio group, list and check box it offers
+    // (the heads whose masks enable and show the boxes), one head at a time, and within each
+    // option the options of the heads it offers besides: each head goes back to its option once
+    // its options are done.
     void SweepPage(CWnd& page, const std::string& name)
     {
         m_page = name;
@@ -149,14 +149,13 @@ private:
         }
     }
 
-    void SweepCheckBox(CWnd& page, int id, const std::vector<int>& known,
-                       const std::string& path)
+    void SweepCheckBox(CWnd& page, int id, const std::vector<int>& known, const std::string& path)
     {
         if (!TestDriver::Click(page, id))
             return;
-        const std::string mode = path + "check box " + std::to_string(id) +
-                                 (TestDriver::ReadControl(page, id).check ? " checked"
-                                                                          : " unchecked");
+        const std::string mode =
+            path + "check box " + std::to_string(id) +
+            (TestDriver::ReadControl(page, id).check ? " checked" : " unchecked");
         TypeIntoEveryBox(page, mode);
         SweepHeads(page, known, mode + ", ");
         if (const ControlState box = TestDriver::ReadControl(page, id); box.visible && box.enabled)
@@ -221,7 +220,8 @@ class ValueBoxFocusSweepTest : public ShippedGroupTest {};
 TEST_P(ValueBoxFocusSweepTest, KeysTypedIntoEveryBoxInEveryModeStayWhereTyped)
 {
     BoxSweep sweep;
-    std::set<std::string> pageTypes;
+    std::set<PageType> pageTypes;
+    bool anyBox = false; // a page of the group has a value box, offered or not
     Run(
         [&](CMcuSelectPage& mcu) {
             // The clock page is a page type of its own on the selection page.
@@ -231,7 +231,7 @@ TEST_P(ValueBoxFocusSweepTest, KeysTypedIntoEveryBoxInEveryModeStayWhereTyped)
             const Texts entries = TestDriver::ReadControl(setup, kPeripheralList).items;
             for (int p = 0; p < setup.GetPositionCount(); ++p) {
                 const std::optional<PageType> type = setup.PageTypeAt(p);
-                if (!type || !pageTypes.insert(std::to_string(static_cast<int>(*type))).second)
+                if (!type || !pageTypes.insert(*type).second)
                     continue;
                 Select(setup, p);
                 CWnd& page = *setup.PageOf(p);
@@ -239,9 +239,12 @@ TEST_P(ValueBoxFocusSweepTest, KeysTypedIntoEveryBoxInEveryModeStayWhereTyped)
                 if (used.exists && used.visible && used.enabled && used.check != BST_CHECKED)
                     TestDriver::Click(page, kUsed);
                 sweep.SweepPage(page, entries.at(static_cast<std::size_t>(p)));
+                for (int id = 1000; id < 1600 && !anyBox; ++id)
+                    anyBox = page.GetDlgItem(id) && IsValueBox(page.GetDlgItem(id)->GetSafeHwnd());
             }
         });
     EXPECT_EQ(sweep.m_misses, Texts{});
+    EXPECT_EQ(sweep.m_boxes.empty(), !anyBox);
     RecordProperty("pageTypes", static_cast<int>(pageTypes.size()));
     RecordProperty("boxes", static_cast<int>(sweep.m_boxes.size()));
     RecordProperty("typings", sweep.m_typings);

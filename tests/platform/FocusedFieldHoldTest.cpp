@@ -21,6 +21,8 @@
 
 namespace {
 
+using Texts = std::vector<std::string>;
+
 const DialogTemplate kFieldDialog = {
     520,
     "Field",
@@ -29,7 +31,6 @@ const DialogTemplate kFieldDialog = {
     DialogStyle::Caption,
     0,
     {
-        {1080, ControlKind::ComboBox, kTabStop, "", 10, 10, 80, 60},
         {1222, ControlKind::ComboBox, kTabStop | kEditable, "", 10, 30, 80, 60},
         {1006, ControlKind::ListBox, kTabStop, "", 100, 10, 80, 60},
     }};
@@ -51,7 +52,6 @@ class CFieldDialog : public CDialog {
 public:
     CFieldDialog() : CDialog(kFieldDialog) {}
 
-    CComboBox m_list;
     CComboBox m_box;
     CListBox m_peripherals;
     std::function<void(CFieldDialog&)> m_armed;
@@ -60,7 +60,6 @@ public:
 private:
     void DoDataExchange(CDataExchange* pDX) override
     {
-        DDX_Control(pDX, 1080, m_list);
         DDX_Control(pDX, 1222, m_box);
         DDX_Control(pDX, 1006, m_peripherals);
     }
@@ -86,11 +85,8 @@ protected:
     {
         ASSERT_TRUE(m_dialog.Create());
         m_dialog.ShowWindow(SW_SHOW);
-        for (const char* item : {"Alpha", "Beta", "Gamma"}) {
-            m_dialog.m_list.AddString(item);
-            m_dialog.m_box.AddString(item);
+        for (const char* item : {"Alpha", "Beta", "Gamma"})
             m_dialog.m_peripherals.AddString(item);
-        }
     }
 
     // The user typed "Gamma7" and selected its third and fourth characters.
@@ -271,6 +267,7 @@ TEST_F(FocusedFieldHoldTest, ANestedEventLoopEndsTheHoldFirst)
         SCOPED_TRACE(c.name);
         TypeAndSelect();
         shownInLoop.clear();
+        m_dialog.m_edits.clear();
         c.script();
         std::string readAfter;
         m_dialog.m_armed = [&](CFieldDialog& dialog) {
@@ -286,6 +283,8 @@ TEST_F(FocusedFieldHoldTest, ANestedEventLoopEndsTheHoldFirst)
 
         const std::string typed = c.typing ? "AlphaZ" : "Alpha";
         EXPECT_EQ(shownInLoop, "Alpha");
+        const Texts edits = c.typing ? Texts{"Gaxa7", "AlphaZ"} : Texts{"Gaxa7"};
+        EXPECT_EQ(m_dialog.m_edits, edits);
         EXPECT_EQ(readAfter, typed);
         const TestDriver::FieldState box = TestDriver::ReadField(m_dialog, 1222);
         EXPECT_EQ(box.text, typed);
