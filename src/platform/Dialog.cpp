@@ -7,6 +7,7 @@
 #include "platform/DialogKeys.h"
 #include "platform/DialogUnits.h"
 #include "platform/FocusFrame.h"
+#include "platform/FocusedFieldHold.h"
 #include "platform/ListBox.h"
 #include "platform/ListCtrl.h"
 #include "platform/ModalRun.h"
@@ -223,6 +224,7 @@ int CDialog::DoModal()
 {
     if (GetSafeHwnd() || m_modalState != ModalState::None)
         return -1;
+    CFocusedFieldHold::EndBeforeEventLoop();
     const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
     if (!CreateFromTemplate(m_pParentWnd, true)) {
         m_modalState = ModalState::None;

@@ -1,5 +1,7 @@
 #include "platform/FileDialog.h"
 
+#include "platform/FocusedFieldHold.h"
+
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, const std::string& defaultExtension,
                          const std::string& fileName, DWORD flags, const std::string& filter, CWnd*)
 {
@@ -12,6 +14,7 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, const std::string& defaultExtensi
 
 int CFileDialog::DoModal()
 {
+    CFocusedFieldHold::EndBeforeEventLoop();
     const std::optional<std::string> path = GetUiHost().FileDialog(m_request);
     if (!path)
         return IDCANCEL;

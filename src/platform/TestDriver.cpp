@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,8 +22,15 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QWindow>
 
 #include <utility>
+
+// QtGui's entry for a key from the window system: the key goes to the focus window, then to its
+// focus widget, marked as the keyboard's, past every filter and shortcut as a real key.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type type, int key,
+                                    Qt::KeyboardModifiers modifiers, const QString& text,
+                                    bool autoRepeat, ushort count);
 
 namespace TestDriver {
 
@@ -185,16 +193,90 @@ QLineEdit* FocusedEditField(CWnd& window, int id, const char* action)
     return edit;
 }
 
-// The control whose edit field the user is in, which takes the keys: it has the focus.
-QWidget* FieldWithFocus(CWnd& window, int id, const std::string& action)
+// The control that has the focus, as a failure names it.
+std::string FocusHolder()
+{
+    for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
+        if (IsControl(widget))
+            return Describe(widget);
+        if (widget->isWindow())
+            return "a window without id";
+    }
+    return "no window";
+}
+
+// The edit field of the control, if it has the focus: the keyboard's keys go where the focus is.
+// Null (after a failure is reported) when it has not.
+QLineEdit* FieldWithFocus(CWnd& window, int id, const std::string& action)
 {
     QLineEdit* edit = EditFieldOf(window, id, action);
-    QWidget* focus = QApplication::focusWidget();
+    const QWidget* focus = QApplication::focusWidget();
     if (edit && focus != edit && focus != edit->parentWidget()) {
-        Fail(action + ": the focus is not in the edit field of control " + std::to_string(id));
+        Fail(action + ": the focus is in " + FocusHolder() + ", not in control " +
+             std::to_string(id));
         return nullptr;
     }
-    return edit ? focus : nullptr;
+    return edit;
+}
+
+struct Keystroke {
+    int key = 0;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+};
+
+Keystroke KeystrokeOf(QChar character)
+{
+    // A key names its character in upper case; Shift makes the capital.
+    const bool capital = character.isUpper();
+    return {static_cast<int>(character.toUpper().unicode()),
+            capital ? Qt::ShiftModifier : Qt::NoModifier, QString(character)};
+}
+
+void SendKeyEvent(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
+                  const QString& text = {})
+{
+    qt_handleKeyEvent(window, type, key, modifiers, text, false, 1);
+    ProcessEvents();
+}
+
+// A key pressed and released at the focus window, as the keyboard sends it (Shift held around
+// it for a capital); events run after each, as between two inputs.
+bool StrikeKey(const Keystroke& stroke, const std::string& action)
+{
+    QWindow* window = QGuiApplication::focusWindow();
+    if (!window)
+        return Fail(action + ": no window has the focus");
+    const bool shift = stroke.modifiers & Qt::ShiftModifier;
+    if (shift)
+        SendKeyEvent(window, QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+    SendKeyEvent(window, QEvent::KeyPress, stroke.key, stroke.modifiers, stroke.text);
+    SendKeyEvent(window, QEvent::KeyRelease, stroke.key, stroke.modifiers, stroke.text);
+    if (shift)
+        SendKeyEvent(window, QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier);
+    return true;
+}
+
+// Each character typed at the focus, which must be in the control's field before each key and
+// stay there after it; a character no key types (a line feed) goes in as a paste puts it.
+bool TypeAtFocus(CWnd& window, int id, const QString& characters, const std::string& action)
+{
+    for (const QChar character : characters) {
+        QLineEdit* edit = FieldWithFocus(window, id, action);
+        if (!edit)
+            return false;
+        if (character.isPrint()) {
+            if (!StrikeKey(KeystrokeOf(character), action))
+                return false;
+        } else {
+            edit->insert(QString(character));
+            ProcessEvents();
+        }
+        if (!FieldWithFocus(window, id,
+                            action + " after \"" + FromQString(QString(character)) + "\""))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -221,24 +303,15 @@ bool SetCaret(CWnd& window, int id, int position, int selected)
 
 bool TypeKeys(CWnd& window, int id, const std::string& keys)
 {
-    for (const QChar character : ToQString(keys)) {
-        QWidget* focus = FieldWithFocus(window, id, "TypeKeys");
-        if (!focus)
-            return false;
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
-        QCoreApplication::sendEvent(focus, &press);
-        ProcessEvents();
-    }
-    return true;
+    return TypeAtFocus(window, id, ToQString(keys), "TypeKeys");
 }
 
 bool UndoTyping(CWnd& window, int id)
 {
-    QWidget* focus = FieldWithFocus(window, id, "UndoTyping");
-    if (!focus)
+    if (!FieldWithFocus(window, id, "UndoTyping"))
         return false;
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
-    QCoreApplication::sendEvent(focus, &press);
+    QCoreApplication::sendEvent(QApplication::focusWidget(), &press);
     ProcessEvents();
     return true;
 }
@@ -258,36 +331,25 @@ FieldState ReadField(CWnd& window, int id)
 
 bool TypeText(CWnd& window, int id, const std::string& text)
 {
-    QLineEdit* edit = FocusedEditField(window, id, "TypeText");
-    if (!edit)
+    if (!FocusedEditField(window, id, "TypeText"))
         return false;
     // The first key replaces the whole text, as after selecting it.
     const QString typed = ToQString(text);
-    if (typed.isEmpty()) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-        QCoreApplication::sendEvent(edit, &press);
-    }
-    for (const QChar character : typed) {
-        // No key types a line break into the field, but a paste puts one there.
-        if (!character.isPrint()) {
-            edit->insert(QString(character));
-            continue;
-        }
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
-        QCoreApplication::sendEvent(edit, &press);
-    }
-    ProcessEvents();
-    return true;
+    if (typed.isEmpty())
+        return FieldWithFocus(window, id, "TypeText") &&
+               StrikeKey({Qt::Key_Delete, Qt::NoModifier, {}}, "TypeText") &&
+               FieldWithFocus(window, id, "TypeText after Delete");
+    return TypeAtFocus(window, id, typed, "TypeText");
 }
 
 bool PasteText(CWnd& window, int id, const std::string& text)
 {
     QLineEdit* edit = FocusedEditField(window, id, "PasteText");
-    if (!edit)
+    if (!edit || !FieldWithFocus(window, id, "PasteText"))
         return false;
     edit->insert(ToQString(text));
     ProcessEvents();
-    return true;
+    return FieldWithFocus(window, id, "PasteText after the paste") != nullptr;
 }
 
 bool SelectTab(CWnd& window, int id, int index)

@@ -37,11 +37,15 @@ bool Click(CWnd& control);
 // Combo boxes raise CBN_SELCHANGE then CBN_CLOSEUP; list boxes LBN_SELCHANGE.
 bool PickItem(CWnd& window, int id, int index);
 bool PickItem(CWnd& window, int id, const std::string& itemText);
-// Replaces the edit text of an editable combo box, one CBN_EDITCHANGE per character;
-// a character no key types (a line feed) goes in as a paste puts it.
+// Replaces the edit text of an editable combo box as the keyboard types it: a click that
+// selects the whole text, then one key press and release per character at the window that
+// has the focus (Shift held for a capital), events running after each; one CBN_EDITCHANGE
+// per character. A character no key types (a line feed) goes in as a paste puts it. The
+// control's field must have the focus before and after each key, else a failure names the
+// control that has it.
 bool TypeText(CWnd& window, int id, const std::string& text);
 // Replaces the edit text of an editable combo box in one go, as a paste over the selected
-// text does: one CBN_EDITCHANGE.
+// text does: one CBN_EDITCHANGE. The field must keep the focus.
 bool PasteText(CWnd& window, int id, const std::string& text);
 // TCN_SELCHANGE when another tab is chosen.
 bool SelectTab(CWnd& window, int id, int index);

@@ -25,9 +25,9 @@ struct FieldState {
 // text's length: after the last), with `selected` characters from there selected (a
 // negative count: the ones before it).
 bool SetCaret(CWnd& window, int id, int position, int selected = 0);
-// Keys typed where the caret stands, over the selected text, one key per character: one
-// CBN_EDITCHANGE per key that changes the text. The control's field must have the focus
-// (SetCaret puts it there) before each key.
+// Keys typed where the caret stands, over the selected text, one key per character as
+// TypeText types them: one CBN_EDITCHANGE per key that changes the text. The control's field
+// must have the focus (SetCaret puts it there) before and after each key.
 bool TypeKeys(CWnd& window, int id, const std::string& keys);
 // Ctrl+Z in the control's focused edit field: the last typing is undone.
 bool UndoTyping(CWnd& window, int id);

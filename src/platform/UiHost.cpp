@@ -2,6 +2,7 @@
 
 #include "platform/Dialog.h"
 #include "platform/DialogKeys.h"
+#include "platform/FocusedFieldHold.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -97,6 +98,7 @@ void RunStepsFromTimer(unsigned milliseconds, const std::function<bool()>& step)
 
 int AfxMessageBox(const std::string& text, UINT type)
 {
+    CFocusedFieldHold::EndBeforeEventLoop();
     return GetUiHost().MessageBox(text, type);
 }
 

@@ -31,14 +31,21 @@ CRect ToRect(const QRect& rect)
     return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
 }
 
-// A top-level window's rectangle includes its frame; its client area is the widget.
+// A top-level window's rectangle includes its frame; its client area is the widget. A control
+// the focused field hold holds has the place the program gave it.
 QRect OuterGeometry(const QWidget* widget)
 {
+    if (const ControlFlags* held = HeldFlagsView(widget))
+        return held->geometry;
     return widget->isWindow() ? widget->frameGeometry() : widget->geometry();
 }
 
 void SetOuterGeometry(QWidget* widget, const QRect& outer)
 {
+    if (ControlFlags* held = HeldFlagsTarget(widget)) {
+        held->geometry = outer;
+        return;
+    }
     if (!widget->isWindow()) {
         widget->setGeometry(outer);
         return;
@@ -49,6 +56,18 @@ void SetOuterGeometry(QWidget* widget, const QRect& outer)
     // Dialog windows have a fixed size that only the program changes.
     widget->setFixedSize(client);
     widget->move(outer.topLeft());
+}
+
+bool IsOwnHidden(const QWidget* widget)
+{
+    const ControlFlags* held = HeldFlagsView(widget);
+    return held ? held->hidden : widget->isHidden();
+}
+
+bool IsOwnDisabled(const QWidget* widget)
+{
+    const ControlFlags* held = HeldFlagsView(widget);
+    return held ? held->disabled : widget->testAttribute(Qt::WA_ForceDisabled);
 }
 
 // Raising a top-level window is the window manager's business; the headless platform
@@ -148,13 +167,17 @@ BOOL CWnd::ShowWindow(int nCmdShow)
     QWidget* widget = m_hWnd;
     if (!widget)
         return FALSE;
-    const BOOL wasVisible = !widget->isHidden();
+    const BOOL wasVisible = !IsOwnHidden(widget);
     const bool show = nCmdShow != SW_HIDE;
     if (show != static_cast<bool>(wasVisible)) {
         QPointer<QWidget> guard = widget;
         OnShowWindow(show, 0);
         if (!guard)
             return wasVisible;
+    }
+    if (ControlFlags* held = HeldFlagsTarget(widget)) {
+        held->hidden = !show;
+        return wasVisible;
     }
     if (!show) {
         widget->hide();
@@ -173,21 +196,29 @@ BOOL CWnd::EnableWindow(BOOL bEnable)
 {
     if (!m_hWnd)
         return FALSE;
-    const BOOL wasDisabled = ProgramViewOf(m_hWnd)->testAttribute(Qt::WA_ForceDisabled);
+    const BOOL wasDisabled = IsOwnDisabled(m_hWnd);
     if (wasDisabled == !bEnable)
         return wasDisabled;
-    ProgramTargetOf(m_hWnd)->setEnabled(bEnable);
+    if (ControlFlags* held = HeldFlagsTarget(m_hWnd))
+        held->disabled = !bEnable;
+    else
+        m_hWnd->setEnabled(bEnable);
     return wasDisabled;
 }
 
 BOOL CWnd::IsWindowEnabled() const
 {
-    return m_hWnd && !ProgramViewOf(m_hWnd)->testAttribute(Qt::WA_ForceDisabled);
+    return m_hWnd && !IsOwnDisabled(m_hWnd);
 }
 
 BOOL CWnd::IsWindowVisible() const
 {
-    return m_hWnd && m_hWnd->isVisible();
+    if (!m_hWnd)
+        return FALSE;
+    // A held control is a child control: its parents' flags are its window's.
+    if (const ControlFlags* held = HeldFlagsView(m_hWnd))
+        return !held->hidden && m_hWnd->parentWidget() && m_hWnd->parentWidget()->isVisible();
+    return m_hWnd->isVisible();
 }
 
 void CWnd::SetWindowText(const std::string& text)
@@ -271,7 +302,10 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
             widget->stackUnder(other);
         // Qt cannot put a top-level window just behind another one; it keeps its place.
     }
-    if (nFlags & SWP_SHOWWINDOW) {
+    if (ControlFlags* held =
+            (nFlags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)) ? HeldFlagsTarget(widget) : nullptr) {
+        held->hidden = !(nFlags & SWP_SHOWWINDOW);
+    } else if (nFlags & SWP_SHOWWINDOW) {
         widget->setAttribute(Qt::WA_ShowWithoutActivating, (nFlags & SWP_NOACTIVATE) != 0);
         widget->show();
     } else if (nFlags & SWP_HIDEWINDOW) {
@@ -288,14 +322,16 @@ void CWnd::GetWindowRect(CRect* rect) const
     }
     QRect outer = OuterGeometry(m_hWnd);
     if (!m_hWnd->isWindow())
-        outer.moveTo(m_hWnd->mapToGlobal(QPoint(0, 0)));
+        outer.moveTo(m_hWnd->parentWidget()->mapToGlobal(outer.topLeft()));
     *rect = ToRect(outer);
 }
 
 void CWnd::GetClientRect(CRect* rect) const
 {
     const QWidget* client = ClientAreaOf(m_hWnd);
-    *rect = client ? CRect(0, 0, client->width(), client->height()) : CRect();
+    const ControlFlags* held = client == m_hWnd ? HeldFlagsView(client) : nullptr;
+    const QSize size = held ? held->geometry.size() : client ? client->size() : QSize(0, 0);
+    *rect = CRect(0, 0, size.width(), size.height());
 }
 
 void CWnd::ScreenToClient(CPoint* point) const
@@ -332,7 +368,7 @@ BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* placement) const
 {
     if (!m_hWnd)
         return FALSE;
-    placement->showCmd = m_hWnd->isHidden() ? SW_HIDE : SW_SHOWNORMAL;
+    placement->showCmd = IsOwnHidden(m_hWnd) ? SW_HIDE : SW_SHOWNORMAL;
     placement->rcNormalPosition = ToRect(OuterGeometry(m_hWnd));
     return TRUE;
 }

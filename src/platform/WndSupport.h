@@ -3,6 +3,8 @@
 #include "platform/DialogTemplate.h"
 #include "platform/WinTypes.h"
 
+#include <QRect>
+
 #include <memory>
 #include <vector>
 
@@ -42,10 +44,22 @@ std::vector<QWidget*> GroupOf(const QWidget* control);
 QWidget* ControlOf(const QWidget* window, int id);
 
 // The widget that the program's reads of the control see, and the one its changes go to:
-// while a CFocusedFieldHold holds the control, its stand-in (made by the first change), else
-// the control itself.
+// while a CFocusedFieldHold holds an editable drop-down, its stand-in (made by the first
+// change), else the control itself.
 QWidget* ProgramViewOf(const QWidget* control);
 QWidget* ProgramTargetOf(const QWidget* control);
+
+// A control's own show flag, enabled flag and place.
+struct ControlFlags {
+    bool hidden = false;
+    bool disabled = false;
+    QRect geometry;
+};
+// While a CFocusedFieldHold holds the control, the record of them that the program's reads
+// see (null until the first change) and the one its changes go to (made by the first change);
+// null when the control is not held: the control's own are meant.
+const ControlFlags* HeldFlagsView(const QWidget* control);
+ControlFlags* HeldFlagsTarget(const QWidget* control);
 
 // The widget a window's child windows stand in, its client area: the window itself, or
 // the child the window made its client area (a tab control's page area, inside its frame).

@@ -142,4 +142,44 @@ TEST_F(ValueBoxTypingTest, KeysTypedInTheMiddleStayWhereTheyWereTyped)
     }
 }
 
+// The Timer RD output lists whose masks show the compare boxes: after the pick, each key typed
+// at the end of a box stays in it, the focus with it, and the page lists what the text shown
+// gives when typed whole.
+TEST_F(ValueBoxTypingTest, KeysTypedIntoABoxAnOutputListShowsStayInIt)
+{
+    struct OutputCase {
+        int list;
+        std::string item;
+        int box;
+    };
+    const std::vector<OutputCase> cases = {
+        {1435, "Low output", 1222},    {1435, "High output", 1305},   {1435, "Toggle output", 1309},
+        {1435, "Toggle output", 1312}, {1082, "High output", 1224},   {1082, "Low output", 1315},
+        {1082, "Toggle output", 1332}, {1082, "Toggle output", 1336},
+    };
+    UseShippedGroup("Tavrel_35A.ini");
+    for (const OutputCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.list) + " " + c.item + ", box " + std::to_string(c.box));
+        Run([&](CPeripheralSetupPage& setup) {
+            ASSERT_TRUE(TestDriver::PickItem(setup, kPeripheralList, "Timer RD"));
+            CPeripheralPage& page = *setup.PageOf(setup.m_curSel);
+            ASSERT_TRUE(TestDriver::Click(page, 1009));
+            ASSERT_TRUE(TestDriver::PickItem(page, c.list, c.item));
+            const std::string before = TestDriver::ReadField(page, c.box).text;
+            const int end = static_cast<int>(before.size());
+            ASSERT_TRUE(TestDriver::SetCaret(page, c.box, end));
+            ASSERT_TRUE(TestDriver::TypeKeys(page, c.box, "0b1"));
+            const TestDriver::FieldState box = TestDriver::ReadField(page, c.box);
+            EXPECT_EQ(box.text, before + "0b1");
+            EXPECT_EQ(box.caret, end + 3);
+            EXPECT_EQ(TestDriver::FocusedControlId(), c.box);
+            const Rows listed = TestDriver::ReadControl(setup, kParameterList).rows;
+            ASSERT_TRUE(TestDriver::TypeText(page, c.box, before + "0b1"));
+            EXPECT_EQ(listed, TestDriver::ReadControl(setup, kParameterList).rows);
+        });
+        EXPECT_EQ(Host().m_messages, Texts{});
+        Host().m_messages.clear();
+    }
+}
+
 } // namespace

@@ -1,11 +1,15 @@
 #include "platform/TestDriver.h"
 
+#include "platform/ComboBox.h"
+#include "platform/DataExchange.h"
 #include "platform/Dialog.h"
 #include "platform/Static.h"
 #include "platform/TabCtrl.h"
+#include "platform/TestDriverTyping.h"
 #include "platform/TestUiHost.h"
 #include "platform/ToolTipCtrl.h"
 
+#include <QCoreApplication>
 #include <QImage>
 
 #include <set>
@@ -167,6 +171,107 @@ TEST_F(TestDriverTest, ActionsAUserCannotDoAreReported)
               (std::vector<std::string>{"Click: control 1005 is disabled (or its window is)",
                                         "Click: no control 4711 in the window",
                                         "PickItem: control 1080 has no item 0"}));
+}
+
+const DialogTemplate kTypingDialog = {
+    552,
+    "Typing",
+    200,
+    60,
+    DialogStyle::Caption,
+    0,
+    {
+        {1222, ControlKind::ComboBox, kTabStop | kEditable, "", 4, 4, 80, 60},
+        {1006, ControlKind::ListBox, kTabStop, "", 100, 4, 80, 40},
+    }};
+
+// Records the key-downs its PreTranslateMessage sees, each edit of its box and what the edit
+// posted, which runs once the event loop runs; the edit that `m_focusAway` counts down to
+// moves the focus to the list.
+class CTypingDialog : public CDialog {
+public:
+    CTypingDialog() : CDialog(kTypingDialog) {}
+
+    CComboBox m_box;
+    int m_focusAway = -1;
+
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        if (pMsg->message == WM_KEYDOWN)
+            g_events.push_back("key " + std::to_string(pMsg->wParam));
+        return CDialog::PreTranslateMessage(pMsg);
+    }
+
+private:
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, 1222, m_box); }
+    void OnBoxEditChange()
+    {
+        const std::string text = m_box.GetWindowText();
+        g_events.push_back("edit " + text);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [text] { g_events.push_back("posted " + text); },
+            Qt::QueuedConnection);
+        if (m_focusAway >= 0 && m_focusAway-- == 0)
+            GetDlgItem(1006)->SetFocus();
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CTypingDialog, CDialog)
+ON_CBN_EDITCHANGE(1222, &CTypingDialog::OnBoxEditChange)
+END_MESSAGE_MAP()
+
+class TestDriverTypingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_events.clear();
+        ASSERT_TRUE(m_dialog.Create());
+        m_dialog.ShowWindow(SW_SHOW);
+    }
+
+    TestUiHost m_host;
+    CTypingDialog m_dialog;
+};
+
+// Each key comes as the keyboard's: the window's PreTranslateMessage sees its key-down (Shift
+// first for a capital), and what the edit posted runs before the next key.
+TEST_F(TestDriverTypingTest, EachKeyIsTheKeyboardsAndEventsRunAfterIt)
+{
+    ASSERT_TRUE(TestDriver::TypeText(m_dialog, 1222, "aB1"));
+    ASSERT_TRUE(TestDriver::SetCaret(m_dialog, 1222, 1));
+    ASSERT_TRUE(TestDriver::TypeKeys(m_dialog, 1222, "c"));
+
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"key 65", "edit a", "posted a", "key 16", "key 66",
+                                        "edit aB", "posted aB", "key 49", "edit aB1", "posted aB1",
+                                        "key 67", "edit acB1", "posted acB1"}));
+    EXPECT_EQ(TestDriver::ReadField(m_dialog, 1222).caret, 2);
+    EXPECT_EQ(m_host.m_failures, std::vector<std::string>{});
+}
+
+// Keys typed while the focus is elsewhere, or after it has gone elsewhere, are reported with
+// the control that has the focus; the keys after it are not typed.
+TEST_F(TestDriverTypingTest, TypingWhereTheFocusIsNotIsReported)
+{
+    m_dialog.m_focusAway = 0;
+    EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(TestDriver::TypeText(m_dialog, 1222, "ab")),
+                            "the focus is in control 1006");
+    EXPECT_EQ(TestDriver::ReadField(m_dialog, 1222).text, "a");
+    EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(TestDriver::TypeKeys(m_dialog, 1222, "c")),
+                            "the focus is in control 1006");
+    m_dialog.m_focusAway = 0;
+    EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(TestDriver::PasteText(m_dialog, 1222, "pasted")),
+                            "the focus is in control 1006");
+    m_dialog.m_focusAway = 0;
+    EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(TestDriver::TypeText(m_dialog, 1222, "")),
+                            "the focus is in control 1006");
+    EXPECT_EQ(m_host.m_failures,
+              (std::vector<std::string>{
+                  "TypeText after \"a\": the focus is in control 1006, not in control 1222",
+                  "TypeKeys: the focus is in control 1006, not in control 1222",
+                  "PasteText after the paste: the focus is in control 1006, not in control 1222",
+                  "TypeText after Delete: the focus is in control 1006, not in control 1222"}));
 }
 
 } // namespace
