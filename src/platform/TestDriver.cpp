@@ -234,9 +234,9 @@ Keystroke KeystrokeOf(QChar character)
 }
 
 void SendKeyEvent(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
-                  const QString& text = {})
+                  const QString& text = {}, bool autoRepeat = false)
 {
-    qt_handleKeyEvent(window, type, key, modifiers, text, false, 1);
+    qt_handleKeyEvent(window, type, key, modifiers, text, autoRepeat, 1);
     ProcessEvents();
 }
 
@@ -310,9 +310,22 @@ bool UndoTyping(CWnd& window, int id)
 {
     if (!FieldWithFocus(window, id, "UndoTyping"))
         return false;
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
-    QCoreApplication::sendEvent(QApplication::focusWidget(), &press);
+    // Ctrl goes down and up around the Z, as on a keyboard; the Z keeps Ctrl's focus move
+    // from happening.
+    return SendKey(true, Qt::Key_Control, Qt::ControlModifier) &&
+           SendKey(true, Qt::Key_Z, Qt::ControlModifier, "\x1a") &&
+           SendKey(false, Qt::Key_Z, Qt::ControlModifier, "\x1a") &&
+           SendKey(false, Qt::Key_Control, Qt::NoModifier);
+}
+
+bool SendKey(bool press, int qtKey, int modifiers, const std::string& text, bool autoRepeat)
+{
     ProcessEvents();
+    QWindow* window = QGuiApplication::focusWindow();
+    if (!window)
+        return Fail("SendKey: no window has the focus");
+    SendKeyEvent(window, press ? QEvent::KeyPress : QEvent::KeyRelease, qtKey,
+                 Qt::KeyboardModifiers(modifiers), ToQString(text), autoRepeat);
     return true;
 }
 

@@ -29,8 +29,14 @@ bool SetCaret(CWnd& window, int id, int position, int selected = 0);
 // TypeText types them: one CBN_EDITCHANGE per key that changes the text. The control's field
 // must have the focus (SetCaret puts it there) before and after each key.
 bool TypeKeys(CWnd& window, int id, const std::string& keys);
-// Ctrl+Z in the control's focused edit field: the last typing is undone.
+// Ctrl+Z in the control's focused edit field, Ctrl down and up around the Z: the last typing
+// is undone.
 bool UndoTyping(CWnd& window, int id);
+// One key of the keyboard goes down (again, while held, with `autoRepeat`) or comes up at the
+// window that has the focus, as the window system delivers it; `modifiers` (Qt's) are those
+// held with it, `text` the characters it gives. Events run before and after it.
+bool SendKey(bool press, int qtKey, int modifiers, const std::string& text = {},
+             bool autoRepeat = false);
 FieldState ReadField(CWnd& window, int id);
 
 // A notification a control sent to its parent window.

@@ -1,10 +1,9 @@
 #include "support/KeyboardKeys.h"
 
-#include "platform/TestDriver.h"
+#include "platform/QtText.h"
+#include "platform/TestDriverTyping.h"
 
-#include <QApplication>
 #include <QTest>
-#include <QWidget>
 
 #include <iterator>
 
@@ -29,17 +28,10 @@ QString TextOf(Qt::Key key, Qt::KeyboardModifiers modifiers)
     return ascii ? QString(QChar::fromLatin1(ascii)) : QString();
 }
 
-// One key event as QTest sends it, without the presses of modifier keys that QTest's key
-// functions add, at a fixed widget.
 bool SendKeyAtFocus(bool press, Qt::Key key, Qt::KeyboardModifiers modifiers, bool autoRepeat)
 {
-    TestDriver::ProcessEvents();
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus)
-        return false;
-    QTest::simulateEvent(focus, press, key, modifiers, TextOf(key, modifiers), autoRepeat);
-    TestDriver::ProcessEvents();
-    return true;
+    return TestDriver::SendKey(press, key, modifiers.toInt(), FromQString(TextOf(key, modifiers)),
+                               autoRepeat);
 }
 
 } // namespace

@@ -2,10 +2,10 @@
 
 #include <Qt>
 
-// The keyboard as the program meets it: spontaneous key presses and releases through the
-// application, each to the widget that has the focus at that moment (a key may move it), so
-// that every filter and the widget's own key handling see them as they see a real key. Each
-// returns false when no widget has the focus.
+// The keyboard as the program meets it: key presses and releases from the window system (the
+// test driver's SendKey), each to the widget that has the focus at that moment (a key may move
+// it), so that every filter and the widget's own key handling see them as they see a real key.
+// Each returns false, after reporting a failure, when no window has the focus.
 
 // Types a key at the focus: the modifiers' keys go down (Shift, Ctrl, Alt, Meta), then the
 // key goes down and up, then the modifiers' keys come up again.
