@@ -230,8 +230,15 @@ void CClock2Page::OnCombobox5SelChange()
 
 void CClock2Page::RefillCombobox5(std::string mask, std::string defaultIndex)
 {
-    if (!mask.empty())
+    if (!mask.empty()) {
         FillCombobox5(mask, defaultIndex.empty() ? 0 : std::atoi(defaultIndex.c_str()), false);
+        // A default past the items offered (an empty item of the row is never offered) would
+        // leave the list without a choice while the statements of the item chosen before
+        // stay in force, and a reload would drop them: the first item is chosen then.
+        auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(kList5));
+        if (combo && combo->GetCurSel() < 0 && combo->GetCount() > 0)
+            combo->SetCurSel(0);
+    }
     OnCombobox5SelChange();
 }
 

@@ -34,7 +34,8 @@ protected:
     // then its third register; groups 2 and 3 as every page.
     void ApplyRegisterSetting(int k, int g) override;
     // A mask (one character per item of m_combobox5Items) refills list 1321 and selects
-    // the default (item 0 for none); an empty mask leaves the list. Its handler runs.
+    // the default (item 0 for none, or when the default is past the items offered); an
+    // empty mask leaves the list. Its handler runs.
     void RefillCombobox5(std::string mask, std::string defaultIndex);
 
 private:

@@ -239,6 +239,45 @@ TEST_F(Clock2PageTest, AGreyedPllListOffersWhatItsOwnRowAdmits)
     }
 }
 
+// A row whose second PLL item is empty offers fewer items than the main clock's default
+// counts on: the list then chooses its first item, so that what it shows is what the
+// statements say and what the settings line gives back.
+TEST_F(Clock2PageTest, APllDefaultPastTheItemsOfferedChoosesTheFirst)
+{
+    const auto withoutX4 = [this](CClock2Page& page) {
+        Build(page);
+        page.m_combobox5Items[1].clear();
+    };
+    struct Case {
+        UserAction action;
+        Texts offer;
+    };
+    const std::vector<Case> cases = {
+        {Click(1020), {"x2", "x5"}},  // 4 MHz: all three, default x5 (the third)
+        {Pick(1086, "5"), {"x2"}},    // 5 MHz: x2 and x4, default x4 (the second)
+        {Pick(1086, "2"), {"x2", "x5"}},
+    };
+    withoutX4(m_page);
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Perform(m_page, c.action));
+        SCOPED_TRACE(Read(1086).selection);
+        EXPECT_EQ(Read(1321).items, c.offer);
+        EXPECT_EQ(Read(1321).selection, 0);
+        EXPECT_EQ(m_owner.Rows(), (Rows{kPllClock, kRunning, kHighDrive, kNoWait, kCpuDivision,
+                                       kX2, kPllOn, kPeripheralDivision}));
+        EXPECT_EQ(GetClockValue(&m_page, "PLL"), std::optional<double>(2));
+
+        std::string line;
+        m_page.SaveSettingsLine(line);
+        CClock2Page restored;
+        withoutX4(restored);
+        restored.RestoreSettingsLine("Clock2:" + line);
+        EXPECT_EQ(restored.m_paramLines, m_page.m_paramLines) << line;
+        EXPECT_EQ(restored.m_paramComments, m_page.m_paramComments) << line;
+        EXPECT_EQ(TestDriver::ReadControl(restored, 1321).selection, 0) << line;
+    }
+}
+
 // The sources' show flags hide the radios, never their frame; a pair's frame hides only
 // with both its radios.
 TEST_F(Clock2PageTest, TheSourceFrameStaysAPairFrameHidesWithBothRadios)
