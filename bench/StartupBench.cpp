@@ -6,8 +6,8 @@
 #include "FullCapacityDatabase.h"
 
 #include "app/VarnettoApp.h"
+#include "driver/TestUiHost.h"
 #include "platform/Profile.h"
-#include "platform/TestUiHost.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -6,8 +6,8 @@
 #include "FullCapacityDatabase.h"
 
 #include "app/VarnettoApp.h"
-#include "platform/TestDriver.h"
-#include "platform/TestUiHost.h"
+#include "driver/TestDriver.h"
+#include "driver/TestUiHost.h"
 #include "ui/main/McuSelectPage.h"
 #include "ui/main/PeripheralSetupPage.h"
 

@@ -5,8 +5,8 @@
 #include "FuzzFiles.h"
 
 #include "app/DatabaseFiles.h"
+#include "driver/TestUiHost.h"
 #include "platform/StdioFile.h"
-#include "platform/TestUiHost.h"
 
 #include <cstddef>
 #include <cstdint>

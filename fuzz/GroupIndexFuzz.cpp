@@ -5,8 +5,8 @@
 
 #include "app/DatabaseFiles.h"
 #include "app/VarnettoApp.h"
+#include "driver/TestUiHost.h"
 #include "platform/Profile.h"
-#include "platform/TestUiHost.h"
 
 #include <cstddef>
 #include <cstdint>

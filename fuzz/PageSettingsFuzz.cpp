@@ -8,10 +8,10 @@
 
 #include "app/DatabaseFiles.h"
 #include "app/VarnettoApp.h"
+#include "driver/TestDriver.h"
+#include "driver/TestUiHost.h"
 #include "platform/Dialog.h"
 #include "platform/Files.h"
-#include "platform/TestDriver.h"
-#include "platform/TestUiHost.h"
 #include "ui/main/McuSelectPage.h"
 #include "ui/main/PeripheralSetupPage.h"
 #include "ui/main/SettingsFile.h"

@@ -1,7 +1,7 @@
 #include "app/PageTypes.h"
 #include "app/VarnettoApp.h"
+#include "driver/TestUiHost.h"
 #include "platform/Files.h"
-#include "platform/TestUiHost.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

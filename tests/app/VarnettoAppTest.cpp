@@ -1,9 +1,9 @@
 #include "app/VarnettoApp.h"
 #include "app/DatabaseFiles.h"
+#include "driver/TestDriver.h"
 #include "platform/Dialog.h"
 #include "platform/Profile.h"
 #include "platform/StdioFile.h"
-#include "platform/TestDriver.h"
 #include "support/ChildProcess.h"
 #include "support/TestProgramFolder.h"
 

@@ -3,6 +3,7 @@
 #include "definitions/DefinitionParser.h"
 #include "definitions/PageBuilder.h"
 #include "definitions/TestBuilderOwner.h"
+#include "driver/TestDriver.h"
 #include "pages/analog/Adc2Page.h"
 #include "pages/analog/Adc3Page.h"
 #include "pages/analog/Adc4Page.h"
@@ -14,7 +15,6 @@
 #include "pages/analog/DacPage.h"
 #include "pages/analog/DmaPage.h"
 #include "pages/analog/LcdPage.h"
-#include "platform/TestDriver.h"
 
 #include <gtest/gtest.h>
 

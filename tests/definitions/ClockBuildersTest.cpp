@@ -2,11 +2,11 @@
 
 #include "definitions/DefinitionParser.h"
 #include "definitions/TestBuilderOwner.h"
+#include "driver/TestDriver.h"
+#include "driver/TestUiHost.h"
 #include "pages/system/Clock2Page.h"
 #include "pages/system/ClockPage.h"
 #include "platform/ListCtrl.h"
-#include "platform/TestDriver.h"
-#include "platform/TestUiHost.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 
 #include "definitions/SystemBuilders.h"
 #include "definitions/TestBuilderOwner.h"
+#include "driver/TestDriver.h"
 #include "pages/frame/PeripheralPage.h"
 #include "pages/system/Clock2Page.h"
 #include "pages/system/ClockPage.h"
 #include "pages/system/InterruptPage.h"
 #include "platform/ComboBox.h"
 #include "platform/ListCtrl.h"
-#include "platform/TestDriver.h"
 
 #include <gtest/gtest.h>
 

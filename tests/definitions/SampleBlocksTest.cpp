@@ -2,10 +2,10 @@
 #include "app/VarnettoApp.h"
 #include "definitions/SystemBuilders.h"
 #include "definitions/TestBuilderOwner.h"
+#include "driver/TestDriver.h"
+#include "driver/TestUiHost.h"
 #include "pages/system/InterruptPage.h"
 #include "pages/system/WkpPage.h"
-#include "platform/TestDriver.h"
-#include "platform/TestUiHost.h"
 
 #include <gtest/gtest.h>
 

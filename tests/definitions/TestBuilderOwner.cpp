@@ -1,9 +1,9 @@
 #include "definitions/TestBuilderOwner.h"
 
+#include "driver/TestDriver.h"
 #include "pages/frame/PeripheralPage.h"
 #include "platform/ComboBox.h"
 #include "platform/ListCtrl.h"
-#include "platform/TestDriver.h"
 #include "ui/controls/IntLevelPanel.h"
 
 #include <gtest/gtest.h>

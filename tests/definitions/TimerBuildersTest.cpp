@@ -2,13 +2,13 @@
 
 #include "definitions/DefinitionParser.h"
 #include "definitions/TestBuilderOwner.h"
+#include "driver/TestDriver.h"
 #include "pages/timers/PwmPage.h"
 #include "pages/timers/TimerA2Page.h"
 #include "pages/timers/TimerAPage.h"
 #include "pages/timers/TimerCPage.h"
 #include "pages/timers/TimerSPage.h"
 #include "pages/timers/TimerXPage.h"
-#include "platform/TestDriver.h"
 
 #include <gtest/gtest.h>
 

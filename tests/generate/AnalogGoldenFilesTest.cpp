@@ -1,5 +1,6 @@
 #include "generate/GenerateProgram.h"
 
+#include "driver/TestDriver.h"
 #include "pages/analog/Adc2Page.h"
 #include "pages/analog/Adc3Page.h"
 #include "pages/analog/Adc4Page.h"
@@ -10,7 +11,6 @@
 #include "pages/analog/DmaPage.h"
 #include "pages/analog/DtcPage.h"
 #include "pages/analog/LcdPage.h"
-#include "platform/TestDriver.h"
 #include "support/GoldenFiles.h"
 #include "support/SetupPages.h"
 #include "ui/main/McuSelectPage.h"

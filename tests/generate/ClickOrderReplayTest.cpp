@@ -1,8 +1,8 @@
 #include "generate/ShippedGroupTest.h"
 
+#include "driver/TestDriver.h"
 #include "pages/frame/PeripheralPage.h"
 #include "platform/Files.h"
-#include "platform/TestDriver.h"
 #include "support/PageSteps.h"
 #include "ui/main/PeripheralSetupPage.h"
 

@@ -1,7 +1,7 @@
 #include "generate/GenerateDlg.h"
 
+#include "driver/TestDriver.h"
 #include "platform/ComboBox.h"
-#include "platform/TestDriver.h"
 #include "support/ChildProcess.h"
 #include "support/TestProgramFolder.h"
 #include "ui/main/PeripheralSetupPage.h"

@@ -1,11 +1,11 @@
 #include "generate/GenerateProgram.h"
 
+#include "driver/TestDriver.h"
 #include "pages/frame/PeripheralPage.h"
 #include "pages/system/InterruptPage.h"
 #include "pages/system/KeyInputInterruptPage.h"
 #include "pages/system/PortPage.h"
 #include "pages/system/WkpPage.h"
-#include "platform/TestDriver.h"
 #include "support/GoldenFiles.h"
 #include "support/SetupPages.h"
 #include "ui/main/McuSelectPage.h"

@@ -1,9 +1,9 @@
 #include "generate/GenerateProgram.h"
 
 #include "app/Helpers.h"
+#include "driver/TestDriver.h"
 #include "pages/frame/PeripheralPage.h"
 #include "platform/Files.h"
-#include "platform/TestDriver.h"
 #include "support/PageSteps.h"
 #include "ui/main/PeripheralSetupPage.h"
 

@@ -1,8 +1,8 @@
 #include "generate/ShippedGroupTest.h"
 
 #include "app/Helpers.h"
+#include "driver/TestDriver.h"
 #include "platform/Files.h"
-#include "platform/TestDriver.h"
 #include "platform/Text.h"
 #include "support/RoundTripWalk.h"
 #include "ui/main/PeripheralSetupPage.h"

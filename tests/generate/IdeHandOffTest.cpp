@@ -1,11 +1,11 @@
 #include "generate/IdeHandOff.h"
 
+#include "driver/TestDriver.h"
+#include "driver/TestUiHost.h"
 #include "generate/IdeProjectDlg.h"
 #include "generate/KestroTargetServer.h"
 #include "generate/NoWorkspaceDlg.h"
 #include "platform/Static.h"
-#include "platform/TestDriver.h"
-#include "platform/TestUiHost.h"
 #include "support/TestProgramFolder.h"
 #include "ui/Resources.h"
 #include "ui/main/PeripheralSetupPage.h"

@@ -1,8 +1,8 @@
 #include "generate/GenerateProgram.h"
 
 #include "app/Helpers.h"
+#include "driver/TestDriver.h"
 #include "platform/Files.h"
-#include "platform/TestDriver.h"
 #include "ui/main/McuSelectPage.h"
 #include "ui/main/PeripheralSetupPage.h"
 

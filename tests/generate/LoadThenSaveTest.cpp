@@ -1,7 +1,7 @@
 #include "generate/GenerateProgram.h"
 
+#include "driver/TestDriver.h"
 #include "pages/frame/PeripheralPage.h"
-#include "platform/TestDriver.h"
 #include "support/PageSteps.h"
 #include "ui/main/PeripheralSetupPage.h"
 

@@ -1,8 +1,8 @@
 #include "generate/GenerateProgram.h"
 
+#include "driver/TestDriver.h"
 #include "pages/frame/PeripheralPage.h"
 #include "platform/StdioFile.h"
-#include "platform/TestDriver.h"
 #include "support/PageSteps.h"
 #include "ui/main/PeripheralSetupPage.h"
 #include "ui/main/SettingsFile.h"

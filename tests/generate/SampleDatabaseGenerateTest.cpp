@@ -1,5 +1,6 @@
 #include "generate/ShippedGroupTest.h"
 
+#include "driver/TestDriver.h"
 #include "pages/frame/PageDeclaration.h"
 #include "pages/serial/CanPage.h"
 #include "pages/serial/LinPage.h"
@@ -14,7 +15,6 @@
 #include "platform/Files.h"
 #include "platform/Static.h"
 #include "platform/StdioFile.h"
-#include "platform/TestDriver.h"
 #include "platform/Text.h"
 #include "platform/WndSupport.h"
 #include "support/AwayFromDefaults.h"

@@ -1,7 +1,7 @@
 #include "generate/GenerateProgram.h"
 
 #include "app/Helpers.h"
-#include "platform/TestDriver.h"
+#include "driver/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "ui/main/McuSelectPage.h"
 #include "ui/main/PeripheralSetupPage.h"

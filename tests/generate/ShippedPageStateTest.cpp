@@ -1,7 +1,7 @@
 #include "generate/ShippedGroupTest.h"
 
+#include "driver/TestDriver.h"
 #include "platform/Files.h"
-#include "platform/TestDriver.h"
 #include "support/PageSteps.h"
 #include "ui/main/PeripheralSetupPage.h"
 

@@ -1,10 +1,10 @@
 #include "generate/ShippedGroupTest.h"
 
 #include "app/PageTypes.h"
+#include "driver/TestDriver.h"
 #include "pages/frame/PeripheralPage.h"
 #include "pagetypes/PageTypeInfo.h"
 #include "platform/Files.h"
-#include "platform/TestDriver.h"
 #include "platform/Wnd.h"
 #include "support/AwayFromDefaults.h"
 #include "support/GoldenFiles.h"

@@ -1,9 +1,9 @@
 #include "generate/GenerateProgram.h"
 
+#include "driver/TestDriver.h"
 #include "pages/timers_r/TimerRaPage.h"
 #include "pages/timers_r/TimerRePage.h"
 #include "pages/timers_r/TimerRfPage.h"
-#include "platform/TestDriver.h"
 #include "support/GoldenFiles.h"
 #include "support/SetupPages.h"
 #include "ui/controls/IntLevelPanel.h"

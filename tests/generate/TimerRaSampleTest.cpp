@@ -1,8 +1,8 @@
 #include "generate/GenerateProgram.h"
 
+#include "driver/TestDriver.h"
 #include "pages/timers_r/TimerRaPage.h"
 #include "platform/Files.h"
-#include "platform/TestDriver.h"
 #include "support/SetupPages.h"
 #include "ui/main/PeripheralSetupPage.h"
 

@@ -1,7 +1,7 @@
 #include "generate/GenerateProgram.h"
 
+#include "driver/TestDriver.h"
 #include "pages/timers_r/TimerRcPage.h"
-#include "platform/TestDriver.h"
 #include "support/GoldenFiles.h"
 #include "support/SetupPages.h"
 #include "ui/controls/IntLevelPanel.h"

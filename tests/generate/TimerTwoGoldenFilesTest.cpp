@@ -1,6 +1,6 @@
 #include "generate/GenerateProgram.h"
 
-#include "platform/TestDriver.h"
+#include "driver/TestDriver.h"
 #include "support/GoldenFiles.h"
 #include "ui/main/PeripheralSetupPage.h"
 

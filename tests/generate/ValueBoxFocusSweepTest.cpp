@@ -1,8 +1,8 @@
 #include "generate/ShippedGroupTest.h"
 
-#include "platform/TestDriver.h"
-#include "platform/TestDriverTyping.h"
-#include "platform/TestUiHost.h"
+#include "driver/TestDriver.h"
+#include "driver/TestDriverTyping.h"
+#include "driver/TestUiHost.h"
 #include "support/AwayFromDefaults.h"
 #include "ui/main/McuSelectPage.h"
 #include "ui/main/PeripheralSetupPage.h"

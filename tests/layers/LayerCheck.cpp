@@ -211,28 +211,57 @@ FileNames NamesOf(const std::string& text)
     return names;
 }
 
+// The ".h" and ".cpp" files under the root, relative to it, in path order.
+std::vector<fs::path> SourceFiles(const fs::path& root)
+{
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+        const fs::path extension = entry.path().extension();
+        if (entry.is_regular_file() && (extension == ".h" || extension == ".cpp"))
+            files.push_back(entry.path().lexically_relative(root));
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string TextOf(const fs::path& file)
+{
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Include {
+    bool quoted = false;
+    std::string target;
+};
+
+// The includes of a file's text, in their order.
+std::vector<Include> IncludesIn(const std::string& text)
+{
+    static const std::regex kInclude(R"(^\s*#\s*include\s*(["<])([^">]+)[">])");
+    std::vector<Include> includes;
+    std::istringstream in(text);
+    std::smatch match;
+    for (std::string line; std::getline(in, line);)
+        if (line.find("include") != std::string::npos && std::regex_search(line, match, kInclude))
+            includes.push_back({match[1] == "\"", match[2]});
+    return includes;
+}
+
 } // namespace
 
 std::vector<std::string> LayerViolations(const std::string& root,
                                          std::span<const std::string> layers)
 {
     const fs::path rootPath(root);
-    std::vector<fs::path> files;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(rootPath)) {
-        const fs::path extension = entry.path().extension();
-        if (entry.is_regular_file() && (extension == ".h" || extension == ".cpp"))
-            files.push_back(entry.path().lexically_relative(rootPath));
-    }
-    std::sort(files.begin(), files.end());
-
+    const std::vector<fs::path> files = SourceFiles(rootPath);
     std::vector<std::string> paths;
     std::vector<size_t> layerOf;
     std::vector<std::string> texts;
     for (const fs::path& file : files) {
         paths.push_back(file.generic_string());
         layerOf.push_back(LayerOf(paths.back(), layers));
-        std::ifstream in(rootPath / file);
-        texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        texts.push_back(TextOf(rootPath / file));
     }
     std::vector<FileNames> names;
     for (const std::string& text : texts)
@@ -243,17 +272,12 @@ std::vector<std::string> LayerViolations(const std::string& root,
             definedIn[function].push_back(f);
     const auto forbids = [&](size_t file, size_t other) { return layerOf[file] < layerOf[other]; };
 
-    static const std::regex kInclude(R"(^\s*#\s*include\s*(["<])([^">]+)[">])");
     std::vector<std::string> violations;
     for (size_t f = 0; f < files.size(); ++f) {
         const std::string& name = paths[f];
-        std::istringstream in(texts[f]);
-        std::smatch match;
-        for (std::string line; std::getline(in, line);) {
-            if (line.find("include") == std::string::npos ||
-                !std::regex_search(line, match, kInclude))
-                continue;
-            const auto included = ResolveInclude(rootPath, files[f], match[1] == "\"", match[2]);
+        for (const Include& include : IncludesIn(texts[f])) {
+            const auto included =
+                ResolveInclude(rootPath, files[f], include.quoted, include.target);
             if (included && layerOf[f] < LayerOf(*included, layers))
                 violations.push_back(name + " includes " + *included);
         }
@@ -284,4 +308,29 @@ std::vector<std::string> LayerViolations(const std::string& root,
         }
     }
     return violations;
+}
+
+std::vector<std::string> IncludesInto(const std::string& root, const std::string& folder)
+{
+    const fs::path rootPath = fs::weakly_canonical(root);
+    const fs::path folderPath = fs::weakly_canonical(folder);
+    std::vector<std::string> found;
+    for (const fs::path& file : SourceFiles(rootPath)) {
+        for (const Include& include : IncludesIn(TextOf(rootPath / file))) {
+            std::vector<fs::path> candidates;
+            if (include.quoted)
+                candidates.push_back((rootPath / file).parent_path() / include.target);
+            candidates.push_back(rootPath / include.target);
+            candidates.push_back(folderPath / include.target);
+            const auto first =
+                std::find_if(candidates.begin(), candidates.end(),
+                             [](const fs::path& c) { return fs::is_regular_file(c); });
+            if (first == candidates.end())
+                continue;
+            const fs::path reached = fs::weakly_canonical(*first).lexically_relative(folderPath);
+            if (!reached.empty() && *reached.begin() != "..")
+                found.push_back(file.generic_string() + " includes " + reached.generic_string());
+        }
+    }
+    return found;
 }

@@ -19,3 +19,9 @@ extern const std::vector<std::string> kLayers;
 // files define of a class it defines, as "<file> names <name>, defined in <defining file>".
 std::vector<std::string> LayerViolations(const std::string& root,
                                          std::span<const std::string> layers = kLayers);
+
+// Every include of a ".h" or ".cpp" file under `root` that reaches a file under `folder`, as
+// "<file> includes <included file>" (relative to `root` and to `folder`). An include counts
+// where a build that searches both would find it: beside the including file first for a quoted
+// one, then from `root`, then from `folder`.
+std::vector<std::string> IncludesInto(const std::string& root, const std::string& folder);

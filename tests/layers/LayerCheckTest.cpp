@@ -16,6 +16,7 @@ using Texts = std::vector<std::string>;
 using Files = std::map<std::string, std::string>; // path under the root, text
 
 const std::string kSources = std::string(VARNETTO_SOURCE_DIR) + "/src";
+const std::string kTests = std::string(VARNETTO_SOURCE_DIR) + "/tests";
 
 // A small tree that keeps every rule: the layers include downwards, a page family
 // includes another, a file includes its neighbour by its bare name, and system headers
@@ -283,6 +284,72 @@ TEST(LayerCheckTest, TheApplicationDeclaringItsMainWindowFailsTheSources)
     EXPECT_EQ(
         LayerViolations(folder.Path()),
         Texts{"app/MainWindow.h names CreateMainWindow, defined in ui/main/McuSelectPage.cpp"});
+}
+
+// The program is built without the tests' tools, so that no source may include them, nor
+// anything else of the tests.
+TEST(LayerCheckTest, AnIncludeOfTheTestsFromTheSourcesIsFound)
+{
+    struct Case {
+        const char* name;
+        Files added;
+        Texts found;
+    };
+    const Files tree = {
+        {"src/platform/Text.h", "#include <string>\n"},
+        {"src/platform/Wnd.h", "#include \"platform/Text.h\"\n#include <QWidget>\n"},
+        {"src/platform/Wnd.cpp", "#include \"Wnd.h\"\n"},
+        {"src/app/VarnettoApp.cpp",
+         "#include \"platform/Wnd.h\"\n// #include \"driver/TestUiHost.h\" is the tests'\n"},
+        {"tests/driver/TestDriver.h", "#include \"platform/Wnd.h\"\n"},
+        {"tests/driver/TestUiHost.h", ""},
+        {"tests/support/TempFolder.h", ""},
+        {"tests/platform/Text.h", ""},
+        {"tests/platform/WndTest.cpp", "#include \"driver/TestDriver.h\"\n"},
+    };
+    const std::vector<Case> cases = {
+        {"the clean tree, with a header the tests have too", {}, {}},
+        {"a platform header includes the driver",
+         {{"src/platform/Wnd.h", "#include \"driver/TestDriver.h\"\n"}},
+         {"platform/Wnd.h includes driver/TestDriver.h"}},
+        {"the application includes the test host in angle brackets",
+         {{"src/app/VarnettoApp.cpp", "#include <driver/TestUiHost.h>\n"}},
+         {"app/VarnettoApp.cpp includes driver/TestUiHost.h"}},
+        {"a source climbs into the tests by a relative path",
+         {{"src/platform/Wnd.cpp", "  #  include \"../../tests/driver/TestDriver.h\"\n"}},
+         {"platform/Wnd.cpp includes driver/TestDriver.h"}},
+        {"a source includes a helper of the tests",
+         {{"src/platform/Text.h", "#include \"support/TempFolder.h\"\n"}},
+         {"platform/Text.h includes support/TempFolder.h"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        Files files = tree;
+        for (const auto& [path, text] : c.added)
+            files[path] += text;
+        for (const auto& [path, text] : files)
+            folder.Write(path, text);
+        EXPECT_EQ(IncludesInto(folder.Path() + "/src", folder.Path() + "/tests"), c.found);
+    }
+}
+
+TEST(LayerCheckTest, TheSourcesIncludeNothingOfTheTests)
+{
+    EXPECT_EQ(IncludesInto(kSources, kTests), Texts{});
+}
+
+TEST(LayerCheckTest, ASourceIncludingTheTestDriverFailsTheSources)
+{
+    TempFolder folder;
+    std::filesystem::copy(kSources, folder.Path(), std::filesystem::copy_options::recursive);
+    std::ofstream(folder.Path() + "/platform/Wnd.h", std::ios::app)
+        << "#include \"driver/TestDriver.h\"\n";
+    std::ofstream(folder.Path() + "/ui/main/McuSelectPage.cpp", std::ios::app)
+        << "#include \"driver/TestUiHost.h\"\n";
+    EXPECT_EQ(IncludesInto(folder.Path(), kTests),
+              (Texts{"platform/Wnd.h includes driver/TestDriver.h",
+                     "ui/main/McuSelectPage.cpp includes driver/TestUiHost.h"}));
 }
 
 } // namespace

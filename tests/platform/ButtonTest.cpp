@@ -1,8 +1,8 @@
 #include "platform/Button.h"
 
+#include "driver/TestDriver.h"
+#include "driver/TestUiHost.h"
 #include "platform/Dialog.h"
-#include "platform/TestDriver.h"
-#include "platform/TestUiHost.h"
 #include "support/AccessibleActions.h"
 
 #include <QAccessible>

@@ -1,12 +1,12 @@
 #include "platform/ComboBox.h"
 
+#include "driver/TestDriver.h"
+#include "driver/TestDriverTyping.h"
+#include "driver/TestUiHost.h"
 #include "platform/DataExchange.h"
 #include "platform/Dialog.h"
 #include "platform/FocusedFieldHold.h"
 #include "platform/ListBox.h"
-#include "platform/TestDriver.h"
-#include "platform/TestDriverTyping.h"
-#include "platform/TestUiHost.h"
 #include "support/AccessibleActions.h"
 
 #include <QAbstractItemView>

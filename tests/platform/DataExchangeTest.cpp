@@ -1,9 +1,9 @@
 #include "platform/DataExchange.h"
 
+#include "driver/TestDriver.h"
+#include "driver/TestUiHost.h"
 #include "platform/ComboBox.h"
 #include "platform/Dialog.h"
-#include "platform/TestDriver.h"
-#include "platform/TestUiHost.h"
 
 #include <gtest/gtest.h>
 

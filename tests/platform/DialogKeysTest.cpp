@@ -1,11 +1,11 @@
 #include "platform/DialogKeys.h"
 
+#include "driver/TestDriver.h"
+#include "driver/TestUiHost.h"
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
 #include "platform/DataExchange.h"
 #include "platform/Dialog.h"
-#include "platform/TestDriver.h"
-#include "platform/TestUiHost.h"
 #include "support/KeyboardKeys.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "platform/Dialog.h"
 
-#include "platform/TestDriver.h"
-#include "platform/TestUiHost.h"
+#include "driver/TestDriver.h"
+#include "driver/TestUiHost.h"
 #include "platform/UiHost.h"
 #include "platform/WinApp.h"
 #include "support/WindowPlacement.h"

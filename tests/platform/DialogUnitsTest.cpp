@@ -1,8 +1,8 @@
 #include "platform/DialogUnits.h"
 
+#include "driver/TestDriver.h"
+#include "driver/TestUiHost.h"
 #include "platform/Dialog.h"
-#include "platform/TestDriver.h"
-#include "platform/TestUiHost.h"
 
 #include <QApplication>
 #include <QFontMetrics>

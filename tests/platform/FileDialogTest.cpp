@@ -1,6 +1,6 @@
 #include "platform/FileDialog.h"
 
-#include "platform/TestUiHost.h"
+#include "driver/TestUiHost.h"
 
 #include <gtest/gtest.h>
 

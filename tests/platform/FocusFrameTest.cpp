@@ -1,7 +1,7 @@
+#include "driver/TestDriver.h"
+#include "driver/TestUiHost.h"
 #include "platform/Dialog.h"
 #include "platform/ListCtrl.h"
-#include "platform/TestDriver.h"
-#include "platform/TestUiHost.h"
 #include "support/PageScreenshot.h"
 
 #include <QImage>

@@ -1,13 +1,13 @@
 #include "platform/FocusedFieldHold.h"
 
+#include "driver/TestDriver.h"
+#include "driver/TestDriverTyping.h"
+#include "driver/TestUiHost.h"
 #include "platform/ComboBox.h"
 #include "platform/DataExchange.h"
 #include "platform/Dialog.h"
 #include "platform/FileDialog.h"
 #include "platform/ListBox.h"
-#include "platform/TestDriver.h"
-#include "platform/TestDriverTyping.h"
-#include "platform/TestUiHost.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #include "platform/GroupBox.h"
 
+#include "driver/TestUiHost.h"
 #include "platform/Dialog.h"
-#include "platform/TestUiHost.h"
 
 #include <QImage>
 #include <QRegion>

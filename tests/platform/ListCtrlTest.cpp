@@ -1,9 +1,9 @@
 #include "platform/ListCtrl.h"
 
+#include "driver/TestDriver.h"
+#include "driver/TestUiHost.h"
 #include "platform/DataExchange.h"
 #include "platform/Dialog.h"
-#include "platform/TestDriver.h"
-#include "platform/TestUiHost.h"
 
 #include <QHeaderView>
 #include <QTableWidget>

@@ -1,6 +1,6 @@
 #include "platform/WinApp.h"
 
-#include "platform/TestUiHost.h"
+#include "driver/TestUiHost.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "platform/Wnd.h"
 
+#include "driver/TestDriver.h"
+#include "driver/TestUiHost.h"
 #include "platform/ComboBox.h"
 #include "platform/DataExchange.h"
 #include "platform/Dialog.h"
 #include "platform/Static.h"
 #include "platform/TabCtrl.h"
-#include "platform/TestDriver.h"
-#include "platform/TestUiHost.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
 #include "support/AccessibleActions.h"
 
-#include "platform/TestDriver.h"
+#include "driver/TestDriver.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

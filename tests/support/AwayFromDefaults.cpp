@@ -1,7 +1,7 @@
 #include "support/AwayFromDefaults.h"
 
+#include "driver/TestDriver.h"
 #include "pages/frame/PeripheralPage.h"
-#include "platform/TestDriver.h"
 #include "platform/Wnd.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TestDriver.h"
+#include "driver/TestDriver.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "support/KeyboardKeys.h"
 
+#include "driver/TestDriverTyping.h"
 #include "platform/QtText.h"
-#include "platform/TestDriverTyping.h"
 
 #include <QTest>
 

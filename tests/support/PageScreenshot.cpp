@@ -1,6 +1,6 @@
 #include "support/PageScreenshot.h"
 
-#include "platform/TestDriver.h"
+#include "driver/TestDriver.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
 #include "support/PageSteps.h"
 
+#include "driver/TestDriver.h"
 #include "pages/frame/PeripheralPage.h"
-#include "platform/TestDriver.h"
 
 bool Perform(CWnd& page, const UserAction& action)
 {

@@ -1,11 +1,11 @@
 #include "support/RoundTripWalk.h"
 
 #include "app/FamilyFlags.h"
+#include "driver/TestDriver.h"
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
 #include "platform/Files.h"
 #include "platform/Static.h"
-#include "platform/TestDriver.h"
 #include "support/AwayFromDefaults.h"
 #include "support/GoldenFiles.h"
 #include "support/TestProgramFolder.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/VarnettoApp.h"
-#include "platform/TestUiHost.h"
+#include "driver/TestUiHost.h"
 #include "support/TempFolder.h"
 
 #include <memory>

@@ -3,10 +3,10 @@
 #include "app/FamilyFlags.h"
 #include "definitions/AnalogBuilders.h"
 #include "definitions/TestBuilderOwner.h"
+#include "driver/TestDriver.h"
 #include "pages/analog/AnalogPageFixture.h"
 #include "pages/frame/ClockValue.h"
 #include "platform/ComboBox.h"
-#include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
 

@@ -2,10 +2,10 @@
 
 #include "definitions/AnalogBuilders.h"
 #include "definitions/TestBuilderOwner.h"
+#include "driver/TestDriver.h"
 #include "generate/Snippets.h"
 #include "pages/analog/AnalogPageFixture.h"
 #include "pagetypes/PageTypeOrders.h"
-#include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
 

@@ -3,7 +3,7 @@
 #include "app/FamilyFlags.h"
 #include "definitions/AnalogBuilders.h"
 #include "definitions/TestBuilderOwner.h"
-#include "platform/TestDriver.h"
+#include "driver/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
 #include "ui/controls/IntLevelPanel.h"

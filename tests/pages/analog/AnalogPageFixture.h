@@ -1,8 +1,8 @@
 #pragma once
 
 #include "definitions/TestBuilderOwner.h"
+#include "driver/TestDriver.h"
 #include "generate/InitBody.h"
-#include "platform/TestDriver.h"
 #include "support/PageSteps.h"
 
 #include <gtest/gtest.h>

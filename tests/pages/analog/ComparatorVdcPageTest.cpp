@@ -1,8 +1,8 @@
 #include "pages/analog/ComparatorVdcPage.h"
 
 #include "definitions/AnalogBuilders.h"
+#include "driver/TestDriver.h"
 #include "pages/analog/AnalogPageFixture.h"
-#include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
 

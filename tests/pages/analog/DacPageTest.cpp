@@ -2,9 +2,9 @@
 
 #include "definitions/AnalogBuilders.h"
 #include "definitions/Validation.h"
+#include "driver/TestDriver.h"
 #include "pages/analog/AnalogPageFixture.h"
 #include "pagetypes/PageTypeOrders.h"
-#include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
 

@@ -1,11 +1,11 @@
 #include "pages/analog/LcdPage.h"
 
 #include "definitions/AnalogBuilders.h"
+#include "driver/TestDriver.h"
 #include "generate/InitBody.h"
 #include "generate/Snippets.h"
 #include "pages/analog/AnalogPageFixture.h"
 #include "pagetypes/PageTypeOrders.h"
-#include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
 

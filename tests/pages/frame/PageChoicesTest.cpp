@@ -1,9 +1,9 @@
 #include "pages/frame/PeripheralPage.h"
 
 #include "definitions/TestBuilderOwner.h"
+#include "driver/TestDriver.h"
 #include "pages/frame/PageDeclaration.h"
 #include "platform/ComboBox.h"
-#include "platform/TestDriver.h"
 
 #include <gtest/gtest.h>
 

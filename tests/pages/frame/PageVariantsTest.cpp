@@ -2,9 +2,9 @@
 
 #include "app/FamilyFlags.h"
 #include "definitions/TestBuilderOwner.h"
+#include "driver/TestDriver.h"
 #include "pages/frame/PageDeclaration.h"
 #include "platform/ComboBox.h"
-#include "platform/TestDriver.h"
 #include "support/PageSteps.h"
 #include "ui/controls/IntLevelPanel.h"
 

@@ -2,11 +2,11 @@
 
 #include "pages/frame/PageDeclaration.h"
 
+#include "driver/TestDriver.h"
+#include "driver/TestUiHost.h"
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
 #include "platform/ListCtrl.h"
-#include "platform/TestDriver.h"
-#include "platform/TestUiHost.h"
 #include "ui/controls/IntLevelPanel.h"
 #include "ui/controls/PanelPageOwner.h"
 

@@ -3,11 +3,11 @@
 #include "definitions/BuilderOwner.h"
 #include "definitions/TestBuilderOwner.h"
 #include "definitions/Validation.h"
+#include "driver/TestDriver.h"
 #include "generate/InitBody.h"
 #include "pages/frame/ClockValue.h"
 #include "pages/frame/PeripheralPage.h"
 #include "pagetypes/PageTypeOrders.h"
-#include "platform/TestDriver.h"
 #include "support/PageSteps.h"
 #include "ui/controls/IntLevelPanel.h"
 

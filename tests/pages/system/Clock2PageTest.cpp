@@ -1,9 +1,9 @@
 #include "pages/system/Clock2Page.h"
 
 #include "definitions/ClockBuilders.h"
+#include "driver/TestDriver.h"
 #include "pages/frame/ClockValue.h"
 #include "pages/system/SystemPageFixture.h"
-#include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
 

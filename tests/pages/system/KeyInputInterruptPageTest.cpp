@@ -1,9 +1,9 @@
 #include "pages/system/KeyInputInterruptPage.h"
 
 #include "definitions/SystemBuilders.h"
+#include "driver/TestDriver.h"
 #include "pages/system/SystemPageFixture.h"
 #include "platform/ComboBox.h"
-#include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
 #include "ui/controls/IntLevelPanel.h"

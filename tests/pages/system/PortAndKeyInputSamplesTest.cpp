@@ -3,10 +3,10 @@
 #include "app/VarnettoApp.h"
 #include "definitions/SystemBuilders.h"
 #include "definitions/TestBuilderOwner.h"
+#include "driver/TestDriver.h"
+#include "driver/TestUiHost.h"
 #include "pages/system/KeyInputInterruptPage.h"
 #include "pages/system/PortPage.h"
-#include "platform/TestDriver.h"
-#include "platform/TestUiHost.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "app/FamilyFlags.h"
 #include "definitions/SystemBuilders.h"
+#include "driver/TestDriver.h"
 #include "pages/system/SystemPageFixture.h"
-#include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
 #include "ui/controls/IntLevelPanel.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "definitions/TestBuilderOwner.h"
-#include "platform/TestDriver.h"
+#include "driver/TestDriver.h"
 #include "support/PageSteps.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "pages/system/WkpPage.h"
 
 #include "definitions/SystemBuilders.h"
+#include "driver/TestDriver.h"
 #include "pages/system/SystemPageFixture.h"
-#include "platform/TestDriver.h"
 #include "support/PageSteps.h"
 
 #include <gtest/gtest.h>

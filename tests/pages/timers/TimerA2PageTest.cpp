@@ -2,10 +2,10 @@
 
 #include "app/FamilyFlags.h"
 #include "definitions/TimerBuilders.h"
+#include "driver/TestDriver.h"
 #include "pages/frame/ClockValue.h"
 #include "pages/timers/TimerAPage.h"
 #include "pages/timers/TimerPageFixture.h"
-#include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
 

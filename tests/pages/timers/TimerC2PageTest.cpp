@@ -4,6 +4,7 @@
 #include "definitions/TestBuilderOwner.h"
 #include "definitions/TimerBuilders.h"
 #include "definitions/Validation.h"
+#include "driver/TestDriver.h"
 #include "generate/InitBody.h"
 #include "pages/frame/ClockValue.h"
 #include "pages/system/Clock2Page.h"
@@ -11,7 +12,6 @@
 #include "pages/timers/TimerPageFixture.h"
 #include "pagetypes/PageTypeOrders.h"
 #include "platform/ComboBox.h"
-#include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
 

@@ -2,11 +2,11 @@
 
 #include "definitions/TimerBuilders.h"
 #include "definitions/Validation.h"
+#include "driver/TestDriver.h"
 #include "generate/InitBody.h"
 #include "pages/timers/TimerPageFixture.h"
 #include "pagetypes/PageTypeOrders.h"
 #include "platform/ComboBox.h"
-#include "platform/TestDriver.h"
 #include "platform/WndSupport.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"

@@ -3,12 +3,12 @@
 #include "app/FamilyFlags.h"
 #include "definitions/TimerBuilders.h"
 #include "definitions/Validation.h"
+#include "driver/TestDriver.h"
 #include "generate/InitBody.h"
 #include "pages/frame/ClockValue.h"
 #include "pages/timers/TimerPageFixture.h"
 #include "pagetypes/PageTypeOrders.h"
 #include "platform/ComboBox.h"
-#include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
 

@@ -1,13 +1,13 @@
 #include "pages/timers/TimerGPage.h"
 
 #include "definitions/TimerBuilders.h"
+#include "driver/TestDriver.h"
 #include "generate/InitBody.h"
 #include "generate/Snippets.h"
 #include "pages/timers/DefinitionTexts.h"
 #include "pages/timers/TimerPageFixture.h"
 #include "pagetypes/PageTypeOrders.h"
 #include "platform/ComboBox.h"
-#include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
 

@@ -2,13 +2,13 @@
 
 #include "definitions/ClockBuilders.h"
 #include "definitions/TestBuilderOwner.h"
+#include "driver/TestDriver.h"
 #include "generate/InitBody.h"
 #include "pages/frame/PeripheralPage.h"
 #include "pages/system/Clock2Page.h"
 #include "pages/system/ClockPage.h"
 #include "pagetypes/PageTypeOrders.h"
 #include "platform/ComboBox.h"
-#include "platform/TestDriver.h"
 #include "support/PageSteps.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "pages/timers/TimerSPage.h"
 
 #include "definitions/TimerBuilders.h"
+#include "driver/TestDriver.h"
 #include "generate/InitBody.h"
 #include "pages/timers/TimerPageFixture.h"
 #include "pagetypes/PageTypeOrders.h"
-#include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
 

@@ -2,11 +2,11 @@
 
 #include "definitions/TimerBuilders.h"
 #include "definitions/Validation.h"
+#include "driver/TestDriver.h"
 #include "pages/timers/DefinitionTexts.h"
 #include "pages/timers/TemplatePlaces.h"
 #include "pages/timers/TimerPageFixture.h"
 #include "pagetypes/PageTypeOrders.h"
-#include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
 

@@ -2,9 +2,9 @@
 
 #include "definitions/ClockBuilders.h"
 #include "definitions/TimerBuilders.h"
+#include "driver/TestDriver.h"
 #include "pages/timers/TimerPageFixture.h"
 #include "platform/ComboBox.h"
-#include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
 

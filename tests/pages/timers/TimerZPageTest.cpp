@@ -1,9 +1,9 @@
 #include "pages/timers/TimerZPage.h"
 
 #include "definitions/TimerBuilders.h"
+#include "driver/TestDriver.h"
 #include "pages/timers/TimerPageFixture.h"
 #include "platform/ComboBox.h"
-#include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "support/PageSteps.h"
 

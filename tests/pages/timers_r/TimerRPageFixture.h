@@ -2,10 +2,10 @@
 
 #include "definitions/TestBuilderOwner.h"
 #include "definitions/Validation.h"
+#include "driver/TestDriver.h"
 #include "generate/InitBody.h"
 #include "pages/frame/PeripheralPage.h"
 #include "pagetypes/PageTypeOrders.h"
-#include "platform/TestDriver.h"
 #include "support/PageSteps.h"
 
 #include <gtest/gtest.h>

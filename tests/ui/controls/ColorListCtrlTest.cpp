@@ -1,8 +1,8 @@
 #include "ui/controls/ColorListCtrl.h"
 
+#include "driver/TestDriver.h"
 #include "platform/DataExchange.h"
 #include "platform/Dialog.h"
-#include "platform/TestDriver.h"
 #include "support/TestProgramFolder.h"
 
 #include <QApplication>

@@ -2,12 +2,12 @@
 
 #include "ui/controls/PanelLines.h"
 
+#include "driver/TestDriver.h"
+#include "driver/TestUiHost.h"
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
 #include "platform/DialogUnits.h"
 #include "platform/Static.h"
-#include "platform/TestDriver.h"
-#include "platform/TestUiHost.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "generate/GenerateProgram.h"
 
+#include "driver/TestDriver.h"
 #include "platform/ComboBox.h"
-#include "platform/TestDriver.h"
 #include "platform/Wnd.h"
 #include "support/AccessibleActions.h"
 #include "support/KeyboardKeys.h"

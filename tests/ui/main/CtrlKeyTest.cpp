@@ -1,7 +1,7 @@
 #include "generate/GenerateProgram.h"
 
-#include "platform/TestDriver.h"
-#include "platform/TestDriverTyping.h"
+#include "driver/TestDriver.h"
+#include "driver/TestDriverTyping.h"
 #include "support/KeyboardKeys.h"
 #include "ui/main/McuSelectPage.h"
 #include "ui/main/PeripheralSetupPage.h"

@@ -1,11 +1,11 @@
 #include "generate/GenerateProgram.h"
 
 #include "app/DatabaseFiles.h"
+#include "driver/TestDriver.h"
 #include "generate/KestroTargetServer.h"
 #include "pages/system/PortPage.h"
 #include "platform/Automation.h"
 #include "platform/Files.h"
-#include "platform/TestDriver.h"
 #include "platform/WinApp.h"
 #include "support/ChildProcess.h"
 #include "support/GoldenFiles.h"

@@ -1,7 +1,7 @@
 #include "generate/GenerateProgram.h"
 
+#include "driver/TestDriver.h"
 #include "platform/Files.h"
-#include "platform/TestDriver.h"
 #include "support/KeyboardKeys.h"
 #include "ui/main/McuSelectPage.h"
 #include "ui/main/PeripheralSetupPage.h"

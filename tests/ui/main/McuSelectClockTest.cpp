@@ -1,8 +1,8 @@
 #include "ui/main/McuSelectPage.h"
 
 #include "app/FamilyFlags.h"
+#include "driver/TestDriver.h"
 #include "pages/frame/ClockValue.h"
-#include "platform/TestDriver.h"
 #include "ui/main/ClockSummary.h"
 #include "ui/main/MainPagesDatabase.h"
 #include "ui/main/Screenshots.h"

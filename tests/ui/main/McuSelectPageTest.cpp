@@ -1,9 +1,9 @@
 #include "ui/main/McuSelectPage.h"
 
 #include "app/FamilyFlags.h"
+#include "driver/TestDriver.h"
 #include "platform/Bitmap.h"
 #include "platform/Static.h"
-#include "platform/TestDriver.h"
 #include "ui/Resources.h"
 #include "ui/main/MainPagesDatabase.h"
 #include "ui/main/Screenshots.h"

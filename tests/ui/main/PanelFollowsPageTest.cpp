@@ -1,6 +1,6 @@
 #include "generate/ShippedGroupTest.h"
 
-#include "platform/TestDriver.h"
+#include "driver/TestDriver.h"
 #include "ui/controls/IntLevelPanel.h"
 #include "ui/main/PeripheralSetupPage.h"
 

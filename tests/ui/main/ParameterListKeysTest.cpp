@@ -1,8 +1,8 @@
 #include "app/FamilyFlags.h"
 #include "app/VarnettoApp.h"
+#include "driver/TestDriver.h"
+#include "driver/TestUiHost.h"
 #include "pages/frame/ClockValue.h"
-#include "platform/TestDriver.h"
-#include "platform/TestUiHost.h"
 #include "support/KeyboardKeys.h"
 #include "ui/main/McuSelectPage.h"
 

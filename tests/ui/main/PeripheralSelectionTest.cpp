@@ -1,9 +1,9 @@
 #include "ui/main/PeripheralSelection.h"
 
+#include "driver/TestDriver.h"
 #include "generate/GenerateProgram.h"
 #include "pages/system/InterruptPage.h"
 #include "platform/ComboBox.h"
-#include "platform/TestDriver.h"
 #include "support/SetupPages.h"
 #include "ui/main/McuSelectPage.h"
 #include "ui/main/PeripheralSetupPage.h"

@@ -1,10 +1,10 @@
 #include "ui/main/PeripheralSetupPage.h"
 
 #include "app/FamilyFlags.h"
+#include "driver/TestDriver.h"
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
 #include "platform/ListBox.h"
-#include "platform/TestDriver.h"
 #include "support/WindowPlacement.h"
 #include "ui/main/ClockSummary.h"
 #include "ui/main/MainPagesDatabase.h"

@@ -1,6 +1,6 @@
 #include "generate/GenerateProgram.h"
 
-#include "platform/TestDriver.h"
+#include "driver/TestDriver.h"
 #include "ui/controls/IntLevelPanel.h"
 #include "ui/main/PeripheralSetupPage.h"
 

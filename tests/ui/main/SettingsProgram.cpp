@@ -1,8 +1,8 @@
 #include "ui/main/SettingsProgram.h"
 
 #include "app/FamilyFlags.h"
+#include "driver/TestDriver.h"
 #include "platform/Files.h"
-#include "platform/TestDriver.h"
 #include "ui/main/McuSelectPage.h"
 #include "ui/main/SettingsFile.h"
 

@@ -1,7 +1,7 @@
+#include "driver/TestDriver.h"
 #include "platform/Dialog.h"
 #include "platform/ListCtrl.h"
 #include "platform/Static.h"
-#include "platform/TestDriver.h"
 #include "support/TestProgramFolder.h"
 #include "ui/main/AboutDlg.h"
 #include "ui/main/ErrorReportDlg.h"

@@ -1,7 +1,7 @@
 #include "generate/GenerateProgram.h"
 
+#include "driver/TestDriver.h"
 #include "platform/Files.h"
-#include "platform/TestDriver.h"
 #include "support/AccessibleActions.h"
 #include "ui/controls/IntLevelPanel.h"
 #include "ui/main/McuSelectPage.h"

@@ -1,7 +1,7 @@
+#include "driver/TestDriver.h"
 #include "generate/GenerateProgram.h"
 #include "platform/Button.h"
 #include "platform/Static.h"
-#include "platform/TestDriver.h"
 #include "support/PageScreenshot.h"
 #include "ui/controls/IntLevelPanel.h"
 #include "ui/main/PeripheralSetupPage.h"

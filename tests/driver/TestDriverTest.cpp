@@ -1,12 +1,12 @@
-#include "platform/TestDriver.h"
+#include "driver/TestDriver.h"
 
+#include "driver/TestDriverTyping.h"
+#include "driver/TestUiHost.h"
 #include "platform/ComboBox.h"
 #include "platform/DataExchange.h"
 #include "platform/Dialog.h"
 #include "platform/Static.h"
 #include "platform/TabCtrl.h"
-#include "platform/TestDriverTyping.h"
-#include "platform/TestUiHost.h"
 #include "platform/ToolTipCtrl.h"
 
 #include <QCoreApplication>

@@ -1,12 +1,12 @@
-#include "platform/TestDriver.h"
+#include "driver/TestDriver.h"
 
+#include "driver/TestDriverTyping.h"
+#include "driver/TestUiHost.h"
 #include "platform/ComboBox.h"
 #include "platform/DialogKeys.h"
 #include "platform/ListCtrl.h"
 #include "platform/ModalRun.h"
 #include "platform/QtText.h"
-#include "platform/TestDriverTyping.h"
-#include "platform/TestUiHost.h"
 #include "platform/ToolTipCtrl.h"
 #include "platform/WndSupport.h"
 

@@ -1,4 +1,4 @@
-#include "platform/TestUiHost.h"
+#include "driver/TestUiHost.h"
 
 #include <gtest/gtest.h>
 

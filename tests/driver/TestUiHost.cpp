@@ -1,4 +1,4 @@
-#include "platform/TestUiHost.h"
+#include "driver/TestUiHost.h"
 
 #include "platform/Dialog.h"
 #include "platform/DialogKeys.h"
