@@ -88,13 +88,18 @@ enum class FileWriteFailure {
 // never write in it, never take it for a leftover and never write a file of its name.
 inline constexpr const char kFolderLockName[] = ".varnetto-lock";
 
-// How long a write tries to take a folder that another process holds before it asks its
-// FolderBusyHandler: the other write takes a few milliseconds unless its process is
-// stopped or hangs.
+// How long a write waits for a folder that another process holds while no writer goes
+// forward in it (see FolderLock::Progress) before it asks its FolderBusyHandler: another
+// write goes forward every few milliseconds unless its process is stopped or hangs.
 inline constexpr int kFolderLockPatienceMilliseconds = 1000;
 
-// Asked with the folder when another process has held it for kFolderLockPatienceMilliseconds:
-// true to try for as long again, false to give up, nothing written. A write without one
+// How long a write waits for a folder at most, however the writers in it go forward, before
+// it asks its FolderBusyHandler.
+inline constexpr int kFolderLockLongestWaitMilliseconds = 10000;
+
+// Asked with the folder when another process has held it while no writer went forward in it
+// for kFolderLockPatienceMilliseconds, or for kFolderLockLongestWaitMilliseconds in all:
+// true to try again, as long again, false to give up, nothing written. A write without one
 // gives up at the first time.
 using FolderBusyHandler = std::function<bool(const std::string& folder)>;
 

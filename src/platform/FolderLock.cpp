@@ -70,15 +70,15 @@ FolderLock::Taking FolderLock::TryTake()
                 return Taking::Unlockable;
             m_lockFd = fd;
         }
-        if (!m_hasTurn) {
-            if (const int error = LockByte(kTurnByte, F_WRLCK))
+        // Place by place to the front of the queue, and on to the lock.
+        while (m_place != kLockByte) {
+            const off_t ahead = m_place - 1;
+            if (const int error = LockBytes(m_lockFd, ahead, F_WRLCK, 1))
                 return Refused(error);
-            m_hasTurn = true;
+            if (m_place != kNoPlace)
+                LockBytes(m_lockFd, m_place, F_UNLCK, 1);
+            m_place = ahead;
         }
-        if (const int error = LockByte(kLockByte, F_WRLCK))
-            return Refused(error);
-        LockByte(kTurnByte, F_UNLCK);
-        m_hasTurn = false;
         struct stat named {};
         if (NameStandsForTheFile(named)) {
             m_held = true;
@@ -91,9 +91,9 @@ FolderLock::Taking FolderLock::TryTake()
 
 void FolderLock::Release()
 {
-    // With the turn taken, no waiting write holds it, and none takes it on this file any
-    // more: the file goes while the lock is still held.
-    if (m_held && LockByte(kTurnByte, F_WRLCK) == 0) {
+    // With every place in the queue taken, no write waits for the lock, and none takes a
+    // place on this file any more: the file goes while the lock is still held.
+    if (m_held && LockBytes(m_lockFd, kLockByte + 1, F_WRLCK, kPlaces) == 0) {
         struct stat named {};
         if (NameStandsForTheFile(named) && MayRemove(named))
             (void)::unlinkat(m_folderFd, kFolderLockName, 0);
@@ -102,7 +102,24 @@ void FolderLock::Release()
         ::close(m_lockFd);
     m_lockFd = -1;
     m_held = false;
-    m_hasTurn = false;
+    m_place = kNoPlace;
+}
+
+FolderLock::Progress FolderLock::SignOfProgress() const
+{
+    Progress sign;
+    struct stat st {};
+    if (m_folderFd >= 0 && ::fstat(m_folderFd, &st) == 0) {
+        sign.folderSeconds = st.st_mtim.tv_sec;
+        sign.folderNanoseconds = st.st_mtim.tv_nsec;
+    }
+    if (m_folderFd >= 0 && ::fstatat(m_folderFd, kFolderLockName, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        sign.lockDevice = st.st_dev;
+        sign.lockInode = st.st_ino;
+        sign.lockSeconds = st.st_ctim.tv_sec;
+        sign.lockNanoseconds = st.st_ctim.tv_nsec;
+    }
+    return sign;
 }
 
 bool FolderLock::IsOf(const FolderLock& other) const
@@ -116,22 +133,22 @@ bool FolderLock::operator<(const FolderLock& other) const
            std::pair(other.m_folderStat.st_dev, other.m_folderStat.st_ino);
 }
 
-// Locks or unlocks the byte of the lock file without waiting: 0, else the error.
-int FolderLock::LockByte(off_t byte, short type) const
+// Locks or unlocks bytes of the open lock file without waiting: 0, else the error.
+int FolderLock::LockBytes(int fd, off_t first, short type, off_t count)
 {
     struct flock range {};
     range.l_type = type;
     range.l_whence = SEEK_SET;
-    range.l_start = byte;
-    range.l_len = 1;
+    range.l_start = first;
+    range.l_len = count;
     int done = 0;
-    while ((done = ::fcntl(m_lockFd, F_OFD_SETLK, &range)) != 0 && errno == EINTR) {
+    while ((done = ::fcntl(fd, F_OFD_SETLK, &range)) != 0 && errno == EINTR) {
     }
     return done == 0 ? 0 : errno;
 }
 
-// A try that did not take the lock: a busy lock keeps the lock file open and the turn
-// taken; any other error lets them go.
+// A try that did not take the lock: a busy lock keeps the lock file open and the place in
+// the queue taken; any other error lets them go.
 FolderLock::Taking FolderLock::Refused(int error)
 {
     if (error == EAGAIN || error == EACCES)

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <string>
 
 // The two name one file.
@@ -32,17 +33,33 @@ public:
     // How a try to take the lock went.
     enum class Taking { Held, Busy, Unlockable };
 
+    // What changes in a folder while its writers go forward: the folder's modification time
+    // (a file made, renamed or removed in it) and the lock file at its name.
+    struct Progress {
+        std::int64_t folderSeconds = 0;
+        std::int64_t folderNanoseconds = 0;
+        std::uint64_t lockDevice = 0;
+        std::uint64_t lockInode = 0;
+        std::int64_t lockSeconds = 0;
+        std::int64_t lockNanoseconds = 0;
+
+        bool operator==(const Progress&) const = default;
+    };
+
     explicit FolderLock(std::string folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    // One try, without waiting. A write that finds the lock held keeps its turn (see
-    // kTurnByte) until its next try or Release.
+    // One try, without waiting. A write that finds the lock held keeps its place in the
+    // queue (see kPlaces) until its next try or Release.
     Taking TryTake();
-    // Lets the lock go, and its turn; a lock held goes with its file, unless another write
-    // waits for it with its turn taken, which then takes this very file and removes it.
+    // Lets the lock go, and the place in the queue; a lock held goes with its file, unless
+    // another write waits for it in the queue, which then takes this very file.
     void Release();
+
+    // What the folder shows now of its writers' progress.
+    Progress SignOfProgress() const;
 
     bool IsOf(const FolderLock& other) const;
     bool operator<(const FolderLock& other) const;
@@ -52,15 +69,19 @@ public:
     bool Held() const { return m_held; }
 
 private:
-    // The bytes of the lock file locked: the first is the folder's lock; the second is the
-    // turn of the write that waits for it, so that a write that lets the lock go and writes
-    // again at once does not take it again before the waiting one. The write that lets the
-    // lock go takes the turn itself before it removes the file: while a waiting write holds
-    // the turn, the file stays for it, and no write takes its turn on a file being removed.
+    // The bytes of the lock file locked: the first is the folder's lock; each of the next
+    // kPlaces is a place in the queue of the writes that wait for it, the nearest first. A
+    // write waiting goes from the last place to the first, and from there to the lock, taking
+    // each before it lets the one behind go: a write that lets the lock go and writes again
+    // at once takes the lock after the writes already waiting, up to kPlaces of them. The
+    // write that lets the lock go takes every place itself before it removes the file: while
+    // a write waits in the queue, the file stays for it, and no write takes a place on a file
+    // being removed.
     static constexpr off_t kLockByte = 0;
-    static constexpr off_t kTurnByte = 1;
+    static constexpr off_t kPlaces = 3;
+    static constexpr off_t kNoPlace = kLockByte + kPlaces + 1;
 
-    int LockByte(off_t byte, short type) const;
+    static int LockBytes(int fd, off_t first, short type, off_t count);
     Taking Refused(int error);
     int OpenLockFile() const;
     void FollowTheFolder(int fd, const struct stat& st) const;
@@ -72,6 +93,6 @@ private:
     int m_folderFd;
     struct stat m_folderStat {};
     int m_lockFd = -1;
-    bool m_hasTurn = false;
+    off_t m_place = kNoPlace; // the byte this write holds: the lock, a place, or none
     bool m_held = false;
 };

@@ -640,6 +640,33 @@ TEST(FolderLockTest, AFolderThatCannotBeLockedIsWrittenAndItsLeftoversRemoved)
     EXPECT_EQ(elsewhere.Read("notes.txt"), "notes\n");
 }
 
+// What a write waiting for a folder takes for a sign that its writers go forward: the
+// folder changed (a file made, renamed or removed in it), or its lock file made or removed.
+TEST(FolderLockTest, AChangeOfTheFolderOrOfItsLockFileIsASignOfProgress)
+{
+    TempFolder folder;
+    FolderLock lock(folder.Path());
+    // A modification time apart from every one the clock gives now.
+    const auto setModified = [&folder](time_t seconds) {
+        const timespec times[2] = {{0, UTIME_OMIT}, {seconds, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, folder.Path().c_str(), times, 0), 0);
+    };
+    setModified(1000);
+    const FolderLock::Progress first = lock.SignOfProgress();
+    EXPECT_EQ(lock.SignOfProgress(), first);
+    setModified(2000);
+    const FolderLock::Progress changed = lock.SignOfProgress();
+    EXPECT_NE(changed, first);
+
+    ASSERT_EQ(lock.TryTake(), FolderLock::Taking::Held);
+    setModified(2000);
+    const FolderLock::Progress taken = lock.SignOfProgress();
+    EXPECT_NE(taken, changed);
+    lock.Release();
+    setModified(2000);
+    EXPECT_EQ(lock.SignOfProgress(), changed);
+}
+
 // A leftover of the user's own that the next write finds but cannot remove is named to
 // the user, as the write's own files are.
 TEST(FolderLockTest, ALeftoverThatCannotBeRemovedIsTold)
