@@ -84,8 +84,10 @@ enum class FileWriteFailure {
 // remove it. Only those who may write in the folder may take it: it is write-locked through
 // a descriptor open for writing (never through a link), and its owner, and the group and
 // the others where they may write in the folder, may read and write it, no one else (see
-// LockFileModeFor); in a folder its group may write, it belongs to the folder's group. Writes
-// never write in it, never take it for a leftover and never write a file of its name.
+// LockFileModeFor); in a folder its group may write, it belongs to the folder's group. Only
+// an empty regular file with a single name counts as the lock file (see IsLockFile): anything
+// else at the name stays as it is. Writes never write in it, never take it for a leftover and
+// never write a file of its name.
 inline constexpr const char kFolderLockName[] = ".varnetto-lock";
 
 // How long a write waits for a folder that another process holds while no writer goes
@@ -120,9 +122,10 @@ using FolderBusyHandler = std::function<bool(const std::string& folder)>;
 // system it holds only where that file system passes such locks on to its server; one that
 // keeps them on each machine lets two machines write at once, and one without them
 // refuses the lock. A folder whose lock cannot be taken (a file system without locks;
-// something at the lock's name that is not a regular file, or a lock file the user may not
-// open for writing, such as another user's in a sticky folder every user may write to) is
-// written without: its sets may then mix with those of another writer. Each temporary
+// something at the lock's name that is no lock file, such as a file of the user's or a second
+// name of one, or a lock file the user may not open for writing, such as another user's in a
+// sticky folder every user may write to) is written without: its sets may then mix with
+// those of another writer. Each temporary
 // stays locked by itself until its rename, so that no other write takes it for a leftover,
 // locked or not: the leftovers of killed writes are removed all the same.
 // `failure`, when given, receives why a write failed; `leftovers` what it left, as

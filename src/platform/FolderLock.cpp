@@ -26,6 +26,11 @@ bool IsSameFile(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+bool IsLockFile(const struct stat& st)
+{
+    return S_ISREG(st.st_mode) && st.st_size == 0 && st.st_nlink == 1;
+}
+
 mode_t LockFileModeFor(mode_t folderMode)
 {
     if (IsStickyShared(folderMode))
@@ -80,11 +85,17 @@ FolderLock::Taking FolderLock::TryTake()
             m_place = ahead;
         }
         struct stat named {};
-        if (NameStandsForTheFile(named)) {
-            m_held = true;
-            return Taking::Held;
+        if (!NameStandsForTheFile(named)) {
+            Release();
+            continue;
         }
-        Release();
+        // A file with a second name is a file of the user's.
+        if (!IsLockFile(named)) {
+            Release();
+            return Taking::Unlockable;
+        }
+        m_held = true;
+        return Taking::Held;
     }
     return Taking::Busy;
 }
@@ -95,7 +106,7 @@ void FolderLock::Release()
     // place on this file any more: the file goes while the lock is still held.
     if (m_held && LockBytes(m_lockFd, kLockByte + 1, F_WRLCK, kPlaces) == 0) {
         struct stat named {};
-        if (NameStandsForTheFile(named) && MayRemove(named))
+        if (NameStandsForTheFile(named) && IsLockFile(named) && MayRemove(named))
             (void)::unlinkat(m_folderFd, kFolderLockName, 0);
     }
     if (m_lockFd >= 0)
@@ -162,6 +173,11 @@ FolderLock::Taking FolderLock::Refused(int error)
 // writer made or removed it meanwhile, else -1 when it cannot be used.
 int FolderLock::OpenLockFile() const
 {
+    struct stat named {};
+    // Not even opened: a file with bytes, a FIFO, a device, a folder or a link.
+    if (::fstatat(m_folderFd, kFolderLockName, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        (!S_ISREG(named.st_mode) || named.st_size != 0))
+        return -1;
     const int flags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     // Not O_CREAT for a file that is there: in a sticky folder every user may write to,
     // the system refuses to create over another user's file.
@@ -188,7 +204,7 @@ int FolderLock::OpenLockFile() const
 // one name is changed: never a file of the user's linked here by another.
 void FolderLock::FollowTheFolder(int fd, const struct stat& st) const
 {
-    if (st.st_uid != ::geteuid() || st.st_nlink != 1 || st.st_size != 0)
+    if (st.st_uid != ::geteuid() || !IsLockFile(st))
         return;
     const mode_t mode = LockFileModeFor(m_folderStat.st_mode);
     if ((mode & S_IWGRP) && st.st_gid != m_folderStat.st_gid)
@@ -218,8 +234,7 @@ bool FolderLock::MayRemove(const struct stat& named) const
 void FolderLock::RemoveUnlockableFile() const
 {
     struct stat named {};
-    if (!NameStandsForTheFile(named) || named.st_uid != ::geteuid() || named.st_nlink != 1 ||
-        named.st_size != 0)
+    if (!NameStandsForTheFile(named) || named.st_uid != ::geteuid() || !IsLockFile(named))
         return;
     struct flock whole {};
     whole.l_type = F_WRLCK;

@@ -10,6 +10,11 @@
 // The two name one file.
 bool IsSameFile(const struct stat& a, const struct stat& b);
 
+// What a folder's lock file (kFolderLockName) is: an empty regular file with a single name.
+// Anything else at that name (a file with bytes, a second name of a file, a folder, a link)
+// is no lock file: the lock neither takes it nor changes or removes it.
+bool IsLockFile(const struct stat& st);
+
 // The permissions of a folder's lock file (kFolderLockName): reading and writing for its
 // owner, and for the group and the others where they may write in the folder; in a sticky
 // folder the others may write in, for its owner alone, as no one else there may remove it.

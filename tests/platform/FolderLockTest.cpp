@@ -576,30 +576,58 @@ TEST(FolderLockTest, AWaitingWriteTakesTheFolderBeforeTheHoldersNextWrite)
     EXPECT_EQ(folder.Read("out/Config.c"), "second\n");
 }
 
+// What stands at the path, as far as a write could change it: its kind, inode, names, mode,
+// times of change, and its bytes, link or entries.
+std::string StateOf(const std::string& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0)
+        return "nothing";
+    std::string state = S_ISREG(st.st_mode)    ? "file"
+                        : S_ISDIR(st.st_mode)  ? "folder"
+                        : S_ISFIFO(st.st_mode) ? "FIFO"
+                        : S_ISLNK(st.st_mode)  ? "link"
+                                               : "other";
+    state += ", inode " + std::to_string(st.st_ino) + ", " + std::to_string(st.st_nlink) +
+             " names, mode " + std::to_string(st.st_mode & 07777) + ", modified " +
+             std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec) +
+             ", changed " + std::to_string(st.st_ctim.tv_sec) + "." +
+             std::to_string(st.st_ctim.tv_nsec);
+    std::string bytes;
+    if (S_ISREG(st.st_mode) && ReadFileBytes(path, bytes))
+        state += ", bytes \"" + bytes + "\"";
+    if (S_ISLNK(st.st_mode))
+        state += ", to " + std::filesystem::read_symlink(path).string();
+    if (S_ISDIR(st.st_mode))
+        state += std::filesystem::is_empty(path) ? ", empty" : ", not empty";
+    return state;
+}
+
 struct UnlockableCase {
     const char* what;
     std::function<void(const std::string& lock)> make;
-    std::function<bool(const std::string& lock)> isAsMade;
 };
 
-// Something at the lock's name that is no lock file: the folder is written without the
-// lock, at once, and whatever is there stays as it is; the leftovers of a killed write
-// are removed all the same, and writers at once never take each other's files for
-// leftovers.
+// Something at the lock's name that is no lock file (see IsLockFile): the folder is written
+// without the lock, at once, by a Save and a Generate, and whatever is there stays as it is,
+// byte for byte; the leftovers of a killed write are removed all the same, and writers at
+// once never take each other's files for leftovers.
 TEST(FolderLockTest, AFolderThatCannotBeLockedIsWrittenAndItsLeftoversRemoved)
 {
     TempFolder elsewhere;
     const std::string target = elsewhere.Write("notes.txt", "notes\n");
+    const std::string empty = elsewhere.Write("empty.txt", "");
     const UnlockableCase cases[] = {
-        {"a FIFO", [](const std::string& lock) { ASSERT_EQ(::mkfifo(lock.c_str(), 0666), 0); },
-         [](const std::string& lock) { return std::filesystem::is_fifo(lock); }},
-        {"a folder", [](const std::string& lock) { std::filesystem::create_directory(lock); },
-         [](const std::string& lock) { return std::filesystem::is_empty(lock); }},
+        {"a FIFO", [](const std::string& lock) { ASSERT_EQ(::mkfifo(lock.c_str(), 0666), 0); }},
+        {"a folder", [](const std::string& lock) { std::filesystem::create_directory(lock); }},
         {"a link to a file",
-         [&target](const std::string& lock) { std::filesystem::create_symlink(target, lock); },
-         [&target](const std::string& lock) {
-             return std::filesystem::read_symlink(lock) == target;
-         }},
+         [&target](const std::string& lock) { std::filesystem::create_symlink(target, lock); }},
+        {"a file of the user's",
+         [](const std::string& lock) { std::ofstream(lock) << "my notes\n"; }},
+        {"a second name of a file of the user's",
+         [&target](const std::string& lock) { std::filesystem::create_hard_link(target, lock); }},
+        {"a second name of an empty file of the user's",
+         [&empty](const std::string& lock) { std::filesystem::create_hard_link(empty, lock); }},
     };
     for (const UnlockableCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -608,6 +636,7 @@ TEST(FolderLockTest, AFolderThatCannotBeLockedIsWrittenAndItsLeftoversRemoved)
         const std::string lock = at + kFolderLockName;
         WriteOldSet(folder.Path());
         c.make(lock);
+        const std::string made = StateOf(lock);
         ASSERT_EQ(KillAWriteBetweenItsRenames(at), "signal " + std::to_string(SIGKILL));
         EXPECT_EQ(HiddenFileNames(folder.Path()).size(), 5u);
         EXPECT_EQ(RunInChild(
@@ -617,13 +646,15 @@ TEST(FolderLockTest, AFolderThatCannotBeLockedIsWrittenAndItsLeftoversRemoved)
                               WriteFilesAtomically(OldSetWith(at, "new\n"), nullptr, &leftovers),
                               std::nullopt);
                           EXPECT_EQ(leftovers.notRemoved, Names{});
+                          EXPECT_TRUE(WriteFileAtomically(at + "Config.c", "saved\n"));
                       },
                       20),
                   "exit 0");
         Names names = kOldSetNames;
         names.insert(names.begin(), kFolderLockName);
         EXPECT_EQ(SortedFileNames(folder.Path()), names);
-        EXPECT_TRUE(c.isAsMade(lock));
+        EXPECT_EQ(folder.Read("Config.c"), "saved\n");
+        EXPECT_EQ(StateOf(lock), made);
 
         std::vector<std::function<void()>> writes;
         for (const std::string bytes : {"A", "B"})
@@ -635,9 +666,10 @@ TEST(FolderLockTest, AFolderThatCannotBeLockedIsWrittenAndItsLeftoversRemoved)
             });
         EXPECT_EQ(RunInChildrenAtOnce(writes, 60), (Names{"exit 0", "exit 0"}));
         EXPECT_EQ(SortedFileNames(folder.Path()), names);
-        EXPECT_TRUE(c.isAsMade(lock));
+        EXPECT_EQ(StateOf(lock), made);
     }
     EXPECT_EQ(elsewhere.Read("notes.txt"), "notes\n");
+    EXPECT_EQ(elsewhere.Read("empty.txt"), "");
 }
 
 // What a write waiting for a folder takes for a sign that its writers go forward: the
