@@ -84,10 +84,10 @@ enum class FileWriteFailure {
 // remove it. Only those who may write in the folder may take it: it is write-locked through
 // a descriptor open for writing (never through a link), and its owner, and the group and
 // the others where they may write in the folder, may read and write it, no one else (see
-// LockFileModeFor); in a folder its group may write, it belongs to the folder's group. Only
-// an empty regular file with a single name counts as the lock file (see IsLockFile): anything
-// else at the name stays as it is. Writes never write in it, never take it for a leftover and
-// never write a file of its name.
+// LockFileModeFor); in a folder its group may write, it belongs to the folder's group. It
+// takes its name only with that mode and group. Only an empty regular file with a single
+// name counts as the lock file (see IsLockFile): anything else at the name stays as it is.
+// Writes never write in it, never take it for a leftover and never write a file of its name.
 inline constexpr const char kFolderLockName[] = ".varnetto-lock";
 
 // How long a write waits for a folder that another process holds while no writer goes
@@ -178,11 +178,13 @@ std::optional<size_t> WriteFilesAtomically(const std::vector<FileToWrite>& files
 // the user or to the folder's owner, since anyone else may have planted it there.
 bool MayFollowLink(mode_t folderMode, uid_t folderOwner, uid_t linkOwner, uid_t user);
 
-// The steps of a write that change names in a folder.
+// The steps of a write that change names in a folder, and those of making a folder lock's file.
 enum class FileStep {
-    Rename,  // a written temporary onto its target
-    PutBack, // a kept old file back onto its target, after a failed rename
-    Remove,  // a temporary, a kept old file or a new file that had no old one taken away
+    Rename,       // a written temporary onto its target
+    PutBack,      // a kept old file back onto its target, after a failed rename
+    Remove,       // a temporary, a kept old file or a new file that had no old one taken away
+    LockFileMode, // the folder lock's new file, under its temporary name, given its mode and group
+    LockFileName, // the folder lock's new file given the lock's name, unless a file has it
 };
 
 // For tests: called before each step of a write with the paths it names (`to` empty for
@@ -190,6 +192,11 @@ enum class FileStep {
 using FileStepHook =
     std::function<int(FileStep step, const std::string& from, const std::string& to)>;
 void SetFileStepHookForTest(FileStepHook hook);
+
+// A step of a write, done by `call` (0 when done, else -1 with errno set) unless the test's
+// hook fails it: 0 when done, else -1 with errno set.
+int TakeFileStep(FileStep step, const std::string& from, const std::string& to,
+                 const std::function<int()>& call);
 
 // For tests: the n-th rename of a written file onto its target from now on (1 for the
 // next) fails with the error, once; 0 for none.
@@ -209,6 +216,13 @@ std::string TemporaryNameFor(const std::string& fileName, const std::string& ran
 inline constexpr const char kTemporaryLetters[] =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 inline constexpr size_t kTemporaryRandomLength = 6;
+
+// A random part for a new temporary's name.
+std::string RandomTemporaryPart();
+
+// The name is one that TemporaryNameFor gives the file name, whatever its random part.
+bool IsTemporaryNameFor(const std::string& name, const std::string& fileName,
+                        size_t nameLimit = kDefaultNameLimit);
 
 // A file can be created in the folder: probed with a uniquely named temporary file
 // that is removed again; no file that was there before is touched.

@@ -28,11 +28,16 @@ mode_t LockFileModeFor(mode_t folderMode);
 // up. The lock belongs to the open file, so that two writes of one process exclude each
 // other too, and network file systems that pass locks on pass it to their servers.
 //
+// The lock file is made under a temporary name, given its mode and group there, locked, and
+// only then given the lock's name where no file has it yet: a write killed at any moment
+// leaves no lock file, or one that every writer allowed in the folder can use, and no other
+// write takes a new lock file before its maker.
+//
 // The lock file goes with the write: the write that made or found it removes it while it
 // still holds it, so that the folder keeps nothing of ours; a write that meanwhile opened
 // the file and locks it after its removal finds that the name no longer stands for it, and
 // starts again. Only a write killed while it holds the folder leaves the file, which the
-// next write that may use and remove it removes.
+// next write that may use and remove it removes; in a sticky folder only its owner's.
 class FolderLock {
 public:
     // How a try to take the lock went.
@@ -57,7 +62,8 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
 
     // One try, without waiting. A write that finds the lock held keeps its place in the
-    // queue (see kPlaces) until its next try or Release.
+    // queue (see kPlaces) until its next try or Release. The first try removes what writes
+    // killed while they made a lock file left.
     Taking TryTake();
     // Lets the lock go, and the place in the queue; a lock held goes with its file, unless
     // another write waits for it in the queue, which then takes this very file.
@@ -88,11 +94,15 @@ private:
 
     static int LockBytes(int fd, off_t first, short type, off_t count);
     Taking Refused(int error);
-    int OpenLockFile() const;
-    void FollowTheFolder(int fd, const struct stat& st) const;
+    int OpenLockFile(bool& made) const;
+    int MakeLockFile() const;
+    int NameLockFile(const std::string& temporary) const;
+    int GiveLockFileItsMode(int fd) const;
+    std::string PathOf(const std::string& name) const;
     bool NameStandsForTheFile(struct stat& named) const;
     bool MayRemove(const struct stat& named) const;
     void RemoveUnlockableFile() const;
+    void RemoveLeftoverLockFiles() const;
 
     std::string m_folder;
     int m_folderFd;
@@ -100,4 +110,5 @@ private:
     int m_lockFd = -1;
     off_t m_place = kNoPlace; // the byte this write holds: the lock, a place, or none
     bool m_held = false;
+    bool m_triedBefore = false;
 };

@@ -448,6 +448,39 @@ std::string MayOpen(const std::string& path)
     return may;
 }
 
+// Whether a process holds a lock on the lock file in the folder `at` (with its final "/")
+// from the byte on: from 0, the folder's lock; from 1, the turn of a write that waits for it.
+bool LockFileIsLockedFrom(const std::string& at, off_t byte)
+{
+    const int fd = ::open((at + kFolderLockName).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct flock beyond {};
+    beyond.l_type = F_WRLCK;
+    beyond.l_whence = SEEK_SET;
+    beyond.l_start = byte;
+    const bool locked = ::fcntl(fd, F_OFD_GETLK, &beyond) == 0 && beyond.l_type != F_UNLCK;
+    ::close(fd);
+    return locked;
+}
+
+// Whether a write waits for the folder with its turn taken.
+bool AWriteWaitsWithItsTurn(const std::string& at)
+{
+    return LockFileIsLockedFrom(at, 1);
+}
+
+// Makes each rename of the process's writes from now on tell whether the folder's lock was
+// held at that moment ("held" or "not held").
+void TellInEachRenameWhetherTheLockIsHeld(const std::string& at, Names& told)
+{
+    SetFileStepHookForTest([&at, &told](FileStep step, const std::string&, const std::string&) {
+        if (step == FileStep::Rename)
+            told.push_back(LockFileIsLockedFrom(at, 0) ? "held" : "not held");
+        return 0;
+    });
+}
+
 // The lock file another user's killed write left: in a folder of their group, a member
 // reads it and the member's next write removes it with the other leftovers; in a sticky
 // folder every user may write to, no other user may open it, their writes there go on
@@ -504,20 +537,61 @@ TEST(FolderLockTest, ALockFileAnotherUserLeftIsRemovedByTheNextWriteThatMayRemov
     EXPECT_EQ(SortedFileNames(sticky), (Names{"Config.c", "Config.h", "b.vto", "sfr.h"}));
 }
 
-// Whether a write waits for the folder with its turn taken: a lock on the folder's lock
-// file beyond its first byte, which is the holder's.
-bool AWriteWaitsWithItsTurn(const std::string& folder)
+// A write killed while it makes the folder's lock file, before the file has its mode and
+// group, or before it has the lock's name: it leaves no lock file that another member of the
+// folder's group cannot use. The member's next write takes the lock and leaves nothing
+// behind, whatever the umask of the killed write.
+TEST(FolderLockTest, AWriteKilledWhileItMakesTheLockFileLeavesNoneAGroupMemberCannotUse)
 {
-    const int fd = ::open((folder + kFolderLockName).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct flock beyond {};
-    beyond.l_type = F_WRLCK;
-    beyond.l_whence = SEEK_SET;
-    beyond.l_start = 1;
-    const bool waits = ::fcntl(fd, F_OFD_GETLK, &beyond) == 0 && beyond.l_type != F_UNLCK;
-    ::close(fd);
-    return waits;
+    if (!CanActAsSecondUser())
+        GTEST_SKIP() << kNoSecondUser;
+    for (const FileStep killedAt : {FileStep::LockFileMode, FileStep::LockFileName}) {
+        SCOPED_TRACE(killedAt == FileStep::LockFileMode ? "killed before its mode"
+                                                        : "killed before its name");
+        TempFolder folder;
+        const std::string at = folder.Path() + "/group/";
+        OpenFolderToEveryone(folder.Path(), at, 02775);
+        ASSERT_EQ(::chown(at.c_str(), 0, kWritersGroup), 0);
+        ASSERT_EQ(::chmod(at.c_str(), 02775), 0);
+        const auto writeAs = [](uid_t user, mode_t umask) {
+            ASSERT_TRUE(BecomeUser(user, kWritersGroup));
+            ::umask(umask);
+        };
+        ASSERT_EQ(RunInChild([&] {
+                      writeAs(kWriter, 002);
+                      WriteOldSet(at);
+                  }),
+                  "exit 0");
+        ASSERT_EQ(RunInChild([&] {
+                      writeAs(kWriter, 077);
+                      SetFileStepHookForTest(
+                          [killedAt](FileStep step, const std::string&, const std::string&) {
+                              if (step == killedAt)
+                                  ::raise(SIGKILL);
+                              return 0;
+                          });
+                      WriteFilesAtomically(OldSetWith(at, "killed\n"));
+                  }),
+                  "signal " + std::to_string(SIGKILL));
+
+        EXPECT_EQ(RunInChild([&] {
+                      writeAs(kMember, 002);
+                      if (PathExists(at + kFolderLockName)) {
+                          EXPECT_EQ(MayOpen(at + kFolderLockName), "yes, yes");
+                      }
+                      Names held;
+                      TellInEachRenameWhetherTheLockIsHeld(at, held);
+                      BusyAnswers answers;
+                      EXPECT_EQ(WriteFilesAtomically(OldSetWith(at, "member's\n"), nullptr, nullptr,
+                                                     answers.Handler()),
+                                std::nullopt);
+                      EXPECT_EQ(answers.asked, Names{});
+                      EXPECT_EQ(held, Names(3, "held"));
+                  }),
+                  "exit 0");
+        EXPECT_EQ(SortedFileNames(at), kOldSetNames);
+        EXPECT_EQ(folder.Read("group/Config.c"), "member's\n");
+    }
 }
 
 // A write waiting for the folder takes it before the next write of the process that held
