@@ -178,13 +178,14 @@ std::optional<size_t> WriteFilesAtomically(const std::vector<FileToWrite>& files
 // the user or to the folder's owner, since anyone else may have planted it there.
 bool MayFollowLink(mode_t folderMode, uid_t folderOwner, uid_t linkOwner, uid_t user);
 
-// The steps of a write that change names in a folder, and those of making a folder lock's file.
+// The steps of a write that change names in a folder, and those of taking a folder's lock.
 enum class FileStep {
     Rename,       // a written temporary onto its target
     PutBack,      // a kept old file back onto its target, after a failed rename
     Remove,       // a temporary, a kept old file or a new file that had no old one taken away
     LockFileMode, // the folder lock's new file, under its temporary name, given its mode and group
     LockFileName, // the folder lock's new file given the lock's name, unless a file has it
+    LockFileOpened, // the folder lock's file opened, before the write waits for the lock on it
 };
 
 // For tests: called before each step of a write with the paths it names (`to` empty for

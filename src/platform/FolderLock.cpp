@@ -209,6 +209,11 @@ int FolderLock::OpenLockFile(bool& made) const
         ::close(fd);
         return kLockFileReplaced;
     }
+    if (TakeFileStep(FileStep::LockFileOpened, PathOf(kFolderLockName), {}, [] { return 0; }) !=
+        0) {
+        ::close(fd);
+        return -1;
+    }
     return fd;
 }
 

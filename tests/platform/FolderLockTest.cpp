@@ -17,11 +17,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -127,6 +130,61 @@ TEST(WriteFilesAtomicallyTest, TwoGeneratesIntoOneFolderNeverLeaveAMixedSet)
     const std::string set =
         folder.Read("Config.h") + ", " + folder.Read("Config.c") + ", " + folder.Read("sfr.h");
     EXPECT_EQ(set, "second, second, second");
+}
+
+struct MakingCase {
+    const char* what;
+    int nameStepError; // what giving a new lock file the lock's name fails with
+};
+
+// Three processes take and let go one folder's lock a few thousand times at once, and each
+// makes a file inside while it holds the lock: no two hold it at once, however the lock file
+// is made, removed and opened again between them, also where the file system cannot rename
+// without replacing and a new lock file is linked into place. Each process waits for the
+// lock as long as it takes. A write that has opened the lock file pauses a moment, as a busy
+// machine pauses it, so that the holder often removes the file meanwhile.
+TEST(FolderLockTest, NoTwoProcessesHoldAFolderAtOnce)
+{
+    constexpr int kCycles = 1000;
+    const MakingCase cases[] = {{"renamed into place", 0}, {"linked into place", EINVAL}};
+    for (const MakingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const std::string inside = folder.Path() + "/inside";
+        const auto takeAndLetGo = [&] {
+            SetFileStepHookForTest([&c](FileStep step, const std::string&, const std::string&) {
+                if (step == FileStep::LockFileOpened)
+                    std::this_thread::sleep_for(std::chrono::microseconds(100));
+                return step == FileStep::LockFileName ? c.nameStepError : 0;
+            });
+            int overlaps = 0, unlockable = 0;
+            for (int i = 0; i < kCycles; ++i) {
+                FolderLock lock(folder.Path());
+                FolderLock::Taking taking;
+                while ((taking = lock.TryTake()) == FolderLock::Taking::Busy)
+                    std::this_thread::yield();
+                if (taking != FolderLock::Taking::Held) {
+                    ++unlockable;
+                    continue;
+                }
+                const int fd =
+                    ::open(inside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+                if (fd < 0) {
+                    ++overlaps;
+                } else {
+                    ::close(fd);
+                    std::this_thread::yield();
+                    ::unlink(inside.c_str());
+                }
+                lock.Release();
+            }
+            EXPECT_EQ(overlaps, 0);
+            EXPECT_EQ(unlockable, 0);
+        };
+        EXPECT_EQ(RunInChildrenAtOnce({takeAndLetGo, takeAndLetGo, takeAndLetGo}, 60),
+                  Names(3, "exit 0"));
+        EXPECT_EQ(SortedFileNames(folder.Path()), Names{});
+    }
 }
 
 // Two instances write sets across the same two folders, one naming them in the other
@@ -535,6 +593,71 @@ TEST(FolderLockTest, ALockFileAnotherUserLeftIsRemovedByTheNextWriteThatMayRemov
               }),
               "exit 0");
     EXPECT_EQ(SortedFileNames(sticky), (Names{"Config.c", "Config.h", "b.vto", "sfr.h"}));
+}
+
+struct StickyCase {
+    const char* what;
+    mode_t folder;
+    uid_t folderOwner;
+    gid_t folderGroup;
+    uid_t writer; // root (0), or a user of kWritersGroup
+};
+
+// Another user's lock file in a sticky folder is not ours to remove, whoever writes: the
+// system lets root and the folder's owner remove it, the lock does not. Their writes take
+// the lock on it, and leave it as it was.
+TEST(FolderLockTest, AnotherUsersLockFileInAStickyFolderStaysAfterAWrite)
+{
+    if (!CanActAsSecondUser())
+        GTEST_SKIP() << kNoSecondUser;
+    const StickyCase cases[] = {
+        {"every user's folder, root writes", 01777, 0, 0, 0},
+        {"the group's folder, root writes", 01770, 0, kWritersGroup, 0},
+        {"the group's folder, its owner writes", 01770, kMember, kWritersGroup, kMember},
+    };
+    for (const StickyCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const std::string at = folder.Path() + "/shared/";
+        OpenFolderToEveryone(folder.Path(), at, c.folder);
+        ASSERT_EQ(::chown(at.c_str(), c.folderOwner, c.folderGroup), 0);
+        ASSERT_EQ(::chmod(at.c_str(), c.folder), 0);
+        const mode_t lockMode = LockFileModeFor(S_IFDIR | c.folder);
+        // As the other user's write made it.
+        ASSERT_EQ(RunInChild([&] {
+                      ASSERT_TRUE(BecomeUser(kWriter, kWritersGroup));
+                      ::umask(0);
+                      const int fd = ::open((at + kFolderLockName).c_str(),
+                                            O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, lockMode);
+                      ASSERT_GE(fd, 0);
+                      ::close(fd);
+                  }),
+                  "exit 0");
+        const std::optional<FileIdentity> left = IdentityOf(at + kFolderLockName);
+        ASSERT_TRUE(left.has_value());
+
+        EXPECT_EQ(RunInChild([&] {
+                      if (c.writer != 0) {
+                          ASSERT_TRUE(BecomeUser(c.writer, kWritersGroup));
+                      }
+                      Names held;
+                      TellInEachRenameWhetherTheLockIsHeld(at, held);
+                      BusyAnswers answers;
+                      EXPECT_TRUE(WriteFileAtomically(at + "a.vto", "saved\n", nullptr, nullptr,
+                                                      answers.Handler()));
+                      EXPECT_EQ(WriteFilesAtomically(OldSetWith(at, "generated\n"), nullptr,
+                                                     nullptr, answers.Handler()),
+                                std::nullopt);
+                      EXPECT_EQ(answers.asked, Names{});
+                      EXPECT_EQ(held, Names(4, "held"));
+                  }),
+                  "exit 0");
+        EXPECT_EQ(IdentityOf(at + kFolderLockName), left);
+        EXPECT_EQ(ModeOf(at + kFolderLockName), lockMode);
+        EXPECT_EQ(SortedFileNames(at),
+                  (Names{kFolderLockName, "Config.c", "Config.h", "a.vto", "sfr.h"}));
+        EXPECT_EQ(folder.Read("shared/Config.c"), "generated\n");
+    }
 }
 
 // A write killed while it makes the folder's lock file, before the file has its mode and
