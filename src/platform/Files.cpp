@@ -116,28 +116,14 @@ size_t NameLimitOf(const std::string& folder)
 // The test's hook on the steps of a write.
 FileStepHook g_stepHook;
 
-// A step of a write: fails with the hook's error when it asks for one, else is done by
-// the call; 0 when done, else -1 with errno set.
-int TakeStep(FileStep step, const std::string& from, const std::string& to,
-             const std::function<int()>& call)
-{
-    if (g_stepHook) {
-        if (const int error = g_stepHook(step, from, to)) {
-            errno = error;
-            return -1;
-        }
-    }
-    return call();
-}
-
 int RenameStep(FileStep step, const std::string& from, const std::string& to)
 {
-    return TakeStep(step, from, to, [&] { return ::rename(from.c_str(), to.c_str()); });
+    return TakeFileStep(step, from, to, [&] { return ::rename(from.c_str(), to.c_str()); });
 }
 
 int RemoveStep(const std::string& path)
 {
-    return TakeStep(FileStep::Remove, path, {}, [&] { return ::unlink(path.c_str()); });
+    return TakeFileStep(FileStep::Remove, path, {}, [&] { return ::unlink(path.c_str()); });
 }
 
 // Opens a file of ours beside a target to lock it, for reading or else for writing
@@ -158,17 +144,15 @@ void RemoveLeftoverTemporariesOf(const std::string& target, const FolderLock& lo
                                  std::vector<std::string>& notRemoved)
 {
     const std::string folder = ParentFolder(target);
-    const std::string prefix = TemporaryNameFor(FileNameOf(target), "", NameLimitOf(folder));
+    const std::string fileName = FileNameOf(target);
+    const size_t nameLimit = NameLimitOf(folder);
     DIR* dir = lock.FolderFd() >= 0 ? ::opendir(FolderForCalls(folder)) : nullptr;
     if (!dir)
         return;
     std::vector<std::string> leftovers;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name.size() == prefix.size() + kTemporaryRandomLength && name.starts_with(prefix) &&
-            name.find_first_not_of(kTemporaryLetters, prefix.size()) == std::string::npos)
-            leftovers.push_back(name);
-    }
+    while (const dirent* entry = ::readdir(dir))
+        if (IsTemporaryNameFor(entry->d_name, fileName, nameLimit))
+            leftovers.push_back(entry->d_name);
     ::closedir(dir);
     for (const std::string& name : leftovers) {
         const int fd = OpenToLock(lock.FolderFd(), name.c_str());
@@ -182,8 +166,8 @@ void RemoveLeftoverTemporariesOf(const std::string& target, const FolderLock& lo
             ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
             ::fstatat(lock.FolderFd(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
             IsSameFile(named, held) &&
-            TakeStep(FileStep::Remove, path, {},
-                     [&] { return ::unlinkat(lock.FolderFd(), name.c_str(), 0); }) != 0 &&
+            TakeFileStep(FileStep::Remove, path, {},
+                         [&] { return ::unlinkat(lock.FolderFd(), name.c_str(), 0); }) != 0 &&
             held.st_uid == ::geteuid())
             notRemoved.push_back(path);
         ::close(fd);
@@ -247,26 +231,6 @@ private:
     std::string m_path;
     int m_fd = -1;
 };
-
-// The random part of a temporary's name, from a generator seeded in each process: a
-// process forked after its parent drew names would otherwise draw the very names its
-// parent and each of its siblings draw.
-std::string RandomTemporaryPart()
-{
-    thread_local std::mt19937 random;
-    thread_local pid_t seededIn = 0;
-    if (seededIn != ::getpid()) {
-        seededIn = ::getpid();
-        std::random_device device;
-        std::seed_seq seed{device(), device(), device(), device()};
-        random.seed(seed);
-    }
-    std::uniform_int_distribution<size_t> letter(0, sizeof kTemporaryLetters - 2);
-    std::string part;
-    for (size_t i = 0; i < kTemporaryRandomLength; ++i)
-        part += kTemporaryLetters[letter(random)];
-    return part;
-}
 
 // A new name beside the target, made by make(path) (0 when made, else an errno), opened
 // by open(path) and locked: from then on no search for leftovers takes it. A search of
@@ -386,7 +350,7 @@ std::optional<std::string> FindEntryNoCase(const std::string& folder, const std:
 // process may have put a file of its own under that name meanwhile, which is no old file.
 bool PutBack(const OwnFile& kept, const std::string& target)
 {
-    return TakeStep(FileStep::PutBack, kept.Path(), target, [&] {
+    return TakeFileStep(FileStep::PutBack, kept.Path(), target, [&] {
                if (kept.IsNamed())
                    return ::rename(kept.Path().c_str(), target.c_str());
                errno = ESTALE;
@@ -639,6 +603,18 @@ void SetFileStepHookForTest(FileStepHook hook)
     g_stepHook = std::move(hook);
 }
 
+int TakeFileStep(FileStep step, const std::string& from, const std::string& to,
+                 const std::function<int()>& call)
+{
+    if (g_stepHook) {
+        if (const int error = g_stepHook(step, from, to)) {
+            errno = error;
+            return -1;
+        }
+    }
+    return call();
+}
+
 void FailRenameForTest(size_t nth, int error)
 {
     if (nth == 0) {
@@ -668,6 +644,32 @@ std::string TemporaryNameFor(const std::string& fileName, const std::string& ran
     while (kept > 0 && (std::uint8_t(fileName[kept]) & 0xC0) == 0x80)
         --kept;
     return name.append(fileName, 0, kept).append(digest).append(kMark).append(randomPart);
+}
+
+// From a generator seeded in each process: a process forked after its parent drew names
+// would otherwise draw the very names its parent and each of its siblings draw.
+std::string RandomTemporaryPart()
+{
+    thread_local std::mt19937 random;
+    thread_local pid_t seededIn = 0;
+    if (seededIn != ::getpid()) {
+        seededIn = ::getpid();
+        std::random_device device;
+        std::seed_seq seed{device(), device(), device(), device()};
+        random.seed(seed);
+    }
+    std::uniform_int_distribution<size_t> letter(0, sizeof kTemporaryLetters - 2);
+    std::string part;
+    for (size_t i = 0; i < kTemporaryRandomLength; ++i)
+        part += kTemporaryLetters[letter(random)];
+    return part;
+}
+
+bool IsTemporaryNameFor(const std::string& name, const std::string& fileName, size_t nameLimit)
+{
+    const std::string prefix = TemporaryNameFor(fileName, "", nameLimit);
+    return name.size() == prefix.size() + kTemporaryRandomLength && name.starts_with(prefix) &&
+           name.find_first_not_of(kTemporaryLetters, prefix.size()) == std::string::npos;
 }
 
 bool CanCreateFileIn(const std::string& folder)

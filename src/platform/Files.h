@@ -84,17 +84,24 @@ enum class FileWriteFailure {
 // remove it. Only those who may write in the folder may take it: it is write-locked through
 // a descriptor open for writing (never through a link), and its owner, and the group and
 // the others where they may write in the folder, may read and write it, no one else (see
-// LockFileModeFor); in a folder its group may write, it belongs to the folder's group. Writes
-// never write in it, never take it for a leftover and never write a file of its name.
+// LockFileModeFor); in a folder its group may write, it belongs to the folder's group. It
+// takes its name only with that mode and group. Only an empty regular file with a single
+// name counts as the lock file (see IsLockFile): anything else at the name stays as it is.
+// Writes never write in it, never take it for a leftover and never write a file of its name.
 inline constexpr const char kFolderLockName[] = ".varnetto-lock";
 
-// How long a write tries to take a folder that another process holds before it asks its
-// FolderBusyHandler: the other write takes a few milliseconds unless its process is
-// stopped or hangs.
+// How long a write waits for a folder that another process holds while no writer goes
+// forward in it (see FolderLock::Progress) before it asks its FolderBusyHandler: another
+// write goes forward every few milliseconds unless its process is stopped or hangs.
 inline constexpr int kFolderLockPatienceMilliseconds = 1000;
 
-// Asked with the folder when another process has held it for kFolderLockPatienceMilliseconds:
-// true to try for as long again, false to give up, nothing written. A write without one
+// How long a write waits for a folder at most, however the writers in it go forward, before
+// it asks its FolderBusyHandler.
+inline constexpr int kFolderLockLongestWaitMilliseconds = 10000;
+
+// Asked with the folder when another process has held it while no writer went forward in it
+// for kFolderLockPatienceMilliseconds, or for kFolderLockLongestWaitMilliseconds in all:
+// true to try again, as long again, false to give up, nothing written. A write without one
 // gives up at the first time.
 using FolderBusyHandler = std::function<bool(const std::string& folder)>;
 
@@ -115,9 +122,10 @@ using FolderBusyHandler = std::function<bool(const std::string& folder)>;
 // system it holds only where that file system passes such locks on to its server; one that
 // keeps them on each machine lets two machines write at once, and one without them
 // refuses the lock. A folder whose lock cannot be taken (a file system without locks;
-// something at the lock's name that is not a regular file, or a lock file the user may not
-// open for writing, such as another user's in a sticky folder every user may write to) is
-// written without: its sets may then mix with those of another writer. Each temporary
+// something at the lock's name that is no lock file, such as a file of the user's or a second
+// name of one, or a lock file the user may not open for writing, such as another user's in a
+// sticky folder every user may write to) is written without: its sets may then mix with
+// those of another writer. Each temporary
 // stays locked by itself until its rename, so that no other write takes it for a leftover,
 // locked or not: the leftovers of killed writes are removed all the same.
 // `failure`, when given, receives why a write failed; `leftovers` what it left, as
@@ -170,11 +178,14 @@ std::optional<size_t> WriteFilesAtomically(const std::vector<FileToWrite>& files
 // the user or to the folder's owner, since anyone else may have planted it there.
 bool MayFollowLink(mode_t folderMode, uid_t folderOwner, uid_t linkOwner, uid_t user);
 
-// The steps of a write that change names in a folder.
+// The steps of a write that change names in a folder, and those of taking a folder's lock.
 enum class FileStep {
-    Rename,  // a written temporary onto its target
-    PutBack, // a kept old file back onto its target, after a failed rename
-    Remove,  // a temporary, a kept old file or a new file that had no old one taken away
+    Rename,       // a written temporary onto its target
+    PutBack,      // a kept old file back onto its target, after a failed rename
+    Remove,       // a temporary, a kept old file or a new file that had no old one taken away
+    LockFileMode, // the folder lock's new file, under its temporary name, given its mode and group
+    LockFileName, // the folder lock's new file given the lock's name, unless a file has it
+    LockFileOpened, // the folder lock's file opened, before the write waits for the lock on it
 };
 
 // For tests: called before each step of a write with the paths it names (`to` empty for
@@ -182,6 +193,11 @@ enum class FileStep {
 using FileStepHook =
     std::function<int(FileStep step, const std::string& from, const std::string& to)>;
 void SetFileStepHookForTest(FileStepHook hook);
+
+// A step of a write, done by `call` (0 when done, else -1 with errno set) unless the test's
+// hook fails it: 0 when done, else -1 with errno set.
+int TakeFileStep(FileStep step, const std::string& from, const std::string& to,
+                 const std::function<int()>& call);
 
 // For tests: the n-th rename of a written file onto its target from now on (1 for the
 // next) fails with the error, once; 0 for none.
@@ -201,6 +217,13 @@ std::string TemporaryNameFor(const std::string& fileName, const std::string& ran
 inline constexpr const char kTemporaryLetters[] =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 inline constexpr size_t kTemporaryRandomLength = 6;
+
+// A random part for a new temporary's name.
+std::string RandomTemporaryPart();
+
+// The name is one that TemporaryNameFor gives the file name, whatever its random part.
+bool IsTemporaryNameFor(const std::string& name, const std::string& fileName,
+                        size_t nameLimit = kDefaultNameLimit);
 
 // A file can be created in the folder: probed with a uniquely named temporary file
 // that is removed again; no file that was there before is touched.

@@ -38,16 +38,38 @@ std::optional<size_t> FolderLocks::Take(const FolderBusyHandler& busy)
 // The lock (by index) another process still held at the end of the patience.
 std::optional<size_t> FolderLocks::TakeWithPatience()
 {
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(kFolderLockPatienceMilliseconds);
-    auto pause = std::chrono::microseconds(100);
+    constexpr auto kFirstPause = std::chrono::microseconds(100);
+    Patience patience(Clock::now());
+    auto pause = kFirstPause;
     for (const size_t k : m_order) {
         while (m_locks[k]->TryTake() == FolderLock::Taking::Busy) {
-            if (Clock::now() >= deadline)
+            const auto now = Clock::now();
+            // After a change the holder may let go soon: a writer that looks again at
+            // once, not one that has waited long, is the likely next one.
+            if (patience.Note(k, m_locks[k]->SignOfProgress(), now))
+                pause = kFirstPause;
+            if (patience.IsOver(now))
                 return k;
             std::this_thread::sleep_for(pause);
             pause = std::min(pause * 2, std::chrono::microseconds(2000));
         }
     }
     return std::nullopt;
+}
+
+bool FolderLocks::Patience::Note(size_t lock, const FolderLock::Progress& sign,
+                                 Clock::time_point now)
+{
+    const bool changed = m_lock == lock && sign != m_sign;
+    if (m_lock != lock || changed)
+        m_lastChange = now;
+    m_lock = lock;
+    m_sign = sign;
+    return changed;
+}
+
+bool FolderLocks::Patience::IsOver(Clock::time_point now) const
+{
+    return now - m_lastChange >= std::chrono::milliseconds(kFolderLockPatienceMilliseconds) ||
+           now - m_firstTry >= std::chrono::milliseconds(kFolderLockLongestWaitMilliseconds);
 }

@@ -606,7 +606,7 @@ TEST(WriteFilesAtomicallyTest, ADoubleFaultTellsWhichFilesStayNewAndWhatStays)
                                   FileNameOf(to)) > 0
                            ? EIO
                            : 0;
-            if (!c.removalsFail)
+            if (step != FileStep::Remove || !c.removalsFail)
                 return 0;
             refused.push_back(from);
             return EACCES;

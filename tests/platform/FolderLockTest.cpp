@@ -17,11 +17,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -127,6 +130,61 @@ TEST(WriteFilesAtomicallyTest, TwoGeneratesIntoOneFolderNeverLeaveAMixedSet)
     const std::string set =
         folder.Read("Config.h") + ", " + folder.Read("Config.c") + ", " + folder.Read("sfr.h");
     EXPECT_EQ(set, "second, second, second");
+}
+
+struct MakingCase {
+    const char* what;
+    int nameStepError; // what giving a new lock file the lock's name fails with
+};
+
+// Three processes take and let go one folder's lock a few thousand times at once, and each
+// makes a file inside while it holds the lock: no two hold it at once, however the lock file
+// is made, removed and opened again between them, also where the file system cannot rename
+// without replacing and a new lock file is linked into place. Each process waits for the
+// lock as long as it takes. A write that has opened the lock file pauses a moment, as a busy
+// machine pauses it, so that the holder often removes the file meanwhile.
+TEST(FolderLockTest, NoTwoProcessesHoldAFolderAtOnce)
+{
+    constexpr int kCycles = 1000;
+    const MakingCase cases[] = {{"renamed into place", 0}, {"linked into place", EINVAL}};
+    for (const MakingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const std::string inside = folder.Path() + "/inside";
+        const auto takeAndLetGo = [&] {
+            SetFileStepHookForTest([&c](FileStep step, const std::string&, const std::string&) {
+                if (step == FileStep::LockFileOpened)
+                    std::this_thread::sleep_for(std::chrono::microseconds(100));
+                return step == FileStep::LockFileName ? c.nameStepError : 0;
+            });
+            int overlaps = 0, unlockable = 0;
+            for (int i = 0; i < kCycles; ++i) {
+                FolderLock lock(folder.Path());
+                FolderLock::Taking taking;
+                while ((taking = lock.TryTake()) == FolderLock::Taking::Busy)
+                    std::this_thread::yield();
+                if (taking != FolderLock::Taking::Held) {
+                    ++unlockable;
+                    continue;
+                }
+                const int fd =
+                    ::open(inside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+                if (fd < 0) {
+                    ++overlaps;
+                } else {
+                    ::close(fd);
+                    std::this_thread::yield();
+                    ::unlink(inside.c_str());
+                }
+                lock.Release();
+            }
+            EXPECT_EQ(overlaps, 0);
+            EXPECT_EQ(unlockable, 0);
+        };
+        EXPECT_EQ(RunInChildrenAtOnce({takeAndLetGo, takeAndLetGo, takeAndLetGo}, 60),
+                  Names(3, "exit 0"));
+        EXPECT_EQ(SortedFileNames(folder.Path()), Names{});
+    }
 }
 
 // Two instances write sets across the same two folders, one naming them in the other
@@ -448,6 +506,39 @@ std::string MayOpen(const std::string& path)
     return may;
 }
 
+// Whether a process holds a lock on the lock file in the folder `at` (with its final "/")
+// from the byte on: from 0, the folder's lock; from 1, the turn of a write that waits for it.
+bool LockFileIsLockedFrom(const std::string& at, off_t byte)
+{
+    const int fd = ::open((at + kFolderLockName).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct flock beyond {};
+    beyond.l_type = F_WRLCK;
+    beyond.l_whence = SEEK_SET;
+    beyond.l_start = byte;
+    const bool locked = ::fcntl(fd, F_OFD_GETLK, &beyond) == 0 && beyond.l_type != F_UNLCK;
+    ::close(fd);
+    return locked;
+}
+
+// Whether a write waits for the folder with its turn taken.
+bool AWriteWaitsWithItsTurn(const std::string& at)
+{
+    return LockFileIsLockedFrom(at, 1);
+}
+
+// Makes each rename of the process's writes from now on tell whether the folder's lock was
+// held at that moment ("held" or "not held").
+void TellInEachRenameWhetherTheLockIsHeld(const std::string& at, Names& told)
+{
+    SetFileStepHookForTest([&at, &told](FileStep step, const std::string&, const std::string&) {
+        if (step == FileStep::Rename)
+            told.push_back(LockFileIsLockedFrom(at, 0) ? "held" : "not held");
+        return 0;
+    });
+}
+
 // The lock file another user's killed write left: in a folder of their group, a member
 // reads it and the member's next write removes it with the other leftovers; in a sticky
 // folder every user may write to, no other user may open it, their writes there go on
@@ -504,20 +595,126 @@ TEST(FolderLockTest, ALockFileAnotherUserLeftIsRemovedByTheNextWriteThatMayRemov
     EXPECT_EQ(SortedFileNames(sticky), (Names{"Config.c", "Config.h", "b.vto", "sfr.h"}));
 }
 
-// Whether a write waits for the folder with its turn taken: a lock on the folder's lock
-// file beyond its first byte, which is the holder's.
-bool AWriteWaitsWithItsTurn(const std::string& folder)
+struct StickyCase {
+    const char* what;
+    mode_t folder;
+    uid_t folderOwner;
+    gid_t folderGroup;
+    uid_t writer; // root (0), or a user of kWritersGroup
+};
+
+// Another user's lock file in a sticky folder is not ours to remove, whoever writes: the
+// system lets root and the folder's owner remove it, the lock does not. Their writes take
+// the lock on it, and leave it as it was.
+TEST(FolderLockTest, AnotherUsersLockFileInAStickyFolderStaysAfterAWrite)
 {
-    const int fd = ::open((folder + kFolderLockName).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct flock beyond {};
-    beyond.l_type = F_WRLCK;
-    beyond.l_whence = SEEK_SET;
-    beyond.l_start = 1;
-    const bool waits = ::fcntl(fd, F_OFD_GETLK, &beyond) == 0 && beyond.l_type != F_UNLCK;
-    ::close(fd);
-    return waits;
+    if (!CanActAsSecondUser())
+        GTEST_SKIP() << kNoSecondUser;
+    const StickyCase cases[] = {
+        {"every user's folder, root writes", 01777, 0, 0, 0},
+        {"the group's folder, root writes", 01770, 0, kWritersGroup, 0},
+        {"the group's folder, its owner writes", 01770, kMember, kWritersGroup, kMember},
+    };
+    for (const StickyCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const std::string at = folder.Path() + "/shared/";
+        OpenFolderToEveryone(folder.Path(), at, c.folder);
+        ASSERT_EQ(::chown(at.c_str(), c.folderOwner, c.folderGroup), 0);
+        ASSERT_EQ(::chmod(at.c_str(), c.folder), 0);
+        const mode_t lockMode = LockFileModeFor(S_IFDIR | c.folder);
+        // As the other user's write made it.
+        ASSERT_EQ(RunInChild([&] {
+                      ASSERT_TRUE(BecomeUser(kWriter, kWritersGroup));
+                      ::umask(0);
+                      const int fd = ::open((at + kFolderLockName).c_str(),
+                                            O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, lockMode);
+                      ASSERT_GE(fd, 0);
+                      ::close(fd);
+                  }),
+                  "exit 0");
+        const std::optional<FileIdentity> left = IdentityOf(at + kFolderLockName);
+        ASSERT_TRUE(left.has_value());
+
+        EXPECT_EQ(RunInChild([&] {
+                      if (c.writer != 0) {
+                          ASSERT_TRUE(BecomeUser(c.writer, kWritersGroup));
+                      }
+                      Names held;
+                      TellInEachRenameWhetherTheLockIsHeld(at, held);
+                      BusyAnswers answers;
+                      EXPECT_TRUE(WriteFileAtomically(at + "a.vto", "saved\n", nullptr, nullptr,
+                                                      answers.Handler()));
+                      EXPECT_EQ(WriteFilesAtomically(OldSetWith(at, "generated\n"), nullptr,
+                                                     nullptr, answers.Handler()),
+                                std::nullopt);
+                      EXPECT_EQ(answers.asked, Names{});
+                      EXPECT_EQ(held, Names(4, "held"));
+                  }),
+                  "exit 0");
+        EXPECT_EQ(IdentityOf(at + kFolderLockName), left);
+        EXPECT_EQ(ModeOf(at + kFolderLockName), lockMode);
+        EXPECT_EQ(SortedFileNames(at),
+                  (Names{kFolderLockName, "Config.c", "Config.h", "a.vto", "sfr.h"}));
+        EXPECT_EQ(folder.Read("shared/Config.c"), "generated\n");
+    }
+}
+
+// A write killed while it makes the folder's lock file, before the file has its mode and
+// group, or before it has the lock's name: it leaves no lock file that another member of the
+// folder's group cannot use. The member's next write takes the lock and leaves nothing
+// behind, whatever the umask of the killed write.
+TEST(FolderLockTest, AWriteKilledWhileItMakesTheLockFileLeavesNoneAGroupMemberCannotUse)
+{
+    if (!CanActAsSecondUser())
+        GTEST_SKIP() << kNoSecondUser;
+    for (const FileStep killedAt : {FileStep::LockFileMode, FileStep::LockFileName}) {
+        SCOPED_TRACE(killedAt == FileStep::LockFileMode ? "killed before its mode"
+                                                        : "killed before its name");
+        TempFolder folder;
+        const std::string at = folder.Path() + "/group/";
+        OpenFolderToEveryone(folder.Path(), at, 02775);
+        ASSERT_EQ(::chown(at.c_str(), 0, kWritersGroup), 0);
+        ASSERT_EQ(::chmod(at.c_str(), 02775), 0);
+        const auto writeAs = [](uid_t user, mode_t umask) {
+            ASSERT_TRUE(BecomeUser(user, kWritersGroup));
+            ::umask(umask);
+        };
+        ASSERT_EQ(RunInChild([&] {
+                      writeAs(kWriter, 002);
+                      WriteOldSet(at);
+                  }),
+                  "exit 0");
+        ASSERT_EQ(RunInChild([&] {
+                      writeAs(kWriter, 077);
+                      SetFileStepHookForTest(
+                          [killedAt](FileStep step, const std::string&, const std::string&) {
+                              if (step == killedAt)
+                                  ::raise(SIGKILL);
+                              return 0;
+                          });
+                      WriteFilesAtomically(OldSetWith(at, "killed\n"));
+                  }),
+                  "signal " + std::to_string(SIGKILL));
+
+        EXPECT_EQ(RunInChild([&] {
+                      writeAs(kMember, 002);
+                      if (PathExists(at + kFolderLockName)) {
+                          EXPECT_EQ(MayOpen(at + kFolderLockName), "yes, yes");
+                      }
+                      Names held;
+                      TellInEachRenameWhetherTheLockIsHeld(at, held);
+                      BusyAnswers answers;
+                      EXPECT_EQ(WriteFilesAtomically(OldSetWith(at, "member's\n"), nullptr, nullptr,
+                                                     answers.Handler()),
+                                std::nullopt);
+                      EXPECT_EQ(answers.asked, Names{});
+                      EXPECT_EQ(held, Names(3, "held"));
+                  }),
+                  "exit 0");
+        EXPECT_EQ(SortedFileNames(at), kOldSetNames);
+        EXPECT_EQ(folder.Read("group/Config.c"), "member's\n");
+    }
 }
 
 // A write waiting for the folder takes it before the next write of the process that held
@@ -576,30 +773,58 @@ TEST(FolderLockTest, AWaitingWriteTakesTheFolderBeforeTheHoldersNextWrite)
     EXPECT_EQ(folder.Read("out/Config.c"), "second\n");
 }
 
+// What stands at the path, as far as a write could change it: its kind, inode, names, mode,
+// times of change, and its bytes, link or entries.
+std::string StateOf(const std::string& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0)
+        return "nothing";
+    std::string state = S_ISREG(st.st_mode)    ? "file"
+                        : S_ISDIR(st.st_mode)  ? "folder"
+                        : S_ISFIFO(st.st_mode) ? "FIFO"
+                        : S_ISLNK(st.st_mode)  ? "link"
+                                               : "other";
+    state += ", inode " + std::to_string(st.st_ino) + ", " + std::to_string(st.st_nlink) +
+             " names, mode " + std::to_string(st.st_mode & 07777) + ", modified " +
+             std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec) +
+             ", changed " + std::to_string(st.st_ctim.tv_sec) + "." +
+             std::to_string(st.st_ctim.tv_nsec);
+    std::string bytes;
+    if (S_ISREG(st.st_mode) && ReadFileBytes(path, bytes))
+        state += ", bytes \"" + bytes + "\"";
+    if (S_ISLNK(st.st_mode))
+        state += ", to " + std::filesystem::read_symlink(path).string();
+    if (S_ISDIR(st.st_mode))
+        state += std::filesystem::is_empty(path) ? ", empty" : ", not empty";
+    return state;
+}
+
 struct UnlockableCase {
     const char* what;
     std::function<void(const std::string& lock)> make;
-    std::function<bool(const std::string& lock)> isAsMade;
 };
 
-// Something at the lock's name that is no lock file: the folder is written without the
-// lock, at once, and whatever is there stays as it is; the leftovers of a killed write
-// are removed all the same, and writers at once never take each other's files for
-// leftovers.
+// Something at the lock's name that is no lock file (see IsLockFile): the folder is written
+// without the lock, at once, by a Save and a Generate, and whatever is there stays as it is,
+// byte for byte; the leftovers of a killed write are removed all the same, and writers at
+// once never take each other's files for leftovers.
 TEST(FolderLockTest, AFolderThatCannotBeLockedIsWrittenAndItsLeftoversRemoved)
 {
     TempFolder elsewhere;
     const std::string target = elsewhere.Write("notes.txt", "notes\n");
+    const std::string empty = elsewhere.Write("empty.txt", "");
     const UnlockableCase cases[] = {
-        {"a FIFO", [](const std::string& lock) { ASSERT_EQ(::mkfifo(lock.c_str(), 0666), 0); },
-         [](const std::string& lock) { return std::filesystem::is_fifo(lock); }},
-        {"a folder", [](const std::string& lock) { std::filesystem::create_directory(lock); },
-         [](const std::string& lock) { return std::filesystem::is_empty(lock); }},
+        {"a FIFO", [](const std::string& lock) { ASSERT_EQ(::mkfifo(lock.c_str(), 0666), 0); }},
+        {"a folder", [](const std::string& lock) { std::filesystem::create_directory(lock); }},
         {"a link to a file",
-         [&target](const std::string& lock) { std::filesystem::create_symlink(target, lock); },
-         [&target](const std::string& lock) {
-             return std::filesystem::read_symlink(lock) == target;
-         }},
+         [&target](const std::string& lock) { std::filesystem::create_symlink(target, lock); }},
+        {"a file of the user's",
+         [](const std::string& lock) { std::ofstream(lock) << "my notes\n"; }},
+        {"a second name of a file of the user's",
+         [&target](const std::string& lock) { std::filesystem::create_hard_link(target, lock); }},
+        {"a second name of an empty file of the user's",
+         [&empty](const std::string& lock) { std::filesystem::create_hard_link(empty, lock); }},
     };
     for (const UnlockableCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -608,6 +833,7 @@ TEST(FolderLockTest, AFolderThatCannotBeLockedIsWrittenAndItsLeftoversRemoved)
         const std::string lock = at + kFolderLockName;
         WriteOldSet(folder.Path());
         c.make(lock);
+        const std::string made = StateOf(lock);
         ASSERT_EQ(KillAWriteBetweenItsRenames(at), "signal " + std::to_string(SIGKILL));
         EXPECT_EQ(HiddenFileNames(folder.Path()).size(), 5u);
         EXPECT_EQ(RunInChild(
@@ -617,13 +843,15 @@ TEST(FolderLockTest, AFolderThatCannotBeLockedIsWrittenAndItsLeftoversRemoved)
                               WriteFilesAtomically(OldSetWith(at, "new\n"), nullptr, &leftovers),
                               std::nullopt);
                           EXPECT_EQ(leftovers.notRemoved, Names{});
+                          EXPECT_TRUE(WriteFileAtomically(at + "Config.c", "saved\n"));
                       },
                       20),
                   "exit 0");
         Names names = kOldSetNames;
         names.insert(names.begin(), kFolderLockName);
         EXPECT_EQ(SortedFileNames(folder.Path()), names);
-        EXPECT_TRUE(c.isAsMade(lock));
+        EXPECT_EQ(folder.Read("Config.c"), "saved\n");
+        EXPECT_EQ(StateOf(lock), made);
 
         std::vector<std::function<void()>> writes;
         for (const std::string bytes : {"A", "B"})
@@ -635,9 +863,37 @@ TEST(FolderLockTest, AFolderThatCannotBeLockedIsWrittenAndItsLeftoversRemoved)
             });
         EXPECT_EQ(RunInChildrenAtOnce(writes, 60), (Names{"exit 0", "exit 0"}));
         EXPECT_EQ(SortedFileNames(folder.Path()), names);
-        EXPECT_TRUE(c.isAsMade(lock));
+        EXPECT_EQ(StateOf(lock), made);
     }
     EXPECT_EQ(elsewhere.Read("notes.txt"), "notes\n");
+    EXPECT_EQ(elsewhere.Read("empty.txt"), "");
+}
+
+// What a write waiting for a folder takes for a sign that its writers go forward: the
+// folder changed (a file made, renamed or removed in it), or its lock file made or removed.
+TEST(FolderLockTest, AChangeOfTheFolderOrOfItsLockFileIsASignOfProgress)
+{
+    TempFolder folder;
+    FolderLock lock(folder.Path());
+    // A modification time apart from every one the clock gives now.
+    const auto setModified = [&folder](time_t seconds) {
+        const timespec times[2] = {{0, UTIME_OMIT}, {seconds, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, folder.Path().c_str(), times, 0), 0);
+    };
+    setModified(1000);
+    const FolderLock::Progress first = lock.SignOfProgress();
+    EXPECT_EQ(lock.SignOfProgress(), first);
+    setModified(2000);
+    const FolderLock::Progress changed = lock.SignOfProgress();
+    EXPECT_NE(changed, first);
+
+    ASSERT_EQ(lock.TryTake(), FolderLock::Taking::Held);
+    setModified(2000);
+    const FolderLock::Progress taken = lock.SignOfProgress();
+    EXPECT_NE(taken, changed);
+    lock.Release();
+    setModified(2000);
+    EXPECT_EQ(lock.SignOfProgress(), changed);
 }
 
 // A leftover of the user's own that the next write finds but cannot remove is named to

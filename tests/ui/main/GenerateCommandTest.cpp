@@ -375,7 +375,7 @@ TEST_F(GenerateCommandTest, ADoubleFaultNamesTheNewAndOldFilesAndWhatCouldNotBeR
                 return ++renames == 3 ? EIO : 0;
             if (step == FileStep::PutBack)
                 return to == out + "Config.h" ? EIO : 0;
-            if (!removalsFail)
+            if (step != FileStep::Remove || !removalsFail)
                 return 0;
             notRemoved.push_back(from);
             return EACCES;
