@@ -23,7 +23,6 @@ namespace {
 
 constexpr int kPeripheralList = 1006;
 constexpr int kParameterList = 1054;
-constexpr int kErrorReportList = 1284;
 constexpr int kUsed = 1009;
 constexpr int kModeList = 1080;
 
@@ -183,22 +182,7 @@ protected:
     // Report's rows.
     std::pair<std::string, Rows> GenerateNow(CPeripheralSetupPage& setup)
     {
-        const std::string folder = Folder("out" + std::to_string(++m_generated));
-        const std::size_t asked = Host().m_fileDialogRequests.size();
-        Generate(setup, folder + "Config.c");
-        // Generate that stops at the Error Report asks for no path: the answer scripted for it
-        // must not answer a later dialog.
-        if (Host().m_fileDialogRequests.size() == asked)
-            Host().FileDialog({});
-        if (Exists(folder + "Config.c"))
-            return {Read(folder + "Config.c"), {}};
-        Rows report;
-        if (TestDriver::ReadControl(setup.m_errorReportDlg).visible)
-            for (const Texts& row :
-                 TestDriver::ReadControl(setup.m_errorReportDlg, kErrorReportList).rows)
-                if (!Joined(row, "").empty())
-                    report.push_back(row);
-        return {{}, report};
+        return GenerateOrReport(setup, Folder("out" + std::to_string(++m_generated)));
     }
 
     // Each box takes its first preset, or where that leaves a marker in the list, the first
