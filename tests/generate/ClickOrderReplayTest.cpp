@@ -184,7 +184,7 @@ TEST_F(ClickOrderReplayTest, AUartTransmitBufferKeepsItsTextSelectedAgainAndLoad
          {},
          {{"E422", "The UART2 transmit buffer is not binary", "Type 7 to 9 binary digits"},
           {"", "", ""},
-          {"u2tbl", "Value missing or out of range", ""}}},
+          {"E472", "No low byte for the UART2 transmit buffer", "Type 7 to 9 binary digits"}}},
         {"UART1 of the 35A group, no binary digits",
          "Tavrel_35A.ini",
          "UART1",
@@ -195,7 +195,7 @@ TEST_F(ClickOrderReplayTest, AUartTransmitBufferKeepsItsTextSelectedAgainAndLoad
          {},
          {{"E420", "The UART1 transmit buffer is not binary", "Type 7 to 9 binary digits"},
           {"", "", ""},
-          {"u1tbl", "Value missing or out of range", ""}}},
+          {"E470", "No low byte for the UART1 transmit buffer", "Type 7 to 9 binary digits"}}},
     };
     for (std::size_t n = 0; n < std::size(cases); ++n) {
         const auto& c = cases[n];

@@ -53,6 +53,10 @@ protected:
     void Generate(CPeripheralSetupPage& setup, std::optional<std::string> path);
     // Selects the list position as the user does.
     void Select(CPeripheralSetupPage& setup, int position);
+    // Generate into the folder (as Folder gives it, with its final "/"): Config.c when the
+    // set-up is valid, else an empty text and the Error Report's rows that hold a text.
+    std::pair<std::string, std::vector<std::vector<std::string>>>
+    GenerateOrReport(CPeripheralSetupPage& setup, const std::string& folder);
 
     // A folder inside the test's folder (made when missing), with its final "/".
     std::string Folder(const std::string& name) const;
@@ -92,8 +96,15 @@ std::string MakeGeneratedGroupFile(const std::string& group,
 std::string CompilerMessages(const std::string& path);
 // The C compiler builds the folder's C files as a firmware project would, together with a
 // main that calls init and takes the address of each of the functions. Its messages when
-// the build failed, else empty (warnings are allowed).
+// the build failed, else empty. Warnings are allowed, but for a constant that the register it
+// is assigned to cannot hold (overflow and conversion warnings): that fails the build.
 std::string LinkMessages(const std::string& folder, const std::vector<std::string>& functions);
+// The folder's C files built the same way for this machine, each register of its headers
+// ("#define name (*(volatile type *)address)") backed by memory instead, and run: init, then
+// each register read back, a line "name=0x..." (hexadecimal) each. The compiler's messages
+// instead when the build fails.
+std::string RegistersAfterInit(const std::string& folder,
+                               const std::vector<std::string>& registers);
 std::vector<std::string> LinesOf(const std::string& text);
 // The lines of the init function's body.
 std::vector<std::string> InitBodyLines(const std::string& configC);

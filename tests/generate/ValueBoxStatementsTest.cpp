@@ -1,5 +1,6 @@
 #include "generate/ShippedGroupTest.h"
 
+#include "definitions/Validation.h"
 #include "driver/TestDriver.h"
 #include "pages/frame/PeripheralPage.h"
 #include "platform/Files.h"
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,7 +25,6 @@ namespace {
 
 constexpr int kPeripheralList = 1006;
 constexpr int kParameterList = 1054;
-constexpr int kErrorReportList = 1284;
 constexpr int kUsed = 1009;
 constexpr int kModeList = 1080;
 
@@ -183,22 +184,7 @@ protected:
     // Report's rows.
     std::pair<std::string, Rows> GenerateNow(CPeripheralSetupPage& setup)
     {
-        const std::string folder = Folder("out" + std::to_string(++m_generated));
-        const std::size_t asked = Host().m_fileDialogRequests.size();
-        Generate(setup, folder + "Config.c");
-        // Generate that stops at the Error Report asks for no path: the answer scripted for it
-        // must not answer a later dialog.
-        if (Host().m_fileDialogRequests.size() == asked)
-            Host().FileDialog({});
-        if (Exists(folder + "Config.c"))
-            return {Read(folder + "Config.c"), {}};
-        Rows report;
-        if (TestDriver::ReadControl(setup.m_errorReportDlg).visible)
-            for (const Texts& row :
-                 TestDriver::ReadControl(setup.m_errorReportDlg, kErrorReportList).rows)
-                if (!Joined(row, "").empty())
-                    report.push_back(row);
-        return {{}, report};
+        return GenerateOrReport(setup, Folder("out" + std::to_string(++m_generated)));
     }
 
     // Each box takes its first preset, or where that leaves a marker in the list, the first
@@ -302,6 +288,8 @@ protected:
             EXPECT_TRUE(TestDriver::PasteText(page, result.box, result.text));
             EXPECT_EQ(emptyConfigC, "") << "an empty text generates";
             EXPECT_FALSE(report.empty()) << "an empty text is not reported";
+            for (const Texts& row : report)
+                EXPECT_NE(row.at(1), kValueMissingText) << "reported by no row of the database";
             result.lines = Describe(result, configC, report);
             results.push_back(std::move(result));
         }
@@ -326,6 +314,45 @@ protected:
             expectations += entry + " (" + Joined(r.states, ", ") + ") " + r.lines;
         return expectations;
     }
+
+    // Each box not refused before, in turn, given each refused text beside the valid texts of
+    // the others: a text that puts a marker in the list generates nothing, and every row of its
+    // Error Report is a row of the database; the rows of the validator's fallback are noted.
+    void RefuseState(CPeripheralSetupPage& setup, CWnd& page, const std::string& state,
+                     std::set<int>& refused, Texts& fallbacks)
+    {
+        SCOPED_TRACE(state);
+        const auto boxes = OfferedValueBoxes(page);
+        if (std::all_of(boxes.begin(), boxes.end(),
+                        [&](const auto& b) { return refused.count(b.first) > 0; }))
+            return;
+        const std::vector<std::string> texts = TypeValidTexts(setup, page, boxes);
+        const int valid = MarkerCount(Listed(setup));
+        for (std::size_t b = 0; b < boxes.size(); ++b) {
+            const int box = boxes[b].first;
+            if (!refused.insert(box).second)
+                continue;
+            for (const std::string& text : kRefusedTexts) {
+                SCOPED_TRACE("box " + std::to_string(box) + " \"" + text + "\"");
+                EXPECT_TRUE(TestDriver::TypeText(page, box, text));
+                if (MarkerCount(Listed(setup)) <= valid)
+                    continue;
+                const auto [configC, report] = GenerateNow(setup);
+                EXPECT_EQ(configC, "") << "a refused text generates";
+                EXPECT_FALSE(report.empty()) << "a refused text is not reported";
+                for (const Texts& row : report)
+                    if (row.size() > 1 && row[1] == kValueMissingText)
+                        fallbacks.push_back(state + " " + std::to_string(box) + " \"" + text +
+                                            "\": " + Joined(row));
+            }
+            EXPECT_TRUE(TestDriver::PasteText(page, box, texts[b]));
+        }
+    }
+
+    // Texts a value box may refuse: nothing, zero, a sign, a fraction, hexadecimal and binary
+    // digits, an exponent, the largest byte and word, more than any register holds, a word.
+    inline static const Texts kRefusedTexts = {"",      "0",   "-1",  "1.5",   "1F",          "15F",
+                                               "0b101", "1e1", "255", "65535", "99999999999", "x"};
 
     int m_generated = 0;
 };
@@ -364,6 +391,30 @@ TEST_P(ValueBoxStatementsTest, EveryValueBoxWritesItsStatementOrItsMarker)
     std::string expected;
     EXPECT_TRUE(ReadFileBytes(path.string(), expected)) << path;
     EXPECT_EQ(expectations, expected);
+}
+
+// Every value box a user can type into, in every state of its page, given texts it may refuse:
+// whatever it refuses is reported by a row of the database, never by the validator's fallback
+// row, which names a register but not what to do.
+TEST_P(ValueBoxStatementsTest, EveryRefusedTextIsReportedByARowOfTheDatabase)
+{
+    Texts fallbacks;
+    int positions = 1;
+    for (int p = 0; p < positions; ++p) {
+        Run([&](CPeripheralSetupPage& setup) {
+            positions = setup.GetPositionCount();
+            CPeripheralPage* page = ShowPage(setup, p);
+            if (!page)
+                return;
+            const std::string entry = TestDriver::ReadControl(setup, kPeripheralList).items.at(p);
+            std::set<int> refused;
+            ForEachState(*page, [&](const std::string& state, bool) {
+                RefuseState(setup, *page, entry + " (" + state + ")", refused, fallbacks);
+            });
+        });
+    }
+    EXPECT_EQ(Host().m_messages, Texts{});
+    EXPECT_EQ(Joined(fallbacks, "\n"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ValueBoxStatementsTest, ::testing::ValuesIn(ShippedGroupFiles()),

@@ -6,6 +6,13 @@
 #include <algorithm>
 #include <string>
 
+namespace {
+
+// The most two BCD digits hold.
+constexpr std::uint64_t kBcdByteMax = 99;
+
+} // namespace
+
 bool HasTrecr1Zero(std::span<const std::string> slots)
 {
     for (const std::string& slot : slots)
@@ -33,18 +40,19 @@ RegisterStatements ComputeTimerReComboEditbox(int n, const std::string& text,
         max = box3.checked1076 ? max : (box3.checked1077 ? LimitOf(row, 8) : 0);
         markerComment = row[box3.trecr1Zero ? 9 : 10];
     }
-    // Boxes 1 to 3 read their digits decimally though they write them as hexadecimal.
-    const HexText hex = ReadHexText(text);
-    const std::uint64_t value = ReadLeadingNumber(hex.digits, 10);
+    // The time registers count in BCD, two decimal digits to a byte: the typed decimal digits
+    // are the register's hexadecimal digits, so nothing but decimal digits is a time.
+    const std::string digits = TrimSpace(text);
+    const std::uint64_t value = ReadLeadingNumber(digits, 10);
 
     RegisterStatements out;
-    if (!hex.isHex)
+    if (!IsDigitText(digits))
         Add(out, name, kNullMarker, markerComment);
     else if (value < min)
         Add(out, name, kMinMarker, markerComment);
-    else if (value > max || hex.IsTooWide())
+    else if (value > max || value > kBcdByteMax)
         Add(out, name, kMaxMarker, markerComment);
     else
-        Add(out, name, hex.RegisterValue(), row[3]);
+        Add(out, name, "0x" + digits, row[3]);
     return out;
 }

@@ -471,11 +471,15 @@ TEST(TimerRValuesTest, IdbByteAppliesTheOperationToTheRunningValue)
 
 // ---- Timer RE
 
-TEST(TimerRValuesTest, TimerReBoxesCheckDecimallyAndWriteTheTextAsHexadecimal)
+// The time boxes write the decimal digits typed as the two BCD digits of their byte register;
+// any other character makes no time, whatever its leading digits read.
+TEST(TimerRValuesTest, TimerReTimeBoxesTakeDecimalDigitsAndWriteThemAsBcd)
 {
     const RowFixture seconds(
         {{0, "Seconds"}, {2, "TRESEC"}, {3, "Seconds set"}, {5, "0"}, {6, "59"}, {7, "0 to 59"}});
     const RowFixture fromSixteen({{2, "TRESEC"}, {3, "ok"}, {5, "H'10"}, {6, "59"}, {7, "bad"}});
+    // A database that allows more than a byte of two BCD digits holds.
+    const RowFixture wide({{2, "TRESEC"}, {3, "ok"}, {5, "0"}, {6, "255"}, {7, "bad"}});
     const RowFixture compare({{2, "TRECMP"}, {3, "ok"}, {5, "0"}, {6, "H'FF"}, {7, "bad"}});
     const struct {
         int box;
@@ -485,16 +489,32 @@ TEST(TimerRValuesTest, TimerReBoxesCheckDecimallyAndWriteTheTextAsHexadecimal)
     } cases[] = {
         {1, seconds, "59", {"TRESEC=0x59", "Seconds set"}},
         {1, seconds, " 12 ", {"TRESEC=0x12", "Seconds set"}},
-        {2, seconds, "1A", {"TRESEC=0x1A", "Seconds set"}},
+        {2, seconds, "0", {"TRESEC=0x0", "Seconds set"}},
+        {2, seconds, "007", {"TRESEC=0x007", "Seconds set"}},
         {1, seconds, "60", {"TRESEC=INVALID_MAX", "0 to 59"}},
         {1, seconds, "99999999999", {"TRESEC=INVALID_MAX", "0 to 59"}},
-        // Read decimally it is 1; as the hexadecimal it is written, no register holds it.
-        {1, seconds, "1FFFFFFFFF", {"TRESEC=INVALID_MAX", "0 to 59"}},
         {1, seconds, "", {"TRESEC=NULL", "0 to 59"}},
+        {1, seconds, "  ", {"TRESEC=NULL", "0 to 59"}},
+        // Read up to their first other character, these passed as 15, 1, 5, 0 and 1; written
+        // behind "0x" they were no time (0x15F truncates to 0x5F, 0x1F is no BCD byte).
+        {1, seconds, "15F", {"TRESEC=NULL", "0 to 59"}},
+        {2, seconds, "1F", {"TRESEC=NULL", "0 to 59"}},
+        {2, seconds, "5f", {"TRESEC=NULL", "0 to 59"}},
+        {1, seconds, "0b101", {"TRESEC=NULL", "0 to 59"}},
+        {2, seconds, "1e1", {"TRESEC=NULL", "0 to 59"}},
+        {1, seconds, "1FFFFFFFFF", {"TRESEC=NULL", "0 to 59"}},
+        {1, seconds, "0x12", {"TRESEC=NULL", "0 to 59"}},
         {1, seconds, "H'10", {"TRESEC=NULL", "0 to 59"}},
-        {2, seconds, "5G", {"TRESEC=NULL", "0 to 59"}},
+        {1, seconds, "D'10", {"TRESEC=NULL", "0 to 59"}},
+        {1, seconds, "+5", {"TRESEC=NULL", "0 to 59"}},
+        {1, seconds, "-5", {"TRESEC=NULL", "0 to 59"}},
+        {1, seconds, "1.5", {"TRESEC=NULL", "0 to 59"}},
+        {1, seconds, "1 2", {"TRESEC=NULL", "0 to 59"}},
         {1, fromSixteen, "15", {"TRESEC=INVALID_MIN", "bad"}},
         {1, fromSixteen, "16", {"TRESEC=0x16", "ok"}},
+        {1, wide, "99", {"TRESEC=0x99", "ok"}},
+        {1, wide, "100", {"TRESEC=INVALID_MAX", "bad"}},
+        // The compare box takes hexadecimal digits.
         {4, compare, "FF", {"TRECMP=0xFF", "ok"}},
         {4, compare, "ff", {"TRECMP=0xff", "ok"}},
         {4, compare, "100", {"TRECMP=INVALID_MAX", "bad"}},

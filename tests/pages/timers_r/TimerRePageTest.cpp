@@ -61,33 +61,34 @@ TEST_F(TimerRePageTest, TheUserSetsUpTheTimer)
          ChangedRows(kFresh, {{"TRESEC=0x59", "//seconds"}})},
         {"above it", Type(1222, "60"), ChangedRows(kFresh, {{"TRESEC=INVALID_MAX", "0 to 59"}})},
         {"no text", Type(1222, ""), ChangedRows(kFresh, {{"TRESEC=NULL", "0 to 59"}})},
-        {"blanks go, hexadecimal digits read decimally", Type(1222, " 1A "),
-         ChangedRows(kFresh, {{"TRESEC=0x1A", "//seconds"}})},
+        {"a hexadecimal digit is no time", Type(1222, "1A"),
+         ChangedRows(kFresh, {{"TRESEC=NULL", "0 to 59"}})},
+        {"blanks go", Type(1222, " 12 "), ChangedRows(kFresh, {{"TRESEC=0x12", "//seconds"}})},
         {"24 hours: the meridiem goes, the hour takes the wider limits", Click(1077),
-         ChangedRows(kFresh, {{"TRESEC=0x1A", "//seconds"}, {"h12_h24_trecr1=1", "//24 h"}},
+         ChangedRows(kFresh, {{"TRESEC=0x12", "//seconds"}, {"h12_h24_trecr1=1", "//24 h"}},
                      {"TREHR.PM"})},
         {"hour 23", Type(1309, "23"),
          ChangedRows(kFresh,
-                     {{"TRESEC=0x1A", "//seconds"},
+                     {{"TRESEC=0x12", "//seconds"},
                       {"h12_h24_trecr1=1", "//24 h"},
                       {"TREHR=0x23", "//hour"}},
                      {"TREHR.PM"})},
         {"back to 12 hours: 23 is too large, marked while the 24-hour statement still stands",
          Click(1076),
-         ChangedRows(kFresh, {{"TRESEC=0x1A", "//seconds"}, {"TREHR=INVALID_MAX", "0 to 23"}})},
+         ChangedRows(kFresh, {{"TRESEC=0x12", "//seconds"}, {"TREHR=INVALID_MAX", "0 to 23"}})},
         {"typed again, the comment of the 12-hour mode", Type(1309, "12"),
-         ChangedRows(kFresh, {{"TRESEC=0x1A", "//seconds"}, {"TREHR=INVALID_MAX", "0 to 11"}})},
+         ChangedRows(kFresh, {{"TRESEC=0x12", "//seconds"}, {"TREHR=INVALID_MAX", "0 to 11"}})},
         {"compare: the period group goes, the compare box comes", Click(1064),
          ChangedRows(kFresh,
                      {{"TRECR1.MD=1", "//compare"},
-                      {"TRESEC=0x1A", "//seconds"},
+                      {"TRESEC=0x12", "//seconds"},
                       {"TREHR=INVALID_MAX", "0 to 11"},
                       {"TRECM=0x80", "//compare"}},
                      {"TRECR2.INT"})},
         {"compare in hexadecimal", Type(1312, "FF"),
          ChangedRows(kFresh,
                      {{"TRECR1.MD=1", "//compare"},
-                      {"TRESEC=0x1A", "//seconds"},
+                      {"TRESEC=0x12", "//seconds"},
                       {"TREHR=INVALID_MAX", "0 to 11"},
                       {"TRECM=0xFF", "//compare"}},
                      {"TRECR2.INT"})},
@@ -151,6 +152,28 @@ TEST_F(TimerRePageTest, ASavedLineRestoresAndSavesAgainByteForByte)
                                     {"TREMIN=0x7", "//minutes"},
                                     {"TREHR=0x20", "//hour"},
                                     {"TRECM=0xA0", "//compare"}}));
+}
+
+// A time typed with other characters than decimal digits is kept as typed, in the box and in
+// the settings line; restored, it is refused again.
+TEST_F(TimerRePageTest, ARefusedTimeIsSavedAsTypedAndRefusedAgain)
+{
+    ASSERT_TRUE(Perform(m_page, Type(1222, "15F")));
+    ASSERT_TRUE(Perform(m_page, Type(1305, "1F")));
+    ASSERT_TRUE(Perform(m_page, Type(1309, "1e1")));
+    const Rows refused = ChangedRows(
+        kFresh,
+        {{"TRESEC=NULL", "0 to 59"}, {"TREMIN=NULL", "0 to 59"}, {"TREHR=NULL", "0 to 11"}});
+    EXPECT_EQ(m_owner.Rows(), refused);
+    const std::string line = Settings();
+    EXPECT_EQ(line, "1 0 1 0 1 0 0 0 0 0 0 1 0 1 0 1 0 1 0 1 0 0 0 15F 1F 1e1 80 \n");
+
+    m_page.RestoreSettingsLine("TimerRE:1 0 1 0 1 0 0 0 0 0 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 0 80 \n");
+    EXPECT_EQ(m_owner.Rows(), kFresh);
+    m_page.RestoreSettingsLine("TimerRE:" + line);
+    EXPECT_EQ(Read(1222).text, "15F");
+    EXPECT_EQ(m_owner.Rows(), refused);
+    EXPECT_EQ(Settings(), line);
 }
 
 TEST_F(TimerRePageTest, ValidatorSnippetsAndInitBlock)
