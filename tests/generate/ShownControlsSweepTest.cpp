@@ -15,7 +15,7 @@ namespace {
 using Texts = std::vector<std::string>;
 
 // Every page of the group in every mode its heads give, as a user who listens to a screen
-// reader meets it.
+// reader and one who looks meet it.
 class ShownControlsSweepTest : public ShippedGroupTest {
 protected:
     // Calls `check` on each page in each mode, with "page, mode" for what it reports.
@@ -51,6 +51,16 @@ TEST_P(ShownControlsSweepTest, EveryShownListAndValueBoxIsNamedByItsRowTheTextAb
     EXPECT_EQ(Texts(unlabelled.begin(), unlabelled.end()), Texts{});
     RecordProperty("shownBoxes", static_cast<int>(shown.size()));
     RecordProperty("unlabelledBoxes", static_cast<int>(unlabelled.size()));
+}
+
+TEST_P(ShownControlsSweepTest, NoTwoShownControlsShareAPlace)
+{
+    std::set<std::string> overlapping;
+    CheckEveryPageInEveryMode([&](CWnd& page, const std::string&, const std::string& where) {
+        for (const std::string& pair : OverlappingControls(page))
+            overlapping.insert(where + pair);
+    });
+    EXPECT_EQ(Texts(overlapping.begin(), overlapping.end()), Texts{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, ShownControlsSweepTest, ::testing::ValuesIn(ShippedGroupFiles()),
