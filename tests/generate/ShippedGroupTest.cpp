@@ -1,10 +1,15 @@
 #include "generate/ShippedGroupTest.h"
 
+#include "driver/TestDriver.h"
 #include "platform/Files.h"
 #include "support/GoldenFiles.h"
+#include "ui/main/McuSelectPage.h"
+#include "ui/main/PeripheralSetupPage.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <set>
 
 namespace {
 
@@ -38,6 +43,34 @@ void ShippedGroupTest::SetUp()
 {
     GenerateProgramTest::SetUp();
     UseShippedGroup(GetParam());
+}
+
+void ShippedGroupTest::VisitPages(bool onePerType, const PageVisit& visit)
+{
+    constexpr int kPeripheralList = 1006;
+    constexpr int kUsed = 1009;
+    Run(
+        [&](CMcuSelectPage& mcu) {
+            // The clock page is a page type of its own on the selection page.
+            visit(mcu.m_clock2Page.IsWindowVisible() ? static_cast<CWnd&>(mcu.m_clock2Page)
+                                                     : static_cast<CWnd&>(mcu.m_clockPage),
+                  "clock page");
+        },
+        [&](CPeripheralSetupPage& setup) {
+            const Texts entries = TestDriver::ReadControl(setup, kPeripheralList).items;
+            std::set<PageType> pageTypes;
+            for (int p = 0; p < setup.GetPositionCount(); ++p) {
+                const std::optional<PageType> type = setup.PageTypeAt(p);
+                if (!type || (!pageTypes.insert(*type).second && onePerType))
+                    continue;
+                Select(setup, p);
+                CWnd& page = *setup.PageOf(p);
+                const ControlState used = TestDriver::ReadControl(page, kUsed);
+                if (used.exists && used.visible && used.enabled && used.check != BST_CHECKED)
+                    TestDriver::Click(page, kUsed);
+                visit(page, entries.at(static_cast<std::size_t>(p)));
+            }
+        });
 }
 
 std::vector<std::string> ShippedGroupFiles()

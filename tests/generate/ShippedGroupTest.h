@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
+
+class CWnd;
 
 // The whole program on one group of the shipped sample database, the group's file
 // (under data/IO Files) being the test's parameter.
@@ -14,6 +17,17 @@ class ShippedGroupTest : public GenerateProgramTest,
 protected:
     // The program's database is the shipped group alone.
     void SetUp() override;
+
+    using PageVisit = std::function<void(CWnd& page, const std::string& name)>;
+    // Each page of the group, as the user meets it: the clock page the MCU selection page
+    // shows ("clock page"), then on the set-up page each page, selected and put to use
+    // ("Used"), by its list entry.
+    void VisitEveryPage(const PageVisit& visit) { VisitPages(false, visit); }
+    // The same for the first page of each type only.
+    void VisitEveryPageType(const PageVisit& visit) { VisitPages(true, visit); }
+
+private:
+    void VisitPages(bool onePerType, const PageVisit& visit);
 };
 
 // The group files of the shipped database, sorted.

@@ -3,17 +3,14 @@
 #include "driver/TestDriver.h"
 #include "driver/TestDriverTyping.h"
 #include "driver/TestUiHost.h"
+#include "platform/Wnd.h"
 #include "support/AwayFromDefaults.h"
-#include "ui/main/McuSelectPage.h"
-#include "ui/main/PeripheralSetupPage.h"
+#include "support/PageModeWalk.h"
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -23,25 +20,10 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-constexpr int kPeripheralList = 1006;
-constexpr int kUsed = 1009;
-
 bool IsValueBox(const QWidget* widget)
 {
     const auto* combo = qobject_cast<const QComboBox*>(widget);
     return combo && combo->isEditable();
-}
-
-bool IsRadio(CWnd& page, int id)
-{
-    const CWnd* control = page.GetDlgItem(id);
-    return control && qobject_cast<const QRadioButton*>(control->GetSafeHwnd());
-}
-
-bool IsList(const QWidget* widget)
-{
-    const auto* combo = qobject_cast<const QComboBox*>(widget);
-    return combo && !combo->isEditable();
 }
 
 // Types into every value box of a page in every mode of its heads, and collects what went
@@ -58,15 +40,11 @@ public:
     BoxSweep(const BoxSweep&) = delete;
     BoxSweep& operator=(const BoxSweep&) = delete;
 
-    // The page as it stands, then each option of each radio group, list and check box it offers
-    // (the heads whose masks enable and show the boxes), one head at a time, and within each
-    // option the options of the heads it offers besides: each head goes back to its option once
-    // its options are done.
+    // Types into every box of the page in each mode of its heads.
     void SweepPage(CWnd& page, const std::string& name)
     {
         m_page = name;
-        TypeIntoEveryBox(page, "as shown");
-        SweepHeads(page, {}, "");
+        WalkPageModes(page, [&](const std::string& mode) { TypeIntoEveryBox(page, mode); });
     }
 
     std::vector<std::string> m_misses;
@@ -78,88 +56,6 @@ private:
     {
         m_misses.push_back(m_page + ", " + m_mode + ", box " + std::to_string(m_box) + ": " +
                            message);
-    }
-
-    static std::vector<int> OfferedHeads(CWnd& page)
-    {
-        std::vector<int> heads;
-        ForEachOfferedControl(page, [&](int id, const QWidget* widget, const ControlState&) {
-            if (IsList(widget) || qobject_cast<const QRadioButton*>(widget) ||
-                qobject_cast<const QCheckBox*>(widget))
-                heads.push_back(id);
-        });
-        return heads;
-    }
-
-    // The options of the heads offered now that are not among `known`.
-    void SweepHeads(CWnd& page, std::vector<int> known, const std::string& path)
-    {
-        std::vector<int> heads = OfferedHeads(page);
-        std::erase_if(heads, [&](int id) { return std::count(known.begin(), known.end(), id); });
-        known.insert(known.end(), heads.begin(), heads.end());
-        for (int id : heads) {
-            const ControlState head = TestDriver::ReadControl(page, id);
-            if (!head.visible || !head.enabled)
-                continue;
-            if (!head.items.empty())
-                SweepList(page, id, head, known, path);
-            else if (IsRadio(page, id))
-                SweepRadio(page, id, known, path);
-            else
-                SweepCheckBox(page, id, known, path);
-        }
-    }
-
-    void SweepList(CWnd& page, int id, const ControlState& head, const std::vector<int>& known,
-                   const std::string& path)
-    {
-        for (int item = 0; item < static_cast<int>(head.items.size()); ++item) {
-            if (item == head.selection || !TestDriver::PickItem(page, id, item))
-                continue;
-            const std::string mode = path + "list " + std::to_string(id) + " \"" +
-                                     head.items[static_cast<std::size_t>(item)] + "\"";
-            TypeIntoEveryBox(page, mode);
-            SweepHeads(page, known, mode + ", ");
-        }
-        if (head.selection >= 0 && TestDriver::ReadControl(page, id).enabled)
-            TestDriver::PickItem(page, id, head.selection);
-    }
-
-    void SweepRadio(CWnd& page, int id, const std::vector<int>& known, const std::string& path)
-    {
-        if (TestDriver::ReadControl(page, id).check == BST_CHECKED)
-            return; // the mode as it stands
-        std::vector<int> checked;
-        ForEachOfferedControl(page, [&](int other, const QWidget* widget, const ControlState& s) {
-            if (qobject_cast<const QRadioButton*>(widget) && s.check == BST_CHECKED)
-                checked.push_back(other);
-        });
-        if (!TestDriver::Click(page, id))
-            return;
-        const std::string mode = path + "radio " + std::to_string(id);
-        TypeIntoEveryBox(page, mode);
-        SweepHeads(page, known, mode + ", ");
-        // Back to the option of its group that the click unchecked.
-        for (int other : checked) {
-            const ControlState state = TestDriver::ReadControl(page, other);
-            if (state.check != BST_CHECKED && state.visible && state.enabled) {
-                TestDriver::Click(page, other);
-                break;
-            }
-        }
-    }
-
-    void SweepCheckBox(CWnd& page, int id, const std::vector<int>& known, const std::string& path)
-    {
-        if (!TestDriver::Click(page, id))
-            return;
-        const std::string mode =
-            path + "check box " + std::to_string(id) +
-            (TestDriver::ReadControl(page, id).check ? " checked" : " unchecked");
-        TypeIntoEveryBox(page, mode);
-        SweepHeads(page, known, mode + ", ");
-        if (const ControlState box = TestDriver::ReadControl(page, id); box.visible && box.enabled)
-            TestDriver::Click(page, id);
     }
 
     void TypeIntoEveryBox(CWnd& page, const std::string& mode)
@@ -220,32 +116,17 @@ class ValueBoxFocusSweepTest : public ShippedGroupTest {};
 TEST_P(ValueBoxFocusSweepTest, KeysTypedIntoEveryBoxInEveryModeStayWhereTyped)
 {
     BoxSweep sweep;
-    std::set<PageType> pageTypes;
+    int pageTypes = 0;
     bool anyBox = false; // a page of the group has a value box, offered or not
-    Run(
-        [&](CMcuSelectPage& mcu) {
-            // The clock page is a page type of its own on the selection page.
-            sweep.SweepPage(mcu.m_clockPage, "clock page");
-        },
-        [&](CPeripheralSetupPage& setup) {
-            const Texts entries = TestDriver::ReadControl(setup, kPeripheralList).items;
-            for (int p = 0; p < setup.GetPositionCount(); ++p) {
-                const std::optional<PageType> type = setup.PageTypeAt(p);
-                if (!type || !pageTypes.insert(*type).second)
-                    continue;
-                Select(setup, p);
-                CWnd& page = *setup.PageOf(p);
-                const ControlState used = TestDriver::ReadControl(page, kUsed);
-                if (used.exists && used.visible && used.enabled && used.check != BST_CHECKED)
-                    TestDriver::Click(page, kUsed);
-                sweep.SweepPage(page, entries.at(static_cast<std::size_t>(p)));
-                for (int id = 1000; id < 1600 && !anyBox; ++id)
-                    anyBox = page.GetDlgItem(id) && IsValueBox(page.GetDlgItem(id)->GetSafeHwnd());
-            }
-        });
+    VisitEveryPageType([&](CWnd& page, const std::string& name) {
+        ++pageTypes;
+        sweep.SweepPage(page, name);
+        for (int id = 1000; id < 1600 && !anyBox; ++id)
+            anyBox = page.GetDlgItem(id) && IsValueBox(page.GetDlgItem(id)->GetSafeHwnd());
+    });
     EXPECT_EQ(sweep.m_misses, Texts{});
     EXPECT_EQ(sweep.m_boxes.empty(), !anyBox);
-    RecordProperty("pageTypes", static_cast<int>(pageTypes.size()));
+    RecordProperty("pageTypes", pageTypes);
     RecordProperty("boxes", static_cast<int>(sweep.m_boxes.size()));
     RecordProperty("typings", sweep.m_typings);
 }

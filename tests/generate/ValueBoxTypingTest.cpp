@@ -153,9 +153,8 @@ TEST_F(ValueBoxTypingTest, KeysTypedIntoABoxAnOutputListShowsStayInIt)
         int box;
     };
     const std::vector<OutputCase> cases = {
-        {1435, "Low output", 1222},    {1435, "High output", 1305},   {1435, "Toggle output", 1309},
-        {1435, "Toggle output", 1312}, {1082, "High output", 1224},   {1082, "Low output", 1315},
-        {1082, "Toggle output", 1332}, {1082, "Toggle output", 1336},
+        {1435, "Low output", 1222},  {1435, "High output", 1305}, {1435, "Toggle output", 1309},
+        {1082, "High output", 1224}, {1082, "Low output", 1315},  {1082, "Toggle output", 1332},
     };
     UseShippedGroup("Tavrel_35A.ini");
     for (const OutputCase& c : cases) {

@@ -297,14 +297,14 @@ TEST_F(AssistiveTechnologyTest, BothWindowsTheirListsAndThePanelsLevelListsAreNa
             names.push_back(AccessibleName(setup.GetDlgItem(1054)->GetSafeHwnd()));
             PageInUse(setup, "ADC");
             ASSERT_NE(setup.m_pIntLevelPanel, nullptr);
-            // The filling gives the first list the page's caption; the hidden ones keep
-            // the template's.
+            // The filling gives the first list the page's caption; the hidden ones, with
+            // their texts, are named by nothing.
             for (int n = 1; n <= CIntLevelPanel::kLevelCount; ++n)
                 names.push_back(LabelOf(setup.m_pIntLevelPanel->GetLevelCombo(n)->GetSafeHwnd()));
         });
     EXPECT_EQ(names,
               (Texts{"Varnetto", "Parameters", "Peripheral Setup - Varnetto", "Peripherals",
-                     "Parameters", "A/D Interrupt Level", "Interrupt", "Interrupt", "Interrupt"}));
+                     "Parameters", "A/D Interrupt Level", "no label", "no label", "no label"}));
 }
 
 // Each list and value box that its template gives a label (a text just before it, on its
@@ -348,10 +348,11 @@ TEST_F(AssistiveTechnologyTest, EveryListWithALabelInItsTemplateIsAnnouncedByIt)
     EXPECT_EQ(heard, expected);
 }
 
-// A list or value box with no text before it, alone in a frame, is announced by the frame's
-// caption, the one the group shown gives it: the clock pages' division and PLL lists, and
-// such lists and boxes of every page. A list that a text labels keeps that text alone, and
-// one that shares its frame with other controls has no label.
+// A list or value box with no text beside it, alone in a frame or just below its caption, is
+// announced by the frame's caption, the one the group shown gives it: the clock pages'
+// division and PLL lists, and such lists and boxes of every page, the key-input list among
+// them, which shares its frame with radios below it. A list that a text labels keeps that
+// text alone.
 TEST_F(AssistiveTechnologyTest, AListAloneInAFrameIsAnnouncedByTheFramesCaption)
 {
     UseShippedGroups({"Tavrel_2A.ini", "Tavrel_26.ini", "Tavrel_35A.ini", "Morrik_13T.ini"});
@@ -370,7 +371,7 @@ TEST_F(AssistiveTechnologyTest, AListAloneInAFrameIsAnnouncedByTheFramesCaption)
     const std::vector<LabelCase> setupCases = {
         {"P0", 1080, "P0 Output Mode"},
         {"Timer X", 1222, "Period"},
-        {"KI", 1148, "no label"},
+        {"KI", 1148, "Interrupt Pin"},
     };
     std::vector<std::string> expected;
     std::vector<std::string> heard;
@@ -396,6 +397,38 @@ TEST_F(AssistiveTechnologyTest, AListAloneInAFrameIsAnnouncedByTheFramesCaption)
             }
         });
     EXPECT_EQ(heard, expected);
+}
+
+// The Timer RA page's register boxes, each on the row of its text in one frame, the upper
+// box's dropped-down part reaching over the lower row: a screen reader that comes to each by
+// Tab announces it by its own row's text, and the boxes of the timer's other modes by theirs.
+TEST_F(AssistiveTechnologyTest, EachRegisterBoxIsAnnouncedByTheTextOnItsRow)
+{
+    UseShippedGroup("Quend_3X.ini");
+    Texts heard;
+    std::optional<ListeningScreenReader> listening;
+    Run([&](CMcuSelectPage&) { listening.emplace(); },
+        [&](CPeripheralSetupPage& setup) {
+            CWnd& page = PageInUse(setup, "Timer RA");
+            const std::vector<std::pair<const char*, std::vector<int>>> modes = {
+                {"Event counter", {1286, 1288}}, {"Timer", {1222}}};
+            for (const auto& [mode, boxes] : modes) {
+                ASSERT_TRUE(TestDriver::PickItem(page, 1080, mode));
+                for (int box : boxes) {
+                    // Tab from the mode list on until the box has the focus.
+                    ASSERT_TRUE(TestDriver::SetFocus(page, 1080));
+                    for (int key = 0; key < 30 && TestDriver::FocusedControlId() != box; ++key)
+                        TypeKeyAtFocus(Qt::Key_Tab);
+                    CWnd* focus = CWnd::GetFocus();
+                    heard.push_back(std::string(mode) + " " + std::to_string(box) + ": " +
+                                    (focus && focus->GetDlgCtrlID() == box
+                                         ? LabelOf(focus->GetSafeHwnd())
+                                         : "never reached"));
+                }
+            }
+        });
+    EXPECT_EQ(heard, (Texts{"Event counter 1286: Prescaler", "Event counter 1288: Counter",
+                            "Timer 1222: Period"}));
 }
 
 // What a menu that the key opens offers, the item chosen by the keyboard, and what
