@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <functional>
 #include <new>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -69,8 +70,10 @@ void KeepTitleWhole(QMessageBox& box)
 // long as the editor it runs stays open. It holds no pipe of ours.
 class EditorOpening final : public QObject {
 public:
-    EditorOpening(QObject* owner, std::function<void()> notOpened)
-        : QObject(owner), m_notOpened(std::move(notOpened))
+    EditorOpening(QObject* owner, const QString& opener,
+                  std::function<void(const OpenerFailure&)> notOpened)
+        : QObject(owner), m_opener(opener), m_program(FromQString(QFileInfo(opener).fileName())),
+          m_notOpened(std::move(notOpened))
     {
     }
 
@@ -88,41 +91,49 @@ public:
         }
     }
 
-    void Start(const QString& opener, const QString& path)
+    void Start(const QString& path)
     {
         auto* process = new QProcess(this);
-        process->setProgram(opener);
+        process->setProgram(m_opener);
         process->setArguments({path});
         process->setProcessChannelMode(QProcess::ForwardedChannels);
         process->setInputChannelMode(QProcess::ForwardedInputChannel);
         QObject::connect(process, &QProcess::finished, this,
                          [this, process](int code, QProcess::ExitStatus status) {
-                             Ended(*process, status == QProcess::NormalExit && code == 0);
+                             if (status == QProcess::CrashExit)
+                                 Ended(*process, OpenerFailure::Kind::Crashed);
+                             else if (code != 0)
+                                 Ended(*process, OpenerFailure::Kind::ExitStatus, code);
+                             else
+                                 Ended(*process, std::nullopt);
                          });
         QObject::connect(process, &QProcess::errorOccurred, this,
                          [this, process](QProcess::ProcessError error) {
                              // Any other error ends in `finished` too.
                              if (error == QProcess::FailedToStart)
-                                 Ended(*process, false);
+                                 Ended(*process, OpenerFailure::Kind::NotStarted);
                          });
         ++m_running;
         process->start();
     }
 
 private:
-    void Ended(QProcess& process, bool opened)
+    // `failure`: none when the opener opened its file.
+    void Ended(QProcess& process, std::optional<OpenerFailure::Kind> failure, int exitStatus = 0)
     {
         process.disconnect();
         process.deleteLater();
-        if (!opened) {
-            if (const std::function<void()> once = std::exchange(m_notOpened, nullptr))
-                once();
+        if (failure) {
+            if (const auto once = std::exchange(m_notOpened, nullptr))
+                once({*failure, m_program, exitStatus});
         }
         if (--m_running == 0)
             deleteLater();
     }
 
-    std::function<void()> m_notOpened;
+    QString m_opener;
+    std::string m_program;
+    std::function<void(const OpenerFailure&)> m_notOpened;
     int m_running = 0;
 };
 
@@ -176,16 +187,16 @@ void QtUiHost::RunTimedSteps(unsigned milliseconds, const std::function<bool()>&
 }
 
 void QtUiHost::OpenInTextEditor(const std::vector<std::string>& paths,
-                                std::function<void()> notOpened)
+                                std::function<void(const OpenerFailure&)> notOpened)
 {
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty()) {
-        notOpened();
+        notOpened({});
         return;
     }
-    auto* opening = new EditorOpening(&m_openers, std::move(notOpened));
+    auto* opening = new EditorOpening(&m_openers, opener, std::move(notOpened));
     for (const std::string& path : paths)
-        opening->Start(opener, ToQString(path));
+        opening->Start(ToQString(path));
 }
 
 bool QtUiHost::InitializeOle()

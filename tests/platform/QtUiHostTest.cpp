@@ -38,14 +38,15 @@ public:
     ~OpenerOnPath() { setenv("PATH", m_oldPath.c_str(), 1); }
 
     // An opener that notes its process id and its arguments, one a line, and ends as the
-    // script says, finding its own commands on the PATH the test began with.
-    void Install(const std::string& ending)
+    // script says, finding its own commands on the PATH the test began with; run by the
+    // interpreter named.
+    void Install(const std::string& ending, const std::string& interpreter = "/bin/sh")
     {
         const std::string& folder = m_folder.Path();
         const std::string script = m_folder.Write(
-            "bin/xdg-open", "#!/bin/sh\nPATH='" + m_oldPath + "'\necho $$ >> '" + folder +
-                                "/pids'\nfor a in \"$@\"; do echo \"$a\"; done >> '" + folder +
-                                "/args'\n" + ending + "\n");
+            "bin/xdg-open", "#!" + interpreter + "\nPATH='" + m_oldPath + "'\necho $$ >> '" +
+                                folder + "/pids'\nfor a in \"$@\"; do echo \"$a\"; done >> '" +
+                                folder + "/args'\n" + ending + "\n");
         chmod(script.c_str(), 0755);
     }
 
@@ -97,46 +98,72 @@ bool RunEventsUntil(const std::function<bool()>& done)
 }
 
 // An opener that ends at once: the one that fails, or none on PATH, is reported once
-// whatever the number of files; the path goes as one argument, never through a shell.
+// whatever the number of files, with why; the path goes as one argument, never through a
+// shell.
 TEST(QtUiHostTest, AFailingOrMissingOpenerIsReportedOnce)
 {
+    using Kind = OpenerFailure::Kind;
     struct Case {
         const char* what;
         const char* ending; // nullptr: no opener on PATH
         std::vector<std::string> files;
         int reported;
+        OpenerFailure failure;
+        const char* interpreter = "/bin/sh";
     };
     const std::vector<Case> cases = {
-        {"the opener found a program", "exit 0", {"out dir/Config.c"}, 0},
-        {"no program for the file", "exit 4", {"out dir/Config.c"}, 1},
-        {"no program for either file", "exit 4", {"out dir/Config.h", "out dir/Config.c"}, 1},
-        {"an opener killed", "kill -9 $$", {"out dir/Config.c"}, 1},
-        {"no opener at all", nullptr, {"out dir/Config.h", "out dir/Config.c"}, 1},
+        {"the opener found a program", "exit 0", {"out dir/Config.c"}, 0, {}},
+        {"no program for the file",
+         "exit 4",
+         {"out dir/Config.c"},
+         1,
+         {Kind::ExitStatus, "xdg-open", 4}},
+        {"no program for either file",
+         "exit 4",
+         {"out dir/Config.h", "out dir/Config.c"},
+         1,
+         {Kind::ExitStatus, "xdg-open", 4}},
+        {"an opener killed", "kill -9 $$", {"out dir/Config.c"}, 1, {Kind::Crashed, "xdg-open"}},
+        {"no opener at all", nullptr, {"out dir/Config.h", "out dir/Config.c"}, 1, {}},
+        {"an opener that cannot start",
+         "exit 0",
+         {"out dir/Config.c"},
+         1,
+         {Kind::NotStarted, "xdg-open"},
+         "/no such interpreter"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
         TempFolder folder;
         OpenerOnPath opener(folder);
         if (test.ending)
-            opener.Install(test.ending);
+            opener.Install(test.ending, test.interpreter);
+        const bool starts = test.ending && test.failure.kind != Kind::NotStarted;
         std::vector<std::string> paths;
         for (const std::string& file : test.files)
             paths.push_back(folder.Write(file, "int x;\n"));
         int reported = 0;
+        OpenerFailure failure;
         QtUiHost host;
-        host.OpenInTextEditor(paths, [&reported] { ++reported; });
+        host.OpenInTextEditor(paths, [&](const OpenerFailure& why) {
+            ++reported;
+            failure = why;
+        });
         if (test.ending) {
             ASSERT_TRUE(RunEventsUntil([&] {
-                return opener.Began() == paths.size() && opener.AllEnded() &&
+                return (!starts || (opener.Began() == paths.size() && opener.AllEnded())) &&
                        (test.reported == 0 || reported > 0);
             }));
             // What the last opener's end left to report, and the openers' objects.
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             std::sort(paths.begin(), paths.end());
-            EXPECT_EQ(opener.Arguments(), paths);
+            if (starts) {
+                EXPECT_EQ(opener.Arguments(), paths);
+            }
         }
         EXPECT_EQ(reported, test.reported);
+        EXPECT_EQ(failure, test.failure);
     }
 }
 
@@ -153,7 +180,7 @@ TEST(QtUiHostTest, TheWindowGoesOnWhileTheOpenerWorks)
     int reported = 0;
     bool ticked = false;
     QtUiHost host;
-    host.OpenInTextEditor({file}, [&] { ++reported; });
+    host.OpenInTextEditor({file}, [&](const OpenerFailure&) { ++reported; });
     QTimer::singleShot(0, [&] {
         ticked = reported == 0;
         folder.Write("release", "");
@@ -177,7 +204,7 @@ TEST(QtUiHostTest, AtItsEndTheHostEndsItsOpenersWithoutAReport)
     int reported = 0;
     {
         QtUiHost host;
-        host.OpenInTextEditor({file}, [&reported] { ++reported; });
+        host.OpenInTextEditor({file}, [&reported](const OpenerFailure&) { ++reported; });
         ASSERT_TRUE(RunEventsUntil([&] { return opener.Began() == 1; }));
     }
     EXPECT_TRUE(opener.AllEnded());
