@@ -5,11 +5,13 @@
 #include "platform/WinApp.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSpacerItem>
@@ -137,6 +139,62 @@ private:
     int m_running = 0;
 };
 
+// Qt's dialog reads a typed name that holds a double quote as a list of quoted names ("a" "b"):
+// `build "q"/Config.c` would choose q.c in the folder shown. The dialogs here choose one file,
+// so the typed text is one name, taken whole.
+class OneNameFileDialog final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    QString ChosenPath() const
+    {
+        return m_typedPath.isEmpty() ? selectedFiles().value(0) : m_typedPath;
+    }
+
+    void accept() override
+    {
+        QLineEdit* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!edit || !edit->text().contains(u'"')) {
+            QFileDialog::accept();
+            return;
+        }
+        // As Qt reads a name without quotes: in the folder shown, "~" for the home folder, the
+        // default extension added to a name without a dot.
+        QString path = edit->text();
+        const QDir folder = directory();
+        if ((path == u'~' || path.startsWith(QStringLiteral("~/"))) && !folder.exists(path))
+            path = QDir::homePath() + path.mid(1);
+        path = folder.absoluteFilePath(path);
+        const QFileInfo typed(path);
+        if (typed.isDir()) {
+            setDirectory(path);
+            edit->clear();
+            return;
+        }
+        if (!defaultSuffix().isEmpty() && !typed.fileName().contains(u'.'))
+            path += u'.' + defaultSuffix();
+        const QFileInfo file(path);
+        if (acceptMode() == AcceptOpen && !file.exists()) {
+            QMessageBox::warning(this, windowTitle(),
+                                 tr("%1\nFile not found.\nPlease verify the correct file name "
+                                    "was given.")
+                                     .arg(file.fileName()));
+            return;
+        }
+        if (acceptMode() == AcceptSave && file.exists() && !testOption(DontConfirmOverwrite) &&
+            QMessageBox::warning(
+                this, windowTitle(),
+                tr("%1 already exists.\nDo you want to replace it?").arg(file.fileName()),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+            return;
+        m_typedPath = path;
+        QDialog::accept();
+    }
+
+private:
+    QString m_typedPath;
+};
+
 } // namespace
 
 int QtUiHost::MessageBox(const std::string& text, UINT type)
@@ -227,7 +285,7 @@ void QtUiHost::EndModal(CDialog& dialog)
 
 std::optional<std::string> QtUiHost::FileDialog(const FileDialogRequest& request)
 {
-    QFileDialog dialog(QApplication::activeWindow(), ToQString(request.title));
+    OneNameFileDialog dialog(QApplication::activeWindow(), ToQString(request.title));
     dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     QStringList filters;
@@ -254,9 +312,9 @@ std::optional<std::string> QtUiHost::FileDialog(const FileDialogRequest& request
     if (!request.initialFile.empty())
         dialog.selectFile(ToQString(request.initialFile));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted || dialog.ChosenPath().isEmpty())
         return std::nullopt;
-    return FromQString(dialog.selectedFiles().front());
+    return FromQString(dialog.ChosenPath());
 }
 
 bool QtApplication::notify(QObject* receiver, QEvent* event)

@@ -1,10 +1,16 @@
 #include "platform/QtUiHost.h"
 
+#include "platform/QtText.h"
+#include "support/KeyboardKeys.h"
+#include "support/QtFileDialogs.h"
 #include "support/TempFolder.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,6 +25,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -211,6 +219,164 @@ TEST(QtUiHostTest, AtItsEndTheHostEndsItsOpenersWithoutAReport)
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(reported, 0);
+}
+
+// What the user does in a file dialog: types a name and presses Enter; the dialog may ask about
+// it with a message, which the user answers, and ends or stays.
+struct NameTyped {
+    std::string name;
+    std::string asked; // empty: the dialog asks nothing
+    QMessageBox::StandardButton answer = QMessageBox::NoButton;
+    bool ends = true;
+};
+
+// Runs the Qt host's file dialog for the request while the user types each name in turn: the path
+// chosen, nothing for none.
+std::optional<std::string> RunFileDialog(const FileDialogRequest& request,
+                                         const std::vector<NameTyped>& steps)
+{
+    const auto asked = std::make_shared<std::vector<std::string>>();
+    InTheNextFileDialog([&steps, asked](QFileDialog& dialog) {
+        for (const NameTyped& step : steps) {
+            SCOPED_TRACE(step.name);
+            const size_t before = asked->size();
+            EXPECT_TRUE(TypeFileName(dialog, step.name));
+            if (!step.asked.empty())
+                InTheNextMessageBox([asked, answer = step.answer](QMessageBox& box) {
+                    asked->push_back(FromQString(box.text()));
+                    if (QAbstractButton* button = box.button(answer))
+                        button->click();
+                    else
+                        box.reject();
+                });
+            EXPECT_TRUE(PressEnter());
+            QCoreApplication::processEvents();
+            const std::vector<std::string> askedNow(asked->begin() + long(before), asked->end());
+            EXPECT_EQ(askedNow, step.asked.empty() ? std::vector<std::string>{}
+                                                   : std::vector<std::string>{step.asked});
+            EXPECT_EQ(dialog.isVisible(), !step.ends);
+            if (!dialog.isVisible())
+                return;
+        }
+        ADD_FAILURE() << "the file dialog is still open";
+        dialog.reject();
+    });
+    const StuckModalGuard guard;
+    QtUiHost host;
+    return host.FileDialog(request);
+}
+
+FileDialogRequest SaveAsRequest(const std::string& folder, const std::string& extension)
+{
+    FileDialogRequest request;
+    request.open = false;
+    request.title = "Save As";
+    request.filters = {{"Files (*." + extension + ")", "*." + extension}, {"All Files", "*"}};
+    request.defaultExtension = extension;
+    request.initialFolder = folder;
+    request.initialFile = "Config";
+    request.overwritePrompt = true;
+    return request;
+}
+
+// The file-name field of Qt's own file dialog reads a text with double quotes as a list of
+// quoted names; the dialogs here choose one file, so the typed text is its name whole: the
+// folder shown, or the home folder for "~", comes before a name that is no whole path, and the
+// default extension after a name without a dot.
+TEST(QtUiHostTest, ANameTypedIntoAFileDialogIsOneNameWhateverQuotesItHolds)
+{
+    struct Case {
+        const char* what;
+        bool open;
+        const char* extension;
+        std::string typed;  // "$F": the folder shown
+        std::string chosen; // "$F": the folder shown, "$H": the home folder
+    };
+    const std::vector<Case> cases = {
+        {"a folder whose name holds double quotes", false, "c", "build \"q\"/Config.c",
+         "$F/build \"q\"/Config.c"},
+        {"a name in double quotes", false, "c", "\"q\".c", "$F/\"q\".c"},
+        {"quoted words without an extension", false, "vto", "board \"rev 2\"",
+         "$F/board \"rev 2\".vto"},
+        {"a lone double quote", false, "c", "a\"b", "$F/a\"b.c"},
+        {"two quoted names", false, "c", "\"a.c\" \"b.c\"", "$F/\"a.c\" \"b.c\""},
+        {"a whole path", false, "c", "$F/build \"q\"/Main.c", "$F/build \"q\"/Main.c"},
+        {"the home folder", false, "c", "~/x \"y\".c", "$H/x \"y\".c"},
+        {"a name without quotes", false, "c", "Board", "$F/Board.c"},
+        {"a file there, opened", true, "vto", "board \"rev 2\".vto", "$F/board \"rev 2\".vto"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        TempFolder folder;
+        folder.Write("build \"q\"/.keep", "");
+        folder.Write("board \"rev 2\".vto", "");
+        const auto in = [&folder](std::string text) {
+            for (const auto& [mark, path] :
+                 {std::pair<std::string, std::string>{"$F", folder.Path()},
+                  {"$H", FromQString(QDir::homePath())}})
+                if (text.starts_with(mark))
+                    text.replace(0, mark.size(), path);
+            return text;
+        };
+        FileDialogRequest request = SaveAsRequest(folder.Path(), test.extension);
+        request.open = test.open;
+        request.overwritePrompt = false;
+        EXPECT_EQ(RunFileDialog(request, {{in(test.typed), {}, QMessageBox::NoButton, true}}),
+                  in(test.chosen));
+    }
+}
+
+// A typed name with double quotes is asked about as Qt asks about any other: a file that is
+// there already before it is replaced, one to open that is not there; a folder's name opens the
+// folder.
+TEST(QtUiHostTest, ATypedNameWithDoubleQuotesIsAskedAboutAsAnyOther)
+{
+    const std::string replace = "\"q\".c already exists.\nDo you want to replace it?";
+    const std::string notFound =
+        "gone \"x\".vto\nFile not found.\nPlease verify the correct file name was given.";
+    struct Case {
+        const char* what;
+        bool open;
+        bool overwritePrompt;
+        std::vector<NameTyped> steps;
+        std::string chosen; // in the folder shown first
+    };
+    const std::vector<Case> cases = {
+        {"a file there, not replaced, then replaced",
+         false,
+         true,
+         {{"\"q\".c", replace, QMessageBox::No, false},
+          {"\"q\".c", replace, QMessageBox::Yes, true}},
+         "\"q\".c"},
+        {"a file there, without asking",
+         false,
+         false,
+         {{"\"q\".c", {}, QMessageBox::NoButton, true}},
+         "\"q\".c"},
+        {"a folder, then a name in it",
+         false,
+         true,
+         {{"sub \"d\"", {}, QMessageBox::NoButton, false},
+          {"\"q\".c", {}, QMessageBox::NoButton, true}},
+         "sub \"d\"/\"q\".c"},
+        {"a file not there, then one there",
+         true,
+         false,
+         {{"gone \"x\".vto", notFound, QMessageBox::Ok, false},
+          {"\"q\".c", {}, QMessageBox::NoButton, true}},
+         "\"q\".c"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        TempFolder folder;
+        folder.Write("\"q\".c", "int x;\n");
+        folder.Write("sub \"d\"/.keep", "");
+        FileDialogRequest request = SaveAsRequest(folder.Path(), "c");
+        request.open = test.open;
+        request.overwritePrompt = test.overwritePrompt;
+        EXPECT_EQ(RunFileDialog(request, test.steps), folder.Path() + "/" + test.chosen);
+        EXPECT_EQ(folder.Read("\"q\".c"), "int x;\n");
+    }
 }
 
 // A message box, however short its text, is as wide as a title bar needs to show the
