@@ -3,8 +3,10 @@
 #include "platform/Dialog.h"
 #include "platform/QtText.h"
 #include "platform/WinApp.h"
+#include "platform/WndSupport.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -312,6 +314,9 @@ std::optional<std::string> QtUiHost::FileDialog(const FileDialogRequest& request
     if (!request.initialFile.empty())
         dialog.selectFile(ToQString(request.initialFile));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
+    // The folder list and the filter list, as the program's own lists.
+    for (QComboBox* list : dialog.findChildren<QComboBox*>())
+        KeepWheelToFocus(list);
     if (dialog.exec() != QDialog::Accepted || dialog.ChosenPath().isEmpty())
         return std::nullopt;
     return FromQString(dialog.ChosenPath());

@@ -422,6 +422,23 @@ bool ClickRow(CWnd& window, int id, int row)
     return true;
 }
 
+namespace {
+
+// The wheel turned with the pointer at the spot of the widget.
+bool WheelAt(QWidget& widget, QPoint spot, int notches, int modifiers)
+{
+    QWidget* top = widget.window();
+    const QPoint local = widget.mapTo(top, spot);
+    // A notch of the wheel turns it by 15 degrees, which Qt counts in eighths of a degree.
+    QWindowSystemInterface::handleWheelEvent(
+        top->windowHandle(), local, top->mapToGlobal(local), QPoint(), QPoint(0, 120 * notches),
+        Qt::KeyboardModifiers(modifiers), Qt::NoScrollPhase, Qt::MouseEventNotSynthesized);
+    ProcessEvents();
+    return true;
+}
+
+} // namespace
+
 bool TurnWheel(CWnd& window, int id, int notches, int modifiers)
 {
     ProcessEvents();
@@ -435,14 +452,15 @@ bool TurnWheel(CWnd& window, int id, int notches, int modifiers)
                               : nullptr;
         bar && bar->currentIndex() >= 0)
         spot = bar->mapTo(widget, bar->tabRect(bar->currentIndex()).center());
-    QWidget* top = widget->window();
-    const QPoint local = widget->mapTo(top, spot);
-    // A notch of the wheel turns it by 15 degrees, which Qt counts in eighths of a degree.
-    QWindowSystemInterface::handleWheelEvent(
-        top->windowHandle(), local, top->mapToGlobal(local), QPoint(), QPoint(0, 120 * notches),
-        Qt::KeyboardModifiers(modifiers), Qt::NoScrollPhase, Qt::MouseEventNotSynthesized);
+    return WheelAt(*widget, spot, notches, modifiers);
+}
+
+bool TurnWheelOver(QWidget& widget, int notches, int modifiers)
+{
     ProcessEvents();
-    return true;
+    if (!widget.isVisible())
+        return Fail("TurnWheelOver: the widget is not visible");
+    return WheelAt(widget, widget.rect().center(), notches, modifiers);
 }
 
 bool PressKey(UINT vk, bool shift)

@@ -7,6 +7,7 @@
 #include <vector>
 
 class CWnd;
+class QWidget;
 
 // What a user sees of a control.
 struct ControlState {
@@ -56,6 +57,8 @@ bool ClickRow(CWnd& window, int id, int row);
 // control's middle (a tab control's: its current tab), from the window system to the widget
 // there; `modifiers` (Qt's) are the keys held meanwhile.
 bool TurnWheel(CWnd& window, int id, int notches, int modifiers = 0);
+// The same over a widget of Qt's own (a file dialog's), at its middle.
+bool TurnWheelOver(QWidget& widget, int notches, int modifiers = 0);
 // A key-down at the focus: the PreTranslateMessage chain, then the default keys.
 bool PressKey(UINT vk, bool shift = false);
 bool PressKey(CWnd& window, int id, UINT vk);

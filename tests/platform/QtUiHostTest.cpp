@@ -1,12 +1,14 @@
 #include "platform/QtUiHost.h"
 
 #include "platform/QtText.h"
+#include "platform/TestDriver.h"
 #include "support/KeyboardKeys.h"
 #include "support/QtFileDialogs.h"
 #include "support/TempFolder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -377,6 +379,34 @@ TEST(QtUiHostTest, ATypedNameWithDoubleQuotesIsAskedAboutAsAnyOther)
         EXPECT_EQ(RunFileDialog(request, test.steps), folder.Path() + "/" + test.chosen);
         EXPECT_EQ(folder.Read("\"q\".c"), "int x;\n");
     }
+}
+
+// The wheel over the dialog's folder list and its filter list, the focus in the name field,
+// changes neither: the name goes into the folder shown.
+TEST(QtUiHostTest, TheWheelOverAFileDialogsListsChangesNeither)
+{
+    TempFolder folder;
+    folder.Write("sub/.keep", "");
+    std::string shown;
+    std::string filter;
+    InTheNextFileDialog([&](QFileDialog& dialog) {
+        ASSERT_TRUE(TypeFileName(dialog, "board"));
+        for (const char* list : {"lookInCombo", "fileTypeCombo"}) {
+            auto* combo = dialog.findChild<QComboBox*>(QString::fromLatin1(list));
+            ASSERT_NE(combo, nullptr) << list;
+            EXPECT_TRUE(TestDriver::TurnWheelOver(*combo, 2));
+            EXPECT_TRUE(TestDriver::TurnWheelOver(*combo, -1));
+        }
+        shown = FromQString(dialog.directory().absolutePath());
+        filter = FromQString(dialog.selectedNameFilter());
+        EXPECT_TRUE(PressEnter());
+    });
+    const StuckModalGuard guard;
+    QtUiHost host;
+    EXPECT_EQ(host.FileDialog(SaveAsRequest(folder.Path() + "/sub", "c")),
+              folder.Path() + "/sub/board.c");
+    EXPECT_EQ(shown, folder.Path() + "/sub");
+    EXPECT_EQ(filter, "Files (*.c)");
 }
 
 // A message box, however short its text, is as wide as a title bar needs to show the
