@@ -65,11 +65,6 @@ std::optional<std::string> QtFileDialogs::FileDialog(const FileDialogRequest& re
     return m_qt.FileDialog(request);
 }
 
-QFileDialog* FileDialogShown()
-{
-    return qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-}
-
 namespace {
 
 // Acts in the modal window of the kind that runs next, once it is on the screen.

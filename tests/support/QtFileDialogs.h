@@ -37,9 +37,6 @@ private:
     QtUiHost m_qt;
 };
 
-// The file dialog that runs, or null.
-QFileDialog* FileDialogShown();
-
 // Acts in the file dialog that runs next, or in the message box that a file dialog asks with,
 // once it is on the screen (within its run). One that does not come within half a minute is a
 // failure.
