@@ -2,6 +2,7 @@
 
 #include "app/Helpers.h"
 #include "platform/Files.h"
+#include "platform/UiHost.h"
 
 #include <algorithm>
 
@@ -177,11 +178,25 @@ std::string WrittenWithLeftoversMessage(const FileWriteLeftovers& leftovers)
     return "The files were written." + LeftoversText(leftovers, "Generate", "the same files");
 }
 
-std::string NotOpenedMessage(const std::string& folder, const std::vector<std::string>& files)
+std::string NotOpenedMessage(const std::string& folder, const std::vector<std::string>& files,
+                             const OpenerFailure& failure)
 {
-    std::string text = "The generated files could not be opened: the desktop has no program "
-                       "for them.\nThey were written to the folder \"" +
-                       folder + "\":";
+    std::string text = "The generated files could not be opened: ";
+    switch (failure.kind) {
+    case OpenerFailure::Kind::NoOpener:
+        text += "the desktop has no program for them";
+        break;
+    case OpenerFailure::Kind::NotStarted:
+        text += failure.program + " could not be started";
+        break;
+    case OpenerFailure::Kind::ExitStatus:
+        text += failure.program + " ended with exit status " + std::to_string(failure.exitStatus);
+        break;
+    case OpenerFailure::Kind::Crashed:
+        text += failure.program + " crashed or was killed";
+        break;
+    }
+    text += ".\nThey were written to the folder \"" + folder + "\":";
     for (const std::string& file : files)
         text += "\n" + file;
     return text;

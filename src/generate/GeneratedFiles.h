@@ -5,6 +5,7 @@
 #include <vector>
 
 struct FileWriteLeftovers;
+struct OpenerFailure;
 
 // Names, paths and texts of the generated files, as plain functions over texts.
 
@@ -70,6 +71,7 @@ std::string WriteFailedMessage(const std::vector<std::string>& paths, size_t fai
 // be removed.
 std::string WrittenWithLeftoversMessage(const FileWriteLeftovers& leftovers);
 
-// What Generate says when the desktop could open none of the files it shows: the folder
+// What Generate says when the desktop could not open the files it shows: why, then the folder
 // and the names of the files written there, in the order they were written.
-std::string NotOpenedMessage(const std::string& folder, const std::vector<std::string>& files);
+std::string NotOpenedMessage(const std::string& folder, const std::vector<std::string>& files,
+                             const OpenerFailure& failure);

@@ -312,6 +312,7 @@ QWidget* CComboBox::CreateControl(const ControlTemplate& control, QWidget* paren
 {
     WatchAccessibleLists();
     auto* combo = new ComboWidget(parent);
+    KeepWheelToFocus(combo);
     QObject::connect(combo, &QComboBox::activated, combo,
                      [combo] { NotifyParent(combo, WM_COMMAND, CBN_SELCHANGE); });
     if (control.style & kEditable) {

@@ -322,6 +322,7 @@ public:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::Wheel:
             if (event->spontaneous())
                 m_ctrlAlone = false;
             return false;
@@ -387,7 +388,7 @@ private:
     }
 
     bool m_accessibilityActive = QAccessible::isActive();
-    // Ctrl is down, and no other key and no mouse button went down since it went down.
+    // Ctrl is down, and no other key, no mouse button and no wheel turn since it went down.
     bool m_ctrlAlone = false;
 };
 

@@ -42,7 +42,7 @@ public:
 
 // Sends the keyboard's key-downs in the layer's windows through DispatchKeyDown;
 // done once, when the first window is created. Ctrl's key-down goes when Ctrl is
-// released alone (no other key and no mouse button went down since it went down), to
+// released alone (no other key, no mouse button and no wheel turn since it went down), to
 // the control that has the focus then: Ctrl held for a combination is none, so Ctrl+Z,
 // Ctrl+V, Ctrl+C and Ctrl+A reach the control as any other key does.
 void InstallKeyboardHook();

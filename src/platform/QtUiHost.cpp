@@ -3,13 +3,17 @@
 #include "platform/Dialog.h"
 #include "platform/QtText.h"
 #include "platform/WinApp.h"
+#include "platform/WndSupport.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSpacerItem>
@@ -21,6 +25,7 @@
 #include <cstdlib>
 #include <functional>
 #include <new>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -69,8 +74,10 @@ void KeepTitleWhole(QMessageBox& box)
 // long as the editor it runs stays open. It holds no pipe of ours.
 class EditorOpening final : public QObject {
 public:
-    EditorOpening(QObject* owner, std::function<void()> notOpened)
-        : QObject(owner), m_notOpened(std::move(notOpened))
+    EditorOpening(QObject* owner, const QString& opener,
+                  std::function<void(const OpenerFailure&)> notOpened)
+        : QObject(owner), m_opener(opener), m_program(FromQString(QFileInfo(opener).fileName())),
+          m_notOpened(std::move(notOpened))
     {
     }
 
@@ -88,42 +95,106 @@ public:
         }
     }
 
-    void Start(const QString& opener, const QString& path)
+    void Start(const QString& path)
     {
         auto* process = new QProcess(this);
-        process->setProgram(opener);
+        process->setProgram(m_opener);
         process->setArguments({path});
         process->setProcessChannelMode(QProcess::ForwardedChannels);
         process->setInputChannelMode(QProcess::ForwardedInputChannel);
         QObject::connect(process, &QProcess::finished, this,
                          [this, process](int code, QProcess::ExitStatus status) {
-                             Ended(*process, status == QProcess::NormalExit && code == 0);
+                             if (status == QProcess::CrashExit)
+                                 Ended(*process, OpenerFailure::Kind::Crashed);
+                             else if (code != 0)
+                                 Ended(*process, OpenerFailure::Kind::ExitStatus, code);
+                             else
+                                 Ended(*process, std::nullopt);
                          });
         QObject::connect(process, &QProcess::errorOccurred, this,
                          [this, process](QProcess::ProcessError error) {
                              // Any other error ends in `finished` too.
                              if (error == QProcess::FailedToStart)
-                                 Ended(*process, false);
+                                 Ended(*process, OpenerFailure::Kind::NotStarted);
                          });
         ++m_running;
         process->start();
     }
 
 private:
-    void Ended(QProcess& process, bool opened)
+    // `failure`: none when the opener opened its file.
+    void Ended(QProcess& process, std::optional<OpenerFailure::Kind> failure, int exitStatus = 0)
     {
         process.disconnect();
         process.deleteLater();
-        if (!opened) {
-            if (const std::function<void()> once = std::exchange(m_notOpened, nullptr))
-                once();
+        if (failure) {
+            if (const auto once = std::exchange(m_notOpened, nullptr))
+                once({*failure, m_program, exitStatus});
         }
         if (--m_running == 0)
             deleteLater();
     }
 
-    std::function<void()> m_notOpened;
+    QString m_opener;
+    std::string m_program;
+    std::function<void(const OpenerFailure&)> m_notOpened;
     int m_running = 0;
+};
+
+// Qt's dialog reads a typed name that holds a double quote as a list of quoted names ("a" "b"):
+// `build "q"/Config.c` would choose q.c in the folder shown. The dialogs here choose one file,
+// so the typed text is one name, taken whole.
+class OneNameFileDialog final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    QString ChosenPath() const
+    {
+        return m_typedPath.isEmpty() ? selectedFiles().value(0) : m_typedPath;
+    }
+
+    void accept() override
+    {
+        QLineEdit* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!edit || !edit->text().contains(u'"')) {
+            QFileDialog::accept();
+            return;
+        }
+        // As Qt reads a name without quotes: in the folder shown, "~" for the home folder, the
+        // default extension added to a name without a dot.
+        QString path = edit->text();
+        const QDir folder = directory();
+        if ((path == u'~' || path.startsWith(QStringLiteral("~/"))) && !folder.exists(path))
+            path = QDir::homePath() + path.mid(1);
+        path = folder.absoluteFilePath(path);
+        const QFileInfo typed(path);
+        if (typed.isDir()) {
+            setDirectory(path);
+            edit->clear();
+            return;
+        }
+        if (!defaultSuffix().isEmpty() && !typed.fileName().contains(u'.'))
+            path += u'.' + defaultSuffix();
+        const QFileInfo file(path);
+        if (acceptMode() == AcceptOpen && !file.exists()) {
+            QMessageBox::warning(this, windowTitle(),
+                                 tr("%1\nFile not found.\nPlease verify the correct file name "
+                                    "was given.")
+                                     .arg(file.fileName()));
+            return;
+        }
+        if (acceptMode() == AcceptSave && file.exists() && !testOption(DontConfirmOverwrite) &&
+            QMessageBox::warning(
+                this, windowTitle(),
+                tr("%1 already exists.\nDo you want to replace it?").arg(file.fileName()),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+            return;
+        m_typedPath = path;
+        QDialog::accept();
+    }
+
+private:
+    QString m_typedPath;
 };
 
 } // namespace
@@ -176,16 +247,16 @@ void QtUiHost::RunTimedSteps(unsigned milliseconds, const std::function<bool()>&
 }
 
 void QtUiHost::OpenInTextEditor(const std::vector<std::string>& paths,
-                                std::function<void()> notOpened)
+                                std::function<void(const OpenerFailure&)> notOpened)
 {
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty()) {
-        notOpened();
+        notOpened({});
         return;
     }
-    auto* opening = new EditorOpening(&m_openers, std::move(notOpened));
+    auto* opening = new EditorOpening(&m_openers, opener, std::move(notOpened));
     for (const std::string& path : paths)
-        opening->Start(opener, ToQString(path));
+        opening->Start(ToQString(path));
 }
 
 bool QtUiHost::InitializeOle()
@@ -216,7 +287,7 @@ void QtUiHost::EndModal(CDialog& dialog)
 
 std::optional<std::string> QtUiHost::FileDialog(const FileDialogRequest& request)
 {
-    QFileDialog dialog(QApplication::activeWindow(), ToQString(request.title));
+    OneNameFileDialog dialog(QApplication::activeWindow(), ToQString(request.title));
     dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     QStringList filters;
@@ -243,9 +314,12 @@ std::optional<std::string> QtUiHost::FileDialog(const FileDialogRequest& request
     if (!request.initialFile.empty())
         dialog.selectFile(ToQString(request.initialFile));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    // The folder list and the filter list, as the program's own lists.
+    for (QComboBox* list : dialog.findChildren<QComboBox*>())
+        KeepWheelToFocus(list);
+    if (dialog.exec() != QDialog::Accepted || dialog.ChosenPath().isEmpty())
         return std::nullopt;
-    return FromQString(dialog.selectedFiles().front());
+    return FromQString(dialog.ChosenPath());
 }
 
 bool QtApplication::notify(QObject* receiver, QEvent* event)

@@ -19,7 +19,7 @@ public:
     [[noreturn]] void ExitProcess(int code) override;
     void RunTimedSteps(unsigned milliseconds, const std::function<bool()>& step) override;
     void OpenInTextEditor(const std::vector<std::string>& paths,
-                          std::function<void()> notOpened) override;
+                          std::function<void(const OpenerFailure&)> notOpened) override;
     bool InitializeOle() override;
     int RunModal(CDialog& dialog) override;
     void EndModal(CDialog& dialog) override;

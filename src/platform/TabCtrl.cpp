@@ -284,6 +284,7 @@ QWidget* CTabCtrl::CreateControl(const ControlTemplate& control, QWidget* parent
     auto* tabs = new TabCtrlWidget(parent, (control.style & kTabsAtBottom) != 0);
     QTabBar* bar = tabs->Bar();
     bar->setFocusPolicy((control.style & kTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
+    KeepWheelToFocus(bar);
     QObject::connect(bar, &QTabBar::currentChanged, tabs,
                      [tabs] { NotifyParent(tabs, WM_NOTIFY, TCN_SELCHANGE); });
     return tabs;

@@ -28,9 +28,10 @@ public:
         while (step()) {
         }
     }
-    void OpenInTextEditor(const std::vector<std::string>&, std::function<void()> notOpened) override
+    void OpenInTextEditor(const std::vector<std::string>&,
+                          std::function<void(const OpenerFailure&)> notOpened) override
     {
-        notOpened();
+        notOpened({});
     }
     bool InitializeOle() override { return true; }
     int RunModal(CDialog& dialog) override

@@ -31,6 +31,17 @@ struct FileDialogRequest {
     bool operator==(const FileDialogRequest&) const = default;
 };
 
+// Why the desktop's opener opened no file: it is not there (the desktop has no program for the
+// files), it could not be started, it ended with a failure's exit status, or it crashed or was
+// killed.
+struct OpenerFailure {
+    enum class Kind { NoOpener, NotStarted, ExitStatus, Crashed };
+    Kind kind = Kind::NoOpener;
+    std::string program; // the opener's name, but for NoOpener
+    int exitStatus = 0;  // for ExitStatus
+    bool operator==(const OpenerFailure&) const = default;
+};
+
 // The one seam for everything modal or outside the program: message boxes, the
 // desktop's text editor, sleeping, platform start-up and the end of the process.
 // The Qt host does it for real; the test host records and answers from a script.
@@ -51,12 +62,12 @@ public:
 
     // Opens each file in the desktop's default text editor, its path passed as one argument,
     // never through a shell. Returns at once, the window going on while the desktop's opener
-    // works; `notOpened` runs once when a file cannot be opened: at once without an opener,
-    // else from the event loop when an opener ends with a failure, which may be long after
-    // (an opener waits for the editor it runs). The host owns the openers until they end;
+    // works; `notOpened` runs once, with the first failure, when a file cannot be opened: at
+    // once without an opener, else from the event loop when an opener fails, which may be long
+    // after (an opener waits for the editor it runs). The host owns the openers until they end;
     // those still running at the host's end are ended without a report.
     virtual void OpenInTextEditor(const std::vector<std::string>& paths,
-                                  std::function<void()> notOpened) = 0;
+                                  std::function<void(const OpenerFailure&)> notOpened) = 0;
 
     // Runs the dialog, created and initialised, until EndDialog; returns its code.
     virtual int RunModal(CDialog& dialog) = 0;

@@ -207,6 +207,18 @@ WidgetWatcher& Watcher()
     return *watcher;
 }
 
+// Ignored, the wheel's event goes on to the widget's parent.
+class WheelToFocusFilter final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Wheel || static_cast<QWidget*>(watched)->hasFocus())
+            return false;
+        event->ignore();
+        return true;
+    }
+};
+
 } // namespace
 
 void BindWidget(QWidget* widget, CWnd* object)
@@ -388,4 +400,13 @@ void WatchWidget(QWidget* widget)
 void UnwatchWidget(QWidget* widget)
 {
     widget->removeEventFilter(&Watcher());
+}
+
+void KeepWheelToFocus(QWidget* widget)
+{
+    // Lives as long as the program, as the watcher does.
+    static auto* filter = new WheelToFocusFilter;
+    if ((widget->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus)
+        widget->setFocusPolicy(Qt::StrongFocus);
+    widget->installEventFilter(filter);
 }

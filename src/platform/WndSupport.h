@@ -77,3 +77,8 @@ void ObserveNotifications(NotificationObserver observer);
 // CBN_KILLFOCUS / NM_KILLFOCUS for combo boxes and list views), OnMove and OnClose.
 void WatchWidget(QWidget* widget);
 void UnwatchWidget(QWidget* widget);
+
+// The mouse wheel turns the widget's choice (a list's item, a tab control's tab) only while the
+// widget has the focus, and never gives it the focus: over it otherwise, the wheel goes on to its
+// parents, as on a form a user scrolls.
+void KeepWheelToFocus(QWidget* widget);

@@ -32,6 +32,16 @@ Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type type, int key,
                                     Qt::KeyboardModifiers modifiers, const QString& text,
                                     bool autoRepeat, ushort count);
 
+// QtGui's entry for the wheel from the window system: the event goes to the window under the
+// pointer, then to the widget there, marked as the mouse's.
+class QWindowSystemInterface {
+public:
+    static bool handleWheelEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                 QPoint pixelDelta, QPoint angleDelta,
+                                 Qt::KeyboardModifiers modifiers, Qt::ScrollPhase phase,
+                                 Qt::MouseEventSource source);
+};
+
 namespace TestDriver {
 
 namespace {
@@ -410,6 +420,47 @@ bool ClickRow(CWnd& window, int id, int row)
     list->OnLButtonDown(0, {inList.x(), inList.y()});
     ProcessEvents();
     return true;
+}
+
+namespace {
+
+// The wheel turned with the pointer at the spot of the widget.
+bool WheelAt(QWidget& widget, QPoint spot, int notches, int modifiers)
+{
+    QWidget* top = widget.window();
+    const QPoint local = widget.mapTo(top, spot);
+    // A notch of the wheel turns it by 15 degrees, which Qt counts in eighths of a degree.
+    QWindowSystemInterface::handleWheelEvent(
+        top->windowHandle(), local, top->mapToGlobal(local), QPoint(), QPoint(0, 120 * notches),
+        Qt::KeyboardModifiers(modifiers), Qt::NoScrollPhase, Qt::MouseEventNotSynthesized);
+    ProcessEvents();
+    return true;
+}
+
+} // namespace
+
+bool TurnWheel(CWnd& window, int id, int notches, int modifiers)
+{
+    ProcessEvents();
+    CWnd* control = ControlIn(window, id, "TurnWheel");
+    QWidget* widget = control ? Reachable(*control, "TurnWheel") : nullptr;
+    if (!widget)
+        return false;
+    QPoint spot = widget->rect().center();
+    if (const auto* bar = ControlKindOf(widget) == ControlKind::TabControl
+                              ? widget->findChild<QTabBar*>()
+                              : nullptr;
+        bar && bar->currentIndex() >= 0)
+        spot = bar->mapTo(widget, bar->tabRect(bar->currentIndex()).center());
+    return WheelAt(*widget, spot, notches, modifiers);
+}
+
+bool TurnWheelOver(QWidget& widget, int notches, int modifiers)
+{
+    ProcessEvents();
+    if (!widget.isVisible())
+        return Fail("TurnWheelOver: the widget is not visible");
+    return WheelAt(widget, widget.rect().center(), notches, modifiers);
 }
 
 bool PressKey(UINT vk, bool shift)

@@ -7,6 +7,7 @@
 #include <vector>
 
 class CWnd;
+class QWidget;
 
 // What a user sees of a control.
 struct ControlState {
@@ -52,6 +53,12 @@ bool SelectTab(CWnd& window, int id, int index);
 // A click on a row of a list view (-1: below the last row): the list control's
 // OnLButtonDown, then NM_CLICK.
 bool ClickRow(CWnd& window, int id, int row);
+// The mouse wheel turned by `notches` (positive: away from the user) with the pointer over the
+// control's middle (a tab control's: its current tab), from the window system to the widget
+// there; `modifiers` (Qt's) are the keys held meanwhile.
+bool TurnWheel(CWnd& window, int id, int notches, int modifiers = 0);
+// The same over a widget of Qt's own (a file dialog's), at its middle.
+bool TurnWheelOver(QWidget& widget, int notches, int modifiers = 0);
 // A key-down at the focus: the PreTranslateMessage chain, then the default keys.
 bool PressKey(UINT vk, bool shift = false);
 bool PressKey(CWnd& window, int id, UINT vk);

@@ -108,6 +108,19 @@ TEST_F(TestDriverTest, TabsChangedByCodeRaiseNothingAndTheUsersChoiceRaisesSelCh
     EXPECT_EQ(tabs->GetItemCount(), 0);
 }
 
+// The wheel over the tabs, the focus elsewhere, chooses no other tab.
+TEST_F(TestDriverTest, TheWheelOverTheTabsOfATabControlWithoutTheFocusChangesNothing)
+{
+    ASSERT_TRUE(TestDriver::SelectTab(m_frame, 1021, 1));
+    ASSERT_TRUE(TestDriver::SetFocus(m_frame, 1080));
+    g_events.clear();
+    for (const int notches : {-1, 1, 2})
+        EXPECT_TRUE(TestDriver::TurnWheel(m_frame, 1021, notches));
+    EXPECT_EQ(g_events, std::vector<std::string>());
+    EXPECT_EQ(TestDriver::ReadControl(m_frame, 1021).selection, 1);
+    EXPECT_EQ(TestDriver::FocusedControlId(), 1080);
+}
+
 TEST_F(TestDriverTest, KillFocusReachesTheWindowThatHeldTheFocusItself)
 {
     ASSERT_TRUE(TestDriver::SetFocus(m_frame, 1080));

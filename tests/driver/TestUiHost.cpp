@@ -61,7 +61,7 @@ void TestUiHost::RunTimedSteps(unsigned milliseconds, const std::function<bool()
 }
 
 void TestUiHost::OpenInTextEditor(const std::vector<std::string>& paths,
-                                  std::function<void()> notOpened)
+                                  std::function<void(const OpenerFailure&)> notOpened)
 {
     m_openedInEditor.insert(m_openedInEditor.end(), paths.begin(), paths.end());
     m_runningOpeners.push_back(std::move(notOpened));
@@ -69,11 +69,12 @@ void TestUiHost::OpenInTextEditor(const std::vector<std::string>& paths,
 
 void TestUiHost::EndOpeners()
 {
-    std::vector<std::function<void()>> ending = std::exchange(m_runningOpeners, {});
+    std::vector<std::function<void(const OpenerFailure&)>> ending =
+        std::exchange(m_runningOpeners, {});
     if (m_editorOpens)
         return;
-    for (const std::function<void()>& notOpened : ending)
-        notOpened();
+    for (const std::function<void(const OpenerFailure&)>& notOpened : ending)
+        notOpened(m_openerFailure);
 }
 
 bool TestUiHost::InitializeOle()

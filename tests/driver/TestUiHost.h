@@ -38,7 +38,7 @@ public:
     void RunTimedSteps(unsigned milliseconds, const std::function<bool()>& step) override;
     // Records the paths; the openers run until EndOpeners.
     void OpenInTextEditor(const std::vector<std::string>& paths,
-                          std::function<void()> notOpened) override;
+                          std::function<void(const OpenerFailure&)> notOpened) override;
     bool InitializeOle() override;
     int RunModal(CDialog& dialog) override;
     void EndModal(CDialog& dialog) override;
@@ -51,7 +51,7 @@ public:
     // Appends a run that the user ends at once with the code.
     void ScriptModal(int result);
     // The editor's openers still running end: with m_editorOpens false each reports its
-    // failure, in the order they began.
+    // failure, m_openerFailure, in the order they began.
     void EndOpeners();
     // Appends the answer of the next file dialog: a full path, or nothing for Cancel.
     void ScriptFileDialog(std::optional<std::string> answer);
@@ -67,6 +67,7 @@ public:
     std::vector<UINT> m_messageTypes;
     std::vector<std::string> m_openedInEditor;
     bool m_editorOpens = true; // whether the openers succeed
+    OpenerFailure m_openerFailure;
     unsigned long long m_sleptMilliseconds = 0;
     bool m_oleSucceeds = true;
     std::vector<int> m_modalRuns; // template ids, in the order the runs began
@@ -77,6 +78,6 @@ private:
     std::deque<int> m_answers;
     std::deque<std::function<void(CDialog&)>> m_modalScripts;
     std::deque<std::optional<std::string>> m_fileAnswers;
-    std::vector<std::function<void()>> m_runningOpeners; // what each reports on failure
+    std::vector<std::function<void(const OpenerFailure&)>> m_runningOpeners; // their reports
     UiHost* m_previous;
 };

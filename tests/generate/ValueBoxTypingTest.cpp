@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,41 @@ TEST_F(ValueBoxTypingTest, KeysTypedInTheMiddleStayWhereTheyWereTyped)
         EXPECT_EQ(Host().m_messages, Texts{});
         Host().m_messages.clear();
     }
+}
+
+// The user typed "39" into DA0 of the D/A converter and went on into DA1; the wheel turns with
+// the pointer over DA0, then over the set-up page's tabs. Nothing changes: DA0 keeps "39", the
+// page lists the same lines, the same page is shown, and the keys go on into DA1.
+TEST_F(ValueBoxTypingTest, TheWheelOverABoxTheUserIsNotInLeavesItsValue)
+{
+    constexpr int kDa0 = 1222;
+    constexpr int kDa1 = 1305;
+    constexpr int kPageTabs = 1021;
+    UseShippedGroup("Tavrel_35A.ini");
+    Run([&](CPeripheralSetupPage& setup) {
+        ASSERT_TRUE(TestDriver::PickItem(setup, kPeripheralList, "DAC"));
+        CPeripheralPage& page = *setup.PageOf(setup.m_curSel);
+        for (const int used : {1009, 1064, 1070})
+            ASSERT_TRUE(TestDriver::Click(page, used));
+        ASSERT_TRUE(TestDriver::TypeText(page, kDa0, "39"));
+        ASSERT_TRUE(TestDriver::TypeText(page, kDa1, "7"));
+        const Rows listed = TestDriver::ReadControl(setup, kParameterList).rows;
+        ASSERT_NE(std::find(listed.begin(), listed.end(), Texts{"DA0=39", "//DA0 output value"}),
+                  listed.end());
+        TestDriver::NotificationRecord record;
+        for (const int notches : {-1, 1, -3, 2}) {
+            EXPECT_TRUE(TestDriver::TurnWheel(page, kDa0, notches));
+            EXPECT_TRUE(TestDriver::TurnWheel(setup, kPageTabs, notches));
+        }
+        EXPECT_EQ(record.Take(), std::vector<TestDriver::Notification>{});
+        EXPECT_EQ(TestDriver::ReadField(page, kDa0).text, "39");
+        EXPECT_EQ(TestDriver::ReadControl(setup, kParameterList).rows, listed);
+        EXPECT_EQ(setup.PageOf(setup.m_curSel), &page);
+        EXPECT_EQ(TestDriver::FocusedControlId(), kDa1);
+        ASSERT_TRUE(TestDriver::TypeKeys(page, kDa1, "5"));
+        EXPECT_EQ(TestDriver::ReadField(page, kDa1).text, "75");
+    });
+    EXPECT_EQ(Host().m_messages, Texts{});
 }
 
 // The Timer RD output lists whose masks show the compare boxes: after the pick, each key typed

@@ -156,6 +156,43 @@ TEST_F(ComboBoxTest, TypingRaisesEditChangePerCharacterAndLeavesNoItemSelected)
     EXPECT_EQ(m_dialog.m_box.GetWindowText(), "Gamma");
 }
 
+// The wheel turns only the list the user is in: over another list or value box it changes
+// nothing there and takes no focus, and it goes on to the window, as on a form a user scrolls.
+TEST_F(ComboBoxTest, TheWheelTurnsOnlyTheListWithTheFocus)
+{
+    // Counts the wheel's turns that reach the window.
+    class WheelCount final : public QObject {
+    public:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            m_count += event->type() == QEvent::Wheel ? 1 : 0;
+            return false;
+        }
+        int m_count = 0;
+    } onTheWindow;
+    m_dialog.GetSafeHwnd()->installEventFilter(&onTheWindow);
+    ASSERT_TRUE(TestDriver::PickItem(m_dialog, 1080, "Beta"));
+    ASSERT_TRUE(TestDriver::TypeText(m_dialog, 1222, "39"));
+    ASSERT_TRUE(TestDriver::SetFocus(m_dialog, 1006));
+    m_dialog.m_events.clear();
+    for (const int notches : {-1, 1, -2, 3}) {
+        EXPECT_TRUE(TestDriver::TurnWheel(m_dialog, 1080, notches));
+        EXPECT_TRUE(TestDriver::TurnWheel(m_dialog, 1222, notches));
+    }
+    EXPECT_EQ(m_dialog.m_events, std::vector<std::string>());
+    EXPECT_EQ(TestDriver::ReadControl(m_dialog, 1080).text, "Beta");
+    EXPECT_EQ(TestDriver::ReadControl(m_dialog, 1222).text, "39");
+    EXPECT_EQ(TestDriver::ReadControl(m_dialog, 1222).selection, -1);
+    EXPECT_EQ(TestDriver::FocusedControlId(), 1006);
+    EXPECT_EQ(onTheWindow.m_count, 8);
+
+    // In the list, a notch towards the user picks the next item.
+    ASSERT_TRUE(TestDriver::SetFocus(m_dialog, 1080));
+    EXPECT_TRUE(TestDriver::TurnWheel(m_dialog, 1080, -1));
+    EXPECT_EQ(TestDriver::ReadControl(m_dialog, 1080).text, "Gamma");
+    EXPECT_EQ(m_dialog.m_events, (std::vector<std::string>{"CBN_SELCHANGE 1080 2"}));
+}
+
 TEST_F(ComboBoxTest, SortedBoxesInsertInOrderAndSearchesWrap)
 {
     for (const char* item : {"beta", "Alpha", "gamma", "alpha2"})

@@ -177,7 +177,7 @@ TEST_F(DialogKeysTest, TabFollowsTheTabStopsThroughChildWindows)
 }
 
 // What the keyboard does, step by step, each at the control that has the focus then.
-enum class KeyAction { Press, Repeat, Release, Click };
+enum class KeyAction { Press, Repeat, Release, Click, Wheel };
 
 struct KeyStep {
     KeyAction action;
@@ -222,6 +222,11 @@ void Perform(CWnd& page, const KeyStep& step)
                           page.GetSafeHwnd()->rect().bottomRight() - QPoint(2, 2));
         TestDriver::ProcessEvents();
         break;
+    case KeyAction::Wheel:
+        // Over a radio button, which the wheel does not change.
+        g_seen.push_back("wheel");
+        EXPECT_TRUE(TestDriver::TurnWheel(page, 1009, -1, held.toInt()));
+        break;
     }
 }
 
@@ -235,6 +240,7 @@ TEST_F(DialogKeysTest, TheKeyboardsCtrlGoesDownWhenItComesUpAlone)
     };
     const KeyStep ctrlRepeats = {KeyAction::Repeat, Qt::Key_Control};
     const KeyStep click = {KeyAction::Click};
+    const KeyStep wheel = {KeyAction::Wheel};
     struct Case {
         const char* what;
         std::vector<KeyStep> steps;
@@ -268,6 +274,10 @@ TEST_F(DialogKeysTest, TheKeyboardsCtrlGoesDownWhenItComesUpAlone)
         {"tapped after a click",
          {kCtrlDown, click, kCtrlUp, kCtrlDown, kCtrlUp},
          then({"Ctrl down", "click", "Ctrl up", "Ctrl down", "Ctrl up"}, ctrlDown)},
+        {"with the wheel", {kCtrlDown, wheel, kCtrlUp}, {"Ctrl down", "wheel", "Ctrl up"}},
+        {"tapped after the wheel",
+         {kCtrlDown, wheel, kCtrlUp, kCtrlDown, kCtrlUp},
+         then({"Ctrl down", "wheel", "Ctrl up", "Ctrl down", "Ctrl up"}, ctrlDown)},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);

@@ -74,3 +74,20 @@ bool TapCtrlAtFocus()
     return PressKeyAtFocus(Qt::Key_Control, Qt::ControlModifier) &&
            ReleaseKeyAtFocus(Qt::Key_Control);
 }
+
+bool TypeTextAtFocus(const std::string& text)
+{
+    for (const QChar character : ToQString(text)) {
+        // A key names its character in upper case.
+        const auto key = static_cast<Qt::Key>(character.toUpper().unicode());
+        const bool capital = character.isUpper();
+        const int held = capital ? Qt::ShiftModifier : Qt::NoModifier;
+        const std::string typed = FromQString(QString(character));
+        if ((capital && !PressKeyAtFocus(Qt::Key_Shift, Qt::ShiftModifier)) ||
+            !TestDriver::SendKey(true, key, held, typed) ||
+            !TestDriver::SendKey(false, key, held, typed) ||
+            (capital && !ReleaseKeyAtFocus(Qt::Key_Shift)))
+            return false;
+    }
+    return true;
+}

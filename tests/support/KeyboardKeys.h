@@ -2,6 +2,8 @@
 
 #include <Qt>
 
+#include <string>
+
 // The keyboard as the program meets it: key presses and releases from the window system (the
 // test driver's SendKey), each to the widget that has the focus at that moment (a key may move
 // it), so that every filter and the widget's own key handling see them as they see a real key.
@@ -17,3 +19,6 @@ bool PressKeyAtFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifi
 bool ReleaseKeyAtFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Ctrl down and up, with nothing between.
 bool TapCtrlAtFocus();
+// Types the text at the focus, one key per character, pressed and released (Shift held around a
+// capital), the key giving the character.
+bool TypeTextAtFocus(const std::string& text);

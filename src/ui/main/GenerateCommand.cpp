@@ -251,12 +251,12 @@ std::optional<std::vector<std::string>> CPeripheralSetupPage::GenerateFiles()
             // page was left; where it opens nothing, the user still learns where the files
             // went, from this window while it shows this Generate.
             m_editorOpening = std::make_shared<const bool>();
-            GetUiHost().OpenInTextEditor(m_filesToOpen,
-                                         [this, opening = std::weak_ptr(m_editorOpening),
-                                          message = NotOpenedMessage(m_outputDir, names)] {
-                                             if (!opening.expired() && IsWindowVisible())
-                                                 ShowOpenerNote(message);
-                                         });
+            GetUiHost().OpenInTextEditor(
+                m_filesToOpen, [this, opening = std::weak_ptr(m_editorOpening),
+                                folder = m_outputDir, names](const OpenerFailure& failure) {
+                    if (!opening.expired() && IsWindowVisible())
+                        ShowOpenerNote(NotOpenedMessage(folder, names, failure));
+                });
         }
     }
     m_generatedFiles.clear();

@@ -149,6 +149,26 @@ TEST_F(CtrlKeyTest, CtrlHeldWithAKeyOrAClickMovesNothing)
         });
 }
 
+// Ctrl held while the wheel turns over a list the user is not in: the list keeps its item, and
+// Ctrl coming up moves no focus; the next Ctrl tapped alone does.
+TEST_F(CtrlKeyTest, CtrlHeldWhileTheWheelTurnsMovesNothing)
+{
+    Run([&](CPeripheralSetupPage& setup) {
+        CPeripheralPage& page = CountingEvents(setup);
+        TestDriver::NotificationRecord record;
+        ASSERT_TRUE(PressKeyAtFocus(Qt::Key_Control, Qt::ControlModifier));
+        EXPECT_TRUE(TestDriver::TurnWheel(page, kTimerXMode, -1, Qt::ControlModifier));
+        ASSERT_TRUE(ReleaseKeyAtFocus(Qt::Key_Control));
+        EXPECT_TRUE(HasFocus(page, kTimerXCounts));
+        EXPECT_EQ(TestDriver::ReadControl(page, kTimerXMode).text, "Event counter");
+        EXPECT_EQ(TestDriver::ReadControl(setup, kParameterList).rows, TimerXRows("100"));
+        EXPECT_EQ(record.Take(), std::vector<Notification>{});
+
+        ASSERT_TRUE(TapCtrlAtFocus());
+        EXPECT_TRUE(HasFocus(*setup.m_pIntLevelPanel, kPanelLevelList));
+    });
+}
+
 TEST_F(CtrlKeyTest, CtrlCombinationsSelectCopyPasteAndUndoInAValueBox)
 {
     Run([&](CPeripheralSetupPage& setup) {

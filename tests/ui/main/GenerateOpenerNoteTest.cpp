@@ -2,6 +2,7 @@
 
 #include "driver/TestDriver.h"
 #include "platform/Files.h"
+#include "platform/UiHost.h"
 #include "support/KeyboardKeys.h"
 #include "ui/main/McuSelectPage.h"
 #include "ui/main/PeripheralSetupPage.h"
@@ -74,11 +75,12 @@ protected:
         Run(ChooseTavrel2A, script);
     }
 
-    static std::string NoteFor(const std::string& folder)
+    static std::string NoteFor(const std::string& folder,
+                               const std::string& why = "the desktop has no program for them")
     {
-        return "The generated files could not be opened: the desktop has no program for "
-               "them.\nThey were written to the folder \"" +
-               folder + "\":\nConfig.h\nConfig.c\nsfr_Tavrel2Aconfig.h";
+        return "The generated files could not be opened: " + why +
+               ".\nThey were written to the folder \"" + folder +
+               "\":\nConfig.h\nConfig.c\nsfr_Tavrel2Aconfig.h";
     }
     static ControlState Note(CPeripheralSetupPage& setup)
     {
@@ -124,6 +126,33 @@ TEST_F(GenerateOpenerNoteTest, TheFailureIsANoteThatLeavesEveryKeyToTheBoxBeingT
         EXPECT_TRUE(TestDriver::SaveScreenshot(setup, path));
         EXPECT_GT(ScreenshotColourCount(path), 10u);
     });
+    EXPECT_EQ(Host().m_messages, Texts{});
+}
+
+// The note says why the desktop opened nothing: it has no program for the files, or its opener
+// failed, named with how it ended.
+TEST_F(GenerateOpenerNoteTest, TheNoteSaysWhyTheFilesCouldNotBeOpened)
+{
+    using Kind = OpenerFailure::Kind;
+    const std::vector<std::pair<OpenerFailure, std::string>> cases = {
+        {{}, "the desktop has no program for them"},
+        {{Kind::ExitStatus, "xdg-open", 3}, "xdg-open ended with exit status 3"},
+        {{Kind::NotStarted, "xdg-open"}, "xdg-open could not be started"},
+        {{Kind::Crashed, "xdg-open"}, "xdg-open crashed or was killed"},
+    };
+    const std::string out = Folder("out");
+    for (const auto& [failure, why] : cases) {
+        SCOPED_TRACE(why);
+        Host().m_openerFailure = failure;
+        ControlState note;
+        RunOnTavrel2A([&](CPeripheralSetupPage& setup) {
+            Generate(setup, out + "Config.c");
+            Host().EndOpeners();
+            note = Note(setup);
+        });
+        EXPECT_TRUE(note.visible);
+        EXPECT_EQ(note.text, NoteFor(out, why));
+    }
     EXPECT_EQ(Host().m_messages, Texts{});
 }
 
