@@ -138,7 +138,8 @@ int OpenToLock(int folderFd, const char* name)
 // Our own temporaries of the target left by a write killed before its rename: regular
 // files named exactly as TemporaryNameFor names them, that no process holds locked. Looked
 // for whether the folder is locked or not: a running write holds each of its files locked
-// from the moment it counts on it (see MakeOwnFileBeside). The user's own leftovers that
+// from the moment it counts on it (see MakeOwnFileBeside). In a sticky folder only the
+// user's own, as with the lock file (FolderLock::MayRemove). The user's own leftovers that
 // could not be removed are added to `notRemoved`.
 void RemoveLeftoverTemporariesOf(const std::string& target, const FolderLock& lock,
                                  std::vector<std::string>& notRemoved)
@@ -162,7 +163,7 @@ void RemoveLeftoverTemporariesOf(const std::string& target, const FolderLock& lo
         struct stat held {
         }, named{};
         const std::string path = folder + "/" + name;
-        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && lock.MayRemove(held) &&
             ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
             ::fstatat(lock.FolderFd(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
             IsSameFile(named, held) &&

@@ -292,11 +292,11 @@ bool FolderLock::NameStandsForTheFile(struct stat& named) const
            IsSameFile(held, named);
 }
 
-// In a sticky folder another user's file is not ours to remove, whoever we are; elsewhere
-// whoever may write in the folder may remove the lock file.
-bool FolderLock::MayRemove(const struct stat& named) const
+// In a sticky folder another user's file is not ours to remove, though root and the folder's
+// owner could; elsewhere whoever may write in the folder may remove the files of ours.
+bool FolderLock::MayRemove(const struct stat& file) const
 {
-    return !(m_folderStat.st_mode & S_ISVTX) || named.st_uid == ::geteuid();
+    return !(m_folderStat.st_mode & S_ISVTX) || file.st_uid == ::geteuid();
 }
 
 // On a file system without locks, a lock file of the user's that came with the folder from

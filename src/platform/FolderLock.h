@@ -78,6 +78,9 @@ public:
     // The folder, to name files in it by; -1 when it could not be opened.
     int FolderFd() const { return m_folderFd; }
     bool Held() const { return m_held; }
+    // Whether this write may remove a file of ours in the folder: in a sticky folder only
+    // the user's own, whoever the user is; elsewhere any.
+    bool MayRemove(const struct stat& file) const;
 
 private:
     // The bytes of the lock file locked: the first is the folder's lock; each of the next
@@ -100,7 +103,6 @@ private:
     int GiveLockFileItsMode(int fd) const;
     std::string PathOf(const std::string& name) const;
     bool NameStandsForTheFile(struct stat& named) const;
-    bool MayRemove(const struct stat& named) const;
     void RemoveUnlockableFile() const;
     void RemoveLeftoverLockFiles() const;
 

@@ -606,16 +606,25 @@ struct StickyCase {
 // Another user's lock file in a sticky folder is not ours to remove, whoever writes: the
 // system lets root and the folder's owner remove it, the lock does not. Their writes take
 // the lock on it, and leave it as it was.
+const StickyCase kStickyCases[] = {
+    {"every user's folder, root writes", 01777, 0, 0, 0},
+    {"the group's folder, root writes", 01770, 0, kWritersGroup, 0},
+    {"the group's folder, its owner writes", 01770, kMember, kWritersGroup, kMember},
+};
+
+// For a call run in a child: becomes the writer of a sticky case, unless that is root.
+void BecomeWriterOf(const StickyCase& c)
+{
+    if (c.writer != 0) {
+        ASSERT_TRUE(BecomeUser(c.writer, kWritersGroup));
+    }
+}
+
 TEST(FolderLockTest, AnotherUsersLockFileInAStickyFolderStaysAfterAWrite)
 {
     if (!CanActAsSecondUser())
         GTEST_SKIP() << kNoSecondUser;
-    const StickyCase cases[] = {
-        {"every user's folder, root writes", 01777, 0, 0, 0},
-        {"the group's folder, root writes", 01770, 0, kWritersGroup, 0},
-        {"the group's folder, its owner writes", 01770, kMember, kWritersGroup, kMember},
-    };
-    for (const StickyCase& c : cases) {
+    for (const StickyCase& c : kStickyCases) {
         SCOPED_TRACE(c.what);
         TempFolder folder;
         const std::string at = folder.Path() + "/shared/";
@@ -637,9 +646,7 @@ TEST(FolderLockTest, AnotherUsersLockFileInAStickyFolderStaysAfterAWrite)
         ASSERT_TRUE(left.has_value());
 
         EXPECT_EQ(RunInChild([&] {
-                      if (c.writer != 0) {
-                          ASSERT_TRUE(BecomeUser(c.writer, kWritersGroup));
-                      }
+                      BecomeWriterOf(c);
                       Names held;
                       TellInEachRenameWhetherTheLockIsHeld(at, held);
                       BusyAnswers answers;
@@ -656,6 +663,60 @@ TEST(FolderLockTest, AnotherUsersLockFileInAStickyFolderStaysAfterAWrite)
         EXPECT_EQ(ModeOf(at + kFolderLockName), lockMode);
         EXPECT_EQ(SortedFileNames(at),
                   (Names{kFolderLockName, "Config.c", "Config.h", "a.vto", "sfr.h"}));
+        EXPECT_EQ(folder.Read("shared/Config.c"), "generated\n");
+    }
+}
+
+// The hidden files of the folder `at` (with its final "/") with their bytes.
+Names HiddenFilesWithBytes(const std::string& at)
+{
+    Names files;
+    for (const std::string& name : HiddenFileNames(at)) {
+        std::string bytes;
+        EXPECT_TRUE(ReadFileBytes(at + name, bytes)) << name;
+        files.push_back(name + ": " + bytes);
+    }
+    return files;
+}
+
+// The temporaries and kept old files another user's killed write left in a sticky folder are
+// that user's, as its lock file is: a write of root or of the folder's owner, which the
+// system would let remove them, leaves them as they are, for their owner's next write.
+TEST(FolderLockTest, AnotherUsersLeftoversInAStickyFolderStayAfterAWrite)
+{
+    if (!CanActAsSecondUser())
+        GTEST_SKIP() << kNoSecondUser;
+    for (const StickyCase& c : kStickyCases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const std::string at = folder.Path() + "/shared/";
+        OpenFolderToEveryone(folder.Path(), at, c.folder);
+        ASSERT_EQ(::chown(at.c_str(), c.folderOwner, c.folderGroup), 0);
+        ASSERT_EQ(::chmod(at.c_str(), c.folder), 0);
+        // Files every user may read and write, so that only the sticky rule keeps them.
+        const auto otherUser = [] {
+            ASSERT_TRUE(BecomeUser(kWriter, kWritersGroup));
+            ::umask(0);
+        };
+        ASSERT_EQ(RunInChild([&] {
+                      otherUser();
+                      WriteOldSet(at);
+                  }),
+                  "exit 0");
+        ASSERT_EQ(KillAWriteBetweenItsRenames(at, otherUser), "signal " + std::to_string(SIGKILL));
+        const Names left = HiddenFilesWithBytes(at);
+        ASSERT_EQ(left.size(), 5u);
+
+        EXPECT_EQ(RunInChild([&] {
+                      BecomeWriterOf(c);
+                      FileWriteLeftovers leftovers;
+                      EXPECT_EQ(WriteFilesAtomically(OldSetWith(at, "generated\n"), nullptr,
+                                                     &leftovers),
+                                std::nullopt);
+                      EXPECT_EQ(leftovers.notRemoved, Names{});
+                  }),
+                  "exit 0");
+        EXPECT_EQ(HiddenFilesWithBytes(at), left);
         EXPECT_EQ(folder.Read("shared/Config.c"), "generated\n");
     }
 }
