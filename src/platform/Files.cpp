@@ -305,14 +305,18 @@ bool WriteTemporaryFor(const std::string& target, const std::string& bytes, OwnF
 }
 
 // The old file under a second name until the set is written: a hard link, or a copy
-// where the file system has none or the file is locked already. False when neither can
-// be made; a copy made in part is handed over all the same, for the caller to remove.
-bool KeepOldFile(const std::string& target, OwnFile& kept)
+// where the file system has none or the file is locked already. In a sticky folder a second
+// name of another user's file would be that user's, which this write may not remove
+// (FolderLock::MayRemove): a copy is kept. False when neither can be made; a copy made in
+// part is handed over all the same, for the caller to remove.
+bool KeepOldFile(const std::string& target, const FolderLock& lock, OwnFile& kept)
 {
-    kept = MakeOwnFileBeside(
-        target,
-        [&target](const char* path) { return ::link(target.c_str(), path) == 0 ? 0 : errno; },
-        [](const char* path) { return OpenToLock(AT_FDCWD, path); }, false);
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0 && lock.MayRemove(st))
+        kept = MakeOwnFileBeside(
+            target,
+            [&target](const char* path) { return ::link(target.c_str(), path) == 0 ? 0 : errno; },
+            [](const char* path) { return OpenToLock(AT_FDCWD, path); }, false);
     if (kept)
         return true;
     std::string bytes;
@@ -566,7 +570,7 @@ std::optional<size_t> WriteFilesAtomically(const std::vector<FileToWrite>& files
     // Each old file under a second name, so that a failing rename can put back those
     // already replaced.
     for (size_t i = 0; i < files.size(); ++i)
-        if (first[i] && IsIn(left.existed, i) && !KeepOldFile(targets[i], kept[i]))
+        if (first[i] && IsIn(left.existed, i) && !KeepOldFile(targets[i], locks.Of(i), kept[i]))
             return finish(i);
 
     // Back to back: only a kill among them leaves a set part new, part old.

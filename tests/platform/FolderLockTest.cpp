@@ -721,6 +721,63 @@ TEST(FolderLockTest, AnotherUsersLeftoversInAStickyFolderStayAfterAWrite)
     }
 }
 
+struct OtherUsersFilesCase {
+    const char* what;
+    mode_t folder;
+    gid_t folderGroup;
+    uid_t writer;
+    gid_t writersGroup;
+};
+
+// In a sticky folder the system lets no one but root and the folder's owner replace another
+// user's file, however its mode lets them write it: a Save or Generate over such files fails
+// and leaves nothing behind, no second name of those files that it could not remove either.
+TEST(FolderLockTest, AWriteThatMayNotReplaceAnotherUsersFilesInAStickyFolderLeavesNothing)
+{
+    if (!CanActAsSecondUser())
+        GTEST_SKIP() << kNoSecondUser;
+    const OtherUsersFilesCase cases[] = {
+        {"every user's folder, a stranger writes", 01777, 0, kStranger, kStrangersGroup},
+        {"the group's folder, a member writes", 01770, kWritersGroup, kMember, kWritersGroup},
+    };
+    for (const OtherUsersFilesCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const std::string at = folder.Path() + "/shared/";
+        OpenFolderToEveryone(folder.Path(), at, c.folder);
+        ASSERT_EQ(::chown(at.c_str(), 0, c.folderGroup), 0);
+        ASSERT_EQ(::chmod(at.c_str(), c.folder), 0);
+        ASSERT_EQ(RunInChild([&] {
+                      ASSERT_TRUE(BecomeUser(kWriter, kWritersGroup));
+                      ::umask(0);
+                      WriteOldSet(at);
+                      ASSERT_TRUE(WriteFileAtomically(at + "a.vto", "writer's\n"));
+                  }),
+                  "exit 0");
+
+        EXPECT_EQ(RunInChild([&] {
+                      ASSERT_TRUE(BecomeUser(c.writer, c.writersGroup));
+                      EXPECT_EQ(MayOpen(at + "a.vto"), "yes, yes");
+                      FileWriteFailure failure{};
+                      FileWriteLeftovers leftovers;
+                      EXPECT_FALSE(WriteFileAtomically(at + "a.vto", "saved\n", &failure,
+                                                       &leftovers));
+                      EXPECT_EQ(failure, FileWriteFailure::NotWritten);
+                      EXPECT_EQ(leftovers.notRemoved, Names{});
+                      EXPECT_EQ(WriteFilesAtomically(OldSetWith(at, "generated\n"), &failure,
+                                                     &leftovers),
+                                std::optional<size_t>(0));
+                      EXPECT_EQ(failure, FileWriteFailure::NotWritten);
+                      EXPECT_EQ(leftovers.notRemoved, Names{});
+                  }),
+                  "exit 0");
+        EXPECT_EQ(SortedFileNames(at), (Names{"Config.c", "Config.h", "a.vto", "sfr.h"}));
+        EXPECT_EQ(folder.Read("shared/a.vto"), "writer's\n");
+        for (const auto& [name, bytes] : kOldSet)
+            EXPECT_EQ(folder.Read("shared/" + name), bytes) << name;
+    }
+}
+
 // A write killed while it makes the folder's lock file, before the file has its mode and
 // group, or before it has the lock's name: it leaves no lock file that another member of the
 // folder's group cannot use. The member's next write takes the lock and leaves nothing
