@@ -118,8 +118,11 @@ FolderLock::Taking FolderLock::TryTake()
 void FolderLock::Release()
 {
     // With every place in the queue taken, no write waits for the lock, and none takes a
-    // place on this file any more: the file goes while the lock is still held.
-    if (m_held && LockBytes(m_lockFd, kLockByte + 1, F_WRLCK, kPlaces) == 0) {
+    // place on this file any more: the file goes while the lock is still held. In a sticky
+    // folder the owner's file goes all the same: a write waiting there may be another
+    // user's, which could not remove it; it finds the name gone, and starts again.
+    if (m_held && (LockBytes(m_lockFd, kLockByte + 1, F_WRLCK, kPlaces) == 0 ||
+                   (m_folderStat.st_mode & S_ISVTX))) {
         struct stat named {};
         if (NameStandsForTheFile(named) && IsLockFile(named) && MayRemove(named))
             (void)::unlinkat(m_folderFd, kFolderLockName, 0);

@@ -66,7 +66,8 @@ public:
     // killed while they made a lock file left.
     Taking TryTake();
     // Lets the lock go, and the place in the queue; a lock held goes with its file, unless
-    // another write waits for it in the queue, which then takes this very file.
+    // another write waits for it in the queue, which then takes this very file. In a sticky
+    // folder its owner's file goes all the same, as no other user could remove it later.
     void Release();
 
     // What the folder shows now of its writers' progress.

@@ -729,6 +729,61 @@ struct OtherUsersFilesCase {
     gid_t writersGroup;
 };
 
+// A write of another user waits for the folder with its turn taken on the lock file of the
+// holder, which it may use but, in a sticky folder, not remove: the holder's write removes it
+// all the same when it ends, and the waiting write goes on with a lock file of its own, which
+// it removes. Neither leaves a lock file behind.
+TEST(FolderLockTest, TwoUsersWritingAtOnceInAStickyFolderLeaveNoLockFile)
+{
+    if (!CanActAsSecondUser())
+        GTEST_SKIP() << kNoSecondUser;
+    const OtherUsersFilesCase cases[] = {
+        {"every user's folder, root waits", 01777, 0, 0, 0},
+        {"the group's folder, a member waits", 01770, kWritersGroup, kMember, kWritersGroup},
+    };
+    for (const OtherUsersFilesCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const std::string at = folder.Path() + "/shared/";
+        OpenFolderToEveryone(folder.Path(), at, c.folder);
+        ASSERT_EQ(::chown(at.c_str(), 0, c.folderGroup), 0);
+        ASSERT_EQ(::chmod(at.c_str(), c.folder), 0);
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        const std::vector<std::function<void()>> writes = {
+            [&] {
+                ASSERT_TRUE(BecomeUser(kWriter, kWritersGroup));
+                ::umask(002);
+                SetFileStepHookForTest([&, renames = 0](FileStep step, const std::string&,
+                                                        const std::string&) mutable {
+                    if (step == FileStep::Rename && ++renames == 1) {
+                        EXPECT_EQ(::write(go[1], "g", 1), 1);
+                        for (int i = 0; i < 10000 && !AWriteWaitsWithItsTurn(at); ++i)
+                            ::usleep(1000);
+                        EXPECT_TRUE(AWriteWaitsWithItsTurn(at));
+                    }
+                    return 0;
+                });
+                EXPECT_EQ(WriteFilesAtomically(OldSetWith(at, "holder's\n")), std::nullopt);
+            },
+            [&] {
+                char byte = 0;
+                ASSERT_EQ(::read(go[0], &byte, 1), 1);
+                if (c.writer != 0) {
+                    ASSERT_TRUE(BecomeUser(c.writer, c.writersGroup));
+                }
+                EXPECT_TRUE(
+                    WriteFileAtomically(at + "b.vto", "waiting\n", nullptr, nullptr, RetryEachTime));
+            },
+        };
+        EXPECT_EQ(RunInChildrenAtOnce(writes, 30), (Names{"exit 0", "exit 0"}));
+        ::close(go[0]);
+        ::close(go[1]);
+        EXPECT_EQ(SortedFileNames(at), (Names{"Config.c", "Config.h", "b.vto", "sfr.h"}));
+        EXPECT_EQ(folder.Read("shared/b.vto"), "waiting\n");
+    }
+}
+
 // In a sticky folder the system lets no one but root and the folder's owner replace another
 // user's file, however its mode lets them write it: a Save or Generate over such files fails
 // and leaves nothing behind, no second name of those files that it could not remove either.
