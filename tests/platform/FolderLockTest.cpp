@@ -833,17 +833,27 @@ TEST(FolderLockTest, AWriteThatMayNotReplaceAnotherUsersFilesInAStickyFolderLeav
     }
 }
 
+struct KilledMakingTheLockCase {
+    const char* what;
+    FileStep killedAt;
+    bool named; // killed just after the step, once the file has the lock's name
+};
+
 // A write killed while it makes the folder's lock file, before the file has its mode and
-// group, or before it has the lock's name: it leaves no lock file that another member of the
-// folder's group cannot use. The member's next write takes the lock and leaves nothing
-// behind, whatever the umask of the killed write.
+// group, before it has the lock's name, or just after: it leaves no lock file that another
+// member of the folder's group cannot use. The member's next write takes the lock and leaves
+// nothing behind, whatever the umask of the killed write.
 TEST(FolderLockTest, AWriteKilledWhileItMakesTheLockFileLeavesNoneAGroupMemberCannotUse)
 {
     if (!CanActAsSecondUser())
         GTEST_SKIP() << kNoSecondUser;
-    for (const FileStep killedAt : {FileStep::LockFileMode, FileStep::LockFileName}) {
-        SCOPED_TRACE(killedAt == FileStep::LockFileMode ? "killed before its mode"
-                                                        : "killed before its name");
+    const KilledMakingTheLockCase cases[] = {
+        {"killed before its mode", FileStep::LockFileMode, false},
+        {"killed before its name", FileStep::LockFileName, false},
+        {"killed once named", FileStep::LockFileName, true},
+    };
+    for (const KilledMakingTheLockCase& c : cases) {
+        SCOPED_TRACE(c.what);
         TempFolder folder;
         const std::string at = folder.Path() + "/group/";
         OpenFolderToEveryone(folder.Path(), at, 02775);
@@ -861,14 +871,18 @@ TEST(FolderLockTest, AWriteKilledWhileItMakesTheLockFileLeavesNoneAGroupMemberCa
         ASSERT_EQ(RunInChild([&] {
                       writeAs(kWriter, 077);
                       SetFileStepHookForTest(
-                          [killedAt](FileStep step, const std::string&, const std::string&) {
-                              if (step == killedAt)
+                          [&c](FileStep step, const std::string& from, const std::string& to) {
+                              if (step == c.killedAt) {
+                                  if (c.named)
+                                      EXPECT_EQ(::rename(from.c_str(), to.c_str()), 0);
                                   ::raise(SIGKILL);
+                              }
                               return 0;
                           });
                       WriteFilesAtomically(OldSetWith(at, "killed\n"));
                   }),
                   "signal " + std::to_string(SIGKILL));
+        EXPECT_EQ(PathExists(at + kFolderLockName), c.named);
 
         EXPECT_EQ(RunInChild([&] {
                       writeAs(kMember, 002);
