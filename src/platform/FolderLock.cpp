@@ -269,7 +269,9 @@ int FolderLock::NameLockFile(const std::string& temporary) const
 }
 
 // The mode and group a lock file has in the folder (LockFileModeFor); a user not of the
-// folder's group keeps the file in its own. 0 when given, else -1 with errno set.
+// folder's group keeps the file in its own. Root's file in another user's folder without the
+// sticky bit goes to that user, who could not open it as root's. 0 when given, else -1 with
+// errno set.
 int FolderLock::GiveLockFileItsMode(int fd) const
 {
     struct stat st {};
@@ -278,6 +280,8 @@ int FolderLock::GiveLockFileItsMode(int fd) const
     const mode_t mode = LockFileModeFor(m_folderStat.st_mode);
     if ((mode & S_IWGRP) && st.st_gid != m_folderStat.st_gid)
         (void)::fchown(fd, uid_t(-1), m_folderStat.st_gid);
+    if (st.st_uid == 0 && m_folderStat.st_uid != 0 && !(m_folderStat.st_mode & S_ISVTX))
+        (void)::fchown(fd, m_folderStat.st_uid, uid_t(-1));
     return (st.st_mode & 07777) == mode ? 0 : ::fchmod(fd, mode);
 }
 

@@ -833,6 +833,47 @@ TEST(FolderLockTest, AWriteThatMayNotReplaceAnotherUsersFilesInAStickyFolderLeav
     }
 }
 
+// Root's write killed in another user's folder, which only that user and root may write in:
+// the lock file it leaves is the folder owner's, whose next write takes the lock on it and
+// removes it.
+TEST(FolderLockTest, ALockFileRootsKilledWriteLeftInAUsersFolderIsOneTheUserCanUse)
+{
+    if (!CanActAsSecondUser())
+        GTEST_SKIP() << kNoSecondUser;
+    TempFolder folder;
+    const std::string at = folder.Path() + "/home/";
+    OpenFolderToEveryone(folder.Path(), at, 0755);
+    ASSERT_EQ(::chown(at.c_str(), kWriter, kWritersGroup), 0);
+    const auto owner = [] {
+        ASSERT_TRUE(BecomeUser(kWriter, kWritersGroup));
+        ::umask(022);
+    };
+    ASSERT_EQ(RunInChild([&] {
+                  owner();
+                  WriteOldSet(at);
+              }),
+              "exit 0");
+    const mode_t saved = ::umask(022);
+    ASSERT_EQ(KillAWriteBetweenItsRenames(at), "signal " + std::to_string(SIGKILL));
+    ::umask(saved);
+    struct stat st {};
+    ASSERT_EQ(::stat((at + kFolderLockName).c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, kWriter);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+
+    EXPECT_EQ(RunInChild([&] {
+                  owner();
+                  EXPECT_EQ(MayOpen(at + kFolderLockName), "yes, yes");
+                  Names held;
+                  TellInEachRenameWhetherTheLockIsHeld(at, held);
+                  EXPECT_TRUE(WriteFileAtomically(at + "a.vto", "owner's\n"));
+                  EXPECT_EQ(held, Names{"held"});
+              }),
+              "exit 0");
+    EXPECT_FALSE(PathExists(at + kFolderLockName));
+    EXPECT_EQ(folder.Read("home/a.vto"), "owner's\n");
+}
+
 struct KilledMakingTheLockCase {
     const char* what;
     FileStep killedAt;
