@@ -710,9 +710,9 @@ TEST(FolderLockTest, AnotherUsersLeftoversInAStickyFolderStayAfterAWrite)
         EXPECT_EQ(RunInChild([&] {
                       BecomeWriterOf(c);
                       FileWriteLeftovers leftovers;
-                      EXPECT_EQ(WriteFilesAtomically(OldSetWith(at, "generated\n"), nullptr,
-                                                     &leftovers),
-                                std::nullopt);
+                      EXPECT_EQ(
+                          WriteFilesAtomically(OldSetWith(at, "generated\n"), nullptr, &leftovers),
+                          std::nullopt);
                       EXPECT_EQ(leftovers.notRemoved, Names{});
                   }),
                   "exit 0");
@@ -772,8 +772,8 @@ TEST(FolderLockTest, TwoUsersWritingAtOnceInAStickyFolderLeaveNoLockFile)
                 if (c.writer != 0) {
                     ASSERT_TRUE(BecomeUser(c.writer, c.writersGroup));
                 }
-                EXPECT_TRUE(
-                    WriteFileAtomically(at + "b.vto", "waiting\n", nullptr, nullptr, RetryEachTime));
+                EXPECT_TRUE(WriteFileAtomically(at + "b.vto", "waiting\n", nullptr, nullptr,
+                                                RetryEachTime));
             },
         };
         EXPECT_EQ(RunInChildrenAtOnce(writes, 30), (Names{"exit 0", "exit 0"}));
@@ -810,22 +810,21 @@ TEST(FolderLockTest, AWriteThatMayNotReplaceAnotherUsersFilesInAStickyFolderLeav
                   }),
                   "exit 0");
 
-        EXPECT_EQ(RunInChild([&] {
-                      ASSERT_TRUE(BecomeUser(c.writer, c.writersGroup));
-                      EXPECT_EQ(MayOpen(at + "a.vto"), "yes, yes");
-                      FileWriteFailure failure{};
-                      FileWriteLeftovers leftovers;
-                      EXPECT_FALSE(WriteFileAtomically(at + "a.vto", "saved\n", &failure,
-                                                       &leftovers));
-                      EXPECT_EQ(failure, FileWriteFailure::NotWritten);
-                      EXPECT_EQ(leftovers.notRemoved, Names{});
-                      EXPECT_EQ(WriteFilesAtomically(OldSetWith(at, "generated\n"), &failure,
-                                                     &leftovers),
-                                std::optional<size_t>(0));
-                      EXPECT_EQ(failure, FileWriteFailure::NotWritten);
-                      EXPECT_EQ(leftovers.notRemoved, Names{});
-                  }),
-                  "exit 0");
+        EXPECT_EQ(
+            RunInChild([&] {
+                ASSERT_TRUE(BecomeUser(c.writer, c.writersGroup));
+                EXPECT_EQ(MayOpen(at + "a.vto"), "yes, yes");
+                FileWriteFailure failure{};
+                FileWriteLeftovers leftovers;
+                EXPECT_FALSE(WriteFileAtomically(at + "a.vto", "saved\n", &failure, &leftovers));
+                EXPECT_EQ(failure, FileWriteFailure::NotWritten);
+                EXPECT_EQ(leftovers.notRemoved, Names{});
+                EXPECT_EQ(WriteFilesAtomically(OldSetWith(at, "generated\n"), &failure, &leftovers),
+                          std::optional<size_t>(0));
+                EXPECT_EQ(failure, FileWriteFailure::NotWritten);
+                EXPECT_EQ(leftovers.notRemoved, Names{});
+            }),
+            "exit 0");
         EXPECT_EQ(SortedFileNames(at), (Names{"Config.c", "Config.h", "a.vto", "sfr.h"}));
         EXPECT_EQ(folder.Read("shared/a.vto"), "writer's\n");
         for (const auto& [name, bytes] : kOldSet)
@@ -914,8 +913,9 @@ TEST(FolderLockTest, AWriteKilledWhileItMakesTheLockFileLeavesNoneAGroupMemberCa
                       SetFileStepHookForTest(
                           [&c](FileStep step, const std::string& from, const std::string& to) {
                               if (step == c.killedAt) {
-                                  if (c.named)
+                                  if (c.named) {
                                       EXPECT_EQ(::rename(from.c_str(), to.c_str()), 0);
+                                  }
                                   ::raise(SIGKILL);
                               }
                               return 0;
