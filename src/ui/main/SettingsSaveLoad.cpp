@@ -17,6 +17,7 @@
 #include "ui/main/SettingsFile.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -24,7 +25,7 @@ constexpr const char* kSettingsExtension = "vto";
 constexpr const char* kSettingsFilter = "Varnetto File (*.vto)|*.vto|All Files (*.*)|*.*||";
 constexpr DWORD kSettingsDialogFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
 
-constexpr const char* kSaveFailed = "Unable to open file!";
+constexpr const char* kSaveFailed = "Unable to open file: ";
 constexpr const char* kSaved = "The file was saved.";
 constexpr const char* kOpenFailed = "Unable to open file: \n";
 constexpr const char* kChecksumFailed = "Checksum failed!";
@@ -72,6 +73,7 @@ void CPeripheralSetupPage::OnSave()
     FileWriteLeftovers leftovers;
     const bool saved = WriteFileAtomically(m_outputPath, MakeSettingsFileBytes(text), &failure,
                                            &leftovers, AskToRetryInBusyFolder);
+    const int error = errno;
     const std::string left = LeftoversText(leftovers, "Save", "the same file");
     if (saved) {
         if (!left.empty())
@@ -82,7 +84,8 @@ void CPeripheralSetupPage::OnSave()
         AfxMessageBox(LockNameMessage(m_outputPath));
     } else if (failure != FileWriteFailure::FolderBusy) {
         // A busy folder was asked about already: its Cancel ends the Save quietly.
-        AfxMessageBox(kSaveFailed + left);
+        AfxMessageBox(std::string(kSaveFailed) + '"' + m_outputPath + '"' + WriteErrorText(error) +
+                      left);
     }
 }
 
