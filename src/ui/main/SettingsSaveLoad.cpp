@@ -25,7 +25,7 @@ constexpr const char* kSettingsExtension = "vto";
 constexpr const char* kSettingsFilter = "Varnetto File (*.vto)|*.vto|All Files (*.*)|*.*||";
 constexpr DWORD kSettingsDialogFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
 
-constexpr const char* kSaveFailed = "Unable to open file: ";
+constexpr const char* kSaveFailed = "Unable to open file!";
 constexpr const char* kSaved = "The file was saved.";
 constexpr const char* kOpenFailed = "Unable to open file: \n";
 constexpr const char* kChecksumFailed = "Checksum failed!";
@@ -84,8 +84,8 @@ void CPeripheralSetupPage::OnSave()
         AfxMessageBox(LockNameMessage(m_outputPath));
     } else if (failure != FileWriteFailure::FolderBusy) {
         // A busy folder was asked about already: its Cancel ends the Save quietly.
-        AfxMessageBox(std::string(kSaveFailed) + '"' + m_outputPath + '"' + WriteErrorText(error) +
-                      left);
+        AfxMessageBox(std::string(kSaveFailed) + "\n\"" + m_outputPath + '"' +
+                      WriteErrorText(error) + left);
     }
 }
 

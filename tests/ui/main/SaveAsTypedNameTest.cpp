@@ -95,11 +95,10 @@ TEST_F(GenerateProgramTest, ANameTypedInSaveAsIsWrittenWholeWhereItNamesOrRefuse
         TypeIntoTheNextFileDialog(project + "missing/Config.c");
         ASSERT_TRUE(TestDriver::Click(setup, CPeripheralSetupPage::kGenerateButton));
     });
-    EXPECT_EQ(Host().m_messages,
-              (Texts{"Unable to open file: \"" + project +
-                         "missing/board.vto\"\nNo such file or directory.",
-                     "Error opening file: \"" + project +
-                         "missing/Config.h\"\nNo such file or directory."}));
+    EXPECT_EQ(Host().m_messages, (Texts{"Unable to open file!\n\"" + project +
+                                            "missing/board.vto\"\nNo such file or directory.",
+                                        "Error opening file: \"" + project +
+                                            "missing/Config.h\"\nNo such file or directory."}));
     EXPECT_EQ(SortedFileNames(project),
               (Texts{"-board.vto", "Config.c", "Config.h", "Pl\u00e4ne \u00b5C.vto", "below",
                      "board.vto ", "sfr_Tavrel2Aconfig.h"}));

@@ -498,8 +498,8 @@ TEST_F(SettingsSaveLoadTest, AFailedSaveShowsItsMessageAndKeepsTheOldFile)
 
             Save(setup, Path("missing/a.vto"));
             EXPECT_EQ(setup.m_outputPath, Path("missing/a.vto"));
-            const std::string missing =
-                "Unable to open file: \"" + Path("missing/a.vto") + "\"\nNo such file or directory.";
+            const std::string missing = "Unable to open file!\n\"" + Path("missing/a.vto") +
+                                        "\"\nNo such file or directory.";
             EXPECT_EQ(Host().m_messages, Names{missing});
             // The write beyond the limit, in a process set up as the program sets itself up.
             const std::string ended = RunInChild([&] {
@@ -507,8 +507,8 @@ TEST_F(SettingsSaveLoadTest, AFailedSaveShowsItsMessageAndKeepsTheOldFile)
                 ConfigureProcess();
                 FileSizeLimit fullDisk(64);
                 Save(setup, old);
-                EXPECT_EQ(Host().m_messages,
-                          (Names{missing, "Unable to open file: \"" + old + "\"\nFile too large."}));
+                EXPECT_EQ(Host().m_messages, (Names{missing, "Unable to open file!\n\"" + old +
+                                                                 "\"\nFile too large."}));
                 // Each dialog starts in the folder of the path chosen last.
                 Names folders;
                 for (const FileDialogRequest& request : Host().m_fileDialogRequests)
@@ -583,7 +583,7 @@ TEST_F(SettingsSaveLoadTest, AFolderAnotherInstanceHoldsIsToldOfAndCancelSavesNo
 }
 
 // A Save whose removals fail names every hidden file it leaves: below its "Unable to open
-// file" when its rename failed too, and after a save that succeeded as well.
+// file!" when its rename failed too, and after a save that succeeded as well.
 TEST_F(SettingsSaveLoadTest, HiddenFilesASaveLeavesAreTold)
 {
     for (const bool renameFails : {true, false}) {
@@ -608,7 +608,7 @@ TEST_F(SettingsSaveLoadTest, HiddenFilesASaveLeavesAreTold)
         // The temporary and the kept old file; the old file alone once the save succeeded.
         ASSERT_EQ(notRemoved.size(), renameFails ? 2u : 1u);
         std::string message = renameFails
-                                  ? "Unable to open file: \"" + old + "\"\nInput/output error."
+                                  ? "Unable to open file!\n\"" + old + "\"\nInput/output error."
                                   : "The file was saved.";
         message += "\n\nThese temporary files could not be removed; the next Save of the same "
                    "file removes them:";
@@ -654,7 +654,7 @@ TEST_F(SettingsSaveLoadTest, AWriteProtectedFileIsNotReplacedForAnOrdinaryUser)
                 ASSERT_TRUE(BecomeOrdinaryUser(m_program.m_folder.Path()));
                 Save(setup, path);
                 EXPECT_EQ(Host().m_messages,
-                          Names{"Unable to open file: \"" + path + "\"\nPermission denied."});
+                          Names{"Unable to open file!\n\"" + path + "\"\nPermission denied."});
             });
             EXPECT_EQ(ended, "exit 0");
         });
