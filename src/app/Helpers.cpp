@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <locale.h>
 
@@ -283,6 +284,15 @@ std::string LockNameMessage(const std::string& path)
     return "Unable to write \"" + path + "\":\nthe name \"" + kFolderLockName +
            "\" is kept for the file that locks the folder while Varnetto writes there; nothing "
            "was written.";
+}
+
+std::string WriteErrorText(int error)
+{
+    if (error == 0)
+        return {};
+    std::string text = "\n";
+    text += std::strerror(error);
+    return text + '.';
 }
 
 std::string FolderBusyMessage(const std::string& folder)

@@ -101,6 +101,10 @@ std::string RefusedLinkMessage(const std::string& path);
 // (kFolderLockName), which is not written.
 std::string LockNameMessage(const std::string& path);
 
+// Why a Save or Generate could not write its file, as its message's own line: the system's
+// reason for the error number (from errno), empty for none.
+std::string WriteErrorText(int error);
+
 // What a Save or Generate asks when another instance holds the folder it writes in.
 std::string FolderBusyMessage(const std::string& folder);
 // Asks it, with Retry and Cancel: true for Retry (a FolderBusyHandler).

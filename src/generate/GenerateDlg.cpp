@@ -118,7 +118,7 @@ bool CGenerateDlg::IsUsableConfigPath(const std::string& path)
 bool CGenerateDlg::AcceptsChosenPath(const std::string& path)
 {
     if (!IsUsableConfigPath(path)) {
-        AfxMessageBox(kCannotSave);
+        AfxMessageBox(std::string(kCannotSave) + "\n\"" + path + '"');
         return false;
     }
     if (!IsNameFitForGeneratedC(FileNameOf(path))) {

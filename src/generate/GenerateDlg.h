@@ -35,7 +35,7 @@ public:
     // folder where a file can be created.
     static bool IsUsableConfigPath(const std::string& path);
     // A path the user typed or browsed to, taken only when usable and when its name fits
-    // the generated C; otherwise a message says why and the dialog stays.
+    // the generated C; otherwise a message that names the path says why and the dialog stays.
     static bool AcceptsChosenPath(const std::string& path);
 
 protected:

@@ -145,14 +145,14 @@ std::string WithFinalLineFeed(std::string text)
     return text;
 }
 
-std::string WriteFailedMessage(const std::vector<std::string>& paths, size_t failed,
+std::string WriteFailedMessage(const std::vector<std::string>& paths, size_t failed, int error,
                                const FileWriteLeftovers& leftovers)
 {
     const auto quoted = [](const std::string& path) { return "\n\"" + path + "\""; };
     const auto isIn = [](const std::vector<size_t>& indexes, size_t i) {
         return std::find(indexes.begin(), indexes.end(), i) != indexes.end();
     };
-    std::string text = "Error opening file: \"" + paths[failed] + "\"";
+    std::string text = "Error opening file: \"" + paths[failed] + "\"" + WriteErrorText(error);
     if (!leftovers.leftNew.empty()) {
         std::string newFiles, oldFiles;
         bool oldFileLost = false;

@@ -60,11 +60,12 @@ std::string ComposeConfigH(const std::string& header2, const std::string& header
 std::string WithFinalLineFeed(std::string text);
 
 // What Generate says when writing its files (their paths, in the order written) failed
-// at the file `failed`: its path; when the old files could not all be put back, or new
+// at the file `failed`: its path and why (the system's error number `error`, see
+// WriteErrorText); when the old files could not all be put back, or new
 // files where there were none could not all be removed, which files are new and which old
 // (of those that were there); and the files of the write that could not be removed (see
 // LeftoversText).
-std::string WriteFailedMessage(const std::vector<std::string>& paths, size_t failed,
+std::string WriteFailedMessage(const std::vector<std::string>& paths, size_t failed, int error,
                                const FileWriteLeftovers& leftovers);
 
 // What Generate says when its files were written but hidden files of the write could not

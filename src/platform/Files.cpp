@@ -99,11 +99,15 @@ std::optional<std::string> FinalTargetOf(const std::string& path, bool& refused)
         }
         std::vector<char> buffer(PATH_MAX);
         const ssize_t n = ::readlink(current.c_str(), buffer.data(), buffer.size());
-        if (n <= 0 || size_t(n) >= buffer.size())
+        if (n <= 0 || size_t(n) >= buffer.size()) {
+            if (n > 0)
+                errno = ENAMETOOLONG;
             return std::nullopt;
+        }
         const std::string link(buffer.data(), size_t(n));
         current = link.front() == '/' ? link : folder + "/" + link;
     }
+    errno = ELOOP;
     return std::nullopt;
 }
 
@@ -294,7 +298,11 @@ bool WriteTemporaryFor(const std::string& target, const std::string& bytes, OwnF
     std::optional<mode_t> keptMode;
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode) || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        if (!S_ISREG(st.st_mode)) {
+            errno = S_ISDIR(st.st_mode) ? EISDIR : EPERM;
+            return false;
+        }
+        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
             return false;
         keptMode = st.st_mode & 07777;
     }
@@ -549,8 +557,10 @@ std::optional<size_t> WriteFilesAtomically(const std::vector<FileToWrite>& files
         if (PathExists(targets[i]))
             left.existed.push_back(i);
     std::vector<OwnFile> temporaries(files.size()), kept(files.size());
-    // Every file of this write that is still ours is removed; those that stay are told.
+    // Every file of this write that is still ours is removed; those that stay are told. The
+    // error of the step that failed stays the one errno tells.
     const auto finish = [&](std::optional<size_t> result) {
+        const int error = errno;
         for (std::vector<OwnFile>* own : {&temporaries, &kept})
             for (OwnFile& file : *own)
                 if (!file.Remove()) {
@@ -558,6 +568,7 @@ std::optional<size_t> WriteFilesAtomically(const std::vector<FileToWrite>& files
                     if (!CanListFolder(ParentFolder(file.Path())))
                         left.notFindable.push_back(file.Path());
                 }
+        errno = error;
         return result;
     };
     for (size_t i = 0; i < files.size(); ++i) {
@@ -583,6 +594,7 @@ std::optional<size_t> WriteFilesAtomically(const std::vector<FileToWrite>& files
         temporaries[k].Close();
     if (renamed == files.size())
         return finish(std::nullopt);
+    const int renameError = errno;
     // The old file, or none where there was none, back in each place already replaced;
     // where that fails too the new file stays, and the caller is told which.
     for (size_t k = renamed; k-- > 0;) {
@@ -594,6 +606,7 @@ std::optional<size_t> WriteFilesAtomically(const std::vector<FileToWrite>& files
         else
             left.leftNew.insert(left.leftNew.begin(), k);
     }
+    errno = renameError;
     return finish(renamed);
 }
 

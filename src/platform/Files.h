@@ -129,7 +129,8 @@ using FolderBusyHandler = std::function<bool(const std::string& folder)>;
 // stays locked by itself until its rename, so that no other write takes it for a leftover,
 // locked or not: the leftovers of killed writes are removed all the same.
 // `failure`, when given, receives why a write failed; `leftovers` what it left, as
-// WriteFilesAtomically tells.
+// WriteFilesAtomically tells. A write that failed as NotWritten leaves in errno the
+// system's reason of the step that failed.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes,
                          FileWriteFailure* failure = nullptr,
                          FileWriteLeftovers* leftovers = nullptr,

@@ -28,7 +28,11 @@ constexpr int kFolderRadio = 1390;
 constexpr int kIdeRadio = 1391;
 constexpr int kPathList = 1222;
 constexpr int kBrowse = 1526;
-constexpr const char* kCannotSave = "Cannot save file into the specified folder!";
+// The refusal of a path typed or browsed to, which names it.
+std::string CannotSave(const std::string& path)
+{
+    return "Cannot save file into the specified folder!\n\"" + path + "\"";
+}
 
 // The documents folder comes from the desktop's user folders, which the test sets.
 class ScopedEnvironment {
@@ -250,7 +254,9 @@ TEST_F(GenerateDlgTest, BrowsingSetsTheOwnersOutputPathEvenWhenCancelled)
                   TestDriver::Click(dialog, kBrowse);
                   TestDriver::Click(dialog, kBrowse);
                   TestDriver::Click(dialog, kBrowse);
-                  EXPECT_EQ(Host().m_messages, (Texts{kCannotSave, kCannotSave}));
+                  EXPECT_EQ(Host().m_messages,
+                            (Texts{CannotSave("/no/such/folder/Board.c"),
+                                   CannotSave(Folder("out.c.d") + "/Bo\nard.c")}));
                   EXPECT_EQ(Paths(dialog), Texts{m_documents + "/Config.c"});
                   EXPECT_EQ(m_setup->m_outputPath, program + "/Generated/");
                   TestDriver::Click(dialog, kBrowse);
@@ -288,7 +294,10 @@ TEST_F(GenerateDlgTest, ATypedPathMustBeAbsoluteNameAFileAndFitItsFolder)
                       TestDriver::Click(dialog, IDOK);
                       EXPECT_TRUE(static_cast<CGenerateDlg&>(dialog).IsModalRunning()) << path;
                   }
-                  EXPECT_EQ(Host().m_messages, Texts(refused.size(), kCannotSave));
+                  Texts messages;
+                  for (const std::string& path : refused)
+                      messages.push_back(CannotSave(path));
+                  EXPECT_EQ(Host().m_messages, messages);
                   EXPECT_FALSE(
                       std::filesystem::exists(m_program.m_folder.Path() + "/Generate.ini"));
                   TestDriver::TypeText(dialog, kPathList, typed);

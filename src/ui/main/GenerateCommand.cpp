@@ -20,6 +20,7 @@
 #include "ui/main/ErrorReportDlg.h"
 #include "ui/main/PeripheralSetupPage.h"
 
+#include <cerrno>
 #include <memory>
 #include <optional>
 
@@ -224,6 +225,7 @@ std::optional<std::vector<std::string>> CPeripheralSetupPage::GenerateFiles()
     FileWriteLeftovers leftovers;
     if (made && (failed = WriteFilesAtomically(m_generatedFiles, &failure, &leftovers,
                                                AskToRetryInBusyFolder))) {
+        const int error = errno;
         std::vector<std::string> paths;
         for (const FileToWrite& file : m_generatedFiles)
             paths.push_back(file.path);
@@ -233,7 +235,7 @@ std::optional<std::vector<std::string>> CPeripheralSetupPage::GenerateFiles()
         else if (failure == FileWriteFailure::LockName)
             AfxMessageBox(LockNameMessage(paths[*failed]));
         else if (failure != FileWriteFailure::FolderBusy)
-            AfxMessageBox(WriteFailedMessage(paths, *failed, leftovers));
+            AfxMessageBox(WriteFailedMessage(paths, *failed, error, leftovers));
     }
     std::optional<std::vector<std::string>> written;
     if (made && !failed) {

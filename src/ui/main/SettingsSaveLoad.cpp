@@ -17,6 +17,7 @@
 #include "ui/main/SettingsFile.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -72,6 +73,7 @@ void CPeripheralSetupPage::OnSave()
     FileWriteLeftovers leftovers;
     const bool saved = WriteFileAtomically(m_outputPath, MakeSettingsFileBytes(text), &failure,
                                            &leftovers, AskToRetryInBusyFolder);
+    const int error = errno;
     const std::string left = LeftoversText(leftovers, "Save", "the same file");
     if (saved) {
         if (!left.empty())
@@ -82,7 +84,8 @@ void CPeripheralSetupPage::OnSave()
         AfxMessageBox(LockNameMessage(m_outputPath));
     } else if (failure != FileWriteFailure::FolderBusy) {
         // A busy folder was asked about already: its Cancel ends the Save quietly.
-        AfxMessageBox(kSaveFailed + left);
+        AfxMessageBox(std::string(kSaveFailed) + "\n\"" + m_outputPath + '"' +
+                      WriteErrorText(error) + left);
     }
 }
 

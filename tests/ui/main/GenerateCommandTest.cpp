@@ -298,6 +298,7 @@ struct FailedWrite {
     const char* what;
     std::string chosen;  // the C file chosen, inside the folder "out"
     std::string failing; // the file the message names, inside "out"
+    std::string why;     // the reason the message gives
     // Makes the file fail in "out", which holds the old files.
     std::function<void(const std::string& out)> prepare;
 };
@@ -329,7 +330,8 @@ TEST_P(FailedWriteTest, EveryOldFileStaysAsItWas)
     GetParam().prepare(out);
     const Texts names = SortedFileNames(out);
     Run([&](CPeripheralSetupPage& setup) { Generate(setup, out + GetParam().chosen); });
-    EXPECT_EQ(Host().m_messages, Texts{"Error opening file: \"" + out + GetParam().failing + "\""});
+    EXPECT_EQ(Host().m_messages, Texts{"Error opening file: \"" + out + GetParam().failing +
+                                       "\"\n" + GetParam().why});
     EXPECT_EQ(Host().m_openedInEditor, Texts{});
     EXPECT_EQ(SortedFileNames(out), names);
     for (const auto& [name, bytes] : kOldFiles) {
@@ -342,17 +344,19 @@ TEST_P(FailedWriteTest, EveryOldFileStaysAsItWas)
 INSTANTIATE_TEST_SUITE_P(
     Failures, FailedWriteTest,
     ::testing::Values(
-        FailedWrite{"HeaderIsAFolder", "Config.c", "Config.h", FolderInPlaceOf("Config.h")},
+        FailedWrite{"HeaderIsAFolder", "Config.c", "Config.h", "Is a directory.",
+                    FolderInPlaceOf("Config.h")},
         FailedWrite{"RegisterHeaderIsAFolder", "Config.c", "sfr_Tavrel1Aconfig.h",
-                    FolderInPlaceOf("sfr_Tavrel1Aconfig.h")},
+                    "Is a directory.", FolderInPlaceOf("sfr_Tavrel1Aconfig.h")},
         FailedWrite{"ChosenFolderIsMissing", "missing/Config.c", "missing/Config.h",
-                    [](const std::string&) {}},
-        FailedWrite{"ChosenFolderIsAFile", "file/Config.c", "file/Config.h",
+                    "No such file or directory.", [](const std::string&) {}},
+        FailedWrite{"ChosenFolderIsAFile", "file/Config.c", "file/Config.h", "Not a directory.",
                     [](const std::string& out) { std::ofstream(out + "file") << "x"; }},
         // Config.h is renamed into place first: it is put back.
         FailedWrite{"SecondRenameFailsWithAnInputOutputError", "Config.c", "Config.c",
-                    [](const std::string&) { FailRenameForTest(2, EIO); }},
+                    "Input/output error.", [](const std::string&) { FailRenameForTest(2, EIO); }},
         FailedWrite{"LastRenameIsRefused", "Config.c", "sfr_Tavrel1Aconfig.h",
+                    "Permission denied.",
                     [](const std::string&) { FailRenameForTest(3, EACCES); }}),
     [](const auto& info) { return std::string(info.param.what); });
 
@@ -383,8 +387,8 @@ TEST_F(GenerateCommandTest, ADoubleFaultNamesTheNewAndOldFilesAndWhatCouldNotBeR
         Run([&](CPeripheralSetupPage& setup) { Generate(setup, out + "Config.c"); });
         SetFileStepHookForTest({});
         std::string message = "Error opening file: \"" + out +
-                              "sfr_Tavrel1Aconfig.h\"\n\nThe old files could not all be put "
-                              "back.\nNew files:\n\"" +
+                              "sfr_Tavrel1Aconfig.h\"\nInput/output error.\n\nThe old files "
+                              "could not all be put back.\nNew files:\n\"" +
                               out + "Config.h\"\nOld files, as they were:\n\"" + out +
                               "Config.c\"\n\"" + out + "sfr_Tavrel1Aconfig.h\"";
         if (removalsFail) {
@@ -507,7 +511,8 @@ TEST_F(GenerateCommandTest, ADoubleFaultInAFolderWithoutOldFilesCallsNoFileOld)
     });
     EXPECT_EQ(Host().m_messages,
               Texts{"Error opening file: \"" + out +
-                    "sfr_Tavrel1Aconfig.h\"\n\nThe new files could not all be removed.\nNew "
+                    "sfr_Tavrel1Aconfig.h\"\nInput/output error.\n\nThe new files could not all "
+                    "be removed.\nNew "
                     "files:\n\"" +
                     out + "Config.h\""});
     EXPECT_EQ(SortedFileNames(out), Texts{"Config.h"});
@@ -531,7 +536,8 @@ TEST_F(GenerateCommandTest, AWriteStoppedPartOfTheWayLeavesEveryOldFileAsItWas)
             limit.rlim_cur = 64;
             ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
             Generate(setup, out + "Config.c");
-            EXPECT_EQ(Host().m_messages, Texts{"Error opening file: \"" + out + "Config.c\""});
+            EXPECT_EQ(Host().m_messages,
+                      Texts{"Error opening file: \"" + out + "Config.c\"\nFile too large."});
             EXPECT_EQ(Host().m_openedInEditor, Texts{});
         });
         EXPECT_EQ(ended, "exit 0");
@@ -614,7 +620,8 @@ TEST_F(GenerateCommandTest, AFailedGenerateNamesNoFileAsWritten)
     Run([&](CPeripheralSetupPage& setup) { Generate(setup, out + "Config.c"); });
     Host().EndOpeners();
     EXPECT_EQ(Host().m_openedInEditor, Texts{});
-    EXPECT_EQ(Host().m_messages, (Texts{"Error opening file: \"" + out + "intprg.c\""}));
+    EXPECT_EQ(Host().m_messages,
+              (Texts{"Error opening file: \"" + out + "intprg.c\"\nIs a directory."}));
     EXPECT_EQ(SortedFileNames(out), Texts{"intprg.c"});
 }
 
@@ -678,7 +685,8 @@ TEST_F(GenerateCommandTest, AWriteProtectedHeaderIsReportedForAnOrdinaryUser)
         const std::string ended = RunInChild([&] {
             ASSERT_TRUE(BecomeOrdinaryUser(m_program.m_folder.Path()));
             Generate(setup, out + "Config.c");
-            EXPECT_EQ(Host().m_messages, Texts{"Error opening file: \"" + out + "Config.h\""});
+            EXPECT_EQ(Host().m_messages,
+                      Texts{"Error opening file: \"" + out + "Config.h\"\nPermission denied."});
             EXPECT_EQ(Host().m_openedInEditor, Texts{});
         });
         EXPECT_EQ(ended, "exit 0");

@@ -70,4 +70,41 @@ TEST_F(GenerateProgramTest, ANameWithDoubleQuotesTypedInSaveAsIsOneName)
     EXPECT_EQ(Read(project + "board \"rev 2\".vto"), Read(again + "board.vto"));
 }
 
+// Names a user types into the Save As dialogs of Save and Generate, in the folder the first
+// Generate chose: each is written whole where it names, a leading "-", a trailing blank, a
+// folder below the one shown and letters beyond ASCII alike. A path into a folder that is not
+// there is refused by a message that names the file and says why.
+TEST_F(GenerateProgramTest, ANameTypedInSaveAsIsWrittenWholeWhereItNamesOrRefusedWithWhy)
+{
+    UseShippedGroup("Tavrel_2A.ini");
+    const std::string project = Folder("project");
+    const std::string below = Folder("project/below");
+    // Each dialog starts in the folder of the path chosen last: the folder below comes last.
+    const Texts saved = {"-board.vto", "board.vto ", "Pl\u00e4ne \u00b5C.vto", "below/board.vto"};
+    Run([&](CPeripheralSetupPage& setup) {
+        Generate(setup, project + "Config.c");
+        const QtFileDialogs qtDialogs(Host());
+        const StuckModalGuard guard;
+        for (const std::string& name : saved) {
+            TypeIntoTheNextFileDialog(name);
+            ASSERT_TRUE(TestDriver::Click(setup, kSaveButton));
+        }
+        EXPECT_EQ(Host().m_messages, Texts{});
+        TypeIntoTheNextFileDialog(project + "missing/board.vto");
+        ASSERT_TRUE(TestDriver::Click(setup, kSaveButton));
+        TypeIntoTheNextFileDialog(project + "missing/Config.c");
+        ASSERT_TRUE(TestDriver::Click(setup, CPeripheralSetupPage::kGenerateButton));
+    });
+    EXPECT_EQ(Host().m_messages, (Texts{"Unable to open file!\n\"" + project +
+                                            "missing/board.vto\"\nNo such file or directory.",
+                                        "Error opening file: \"" + project +
+                                            "missing/Config.h\"\nNo such file or directory."}));
+    EXPECT_EQ(SortedFileNames(project),
+              (Texts{"-board.vto", "Config.c", "Config.h", "Pl\u00e4ne \u00b5C.vto", "below",
+                     "board.vto ", "sfr_Tavrel2Aconfig.h"}));
+    EXPECT_EQ(SortedFileNames(below), Texts{"board.vto"});
+    for (const std::string& name : saved)
+        EXPECT_EQ(Read(project + name), Read(project + saved.front())) << name;
+}
+
 } // namespace

@@ -498,15 +498,17 @@ TEST_F(SettingsSaveLoadTest, AFailedSaveShowsItsMessageAndKeepsTheOldFile)
 
             Save(setup, Path("missing/a.vto"));
             EXPECT_EQ(setup.m_outputPath, Path("missing/a.vto"));
-            EXPECT_EQ(Host().m_messages, Names{"Unable to open file!"});
+            const std::string missing = "Unable to open file!\n\"" + Path("missing/a.vto") +
+                                        "\"\nNo such file or directory.";
+            EXPECT_EQ(Host().m_messages, Names{missing});
             // The write beyond the limit, in a process set up as the program sets itself up.
             const std::string ended = RunInChild([&] {
                 std::signal(SIGXFSZ, SIG_DFL);
                 ConfigureProcess();
                 FileSizeLimit fullDisk(64);
                 Save(setup, old);
-                EXPECT_EQ(Host().m_messages,
-                          (Names{"Unable to open file!", "Unable to open file!"}));
+                EXPECT_EQ(Host().m_messages, (Names{missing, "Unable to open file!\n\"" + old +
+                                                                 "\"\nFile too large."}));
                 // Each dialog starts in the folder of the path chosen last.
                 Names folders;
                 for (const FileDialogRequest& request : Host().m_fileDialogRequests)
@@ -605,7 +607,9 @@ TEST_F(SettingsSaveLoadTest, HiddenFilesASaveLeavesAreTold)
         });
         // The temporary and the kept old file; the old file alone once the save succeeded.
         ASSERT_EQ(notRemoved.size(), renameFails ? 2u : 1u);
-        std::string message = renameFails ? "Unable to open file!" : "The file was saved.";
+        std::string message = renameFails
+                                  ? "Unable to open file!\n\"" + old + "\"\nInput/output error."
+                                  : "The file was saved.";
         message += "\n\nThese temporary files could not be removed; the next Save of the same "
                    "file removes them:";
         for (const std::string& path : notRemoved)
@@ -649,7 +653,8 @@ TEST_F(SettingsSaveLoadTest, AWriteProtectedFileIsNotReplacedForAnOrdinaryUser)
             const std::string ended = RunInChild([&] {
                 ASSERT_TRUE(BecomeOrdinaryUser(m_program.m_folder.Path()));
                 Save(setup, path);
-                EXPECT_EQ(Host().m_messages, Names{"Unable to open file!"});
+                EXPECT_EQ(Host().m_messages,
+                          Names{"Unable to open file!\n\"" + path + "\"\nPermission denied."});
             });
             EXPECT_EQ(ended, "exit 0");
         });
