@@ -5,6 +5,7 @@
 #include "pages/frame/PeripheralPage.h"
 #include "platform/Files.h"
 #include "support/AwayFromDefaults.h"
+#include "support/PageModeWalk.h"
 #include "support/PageSteps.h"
 #include "ui/main/PeripheralSetupPage.h"
 
@@ -350,9 +351,28 @@ protected:
     }
 
     // Texts a value box may refuse: nothing, zero, a sign, a fraction, hexadecimal and binary
-    // digits, an exponent, the largest byte and word, more than any register holds, a word.
-    inline static const Texts kRefusedTexts = {"",      "0",   "-1",  "1.5",   "1F",          "15F",
-                                               "0b101", "1e1", "255", "65535", "99999999999", "x"};
+    // digits, an exponent, the largest byte and word, more than any register holds, a word;
+    // a number written another way: a plus, a prefix, a decimal comma, a blank inside, digits
+    // of another script, a non-breaking space, one past 32 bits.
+    inline static const Texts kRefusedTexts = {"",
+                                               "0",
+                                               "-1",
+                                               "1.5",
+                                               "1F",
+                                               "15F",
+                                               "0b101",
+                                               "1e1",
+                                               "255",
+                                               "65535",
+                                               "99999999999",
+                                               "x",
+                                               "+5",
+                                               "0x10",
+                                               "1,5",
+                                               "5 5",
+                                               "\xD9\xA5\xD9\xA9",
+                                               "5\xC2\xA0",
+                                               "4294967296"};
 
     int m_generated = 0;
 };
@@ -410,6 +430,10 @@ TEST_P(ValueBoxStatementsTest, EveryRefusedTextIsReportedByARowOfTheDatabase)
             std::set<int> refused;
             ForEachState(*page, [&](const std::string& state, bool) {
                 RefuseState(setup, *page, entry + " (" + state + ")", refused, fallbacks);
+            });
+            // The boxes only a radio button or check box offers, as the page's heads walk.
+            WalkPageModes(*page, [&](const std::string& mode) {
+                RefuseState(setup, *page, entry + " [" + mode + "]", refused, fallbacks);
             });
         });
     }
