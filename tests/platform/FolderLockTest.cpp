@@ -612,6 +612,16 @@ const StickyCase kStickyCases[] = {
     {"the group's folder, its owner writes", 01770, kMember, kWritersGroup, kMember},
 };
 
+// The folder `at` below `root` with the mode, owner and group a case gives it; set after
+// the owner, as a change of owner clears the set-group bit.
+void MakeSharedFolder(const std::string& root, const std::string& at, mode_t mode, uid_t owner,
+                      gid_t group)
+{
+    OpenFolderToEveryone(root, at, mode);
+    ASSERT_EQ(::chown(at.c_str(), owner, group), 0);
+    ASSERT_EQ(::chmod(at.c_str(), mode), 0);
+}
+
 // For a call run in a child: becomes the writer of a sticky case, unless that is root.
 void BecomeWriterOf(const StickyCase& c)
 {
@@ -628,9 +638,8 @@ TEST(FolderLockTest, AnotherUsersLockFileInAStickyFolderStaysAfterAWrite)
         SCOPED_TRACE(c.what);
         TempFolder folder;
         const std::string at = folder.Path() + "/shared/";
-        OpenFolderToEveryone(folder.Path(), at, c.folder);
-        ASSERT_EQ(::chown(at.c_str(), c.folderOwner, c.folderGroup), 0);
-        ASSERT_EQ(::chmod(at.c_str(), c.folder), 0);
+        ASSERT_NO_FATAL_FAILURE(
+            MakeSharedFolder(folder.Path(), at, c.folder, c.folderOwner, c.folderGroup));
         const mode_t lockMode = LockFileModeFor(S_IFDIR | c.folder);
         // As the other user's write made it.
         ASSERT_EQ(RunInChild([&] {
@@ -690,9 +699,8 @@ TEST(FolderLockTest, AnotherUsersLeftoversInAStickyFolderStayAfterAWrite)
         SCOPED_TRACE(c.what);
         TempFolder folder;
         const std::string at = folder.Path() + "/shared/";
-        OpenFolderToEveryone(folder.Path(), at, c.folder);
-        ASSERT_EQ(::chown(at.c_str(), c.folderOwner, c.folderGroup), 0);
-        ASSERT_EQ(::chmod(at.c_str(), c.folder), 0);
+        ASSERT_NO_FATAL_FAILURE(
+            MakeSharedFolder(folder.Path(), at, c.folder, c.folderOwner, c.folderGroup));
         // Files every user may read and write, so that only the sticky rule keeps them.
         const auto otherUser = [] {
             ASSERT_TRUE(BecomeUser(kWriter, kWritersGroup));
@@ -745,9 +753,7 @@ TEST(FolderLockTest, TwoUsersWritingAtOnceInAStickyFolderLeaveNoLockFile)
         SCOPED_TRACE(c.what);
         TempFolder folder;
         const std::string at = folder.Path() + "/shared/";
-        OpenFolderToEveryone(folder.Path(), at, c.folder);
-        ASSERT_EQ(::chown(at.c_str(), 0, c.folderGroup), 0);
-        ASSERT_EQ(::chmod(at.c_str(), c.folder), 0);
+        ASSERT_NO_FATAL_FAILURE(MakeSharedFolder(folder.Path(), at, c.folder, 0, c.folderGroup));
         int go[2];
         ASSERT_EQ(::pipe(go), 0);
         const std::vector<std::function<void()>> writes = {
@@ -799,9 +805,7 @@ TEST(FolderLockTest, AWriteThatMayNotReplaceAnotherUsersFilesInAStickyFolderLeav
         SCOPED_TRACE(c.what);
         TempFolder folder;
         const std::string at = folder.Path() + "/shared/";
-        OpenFolderToEveryone(folder.Path(), at, c.folder);
-        ASSERT_EQ(::chown(at.c_str(), 0, c.folderGroup), 0);
-        ASSERT_EQ(::chmod(at.c_str(), c.folder), 0);
+        ASSERT_NO_FATAL_FAILURE(MakeSharedFolder(folder.Path(), at, c.folder, 0, c.folderGroup));
         ASSERT_EQ(RunInChild([&] {
                       ASSERT_TRUE(BecomeUser(kWriter, kWritersGroup));
                       ::umask(0);
